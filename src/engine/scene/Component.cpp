@@ -1,0 +1,54 @@
+#include "engine/scene/Component.h"
+
+#include "engine/scene/ComponentLifecycle.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Engine.h"
+
+namespace engine {
+
+Component::~Component() {
+    if (listIndex_ != SIZE_MAX && Engine::HasCurrent()) Engine::Current().UnregisterComponent(*this);
+}
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled || destroyed_) return;
+    enabled_ = enabled;
+    if (!gameObject_ || !gameObject_->activeInHierarchy()) return;
+    if (enabled)
+        ComponentLifecycle::Activate(*this);
+    else
+        ComponentLifecycle::Deactivate(*this);
+}
+
+void Component::MarkDestroyed() {
+    destroyed_ = true;
+    ReleaseHandle();
+}
+
+void ComponentLifecycle::Activate(Component& c) {
+    if (c.destroyed_) return;
+    Engine& engine = Engine::Current();
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        engine.Guard("Awake", [&] { c.Awake(); });
+    }
+    if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && c.gameObject_->activeInHierarchy()) {
+        c.enabledCalled_ = true;
+        engine.Guard("OnEnable", [&] { c.OnEnable(); });
+        if (!c.started_ && !c.destroyed_) engine.RequestStart(c);
+    }
+}
+
+void ComponentLifecycle::Deactivate(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    Engine::Current().Guard("OnDisable", [&] { c.OnDisable(); });
+}
+
+}  // namespace engine

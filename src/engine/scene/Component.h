@@ -1,0 +1,73 @@
+#pragma once
+// Base of every component. The engine calls the hooks below; their order is written down once,
+// in engine/time/Engine.h.
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Value.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Creation order over all components of the engine; hooks run in this order.
+    uint64_t CreationIndex() const { return creationIndex_; }
+
+    // Lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnTriggerEnter(Component& /*other*/) {}
+    virtual void OnTriggerExit(Component& /*other*/) {}
+
+    // A named message (animation clip events, SendMessage). Return true when handled.
+    virtual bool ReceiveMessage(std::string_view /*name*/, const std::vector<Value>& /*args*/) { return false; }
+
+    // Registered type name when the component comes from a template type; empty otherwise.
+    virtual std::string_view TypeName() const { return {}; }
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class ComponentLifecycle;
+
+    void MarkDestroyed();
+
+    GameObject* gameObject_ = nullptr;
+    uint64_t creationIndex_ = 0;
+    size_t listIndex_ = SIZE_MAX;  // position in the engine's component list
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

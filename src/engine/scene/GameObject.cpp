@@ -1,0 +1,148 @@
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/scene/ComponentLifecycle.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Engine.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
+    std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    t->gameObject_ = this;
+    t->awoken_ = true;
+    transform_ = t.get();
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+GameObject& GameObject::Create(std::string name, Transform* parent, bool rect) {
+    Engine& engine = Engine::Current();
+    std::unique_ptr<GameObject> owned(new GameObject(std::move(name), rect));
+    GameObject& go = *owned;
+    Scene& scene = parent ? *parent->gameObject().scene_ : engine.scenes().activeScene();
+    scene.Own(std::move(owned));
+    if (parent) {
+        go.transform_->parent_ = parent;
+        parent->children_.push_back(go.transform_);
+    } else {
+        scene.AddRoot(go);
+    }
+    return go;
+}
+
+bool GameObject::activeInHierarchy() const {
+    if (destroyed_) return false;
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject().activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (destroyed_ || activeSelf_ == active) return;
+    const bool before = activeInHierarchy();
+    activeSelf_ = active;
+    const bool after = activeInHierarchy();
+    if (before != after) ApplyActivation(after);
+}
+
+void GameObject::ApplyActivation(bool nowActive) {
+    // Hooks may add components or children; walk by index over what exists now.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.destroyed_ || c.listIndex_ == SIZE_MAX) continue;
+        if (nowActive != activeInHierarchy()) return;  // a hook changed activity again
+        if (nowActive)
+            ComponentLifecycle::Activate(c);
+        else
+            ComponentLifecycle::Deactivate(c);
+    }
+    const std::vector<Transform*> children = transform_->children();
+    for (Transform* child : children) {
+        GameObject& go = child->gameObject();
+        if (!go.destroyed_ && go.activeSelf_ && go.transform_->parent() == transform_) go.ApplyActivation(nowActive);
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.gameObject_ = this;
+    Engine::Current().RegisterComponent(c);
+    components_.push_back(std::move(component));
+    if (activeInHierarchy()) ComponentLifecycle::Activate(c);
+}
+
+Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    if (dynamic_cast<Transform*>(&c)) {
+        log::Error("a transform cannot be added to '{}'", name_);
+        return *transform_;
+    }
+    Attach(std::move(component));
+    return c;
+}
+
+bool GameObject::SendMessage(std::string_view name, const std::vector<Value>& args) {
+    bool handled = false;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (c.destroyed_) continue;
+        Engine::Current().Guard("SendMessage", [&] { handled = c.ReceiveMessage(name, args) || handled; });
+    }
+    return handled;
+}
+
+int GameObject::RootIndex() const {
+    if (!scene_) return 0;
+    const auto& roots = scene_->roots();
+    auto it = std::find(roots.begin(), roots.end(), this);
+    return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
+}
+
+void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
+    out.push_back(this);
+    for (Transform* child : transform_->children()) child->gameObject().CollectSubtree(out);
+}
+
+void GameObject::OnParentChanged(Transform* oldParent, bool wasActiveInHierarchy) {
+    Transform* parent = transform_->parent();
+    if (!oldParent && scene_) scene_->RemoveRoot(*this);
+    Scene* target = parent ? parent->gameObject().scene_ : scene_;
+    if (target && target != scene_) {
+        std::vector<GameObject*> subtree;
+        CollectSubtree(subtree);
+        Scene* from = scene_;
+        for (GameObject* go : subtree) target->Own(from->Release(*go));
+    }
+    if (!parent && scene_) scene_->AddRoot(*this);
+    const bool now = activeInHierarchy();
+    if (now != wasActiveInHierarchy) ApplyActivation(now);
+}
+
+void GameObject::MarkDestroyed() {
+    destroyed_ = true;
+    for (auto& c : components_) c->MarkDestroyed();
+    ReleaseHandle();
+}
+
+void Destroy(GameObject* object) {
+    if (object) Engine::Current().DestroyObject(*object, false);
+}
+
+void Destroy(Component* component) {
+    if (component) Engine::Current().DestroyComponent(*component);
+}
+
+void DestroyImmediate(GameObject* object) {
+    if (object) Engine::Current().DestroyObject(*object, true);
+}
+
+void DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = object.transform().root().gameObject();
+    Engine::Current().MakePersistent(root);
+}
+
+}  // namespace engine
