@@ -80,6 +80,11 @@ void Engine::ReportException(const char* what, const std::exception& e) {
 
 void Engine::Post(AppEvent event) { appEvents_.push_back(event); }
 
+void Engine::Quit() {
+    appEvents_.push_back(AppEvent::Quit);
+    DeliverAppEvents();
+}
+
 void Engine::AdvanceClocks() {
     float unscaled;
     if (options_.fixedStep) {
@@ -206,11 +211,15 @@ void Engine::CompactComponents() {
 
 void Engine::DestroyObject(GameObject& object, bool immediate) {
     if (object.destroyed_) return;
-    if (object.activeInHierarchy()) object.ApplyActivation(false);
-    if (object.destroyed_) return;  // a disable hook destroyed it already
-
     std::vector<GameObject*> subtree;
     object.CollectSubtree(subtree);
+    std::vector<GameObject*> wereActive;
+    for (GameObject* go : subtree)
+        if (go->activeInHierarchy()) wereActive.push_back(go);
+    // Flag first so that disable hooks see the objects as inactive and cannot destroy them twice.
+    for (GameObject* go : subtree) go->destroyed_ = true;
+    for (GameObject* go : wereActive)
+        for (size_t i = 0; i < go->components_.size(); ++i) ComponentLifecycle::Deactivate(*go->components_[i]);
     Transform& t = object.transform();
     if (t.parent())
         t.DetachFromParent();

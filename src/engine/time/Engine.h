@@ -83,6 +83,8 @@ public:
 
     // Application events, delivered at the start of the next frame.
     void Post(AppEvent event);
+    // The application is closing: the quit hooks run at once, without a frame.
+    void Quit();
     bool quitRequested() const { return quitRequested_; }
 
     template <class S>

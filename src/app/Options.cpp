@@ -1,0 +1,71 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return "Usage: hospital [options]\n"
+           "  --headless       run without a window, as fast as possible (fixed 1/60 s frames)\n"
+           "  --frames N       run N frames, then print a summary and exit\n"
+           "  --minutes M      run M minutes of game time, then print a summary and exit\n"
+           "  --seed S         seed of the shared random generator (default 1)\n"
+           "  --save-dir DIR   folder of the save store (default $XDG_DATA_HOME/hospital)\n"
+           "  --help           show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    auto fail = [&](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--frames") {
+            int64_t n = 0;
+            if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of frames >= 0");
+            o.frames = n;
+        } else if (arg == "--minutes") {
+            double m = 0;
+            if (!value(v) || !ParseNumber(v, m) || !std::isfinite(m) || m < 0)
+                return fail("--minutes needs a number of minutes >= 0");
+            o.minutes = m;
+        } else if (arg == "--seed") {
+            uint32_t s = 0;
+            if (!value(v) || !ParseNumber(v, s)) return fail("--seed needs a whole number from 0 to 4294967295");
+            o.seed = s;
+        } else if (arg == "--save-dir") {
+            if (!value(v) || v.empty()) return fail("--save-dir needs a folder");
+            o.saveDir = v;
+        } else {
+            return fail("unknown option '" + arg + "'");
+        }
+    }
+    if (o.frames && o.minutes) return fail("--frames and --minutes cannot be combined");
+    return result;
+}
+
+}  // namespace app

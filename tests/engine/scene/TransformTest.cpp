@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+
+void ExpectNear(const Vector3& a, const Vector3& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+
+class TransformTest : public testing_support::EngineTest {};
+
+TEST_F(TransformTest, WorldPoseComposesParentRotationAndScale) {
+    GameObject& parent = GameObject::Create("p");
+    parent.transform().SetLocalPosition({10, 0, 0});
+    parent.transform().SetLocalEulerAngles({0, 90, 0});
+    parent.transform().SetLocalScale({2, 2, 2});
+    GameObject& child = GameObject::Create("c", &parent.transform());
+    child.transform().SetLocalPosition({0, 0, 1});
+    // Forward of a 90° yaw is +x; scaled by 2.
+    ExpectNear(child.transform().position(), {12, 0, 0});
+    ExpectNear(child.transform().forward(), {1, 0, 0});
+    child.transform().SetPosition({10, 0, -4});
+    ExpectNear(child.transform().localPosition(), {2, 0, 0});
+}
+
+TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalPose) {
+    GameObject& a = GameObject::Create("a");
+    a.transform().SetLocalPosition({5, 0, 5});
+    GameObject& b = GameObject::Create("b");
+    b.transform().SetLocalPosition({1, 2, 3});
+
+    b.transform().SetParent(&a.transform());
+    ExpectNear(b.transform().position(), {1, 2, 3});
+    ExpectNear(b.transform().localPosition(), {-4, 2, -2});
+
+    GameObject& c = GameObject::Create("c");
+    c.transform().SetLocalPosition({1, 0, 0});
+    c.transform().SetParent(&a.transform(), false);
+    ExpectNear(c.transform().localPosition(), {1, 0, 0});
+    ExpectNear(c.transform().position(), {6, 0, 5});
+    EXPECT_EQ(engine().scenes().activeScene().roots().size(), 1u);
+}
+
+TEST_F(TransformTest, FindsByNameAndPathAndKeepsSiblingOrder) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& a = GameObject::Create("a", &root.transform());
+    GameObject& b = GameObject::Create("b", &root.transform());
+    GameObject& deep = GameObject::Create("deep", &b.transform());
+    EXPECT_EQ(root.transform().Find("a"), &a.transform());
+    EXPECT_EQ(root.transform().Find("b/deep"), &deep.transform());
+    EXPECT_EQ(root.transform().Find("b/missing"), nullptr);
+    EXPECT_EQ(engine().scenes().activeScene().Find("root/b/deep"), &deep);
+    EXPECT_EQ(root.transform().FindDeep("deep"), &deep.transform());
+
+    b.transform().SetAsFirstSibling();
+    EXPECT_EQ(root.transform().GetChild(0), &b.transform());
+    EXPECT_EQ(a.transform().GetSiblingIndex(), 1);
+    EXPECT_EQ(deep.transform().Path(), "root/b/deep");
+}
+
+TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisablesTheObject) {
+    struct Flag : engine::Component {
+        int enables = 0, disables = 0;
+        void OnEnable() override { ++enables; }
+        void OnDisable() override { ++disables; }
+    };
+    GameObject& hidden = GameObject::Create("hidden");
+    hidden.SetActive(false);
+    GameObject& go = GameObject::Create("go");
+    Flag& flag = go.AddComponent<Flag>();
+    go.transform().SetParent(&hidden.transform());
+    EXPECT_EQ(flag.disables, 1);
+    go.transform().SetParent(nullptr);
+    EXPECT_EQ(flag.enables, 2);
+}
+
+}  // namespace
