@@ -1,0 +1,342 @@
+#include "engine/platform/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+namespace sqlite {
+void CloseDb::operator()(sqlite3* db) const {
+    sqlite3_close(db);
+}
+void FinalizeStatement::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+}  // namespace sqlite
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The value column has no declared type, so SQLite keeps each value's own kind: TEXT, INTEGER, REAL.
+constexpr const char* kCreateTable = "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value)";
+constexpr const char* kSelectAll = "SELECT key, value FROM kv";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)";
+constexpr const char* kErase = "DELETE FROM kv WHERE key = ?1";
+
+// Files SQLite keeps beside the database; they belong to it and move with it.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+
+sqlite::Statement Prepare(sqlite3* db, const char* sql, int& rc) {
+    sqlite3_stmt* raw = nullptr;
+    rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    return sqlite::Statement(raw);
+}
+
+std::string_view ColumnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text == nullptr) return {};
+    return {text, static_cast<size_t>(sqlite3_column_bytes(statement, column))};
+}
+
+// Runs a statement to its end; the first column of the first row goes to firstValue.
+int Query(sqlite3* db, const char* sql, std::string* firstValue = nullptr) {
+    int rc = SQLITE_OK;
+    const sqlite::Statement statement = Prepare(db, sql, rc);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(statement.get());
+    if (rc == SQLITE_ROW && firstValue != nullptr) *firstValue = ColumnText(statement.get(), 0);
+    while (rc == SQLITE_ROW)
+        rc = sqlite3_step(statement.get());
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+bool IsDamage(int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+    fs::path result = path;
+    result += std::string(suffix);
+    return result;
+}
+
+std::string UtcStamp() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+bool AnyExists(const fs::path& path) {
+    std::error_code ec;
+    if (fs::exists(path, ec)) return true;
+    for (const char* suffix : kCompanionSuffixes)
+        if (fs::exists(WithSuffix(path, suffix), ec)) return true;
+    return false;
+}
+
+// Renames the file and its companions to "<name>.corrupt-<UTC time>[-n]". Never overwrites an
+// earlier one. On failure returns none and says why in error.
+std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
+    const std::string base = ".corrupt-" + UtcStamp();
+    fs::path target = WithSuffix(path, base);
+    for (int n = 1; AnyExists(target); ++n)
+        target = WithSuffix(path, base + "-" + std::to_string(n));
+
+    std::error_code ec;
+    fs::rename(path, target, ec);
+    if (ec) {
+        error = ec.message();
+        return std::nullopt;
+    }
+    for (const char* suffix : kCompanionSuffixes) {
+        const fs::path companion = WithSuffix(path, suffix);
+        if (!fs::exists(companion, ec)) continue;
+        // A leftover -wal or -journal would be replayed into the new store, so this must succeed too.
+        fs::rename(companion, WithSuffix(target, suffix), ec);
+        if (ec) {
+            error = fmt::format("\"{}\" moved to \"{}\", but \"{}\" could not be moved: {}", path.string(),
+                                target.string(), companion.string(), ec.message());
+            return std::nullopt;
+        }
+    }
+    return target;
+}
+
+// Reads every row into the view. Rows of a kind this store never writes are left in the file.
+int LoadRows(sqlite3* db, const fs::path& path, MemoryStore& values) {
+    int rc = SQLITE_OK;
+    const sqlite::Statement select = Prepare(db, kSelectAll, rc);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        const std::string_view key = ColumnText(select.get(), 0);
+        switch (sqlite3_column_type(select.get(), 1)) {
+            case SQLITE_TEXT:
+                values.SetString(key, ColumnText(select.get(), 1));
+                break;
+            case SQLITE_INTEGER: {
+                const sqlite3_int64 value = sqlite3_column_int64(select.get(), 1);
+                if (value >= std::numeric_limits<int32_t>::min() &&
+                    value <= std::numeric_limits<int32_t>::max()) {
+                    values.SetInt(key, static_cast<int32_t>(value));
+                } else {
+                    log::Warning("Save store \"{}\": \"{}\" holds an integer out of range; left unread",
+                                 path.string(), key);
+                }
+                break;
+            }
+            case SQLITE_FLOAT:
+                values.SetFloat(key, static_cast<float>(sqlite3_column_double(select.get(), 1)));
+                break;
+            // SQLite stores a NaN as NULL, and NULL is written for nothing else.
+            case SQLITE_NULL:
+                values.SetFloat(key, std::numeric_limits<float>::quiet_NaN());
+                break;
+            default:
+                log::Warning("Save store \"{}\": \"{}\" holds a value of an unknown kind; left unread",
+                             path.string(), key);
+                break;
+        }
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int BindValue(sqlite3_stmt* statement, int index, const StoreValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value))
+        return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (const auto* number = std::get_if<int32_t>(&value)) return sqlite3_bind_int(statement, index, *number);
+    return sqlite3_bind_double(statement, index, static_cast<double>(std::get<float>(value)));
+}
+
+}  // namespace
+
+struct SqliteStore::Attempt {
+    std::unique_ptr<SqliteStore> store;
+    // The file is damaged or is not a store: it may be moved aside.
+    bool damaged = false;
+    std::string reason;
+};
+
+SqliteStore::Attempt SqliteStore::TryOpen(const fs::path& path) {
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    if (ec) return {nullptr, false, fmt::format("cannot create its folder: {}", ec.message())};
+
+    sqlite3* raw = nullptr;
+    const int openRc =
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite::Db db(raw);
+    if (openRc != SQLITE_OK) {
+        return {nullptr, IsDamage(openRc), raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(openRc)};
+    }
+    sqlite3_extended_result_codes(db.get(), 1);
+
+    // A store that is given up is closed without a checkpoint, so its files stay as they were found.
+    // A plain SQL error on the store's own statements means the database is something else.
+    const auto fail = [&db](int rc, bool schemaStep, std::string reason = {}) {
+        if (reason.empty()) reason = sqlite3_errmsg(db.get());
+        sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        const bool damaged = IsDamage(rc) || (schemaStep && (rc & 0xff) == SQLITE_ERROR);
+        return Attempt{nullptr, damaged, std::move(reason)};
+    };
+
+    // Everything is read and checked before anything is written to the file.
+    std::string check;
+    if (const int rc = Query(db.get(), "PRAGMA quick_check", &check); rc != SQLITE_OK) return fail(rc, false);
+    if (check != "ok") return fail(SQLITE_CORRUPT, false, "integrity check: " + check);
+
+    std::string objects;
+    if (const int rc = Query(db.get(), "SELECT count(*) FROM sqlite_master", &objects); rc != SQLITE_OK)
+        return fail(rc, false);
+    // A new file has no schema yet; any other database must already be a store.
+    if (objects == "0") {
+        if (const int rc = Query(db.get(), kCreateTable); rc != SQLITE_OK) return fail(rc, false);
+    }
+    MemoryStore values;
+    if (const int rc = LoadRows(db.get(), path, values); rc != SQLITE_OK) return fail(rc, true);
+
+    int rc = SQLITE_OK;
+    sqlite::Statement upsert = Prepare(db.get(), kUpsert, rc);
+    if (rc != SQLITE_OK) return fail(rc, true);
+    sqlite::Statement erase = Prepare(db.get(), kErase, rc);
+    if (rc != SQLITE_OK) return fail(rc, true);
+
+    std::string mode;
+    if (const int rc = Query(db.get(), "PRAGMA journal_mode=WAL", &mode); rc != SQLITE_OK)
+        return fail(rc, false);
+    if (mode != "wal") log::Warning("Save store \"{}\": journal mode is {}, not wal", path.string(), mode);
+    // Each commit reaches the disk before Flush returns.
+    if (const int rc = Query(db.get(), "PRAGMA synchronous=FULL"); rc != SQLITE_OK) return fail(rc, false);
+
+    Attempt opened;
+    opened.store.reset(
+        new SqliteStore(path, std::move(db), std::move(upsert), std::move(erase), std::move(values)));
+    return opened;
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path) {
+    Attempt first = TryOpen(path);
+    if (first.store) return std::move(first.store);
+    if (!first.damaged) {
+        log::Error("Save store \"{}\" cannot be opened: {}", path.string(), first.reason);
+        return nullptr;
+    }
+
+    std::string error;
+    const std::optional<fs::path> moved = MoveAside(path, error);
+    if (!moved) {
+        log::Error("Save store \"{}\" is damaged ({}) and could not be moved aside: {}", path.string(),
+                   first.reason, error);
+        return nullptr;
+    }
+    log::Error("Save store \"{}\" is damaged ({}); moved it to \"{}\" and started a new store", path.string(),
+               first.reason, moved->string());
+
+    Attempt fresh = TryOpen(path);
+    if (!fresh.store) log::Error("Save store \"{}\" cannot be created: {}", path.string(), fresh.reason);
+    return std::move(fresh.store);
+}
+
+SqliteStore::SqliteStore(fs::path path, sqlite::Db db, sqlite::Statement upsert, sqlite::Statement erase,
+                         MemoryStore values)
+    : path_(std::move(path)),
+      db_(std::move(db)),
+      upsert_(std::move(upsert)),
+      erase_(std::move(erase)),
+      values_(std::move(values)) {}
+
+SqliteStore::~SqliteStore() {
+    Flush();
+}
+
+std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return values_.GetString(key, defaultValue);
+}
+int32_t SqliteStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    return values_.GetInt(key, defaultValue);
+}
+float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
+    return values_.GetFloat(key, defaultValue);
+}
+
+void SqliteStore::SetString(std::string_view key, std::string_view value) {
+    Change(key, std::string(value));
+}
+void SqliteStore::SetInt(std::string_view key, int32_t value) {
+    Change(key, value);
+}
+void SqliteStore::SetFloat(std::string_view key, float value) {
+    Change(key, value);
+}
+
+bool SqliteStore::HasKey(std::string_view key) const {
+    return values_.HasKey(key);
+}
+void SqliteStore::DeleteKey(std::string_view key) {
+    Change(key, std::nullopt);
+}
+
+void SqliteStore::DeleteAll() {
+    values_.DeleteAll();
+    pending_.clear();
+    clearPending_ = true;
+}
+
+void SqliteStore::Change(std::string_view key, std::optional<StoreValue> value) {
+    if (value) {
+        values_.Set(key, *value);
+    } else {
+        values_.DeleteKey(key);
+    }
+    const auto it = pending_.find(key);
+    if (it != pending_.end()) {
+        it->second = std::move(value);
+    } else {
+        pending_.emplace(std::string(key), std::move(value));
+    }
+}
+
+bool SqliteStore::Flush() {
+    if (!clearPending_ && pending_.empty()) return true;
+    if (WriteChanges()) {
+        pending_.clear();
+        clearPending_ = false;
+        return true;
+    }
+    const std::string error = sqlite3_errmsg(db_.get());
+    if (sqlite3_get_autocommit(db_.get()) == 0) Exec("ROLLBACK");
+    log::Error("Save store \"{}\": flush failed, changes kept for the next one: {}", path_.string(), error);
+    return false;
+}
+
+bool SqliteStore::WriteChanges() {
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    if (clearPending_ && !Exec("DELETE FROM kv")) return false;
+    for (const auto& [key, value] : pending_) {
+        sqlite3_stmt* statement = value ? upsert_.get() : erase_.get();
+        int rc = sqlite3_bind_text64(statement, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        if (rc == SQLITE_OK && value) rc = BindValue(statement, 2, *value);
+        if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+        // Reset keeps the error message; the bound texts are not kept past this step.
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        if (rc != SQLITE_DONE) return false;
+    }
+    return Exec("COMMIT");
+}
+
+bool SqliteStore::Exec(const char* sql) {
+    return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// The save store on disk: one SQLite table (key, typed value) in WAL mode. All values are read
+// at open; writes are buffered and each Flush writes them in one transaction, so a crash leaves
+// either the state before the flush or the state after it.
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/platform/MemoryStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// Owning SQLite handles.
+namespace sqlite {
+struct CloseDb {
+    void operator()(sqlite3* db) const;
+};
+struct FinalizeStatement {
+    void operator()(sqlite3_stmt* statement) const;
+};
+using Db = std::unique_ptr<sqlite3, CloseDb>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+}  // namespace sqlite
+
+class SqliteStore final : public KeyValueStore {
+  public:
+    // Opens the store file, creating it and its folder when missing. A file that is damaged or not a
+    // store is logged, moved aside as "<name>.corrupt-<UTC time>" (with its -wal and -shm files) and a
+    // new store is started in its place. Null when the file cannot be opened at all (logged).
+    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& path);
+
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+    // Flushes what is still buffered.
+    ~SqliteStore() override;
+
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const override;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+
+    void SetString(std::string_view key, std::string_view value) override;
+    void SetInt(std::string_view key, int32_t value) override;
+    void SetFloat(std::string_view key, float value) override;
+
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+
+    bool Flush() override;
+
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    struct Attempt;
+
+    SqliteStore(std::filesystem::path path, sqlite::Db db, sqlite::Statement upsert, sqlite::Statement erase,
+                MemoryStore values);
+    static Attempt TryOpen(const std::filesystem::path& path);
+
+    void Change(std::string_view key, std::optional<StoreValue> value);
+    bool WriteChanges();
+    bool Exec(const char* sql);
+
+    std::filesystem::path path_;
+    sqlite::Db db_;
+    sqlite::Statement upsert_;
+    sqlite::Statement erase_;
+    // What reads see: the stored values with the buffered changes applied.
+    MemoryStore values_;
+    // Changes since the last flush; none means the key is deleted.
+    std::map<std::string, std::optional<StoreValue>, std::less<>> pending_;
+    // DeleteAll since the last flush: the table is emptied before the pending changes are written.
+    bool clearPending_ = false;
+};
+
+}  // namespace engine

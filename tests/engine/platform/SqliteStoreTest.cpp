@@ -1,0 +1,334 @@
+// The file store: what reaches the disk and when, damaged files, and a writer killed mid-flush.
+
+#include "engine/platform/SqliteStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/platform/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SqliteStore;
+using engine::StoreValue;
+using namespace std::string_literals;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes, std::streamoff at = 0) {
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out) out.open(path, std::ios::binary | std::ios::out);
+    out.seekp(at);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<fs::path> FilesWith(const fs::path& folder, std::string_view part) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().find(part) != std::string::npos) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+void Put(engine::KeyValueStore& store, const std::string& key, const StoreValue& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        store.SetString(key, *text);
+    } else if (const auto* number = std::get_if<int32_t>(&value)) {
+        store.SetInt(key, *number);
+    } else {
+        store.SetFloat(key, std::get<float>(value));
+    }
+}
+
+// The key holds exactly this value: its own getter returns it, the other two their defaults.
+void ExpectHolds(const engine::KeyValueStore& store, const std::string& key, const StoreValue& value) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(store.HasKey(key));
+    const auto* text = std::get_if<std::string>(&value);
+    EXPECT_EQ(store.GetString(key, "none"), text ? *text : "none");
+    const auto* number = std::get_if<int32_t>(&value);
+    EXPECT_EQ(store.GetInt(key, 7), number ? *number : 7);
+    const auto* real = std::get_if<float>(&value);
+    const float read = store.GetFloat(key, 7.0f);
+    if (real && std::isnan(*real)) {
+        EXPECT_TRUE(std::isnan(read));
+    } else {
+        EXPECT_EQ(read, real ? *real : 7.0f);
+    }
+}
+
+class SqliteStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override { engine::log::ClearCaptured(); }
+
+    std::unique_ptr<SqliteStore> Open() {
+        auto store = SqliteStore::Open(path);
+        EXPECT_NE(store, nullptr);
+        return store;
+    }
+
+    TempFolder folder;
+    fs::path path = folder.Path() / "hospital" / "save.db";
+};
+
+TEST_F(SqliteStoreTest, ValuesComeBackAfterReopeningWithTheirTypes) {
+    const std::vector<std::pair<std::string, StoreValue>> values = {
+        {"PlayerData", R"({"playerId":"---","gold":2000,"name":"病院 Ärztin"})"s},
+        {"with nul", "a\0b"s},
+        {"empty", ""s},
+        {"large", std::string(300'000, 'x')},
+        {"int min", std::numeric_limits<int32_t>::min()},
+        {"int max", std::numeric_limits<int32_t>::max()},
+        {"whole float", 1.0f},
+        {"fraction", -0.1f},
+        {"float max", std::numeric_limits<float>::max()},
+        {"nan", std::numeric_limits<float>::quiet_NaN()},
+    };
+    {
+        auto store = Open();
+        for (const auto& [key, value] : values)
+            Put(*store, key, value);
+        EXPECT_TRUE(store->Flush());
+    }
+    auto store = Open();
+    for (const auto& [key, value] : values)
+        ExpectHolds(*store, key, value);
+    EXPECT_TRUE(engine::log::Captured().empty()) << engine::log::Captured().front().text;
+}
+
+TEST_F(SqliteStoreTest, ChangesReachTheFileOnFlushOrWhenTheStoreCloses) {
+    auto writer = Open();
+    writer->SetString("NotificationTime", "2024-01-31 23:59:59");
+    EXPECT_FALSE(Open()->HasKey("NotificationTime")) << "an unflushed write is already on disk";
+    EXPECT_TRUE(writer->Flush());
+    EXPECT_EQ(Open()->GetString("NotificationTime"), "2024-01-31 23:59:59");
+
+    writer->SetInt("FirstNotification", 999);
+    writer.reset();
+    EXPECT_EQ(Open()->GetInt("FirstNotification"), 999);
+}
+
+TEST_F(SqliteStoreTest, DeletesReachTheFile) {
+    {
+        auto store = Open();
+        store->SetInt("a", 1);
+        store->SetInt("b", 2);
+        store->SetInt("c", 3);
+        ASSERT_TRUE(store->Flush());
+        store->DeleteKey("a");
+        store->SetInt("b", 20);
+        ASSERT_TRUE(store->Flush());
+    }
+    {
+        auto store = Open();
+        EXPECT_FALSE(store->HasKey("a"));
+        EXPECT_EQ(store->GetInt("b"), 20);
+        EXPECT_EQ(store->GetInt("c"), 3);
+        store->SetInt("b", 200);
+        store->DeleteAll();
+        store->SetInt("d", 4);
+        ASSERT_TRUE(store->Flush());
+    }
+    auto store = Open();
+    for (const char* gone : {"a", "b", "c"})
+        EXPECT_FALSE(store->HasKey(gone)) << gone;
+    EXPECT_EQ(store->GetInt("d"), 4);
+}
+
+TEST_F(SqliteStoreTest, AFailedFlushKeepsItsChangesForTheNextOne) {
+    auto store = Open();
+    store->SetString("PlayerData", "{}");
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_FALSE(store->Flush());
+    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, path.string()));
+    EXPECT_EQ(store->GetString("PlayerData"), "{}");
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(Open()->GetString("PlayerData"), "{}");
+}
+
+// Each case leaves a file at the store's path that must not be used, and must not be lost.
+TEST_F(SqliteStoreTest, ADamagedFileIsMovedAsideAndANewStoreStarts) {
+    const fs::path scratch = folder.Path() / "scratch.db";
+    const auto makeStore = [&](int rows) {
+        fs::remove(scratch);
+        auto store = SqliteStore::Open(scratch);
+        for (int i = 0; i < rows; ++i)
+            store->SetString("key" + std::to_string(i), std::string(1000, 'a' + i % 26));
+        store->Flush();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"not a database",
+         [&] {
+             WriteFile(path, R"({"playerId":"---"})");
+             WriteFile(fs::path(path) += "-wal", "leftover");
+         }},
+        {"damaged pages",
+         [&] {
+             makeStore(200);
+             fs::copy_file(scratch, path);
+             WriteFile(path, std::string(4096, '\xAB'), 3 * 4096);
+         }},
+        {"another program's database",
+         [&] {
+             sqlite3* db = nullptr;
+             sqlite3_open(path.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE kv (id INTEGER, name TEXT)", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(path.parent_path());
+        fs::create_directories(path.parent_path());
+        engine::log::ClearCaptured();
+        c.damage();
+        const std::string original = ReadFile(path);
+
+        auto store = SqliteStore::Open(path);
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, path.string()));
+        EXPECT_FALSE(store->HasKey("key0"));
+
+        const auto moved = FilesWith(path.parent_path(), ".corrupt-");
+        ASSERT_FALSE(moved.empty());
+        EXPECT_TRUE(ReadFile(moved.front()) == original) << "the damaged file was changed";
+        if (c.name == std::string_view("not a database")) {
+            const fs::path wal = fs::path(moved.front()) += "-wal";
+            EXPECT_EQ(ReadFile(wal), "leftover") << "the -wal file did not move with its database";
+        }
+
+        store->SetInt("gold", 2000);
+        ASSERT_TRUE(store->Flush());
+        store.reset();
+        EXPECT_EQ(Open()->GetInt("gold"), 2000);
+    }
+}
+
+TEST_F(SqliteStoreTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
+    fs::create_directories(path.parent_path());
+    WriteFile(path, "first");
+    ASSERT_NE(SqliteStore::Open(path), nullptr);
+    fs::remove(path);
+    WriteFile(path, "second");
+    ASSERT_NE(SqliteStore::Open(path), nullptr);
+
+    const auto moved = FilesWith(path.parent_path(), ".corrupt-");
+    ASSERT_EQ(moved.size(), 2u);
+    std::vector<std::string> contents{ReadFile(moved[0]), ReadFile(moved[1])};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST_F(SqliteStoreTest, AFileThatCannotBeOpenedIsLeftAlone) {
+    fs::create_directories(path);  // a folder where the file should be
+    EXPECT_EQ(SqliteStore::Open(path), nullptr);
+    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, path.string()));
+    EXPECT_TRUE(fs::is_directory(path));
+    EXPECT_TRUE(FilesWith(path.parent_path(), ".corrupt-").empty());
+}
+
+// ---- a writer killed at random moments -------------------------------------------------------
+
+constexpr int kRecords = 3;
+
+std::string RecordKey(int record) {
+    return "record" + std::to_string(record);
+}
+
+// Large, and different in length and content for every flush and record.
+std::string RecordValue(int32_t generation, int record) {
+    std::mt19937 bytes(static_cast<uint32_t>(generation * 31 + record));
+    const size_t length =
+        64 * 1024 + (static_cast<size_t>(generation) * 7919 + record * 104729) % (192 * 1024);
+    std::string value = fmt::format("{}:{}:{}|", generation, record, length);
+    while (value.size() < length)
+        value.push_back(static_cast<char>('a' + bytes() % 26));
+    return value;
+}
+
+// Flushes all records of one generation at a time and reports each generation once it is flushed.
+[[noreturn]] void RunWriter(const fs::path& path, int reportFd) {
+    auto store = SqliteStore::Open(path);
+    if (!store) _exit(2);
+    for (int32_t generation = store->GetInt("generation") + 1;; ++generation) {
+        for (int record = 0; record < kRecords; ++record)
+            store->SetString(RecordKey(record), RecordValue(generation, record));
+        store->SetInt("generation", generation);
+        if (!store->Flush()) _exit(3);
+        if (write(reportFd, &generation, sizeof generation) != sizeof generation) _exit(4);
+    }
+}
+
+TEST_F(SqliteStoreTest, AWriterKilledMidFlushLeavesEachFlushWholeOrNotAtAll) {
+    std::mt19937 random(20240131);
+    int32_t flushed = 0;  // the last generation the writer reported as flushed
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            RunWriter(path, pipeFds[1]);
+        }
+        close(pipeFds[1]);
+
+        int32_t report = 0;
+        ASSERT_EQ(read(pipeFds[0], &report, sizeof report), static_cast<ssize_t>(sizeof report))
+            << "the writer stopped before its first flush";
+        flushed = report;
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 150)(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended by itself with " << WEXITSTATUS(status);
+        while (read(pipeFds[0], &report, sizeof report) == static_cast<ssize_t>(sizeof report))
+            flushed = report;
+        close(pipeFds[0]);
+
+        engine::log::ClearCaptured();
+        auto store = Open();
+        ASSERT_NE(store, nullptr);
+        const int32_t generation = store->GetInt("generation");
+        EXPECT_GE(generation, flushed) << "a reported flush was lost";
+        EXPECT_LE(generation, flushed + 1);
+        for (int record = 0; record < kRecords; ++record)
+            EXPECT_TRUE(store->GetString(RecordKey(record)) == RecordValue(generation, record))
+                << RecordKey(record) << " is not the whole value of generation " << generation;
+        EXPECT_TRUE(engine::log::Captured().empty()) << engine::log::Captured().front().text;
+        EXPECT_TRUE(FilesWith(path.parent_path(), ".corrupt-").empty());
+    }
+}
+
+}  // namespace
