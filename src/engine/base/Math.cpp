@@ -1,7 +1,9 @@
 #include "engine/base/Math.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <stdexcept>
 
 namespace engine::math {
 
@@ -94,5 +96,41 @@ float DeltaAngle(float a, float b) {
 int32_t RoundToInt(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
 int32_t FloorToInt(float v) { return static_cast<int32_t>(std::floor(v)); }
 int32_t CeilToInt(float v) { return static_cast<int32_t>(std::ceil(v)); }
+
+double RoundBankers(double v) {
+    if (!(std::abs(v) < 4503599627370496.0)) return v;  // 2^52 and beyond are whole (or NaN)
+    const double lower = std::floor(v);
+    const double diff = v - lower;  // exact below 2^52
+    double r = lower + 1.0;
+    if (diff < 0.5 || (diff == 0.5 && std::fmod(lower, 2.0) == 0.0)) r = lower;
+    return std::copysign(r, v);  // -0.4 rounds to -0, as the runtime does
+}
+
+namespace {
+constexpr double kRoundLimit = 1e16;
+constexpr std::array<double, 16> kPower10 = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+double Power10(int32_t digits) {
+    if (digits < 0 || digits > 15) throw std::out_of_range("rounding digits must be 0 to 15");
+    return kPower10[static_cast<size_t>(digits)];
+}
+}  // namespace
+
+// Scale, round, scale back: the runtime's own steps, so the results match it bit for bit.
+double RoundBankers(double v, int32_t digits) {
+    const double p = Power10(digits);
+    if (!(std::abs(v) < kRoundLimit)) return v;
+    return RoundBankers(v * p) / p;
+}
+
+double RoundAwayFromZero(double v, int32_t digits) {
+    const double p = Power10(digits);
+    if (!(std::abs(v) < kRoundLimit)) return v;
+    double whole;
+    const double fraction = std::modf(v * p, &whole);
+    if (std::abs(fraction) >= 0.5) whole += fraction > 0 ? 1.0 : -1.0;
+    return whole / p;
+}
 
 }  // namespace engine::math

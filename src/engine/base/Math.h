@@ -55,5 +55,12 @@ int32_t RoundToInt(float v);   // halves to even
 int32_t FloorToInt(float v);
 int32_t CeilToInt(float v);
 
+// Rounding of the original runtime's Math.Round: to the nearest integer, or to `digits` decimals
+// (0 to 15), an exact half going to the even neighbour or away from zero. Values of 1e16 and more
+// are returned unchanged; digits outside 0..15 throw std::out_of_range.
+double RoundBankers(double v);
+double RoundBankers(double v, int32_t digits);
+double RoundAwayFromZero(double v, int32_t digits = 0);
+
 }  // namespace math
 }  // namespace engine
