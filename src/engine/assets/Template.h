@@ -1,0 +1,85 @@
+#pragma once
+// A parsed object template: the tree of objects, their transforms and their components with the
+// field values to set, checked against the component registry once, when the file is read.
+//
+// File form (one object; children nest the same way):
+//   { "name": "Door", "active": true, "layer": 0, "tag": "Untagged",
+//     "transform": { "position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1] },
+//     "components": [ { "type": "Door", "enabled": true, "fields": { "width": 2.5, "target": "Frame" } } ],
+//     "children": [ ... ] }
+// Canvas objects have "rect" instead of "transform": anchorMin, anchorMax, pivot, anchoredPosition,
+// sizeDelta, and optionally position, rotation and scale. Rotations are Euler degrees. Every member
+// may be left out (defaults as for a new object; the root's name defaults to the file name).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ComponentTypes.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+struct TransformData {
+    bool rect = false;
+    Vector3 position{0, 0, 0};
+    Quaternion rotation = math::Identity();
+    Vector3 scale{1, 1, 1};
+    Vector2 anchorMin{0.5f, 0.5f};
+    Vector2 anchorMax{0.5f, 0.5f};
+    Vector2 pivot{0.5f, 0.5f};
+    Vector2 anchoredPosition{0, 0};
+    Vector2 sizeDelta{100, 100};
+};
+
+struct ComponentData {
+    struct Field {
+        const FieldInfo* info;
+        Json value;
+    };
+    const ComponentType* type = nullptr;
+    bool enabled = true;
+    std::vector<Field> fields;
+    std::string where;  // its JSON path in the file, for messages
+};
+
+struct TemplateNode {
+    std::string name = "GameObject";
+    bool active = true;
+    int32_t layer = 0;
+    std::string tag = "Untagged";
+    TransformData transform;
+    std::vector<ComponentData> components;
+    std::vector<TemplateNode> children;
+};
+
+class Template {
+  public:
+    // Parses a template; problems are logged as "<source>: <JSON path>: <what>" and the rest is
+    // kept. `path` is the load path ("Prefab/Role/abc"); `externals` are the outside objects a
+    // live copy refers to (written as {"external": index}); files have none.
+    static std::shared_ptr<Template> Parse(const Json& json, std::string path, std::string source,
+                                           std::vector<Ref<Object>> externals = {});
+
+    const std::string& path() const { return path_; }
+    const std::string& source() const { return source_; }
+    const std::string& name() const { return root_.name; }
+    const TemplateNode& root() const { return root_; }
+    const std::vector<Ref<Object>>& externals() const { return externals_; }
+    // Problems found while parsing (each was logged).
+    int errors() const { return errors_; }
+
+  private:
+    friend class TemplateParser;
+    std::string path_;
+    std::string source_;
+    TemplateNode root_;
+    std::vector<Ref<Object>> externals_;
+    int errors_ = 0;
+};
+
+// The part of a load path after the last "/".
+std::string FileNameOf(std::string_view path);
+
+}  // namespace engine
