@@ -46,7 +46,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (arg == "--frames") {
             int64_t n = 0;
-            if (!value(v) || !ParseNumber(v, n) || n < 0) return fail("--frames needs a whole number of frames >= 0");
+            if (!value(v) || !ParseNumber(v, n) || n < 0)
+                return fail("--frames needs a whole number of frames >= 0");
             o.frames = n;
         } else if (arg == "--minutes") {
             double m = 0;
@@ -55,7 +56,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.minutes = m;
         } else if (arg == "--seed") {
             uint32_t s = 0;
-            if (!value(v) || !ParseNumber(v, s)) return fail("--seed needs a whole number from 0 to 4294967295");
+            if (!value(v) || !ParseNumber(v, s))
+                return fail("--seed needs a whole number from 0 to 4294967295");
             o.seed = s;
         } else if (arg == "--save-dir") {
             if (!value(v) || v.empty()) return fail("--save-dir needs a folder");

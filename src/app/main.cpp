@@ -17,8 +17,8 @@ void PrintSummary(engine::Engine& engine) {
               << "  frames:      " << t.frameCount << "\n"
               << "  game time:   " << t.time << " s\n"
               << "  scene:       " << engine.scenes().activeScene().name() << "\n"
-              << "  objects:     " << engine.scenes().activeScene().ObjectCount() +
-                                          engine.scenes().persistentScene().ObjectCount()
+              << "  objects:     "
+              << engine.scenes().activeScene().ObjectCount() + engine.scenes().persistentScene().ObjectCount()
               << "\n"
               << "  components:  " << engine.ComponentCount() << "\n";
 }
@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     int64_t frames = 600;
     if (options.frames) frames = *options.frames;
     if (options.minutes) frames = static_cast<int64_t>(*options.minutes * 60.0 * 60.0 + 0.5);
-    for (int64_t i = 0; i < frames && !engine.quitRequested(); ++i) engine.Step();
+    for (int64_t i = 0; i < frames && !engine.quitRequested(); ++i)
+        engine.Step();
     engine.Quit();
 
     PrintSummary(engine);

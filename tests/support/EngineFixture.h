@@ -11,7 +11,7 @@
 namespace testing_support {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest() : engine_(std::make_unique<engine::Engine>()) {
         engine::log::ClearCaptured();
         engine_->scenes().CreateEmptyScene("Test");
@@ -22,7 +22,7 @@ protected:
     void StepFrames(int64_t n) { engine_->StepFrames(n); }
     void StepSeconds(double s) { engine_->StepSeconds(s); }
 
-private:
+  private:
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -16,7 +16,7 @@ namespace engine {
 
 // Type-erased view used by boxed values and serializers.
 class EnumTableBase {
-public:
+  public:
     virtual ~EnumTableBase() = default;
     virtual std::string_view TypeName() const = 0;
     // The member's name, or empty when the value has no member.
@@ -28,7 +28,7 @@ template <class E>
 class EnumTable final : public EnumTableBase {
     static_assert(std::is_enum_v<E>);
 
-public:
+  public:
     using Entry = std::pair<E, std::string_view>;
 
     EnumTable(std::string_view typeName, std::vector<Entry> entries)
@@ -53,7 +53,7 @@ public:
     }
     bool IsDefined(E e) const { return !NameOf(static_cast<int64_t>(e)).empty(); }
 
-private:
+  private:
     std::string_view typeName_;
     std::vector<Entry> entries_;
 };

@@ -11,9 +11,12 @@ namespace {
 
 spdlog::level::level_enum ToSpd(Level level) {
     switch (level) {
-        case Level::Info: return spdlog::level::info;
-        case Level::Warning: return spdlog::level::warn;
-        case Level::Error: return spdlog::level::err;
+        case Level::Info:
+            return spdlog::level::info;
+        case Level::Warning:
+            return spdlog::level::warn;
+        case Level::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -67,11 +70,17 @@ void OpenFile(const std::string& path) {
     s.Rebuild();
 }
 
-void SetConsoleLevel(Level level) { State().console->set_level(ToSpd(level)); }
+void SetConsoleLevel(Level level) {
+    State().console->set_level(ToSpd(level));
+}
 
-const std::vector<Line>& Captured() { return State().captured; }
+const std::vector<Line>& Captured() {
+    return State().captured;
+}
 
-void ClearCaptured() { State().captured.clear(); }
+void ClearCaptured() {
+    State().captured.clear();
+}
 
 bool Contains(Level level, std::string_view text) {
     for (const Line& line : State().captured)

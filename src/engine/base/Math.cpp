@@ -58,11 +58,21 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
     return glm::normalize(glm::quat_cast(m));
 }
 
-float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
-float Lerp(float a, float b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
-float InverseLerp(float a, float b, float v) { return a == b ? 0.0f : Clamp01((v - a) / (b - a)); }
+float Clamp(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+float Clamp01(float v) {
+    return Clamp(v, 0.0f, 1.0f);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+float Lerp(float a, float b, float t) {
+    return LerpUnclamped(a, b, Clamp01(t));
+}
+float InverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : Clamp01((v - a) / (b - a));
+}
 
 float MoveTowards(float current, float target, float maxDelta) {
     if (std::abs(target - current) <= maxDelta) return target;
@@ -76,8 +86,12 @@ Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDelt
     return current + d / len * maxDelta;
 }
 
-Vector3 Lerp(const Vector3& a, const Vector3& b, float t) { return a + (b - a) * Clamp01(t); }
-float Distance(const Vector3& a, const Vector3& b) { return glm::length(a - b); }
+Vector3 Lerp(const Vector3& a, const Vector3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float Distance(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b);
+}
 float HorizontalDistance(const Vector3& a, const Vector3& b) {
     return glm::length(Vector2(a.x - b.x, a.z - b.z));
 }
@@ -93,9 +107,15 @@ float DeltaAngle(float a, float b) {
     return d;
 }
 
-int32_t RoundToInt(float v) { return static_cast<int32_t>(std::nearbyint(v)); }
-int32_t FloorToInt(float v) { return static_cast<int32_t>(std::floor(v)); }
-int32_t CeilToInt(float v) { return static_cast<int32_t>(std::ceil(v)); }
+int32_t RoundToInt(float v) {
+    return static_cast<int32_t>(std::nearbyint(v));
+}
+int32_t FloorToInt(float v) {
+    return static_cast<int32_t>(std::floor(v));
+}
+int32_t CeilToInt(float v) {
+    return static_cast<int32_t>(std::ceil(v));
+}
 
 double RoundBankers(double v) {
     if (!(std::abs(v) < 4503599627370496.0)) return v;  // 2^52 and beyond are whole (or NaN)

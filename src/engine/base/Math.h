@@ -24,13 +24,23 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kDeg2Rad = kPi / 180.0f;
 constexpr float kRad2Deg = 180.0f / kPi;
 
-inline Quaternion Identity() { return Quaternion(1, 0, 0, 0); }
-inline Vector3 Forward() { return {0, 0, 1}; }
-inline Vector3 Up() { return {0, 1, 0}; }
-inline Vector3 Right() { return {1, 0, 0}; }
+inline Quaternion Identity() {
+    return Quaternion(1, 0, 0, 0);
+}
+inline Vector3 Forward() {
+    return {0, 0, 1};
+}
+inline Vector3 Up() {
+    return {0, 1, 0};
+}
+inline Vector3 Right() {
+    return {1, 0, 0};
+}
 
 Quaternion Euler(const Vector3& degrees);
-inline Quaternion Euler(float x, float y, float z) { return Euler(Vector3(x, y, z)); }
+inline Quaternion Euler(float x, float y, float z) {
+    return Euler(Vector3(x, y, z));
+}
 // Euler angles in degrees, each in [0, 360).
 Vector3 EulerAngles(const Quaternion& q);
 Quaternion AngleAxis(float degrees, const Vector3& axis);
@@ -51,7 +61,7 @@ float HorizontalDistance(const Vector3& a, const Vector3& b);
 bool Approximately(float a, float b);
 // Signed smallest difference from a to b in degrees, in (-180, 180].
 float DeltaAngle(float a, float b);
-int32_t RoundToInt(float v);   // halves to even
+int32_t RoundToInt(float v);  // halves to even
 int32_t FloorToInt(float v);
 int32_t CeilToInt(float v);
 

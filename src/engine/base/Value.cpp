@@ -4,7 +4,9 @@
 
 namespace engine {
 
-int32_t Value::AsInt() const { return Get<int32_t>("int"); }
+int32_t Value::AsInt() const {
+    return Get<int32_t>("int");
+}
 
 int64_t Value::AsInt64() const {
     if (const auto* p = std::get_if<int32_t>(&v_)) return *p;

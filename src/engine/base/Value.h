@@ -14,7 +14,7 @@
 namespace engine {
 
 class BadValueCast : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -27,7 +27,7 @@ struct EnumBox {
 };
 
 class Value {
-public:
+  public:
     using Storage = std::variant<std::monostate, bool, int32_t, int64_t, float, double, std::string, EnumBox,
                                  Ref<Object>, std::shared_ptr<const std::any>>;
 
@@ -42,11 +42,9 @@ public:
     template <NamedEnum E>
     Value(E e) : v_(EnumBox{&NamesOf<E>(), static_cast<int64_t>(e)}) {}
     template <class T>
-        requires std::is_base_of_v<Object, T>
-    Value(const Ref<T>& ref) : v_(Ref<Object>(ref)) {}
+    requires std::is_base_of_v<Object, T> Value(const Ref<T>& ref) : v_(Ref<Object>(ref)) {}
     template <class T>
-        requires std::is_base_of_v<Object, T>
-    Value(T* object) : v_(Ref<Object>(object)) {}
+    requires std::is_base_of_v<Object, T> Value(T* object) : v_(Ref<Object>(object)) {}
 
     // A record of any copyable type, read back with AsRecord<T>.
     template <class T>
@@ -101,7 +99,7 @@ public:
 
     friend bool operator==(const Value& a, const Value& b);
 
-private:
+  private:
     template <class T>
     const T& Get(const char* what) const {
         if (const T* p = std::get_if<T>(&v_)) return *p;

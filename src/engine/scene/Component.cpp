@@ -10,7 +10,9 @@ Component::~Component() {
     if (listIndex_ != SIZE_MAX && Engine::HasCurrent()) Engine::Current().UnregisterComponent(*this);
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();

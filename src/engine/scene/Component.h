@@ -16,7 +16,7 @@ class GameObject;
 class Transform;
 
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -45,15 +45,17 @@ public:
     virtual void OnTriggerExit(Component& /*other*/) {}
 
     // A named message (animation clip events, SendMessage). Return true when handled.
-    virtual bool ReceiveMessage(std::string_view /*name*/, const std::vector<Value>& /*args*/) { return false; }
+    virtual bool ReceiveMessage(std::string_view /*name*/, const std::vector<Value>& /*args*/) {
+        return false;
+    }
 
     // Registered type name when the component comes from a template type; empty otherwise.
     virtual std::string_view TypeName() const { return {}; }
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class ComponentLifecycle;

@@ -6,7 +6,7 @@ namespace engine {
 class Component;
 
 class ComponentLifecycle {
-public:
+  public:
     // Awake when not yet awoken; OnEnable when enabled, active and not yet enabled.
     static void Activate(Component& component);
     // OnDisable when OnEnable ran last.

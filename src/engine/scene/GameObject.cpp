@@ -63,7 +63,8 @@ void GameObject::ApplyActivation(bool nowActive) {
     const std::vector<Transform*> children = transform_->children();
     for (Transform* child : children) {
         GameObject& go = child->gameObject();
-        if (!go.destroyed_ && go.activeSelf_ && go.transform_->parent() == transform_) go.ApplyActivation(nowActive);
+        if (!go.destroyed_ && go.activeSelf_ && go.transform_->parent() == transform_)
+            go.ApplyActivation(nowActive);
     }
 }
 
@@ -104,7 +105,8 @@ int GameObject::RootIndex() const {
 
 void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
     out.push_back(this);
-    for (Transform* child : transform_->children()) child->gameObject().CollectSubtree(out);
+    for (Transform* child : transform_->children())
+        child->gameObject().CollectSubtree(out);
 }
 
 void GameObject::OnParentChanged(Transform* oldParent, bool wasActiveInHierarchy) {
@@ -115,7 +117,8 @@ void GameObject::OnParentChanged(Transform* oldParent, bool wasActiveInHierarchy
         std::vector<GameObject*> subtree;
         CollectSubtree(subtree);
         Scene* from = scene_;
-        for (GameObject* go : subtree) target->Own(from->Release(*go));
+        for (GameObject* go : subtree)
+            target->Own(from->Release(*go));
     }
     if (!parent && scene_) scene_->AddRoot(*this);
     const bool now = activeInHierarchy();
@@ -124,7 +127,8 @@ void GameObject::OnParentChanged(Transform* oldParent, bool wasActiveInHierarchy
 
 void GameObject::MarkDestroyed() {
     destroyed_ = true;
-    for (auto& c : components_) c->MarkDestroyed();
+    for (auto& c : components_)
+        c->MarkDestroyed();
     ReleaseHandle();
 }
 

@@ -16,10 +16,11 @@ namespace engine {
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     // A new object at the root of the active scene, or under `parent` (in the parent's scene).
     // With `rect` it carries a RectTransform (objects on a canvas).
-    static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr, bool rect = false);
+    static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr,
+                              bool rect = false);
 
     ~GameObject() override;
 
@@ -100,7 +101,7 @@ public:
     // Called by Transform after a parent change.
     void OnParentChanged(Transform* oldParent, bool wasActiveInHierarchy);
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     friend class ComponentLifecycle;
@@ -113,7 +114,8 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (T* t : GetComponents<T>())
+            out.push_back(t);
         for (Transform* child : transform_->children())
             child->gameObject().CollectInChildren(out, includeInactive);
     }

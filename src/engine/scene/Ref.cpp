@@ -58,13 +58,17 @@ Object* ResolveHandle(HandleId id) {
     return s.generation == id.generation ? s.object : nullptr;
 }
 
-size_t LiveHandleCount() { return TheTable().live; }
+size_t LiveHandleCount() {
+    return TheTable().live;
+}
 
 }  // namespace detail
 
 Object::Object() : handle_(detail::AcquireHandle(this)) {}
 
-Object::~Object() { ReleaseHandle(); }
+Object::~Object() {
+    ReleaseHandle();
+}
 
 void Object::ReleaseHandle() {
     if (handle_.slot == 0) return;

@@ -11,7 +11,7 @@ namespace engine {
 
 // Thrown when game code dereferences a Ref whose target is gone; caught at the frame boundary.
 class MissingReferenceError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -33,7 +33,7 @@ size_t LiveHandleCount();
 
 // Base of everything a Ref can point at (game objects and components).
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -43,17 +43,17 @@ public:
     // False once destroyed (deferred destroys count at once).
     bool Alive() const { return handle_.slot != 0; }
 
-protected:
+  protected:
     // Called by the scene when the object is destroyed: every Ref to it now tests as none.
     void ReleaseHandle();
 
-private:
+  private:
     detail::HandleId handle_;
 };
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) {
@@ -61,8 +61,7 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
-    Ref(const Ref<U>& other) : id_(other.Id()) {}
+    requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>) Ref(const Ref<U>& other) : id_(other.Id()) {}
 
     // The target, or nullptr when none or destroyed.
     T* Get() const {
@@ -91,7 +90,7 @@ public:
     }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
-private:
+  private:
     T& Checked() const {
         T* p = Get();
         if (!p) throw MissingReferenceError("the object has been destroyed or was never set");

@@ -48,10 +48,13 @@ void Scene::AddRoot(GameObject& object, int index) {
         roots_.insert(roots_.begin() + index, &object);
 }
 
-void Scene::RemoveRoot(GameObject& object) { roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end()); }
+void Scene::RemoveRoot(GameObject& object) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+}
 
 SceneManager::SceneManager()
-    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")), active_(std::make_unique<Scene>("Untitled")) {}
+    : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      active_(std::make_unique<Scene>("Untitled")) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -64,7 +67,8 @@ Scene& SceneManager::CreateEmptyScene(std::string name) {
 void SceneManager::SwitchTo(std::string_view) {
     Engine& engine = Engine::Current();
     const std::vector<GameObject*> roots = active_->roots();
-    for (GameObject* root : roots) engine.DestroyObject(*root, true);
+    for (GameObject* root : roots)
+        engine.DestroyObject(*root, true);
 }
 
 bool SceneManager::LoadScene(std::string_view name) {
@@ -96,7 +100,8 @@ void SceneManager::AdvanceAsyncLoads() {
     // One load at a time, in request order.
     std::shared_ptr<AsyncOperation> op = pending_.front();
     --op->framesLeft;
-    op->progress = 0.9f * static_cast<float>(op->totalFrames - op->framesLeft) / static_cast<float>(op->totalFrames);
+    op->progress =
+        0.9f * static_cast<float>(op->totalFrames - op->framesLeft) / static_cast<float>(op->totalFrames);
     if (op->framesLeft > 0) return;
     pending_.erase(pending_.begin());
     LoadScene(op->sceneName);
@@ -109,7 +114,8 @@ void SceneManager::DestroyAll() {
     Engine& engine = Engine::Current();
     for (Scene* scene : {active_.get(), persistent_.get()}) {
         const std::vector<GameObject*> roots = scene->roots();
-        for (GameObject* root : roots) engine.DestroyObject(*root, true);
+        for (GameObject* root : roots)
+            engine.DestroyObject(*root, true);
     }
 }
 

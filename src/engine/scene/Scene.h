@@ -13,7 +13,7 @@
 namespace engine {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -26,7 +26,7 @@ public:
     // The first root with this name, or a "root/child" path.
     GameObject* Find(std::string_view path) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class SceneManager;
@@ -53,14 +53,14 @@ struct AsyncOperation {
 
 // Fills a new scene with its content (the asset loader installs one).
 class SceneLoader {
-public:
+  public:
     virtual ~SceneLoader() = default;
     virtual bool Exists(std::string_view name) const = 0;
     virtual bool Build(std::string_view name, Scene& into) = 0;
 };
 
 class SceneManager {
-public:
+  public:
     SceneManager();
     ~SceneManager();
 
@@ -82,7 +82,7 @@ public:
     // Destroys every object of every scene (engine shut-down).
     void DestroyAll();
 
-private:
+  private:
     void SwitchTo(std::string_view name);
 
     std::unique_ptr<Scene> persistent_;

@@ -9,8 +9,8 @@ namespace engine {
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 m(1.0f);
     for (const Transform* t = this; t; t = t->parent_) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), t->localPosition_) * glm::mat4_cast(t->localRotation_) *
-                          glm::scale(glm::mat4(1.0f), t->localScale_);
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), t->localPosition_) *
+                          glm::mat4_cast(t->localRotation_) * glm::scale(glm::mat4(1.0f), t->localScale_);
         m = local * m;
     }
     return m;
@@ -27,7 +27,8 @@ void Transform::SetPosition(const Vector3& p) {
 
 Quaternion Transform::rotation() const {
     Quaternion q = localRotation_;
-    for (const Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        q = t->localRotation_ * q;
     return q;
 }
 
@@ -42,7 +43,8 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale_;
-    for (const Transform* t = parent_; t; t = t->parent_) s *= t->localScale_;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        s *= t->localScale_;
     return s;
 }
 
@@ -108,7 +110,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
@@ -171,7 +174,8 @@ Transform* Transform::FindDeep(std::string_view name) const {
 
 std::string Transform::Path() const {
     std::string path = gameObject().name();
-    for (const Transform* t = parent_; t; t = t->parent_) path = t->gameObject().name() + "/" + path;
+    for (const Transform* t = parent_; t; t = t->parent_)
+        path = t->gameObject().name() + "/" + path;
     return path;
 }
 

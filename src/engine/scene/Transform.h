@@ -10,7 +10,7 @@
 namespace engine {
 
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
 
     // Local pose.
@@ -69,7 +69,7 @@ public:
     glm::mat4 localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
@@ -83,7 +83,7 @@ private:
 
 // Layout data of objects on a canvas: anchors, pivot, anchored position and size.
 class RectTransform final : public Transform {
-public:
+  public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

@@ -19,7 +19,9 @@ double MonotonicSeconds() {
 
 }  // namespace
 
-const Time& Time::Now() { return Engine::Current().time(); }
+const Time& Time::Now() {
+    return Engine::Current().time();
+}
 
 Engine::Engine() : Engine(Options{}) {}
 
@@ -43,7 +45,9 @@ Engine& Engine::Current() {
     return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Engine::AddService(std::type_index type, std::unique_ptr<EngineService> service) {
     const int order = service->Order();
@@ -54,8 +58,14 @@ void Engine::AddService(std::type_index type, std::unique_ptr<EngineService> ser
 
 template <class F>
 void Engine::ForEachService(F&& f) {
-    // A service may create another service while running; index, don't iterate.
-    for (size_t i = 0; i < services_.size(); ++i) f(*services_[i].service);
+    // A service created while a phase runs joins at the next phase: walk a snapshot, so that an
+    // insertion by order never runs a service twice or skips one.
+    std::vector<EngineService*> snapshot;
+    snapshot.reserve(services_.size());
+    for (auto& entry : services_)
+        snapshot.push_back(entry.service.get());
+    for (EngineService* s : snapshot)
+        f(*s);
 }
 
 template <class F>
@@ -78,7 +88,9 @@ void Engine::ReportException(const char* what, const std::exception& e) {
     }
 }
 
-void Engine::Post(AppEvent event) { appEvents_.push_back(event); }
+void Engine::Post(AppEvent event) {
+    appEvents_.push_back(event);
+}
 
 void Engine::Quit() {
     appEvents_.push_back(AppEvent::Quit);
@@ -117,18 +129,30 @@ void Engine::DeliverAppEvents() {
             Component* c = components_[i];
             if (!c || !c->awoken_ || !c->isActiveAndEnabled()) continue;
             switch (event) {
-                case AppEvent::FocusGained: Guard("OnApplicationFocus", [&] { c->OnApplicationFocus(true); }); break;
-                case AppEvent::FocusLost: Guard("OnApplicationFocus", [&] { c->OnApplicationFocus(false); }); break;
-                case AppEvent::Paused: Guard("OnApplicationPause", [&] { c->OnApplicationPause(true); }); break;
-                case AppEvent::Resumed: Guard("OnApplicationPause", [&] { c->OnApplicationPause(false); }); break;
-                case AppEvent::Quit: Guard("OnApplicationQuit", [&] { c->OnApplicationQuit(); }); break;
+                case AppEvent::FocusGained:
+                    Guard("OnApplicationFocus", [&] { c->OnApplicationFocus(true); });
+                    break;
+                case AppEvent::FocusLost:
+                    Guard("OnApplicationFocus", [&] { c->OnApplicationFocus(false); });
+                    break;
+                case AppEvent::Paused:
+                    Guard("OnApplicationPause", [&] { c->OnApplicationPause(true); });
+                    break;
+                case AppEvent::Resumed:
+                    Guard("OnApplicationPause", [&] { c->OnApplicationPause(false); });
+                    break;
+                case AppEvent::Quit:
+                    Guard("OnApplicationQuit", [&] { c->OnApplicationQuit(); });
+                    break;
             }
         }
         if (event == AppEvent::Quit) quitRequested_ = true;
     }
 }
 
-void Engine::RequestStart(Component& component) { pendingStart_.emplace_back(&component); }
+void Engine::RequestStart(Component& component) {
+    pendingStart_.emplace_back(&component);
+}
 
 void Engine::RunStarts() {
     if (pendingStart_.empty()) return;
@@ -137,7 +161,8 @@ void Engine::RunStarts() {
     std::vector<Component*> due;
     for (const Ref<Component>& ref : pending)
         if (Component* c = ref.Get()) due.push_back(c);
-    std::sort(due.begin(), due.end(), [](Component* a, Component* b) { return a->creationIndex_ < b->creationIndex_; });
+    std::sort(due.begin(), due.end(),
+              [](Component* a, Component* b) { return a->creationIndex_ < b->creationIndex_; });
     due.erase(std::unique(due.begin(), due.end()), due.end());
     for (Component* c : due) {
         Ref<Component> alive(c);
@@ -174,12 +199,14 @@ void Engine::Step() {
 }
 
 void Engine::StepFrames(int64_t frames) {
-    for (int64_t i = 0; i < frames; ++i) Step();
+    for (int64_t i = 0; i < frames; ++i)
+        Step();
 }
 
 void Engine::StepSeconds(double seconds) {
     const double end = time_.unscaledTime + seconds - 1e-9;
-    while (time_.unscaledTime < end) Step();
+    while (time_.unscaledTime < end)
+        Step();
 }
 
 void Engine::RegisterComponent(Component& component) {
@@ -217,9 +244,11 @@ void Engine::DestroyObject(GameObject& object, bool immediate) {
     for (GameObject* go : subtree)
         if (go->activeInHierarchy()) wereActive.push_back(go);
     // Flag first so that disable hooks see the objects as inactive and cannot destroy them twice.
-    for (GameObject* go : subtree) go->destroyed_ = true;
+    for (GameObject* go : subtree)
+        go->destroyed_ = true;
     for (GameObject* go : wereActive)
-        for (size_t i = 0; i < go->components_.size(); ++i) ComponentLifecycle::Deactivate(*go->components_[i]);
+        for (size_t i = 0; i < go->components_.size(); ++i)
+            ComponentLifecycle::Deactivate(*go->components_[i]);
     Transform& t = object.transform();
     if (t.parent())
         t.DetachFromParent();
@@ -236,14 +265,16 @@ void Engine::DestroyObject(GameObject& object, bool immediate) {
         std::vector<std::unique_ptr<Component>> none;
         RunOnDestroy(taken, none);
     } else {
-        for (auto& go : taken) graveyardObjects_.push_back(std::move(go));
+        for (auto& go : taken)
+            graveyardObjects_.push_back(std::move(go));
     }
 }
 
 void Engine::DestroyComponent(Component& component) {
     if (component.destroyed_) return;
     if (dynamic_cast<Transform*>(&component)) {
-        log::Error("the transform of '{}' cannot be destroyed; destroy the object", component.gameObject().name());
+        log::Error("the transform of '{}' cannot be destroyed; destroy the object",
+                   component.gameObject().name());
         return;
     }
     ComponentLifecycle::Deactivate(component);
@@ -261,7 +292,8 @@ void Engine::MakePersistent(GameObject& root) {
     if (!from || from == &to || root.transform().parent()) return;
     std::vector<GameObject*> subtree;
     root.CollectSubtree(subtree);
-    for (GameObject* go : subtree) to.Own(from->Release(*go));
+    for (GameObject* go : subtree)
+        to.Own(from->Release(*go));
     to.AddRoot(root);
 }
 

@@ -37,7 +37,7 @@ class GameObject;
 
 // A per-frame part of the engine (scheduler, tweens, navigation ...). Created on first use.
 class EngineService {
-public:
+  public:
     virtual ~EngineService() = default;
     virtual int Order() const { return 0; }
     virtual void OnPlatformEvents() {}
@@ -52,9 +52,9 @@ public:
 enum class AppEvent { FocusGained, FocusLost, Paused, Resumed, Quit };
 
 class Engine {
-public:
+  public:
     struct Options {
-        bool fixedStep = true;            // headless: every frame is fixedDelta long
+        bool fixedStep = true;  // headless: every frame is fixedDelta long
         double fixedDelta = 1.0 / 60.0;
         uint32_t seed = 1;
     };
@@ -134,7 +134,7 @@ public:
 
     size_t ComponentCount() const { return liveComponents_; }
 
-private:
+  private:
     struct ServiceEntry {
         std::type_index type;
         std::unique_ptr<EngineService> service;

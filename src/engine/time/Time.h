@@ -8,9 +8,9 @@ namespace engine {
 
 struct Time {
     int64_t frameCount = 0;
-    float deltaTime = 0;          // scaled
+    float deltaTime = 0;  // scaled
     float unscaledDeltaTime = 0;
-    double time = 0;              // game time since start-up
+    double time = 0;  // game time since start-up
     double unscaledTime = 0;
     double realtimeSinceStartup = 0;
     float timeScale = 1.0f;

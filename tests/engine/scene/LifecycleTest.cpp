@@ -31,7 +31,7 @@ struct Recorder : engine::Component {
 };
 
 class Lifecycle : public testing_support::EngineTest {
-protected:
+  protected:
     Lifecycle() { g_calls.clear(); }
     std::vector<std::string> Take() {
         std::vector<std::string> out;

@@ -23,7 +23,7 @@ struct FakeLoader : engine::SceneLoader {
 };
 
 class SceneLoad : public testing_support::EngineTest {
-protected:
+  protected:
     SceneLoad() { engine().scenes().SetLoader(std::make_shared<FakeLoader>()); }
     engine::SceneManager& scenes() { return engine().scenes(); }
 };
