@@ -77,8 +77,11 @@ void TemplateBuilder::Resolve() {
                    *origins_[i].where, *origins_[i].field);
     }
     Engine& engine = Engine::Current();
-    for (auto [component, type] : components_)
+    for (const auto& entry : components_) {
+        Component* component = entry.first;
+        const ComponentType* type = entry.second;
         if (Ref<Component>(component)) engine.Guard("OnDeserialized", [&] { type->AfterRead(*component); });
+    }
 }
 
 Object* TemplateBuilder::Find(const Json& ref) {

@@ -64,7 +64,8 @@ Json TemplateWriter::Node(const GameObject& go) {
         if (c.get() == &t || !c->Alive()) continue;
         const ComponentType* type = ComponentTypes::Of(*c);
         if (!type) {
-            const std::string name = typeid(*c).name();
+            const Component& component = *c;
+            const std::string name = typeid(component).name();
             if (unregistered_.insert(name).second)
                 log::Warning("'{}': a component of unregistered type {} is not written", go.name(), name);
             continue;

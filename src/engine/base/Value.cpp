@@ -1,6 +1,6 @@
 #include "engine/base/Value.h"
 
-#include <fmt/format.h>
+#include "engine/base/Format.h"
 
 namespace engine {
 
@@ -24,8 +24,8 @@ std::string Value::ToString() const {
         std::string operator()(bool b) const { return b ? "True" : "False"; }
         std::string operator()(int32_t i) const { return std::to_string(i); }
         std::string operator()(int64_t i) const { return std::to_string(i); }
-        std::string operator()(float f) const { return fmt::format("{}", f); }
-        std::string operator()(double d) const { return fmt::format("{}", d); }
+        std::string operator()(float f) const { return FormatNumber(f); }
+        std::string operator()(double d) const { return FormatNumber(d); }
         std::string operator()(const std::string& s) const { return s; }
         std::string operator()(const EnumBox& e) const {
             if (e.table) {

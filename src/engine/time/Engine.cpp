@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/scene/ComponentLifecycle.h"
 #include "engine/scene/GameObject.h"
 
@@ -28,6 +29,7 @@ Engine::Engine() : Engine(Options{}) {}
 Engine::Engine(Options options) : options_(options), previous_(g_current) {
     g_current = this;
     realStart_ = lastReal_ = MonotonicSeconds();
+    SharedRandom().Seed(options_.seed);
 }
 
 Engine::~Engine() {
