@@ -1,17 +1,35 @@
 // The hospital executable: boots the engine, loads the boot scene and runs.
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/platform/SqliteStore.h"
+#include "engine/platform/StorePaths.h"
 #include "engine/time/Engine.h"
 
 namespace {
 
-void PrintSummary(engine::Engine& engine) {
+constexpr const char* kBootScene = "Login";
+
+std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& saveDir, std::string& where) {
+    const auto folder = engine::StorePaths::Folder(saveDir);
+    if (!folder) {
+        engine::log::Error("no folder for the save store: set --save-dir, XDG_DATA_HOME or HOME");
+        return nullptr;
+    }
+    const std::filesystem::path path = *folder / engine::StorePaths::kFileName;
+    where = path.string();
+    return engine::SqliteStore::Open(path);
+}
+
+void PrintSummary(engine::Engine& engine, const std::string& storePath) {
     const engine::Time& t = engine.time();
     std::cout << "hospital: headless run finished\n"
               << "  frames:      " << t.frameCount << "\n"
@@ -20,7 +38,8 @@ void PrintSummary(engine::Engine& engine) {
               << "  objects:     "
               << engine.scenes().activeScene().ObjectCount() + engine.scenes().persistentScene().ObjectCount()
               << "\n"
-              << "  components:  " << engine.ComponentCount() << "\n";
+              << "  components:  " << engine.ComponentCount() << "\n"
+              << "  save store:  " << (storePath.empty() ? "none" : storePath) << "\n";
 }
 
 }  // namespace
@@ -42,7 +61,17 @@ int main(int argc, char** argv) {
     engineOptions.fixedStep = true;
     engineOptions.seed = options.seed;
     engine::Engine engine(engineOptions);
-    engine.scenes().CreateEmptyScene("Login");
+    std::string storePath;
+    std::unique_ptr<engine::KeyValueStore> store = OpenStore(options.saveDir, storePath);
+    if (!store) {
+        std::cerr << "hospital: the save store cannot be opened\n";
+        return 1;
+    }
+    engine.Service<engine::Assets>();  // installs the scene loader
+    if (!engine.scenes().LoadScene(kBootScene)) {
+        std::cerr << "hospital: the boot scene '" << kBootScene << "' cannot be loaded\n";
+        return 1;
+    }
 
     int64_t frames = 600;
     if (options.frames) frames = *options.frames;
@@ -50,7 +79,8 @@ int main(int argc, char** argv) {
     for (int64_t i = 0; i < frames && !engine.quitRequested(); ++i)
         engine.Step();
     engine.Quit();
+    store->Flush();
 
-    PrintSummary(engine);
+    PrintSummary(engine, storePath);
     return 0;
 }
