@@ -26,6 +26,9 @@ std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& saveDir, std
     }
     const std::filesystem::path path = *folder / engine::StorePaths::kFileName;
     where = path.string();
+    std::error_code ec;
+    std::filesystem::create_directories(*folder, ec);
+    engine::log::OpenFile((*folder / "hospital.log").string());
     return engine::SqliteStore::Open(path);
 }
 
