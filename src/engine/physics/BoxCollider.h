@@ -1,0 +1,17 @@
+#pragma once
+// A box of the given size around the centre, turned and scaled with its object.
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class BoxCollider : public Collider {
+  public:
+    Vector3 size{1, 1, 1};
+
+    ColliderShape ShapeFrom(const glm::mat4& localToWorld) const override {
+        return ColliderShape::Box(localToWorld, center, size);
+    }
+};
+
+}  // namespace engine

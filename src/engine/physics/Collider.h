@@ -1,0 +1,70 @@
+#pragma once
+// Base of the colliders: a shape on an object (centre in the object's own frame), a trigger flag,
+// and the trigger enter / exit notifications of that collider.
+//
+// A collider takes part in ray casts and trigger tests while it is enabled and its object active.
+// Trigger events pair a trigger volume with a character controller (the moving bodies of the
+// game); two static colliders never touch. Each change is raised once, to both sides: to the
+// subscribers of each collider and to OnTriggerEnter / OnTriggerExit of the components on each
+// collider's object. A collider that is disabled, deactivated or destroyed while inside a trigger
+// raises exit at once, while it still exists.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/physics/Bounds.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/Ray.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Subscription.h"
+
+namespace engine {
+
+struct RaycastHit;
+class Physics;
+
+class Collider : public Component {
+  public:
+    using TriggerHandler = std::function<void(Collider& other)>;
+
+    bool isTrigger = false;
+    Vector3 center{0, 0, 0};
+
+    // The shape in world space, from the object's current pose.
+    ColliderShape WorldShape() const;
+    virtual ColliderShape ShapeFrom(const glm::mat4& localToWorld) const = 0;
+    // The world-aligned box around the collider.
+    Bounds bounds() const { return WorldShape().bounds; }
+    // This collider alone; none when the ray misses it or starts inside it.
+    std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const;
+    // True for the moving bodies that enter triggers.
+    virtual bool IsBody() const { return false; }
+
+    // Notifications of this collider: `other` is the collider on the far side. With an owner, the
+    // handler is dropped once the owner is destroyed.
+    Subscription SubscribeTriggerEnter(TriggerHandler handler, Ref<GameObject> owner = {});
+    Subscription SubscribeTriggerExit(TriggerHandler handler, Ref<GameObject> owner = {});
+
+    ~Collider() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    friend class Physics;
+    struct Observer;
+
+    void Notify(std::vector<std::shared_ptr<Observer>>& observers, Collider& other);
+    static Subscription Subscribe(std::vector<std::shared_ptr<Observer>>& list, TriggerHandler handler,
+                                  Ref<GameObject> owner);
+
+    std::vector<std::shared_ptr<Observer>> enterObservers_;
+    std::vector<std::shared_ptr<Observer>> exitObservers_;
+    Physics* registry_ = nullptr;  // while taking part
+    size_t registryIndex_ = SIZE_MAX;
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);  // expires with the collider
+};
+
+}  // namespace engine

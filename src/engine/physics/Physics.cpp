@@ -1,0 +1,275 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/ComponentTypes.h"
+#include "engine/base/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+
+namespace {
+
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Whether the ray passes through the box within [0, maxDistance] (also when it starts inside).
+bool RayTouchesBounds(const Bounds& b, const Ray& ray, float maxDistance) {
+    const Vector3 lo = b.min(), hi = b.max();
+    float tMin = 0, tMax = maxDistance;
+    for (int i = 0; i < 3; ++i) {
+        const float o = ray.origin[i], d = ray.direction[i];
+        if (std::abs(d) < 1e-12f) {
+            if (o < lo[i] || o > hi[i]) return false;
+            continue;
+        }
+        float t1 = (lo[i] - o) / d, t2 = (hi[i] - o) / d;
+        if (t1 > t2) std::swap(t1, t2);
+        tMin = std::max(tMin, t1);
+        tMax = std::min(tMax, t2);
+        if (tMin > tMax) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+GameObject* RaycastHit::gameObject() const {
+    Collider* c = collider.Get();
+    return c ? &c->gameObject() : nullptr;
+}
+
+Transform* RaycastHit::transform() const {
+    Collider* c = collider.Get();
+    return c ? &c->transform() : nullptr;
+}
+
+Physics::~Physics() {
+    pendingExits_.clear();
+    for (Collider* c : colliders_) {
+        c->registry_ = nullptr;
+        c->registryIndex_ = SIZE_MAX;
+    }
+}
+
+std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int32_t layerMask) {
+    return Engine::Current().Service<Physics>().Cast(ray, maxDistance, layerMask);
+}
+
+void Physics::RegisterComponentTypes() {
+    ComponentTypes::Register<BoxCollider>("BoxCollider", [](Fields<BoxCollider>& f) {
+        f.Add("isTrigger", &Collider::isTrigger)
+            .Add("center", &Collider::center)
+            .Add("size", &BoxCollider::size);
+    });
+    ComponentTypes::Register<SphereCollider>("SphereCollider", [](Fields<SphereCollider>& f) {
+        f.Add("isTrigger", &Collider::isTrigger)
+            .Add("center", &Collider::center)
+            .Add("radius", &SphereCollider::radius);
+    });
+    ComponentTypes::Register<CharacterController>("CharacterController", [](Fields<CharacterController>& f) {
+        f.Add("center", &Collider::center)
+            .Add("radius", &CharacterController::radius)
+            .Add("height", &CharacterController::height)
+            .Add("slopeLimit", &CharacterController::slopeLimit)
+            .Add("stepOffset", &CharacterController::stepOffset)
+            .Add("skinWidth", &CharacterController::skinWidth)
+            .Add("minMoveDistance", &CharacterController::minMoveDistance);
+    });
+}
+
+void Physics::Add(Collider& collider) {
+    if (collider.registry_) return;
+    collider.registry_ = this;
+    collider.registryIndex_ = colliders_.size();
+    colliders_.push_back(&collider);
+}
+
+void Physics::Remove(Collider& collider, bool raiseExits) {
+    if (collider.registry_ != this) return;
+    const size_t index = collider.registryIndex_;
+    colliders_[index] = colliders_.back();
+    colliders_[index]->registryIndex_ = index;
+    colliders_.pop_back();
+    collider.registry_ = nullptr;
+    collider.registryIndex_ = SIZE_MAX;
+
+    // Leaving takes the collider out of every trigger it was in, while it still exists.
+    const uint64_t key = collider.CreationIndex();
+    std::vector<Pair> gone;
+    std::erase_if(pairs_, [&](const Pair& p) {
+        if (p.triggerKey != key && p.bodyKey != key) return false;
+        if (p.entered) gone.push_back(p);
+        return true;
+    });
+    if (!raiseExits) return;
+    for (const Pair& p : gone)
+        Deliver(p, false);
+}
+
+bool Physics::CheckRay(const Ray& ray, float maxDistance) {
+    const bool ok = Finite(ray.origin) && Finite(ray.direction) && glm::length(ray.direction) > 0.5f &&
+                    maxDistance > 0;  // false for NaN too
+    if (!ok && !warnedBadRay_) {
+        warnedBadRay_ = true;
+        log::Warning(
+            "ray cast with a bad ray (origin ({}, {}, {}), direction ({}, {}, {}), distance {}): no hit",
+            ray.origin.x, ray.origin.y, ray.origin.z, ray.direction.x, ray.direction.y, ray.direction.z,
+            maxDistance);
+    }
+    return ok;
+}
+
+std::optional<RaycastHit> Physics::Cast(const Ray& ray, float maxDistance, int32_t layerMask) {
+    if (!CheckRay(ray, maxDistance) || layerMask == 0) return std::nullopt;
+    Collider* best = nullptr;
+    ShapeHit bestHit{maxDistance, {0, 0, 0}};
+    for (Collider* c : colliders_) {
+        if (!LayerMask::Contains(layerMask, c->gameObject().layer())) continue;
+        const ColliderShape shape = c->WorldShape();
+        if (!shape.finite() || !RayTouchesBounds(shape.bounds, ray, bestHit.distance)) continue;
+        const auto hit = IntersectRay(shape, ray.origin, ray.direction, bestHit.distance);
+        if (!hit) continue;
+        if (best && hit->distance == bestHit.distance && c->CreationIndex() > best->CreationIndex()) continue;
+        best = c;
+        bestHit = *hit;
+    }
+    if (!best) return std::nullopt;
+    return RaycastHit{Ref<Collider>(best), ray.GetPoint(bestHit.distance), bestHit.normal, bestHit.distance};
+}
+
+struct Physics::Candidate {
+    Collider* collider;
+    ColliderShape shape;
+};
+
+namespace {
+// What the sweep reads, kept small and contiguous.
+struct SweepBox {
+    Vector3 lo, hi;
+    uint64_t key;
+    uint32_t item;
+    bool trigger;
+};
+}  // namespace
+
+std::vector<Physics::Pair> Physics::FindOverlaps() const {
+    std::vector<Candidate> items;
+    std::vector<SweepBox> boxes;
+    items.reserve(colliders_.size());
+    boxes.reserve(colliders_.size());
+    for (Collider* c : colliders_) {
+        const bool body = c->IsBody();
+        if (!body && !c->isTrigger) continue;
+        const ColliderShape shape = c->WorldShape();
+        if (!shape.finite()) continue;
+        boxes.push_back({shape.bounds.min(), shape.bounds.max(), c->CreationIndex(),
+                         static_cast<uint32_t>(items.size()), !body});
+        items.push_back({c, shape});
+    }
+    std::sort(boxes.begin(), boxes.end(), [](const SweepBox& a, const SweepBox& b) {
+        return a.lo.x != b.lo.x ? a.lo.x < b.lo.x : a.key < b.key;
+    });
+
+    // Sweep along x: each box meets the later boxes that start before it ends.
+    std::vector<Pair> pairs;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const SweepBox& a = boxes[i];
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            const SweepBox& b = boxes[j];
+            if (b.lo.x > a.hi.x) break;
+            if (b.trigger == a.trigger || b.lo.y > a.hi.y || b.hi.y < a.lo.y || b.lo.z > a.hi.z ||
+                b.hi.z < a.lo.z)
+                continue;
+            const Candidate& trigger = items[a.trigger ? a.item : b.item];
+            const Candidate& body = items[a.trigger ? b.item : a.item];
+            if (!OverlapsRound(trigger.shape, body.shape)) continue;
+            pairs.push_back({trigger.collider->CreationIndex(),
+                             body.collider->CreationIndex(),
+                             {trigger.collider, trigger.collider->alive_},
+                             {body.collider, body.collider->alive_}});
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+void Physics::OnTriggers() {
+    const std::vector<Pair> current = FindOverlaps();
+    std::vector<Pair> next, exits, enters;
+    next.reserve(current.size());
+    size_t i = 0, j = 0;
+    while (i < pairs_.size() || j < current.size()) {
+        if (j == current.size() || (i < pairs_.size() && pairs_[i] < current[j])) {
+            exits.push_back(pairs_[i++]);
+        } else if (i == pairs_.size() || current[j] < pairs_[i]) {
+            enters.push_back(current[j]);
+            next.push_back(current[j++]);
+        } else {
+            next.push_back(pairs_[i++]);
+            ++j;
+        }
+    }
+    pairs_ = std::move(next);
+
+    for (const Pair& p : exits)
+        if (p.entered) Deliver(p, false);
+    // A callback may take colliders out meanwhile: look each pair up again before raising it.
+    for (const Pair& p : enters) {
+        auto it = std::lower_bound(pairs_.begin(), pairs_.end(), p);
+        if (it == pairs_.end() || it->triggerKey != p.triggerKey || it->bodyKey != p.bodyKey || it->entered)
+            continue;
+        it->entered = true;
+        Deliver(p, true);
+    }
+}
+
+void Physics::Deliver(const Pair& pair, bool enter) {
+    if (raising_ > 0 && !enter) {
+        pendingExits_.push_back(pair);
+        return;
+    }
+    ++raising_;
+    Raise(pair, enter);
+    while (!pendingExits_.empty()) {
+        std::vector<Pair> batch;
+        batch.swap(pendingExits_);
+        for (const Pair& p : batch)
+            Raise(p, false);
+    }
+    --raising_;
+}
+
+void Physics::Raise(const Pair& pair, bool enter) {
+    Engine& engine = Engine::Current();
+    auto side = [&](const Side& self, const Side& other) {
+        if (!self.Get() || !other.Get()) return;
+        self.collider->Notify(enter ? self.collider->enterObservers_ : self.collider->exitObservers_,
+                              *other.collider);
+        if (!self.Get()) return;
+        std::vector<Ref<Component>> components;
+        for (const auto& c : self.collider->gameObject().components())
+            components.emplace_back(c.get());
+        for (const Ref<Component>& ref : components) {
+            Component* c = ref.Get();
+            if (!other.Get()) return;
+            // Enabled is enough: an exit caused by deactivation still reaches the object's components.
+            if (!c || !c->enabled()) continue;
+            engine.Guard(enter ? "OnTriggerEnter" : "OnTriggerExit", [&] {
+                if (enter)
+                    c->OnTriggerEnter(*other.collider);
+                else
+                    c->OnTriggerExit(*other.collider);
+            });
+        }
+    };
+    side(pair.trigger, pair.body);
+    side(pair.body, pair.trigger);
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#pragma once
+// Ray casts against the colliders of the running scenes and the trigger tests of each frame
+// (phase 6 of the frame, see engine/time/Engine.h).
+//
+// Ray casts read every collider's current pose, so a collider moved earlier in the same frame is
+// found where it now is. Bad rays (a zero or not finite direction or origin, a distance that is
+// not positive) hit nothing and are reported once as a warning; an empty mask hits nothing.
+// Trigger tests sweep the colliders' world boxes along x, then test the candidate pairs exactly.
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Ray.h"
+#include "engine/scene/Ref.h"
+#include "engine/time/Engine.h"
+
+namespace engine {
+
+class Collider;
+
+struct RaycastHit {
+    Ref<Collider> collider;
+    Vector3 point{0, 0, 0};
+    Vector3 normal{0, 0, 0};
+    float distance = 0;
+
+    GameObject* gameObject() const;
+    Transform* transform() const;
+};
+
+class Physics final : public EngineService {
+  public:
+    static constexpr float kInfinity = std::numeric_limits<float>::infinity();
+
+    // The nearest collider on a layer of the mask that the ray enters within maxDistance.
+    // Hits at equal distance go to the collider created first.
+    static std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = kInfinity,
+                                             int32_t layerMask = LayerMask::DefaultRaycastLayers);
+
+    // Components and templates of the colliders (BoxCollider, SphereCollider, CharacterController).
+    static void RegisterComponentTypes();
+
+    ~Physics() override;
+    void OnTriggers() override;
+
+    // Bookkeeping of the colliders that take part (called by Collider).
+    void Add(Collider& collider);
+    // Leaving raises the exits of the triggers the collider was in (not from a destructor).
+    void Remove(Collider& collider, bool raiseExits = true);
+    size_t colliderCount() const { return colliders_.size(); }
+    size_t triggerPairCount() const { return pairs_.size(); }
+
+    std::optional<RaycastHit> Cast(const Ray& ray, float maxDistance, int32_t layerMask);
+    // A warning the first time a bad ray is cast; true when the ray may be cast.
+    bool CheckRay(const Ray& ray, float maxDistance);
+
+  private:
+    // One side of a pair: the collider and whether it still exists (a handler may destroy it at once).
+    struct Side {
+        Collider* collider = nullptr;
+        std::weak_ptr<const int> alive;
+        Collider* Get() const { return alive.expired() ? nullptr : collider; }
+    };
+    struct Pair {
+        uint64_t triggerKey;
+        uint64_t bodyKey;
+        Side trigger;
+        Side body;
+        bool entered = false;
+        bool operator<(const Pair& o) const {
+            return triggerKey != o.triggerKey ? triggerKey < o.triggerKey : bodyKey < o.bodyKey;
+        }
+    };
+    struct Candidate;
+
+    std::vector<Pair> FindOverlaps() const;
+    // Raises one change to both sides. Exits caused by colliders leaving while a change is being
+    // raised wait until it has reached everyone, so that nobody hears an exit before its enter.
+    void Deliver(const Pair& pair, bool enter);
+    void Raise(const Pair& pair, bool enter);
+
+    std::vector<Collider*> colliders_;
+    std::vector<Pair> pairs_;  // sorted
+    std::vector<Pair> pendingExits_;
+    int raising_ = 0;
+    bool warnedBadRay_ = false;
+};
+
+}  // namespace engine

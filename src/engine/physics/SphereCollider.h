@@ -1,0 +1,17 @@
+#pragma once
+// A sphere around the centre; its radius grows with the largest scale of its object.
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+class SphereCollider : public Collider {
+  public:
+    float radius = 0.5f;
+
+    ColliderShape ShapeFrom(const glm::mat4& localToWorld) const override {
+        return ColliderShape::Sphere(localToWorld, center, radius);
+    }
+};
+
+}  // namespace engine

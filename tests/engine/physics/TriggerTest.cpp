@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/GameObject.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Collider;
+using engine::GameObject;
+using engine::Vector3;
+
+std::vector<std::string> g_events;
+
+// Records the trigger hooks of its object.
+struct TriggerLog : engine::Component {
+    void OnTriggerEnter(Component& other) override {
+        g_events.push_back(gameObject().name() + " enter " + other.gameObject().name());
+    }
+    void OnTriggerExit(Component& other) override {
+        g_events.push_back(gameObject().name() + " exit " + other.gameObject().name());
+    }
+};
+
+using Events = std::vector<std::string>;
+
+class Triggers : public testing_support::EngineTest {
+  protected:
+    Triggers() {
+        g_events.clear();
+        door = &GameObject::Create("door");
+        auto& box = door->AddComponent<engine::BoxCollider>();
+        box.isTrigger = true;
+        box.size = {4, 2, 4};
+        door->AddComponent<TriggerLog>();
+    }
+    static GameObject& Role(const std::string& name, Vector3 pos) {
+        GameObject& go = GameObject::Create(name);
+        go.transform().SetPosition(pos);
+        auto& cc = go.AddComponent<engine::CharacterController>();
+        cc.center = {0, 0.3f, 0};
+        cc.radius = 0.3f;
+        cc.height = 1;
+        go.AddComponent<TriggerLog>();
+        return go;
+    }
+    static Events Take() {
+        Events out;
+        out.swap(g_events);
+        return out;
+    }
+    Collider& doorBox() { return *door->GetComponent<engine::BoxCollider>(); }
+    GameObject* door = nullptr;
+};
+
+TEST_F(Triggers, EnterAndExitAreRaisedOnceToBothSides) {
+    GameObject& nurse = Role("nurse", {10, 0, 0});
+    StepFrames(2);
+    EXPECT_EQ(Take(), Events{});
+
+    nurse.transform().SetPosition({1, 0, 0});
+    StepFrames(3);
+    EXPECT_EQ(Take(), (Events{"door enter nurse", "nurse enter door"}));
+
+    nurse.transform().SetPosition({-1, 0, 1});  // still inside
+    StepFrames(2);
+    EXPECT_EQ(Take(), Events{});
+
+    nurse.transform().SetPosition({2.29f, 0, 0});  // the capsule's edge still touches the box
+    StepFrames(1);
+    EXPECT_EQ(Take(), Events{});
+    nurse.transform().SetPosition({2.31f, 0, 0});
+    StepFrames(2);
+    EXPECT_EQ(Take(), (Events{"door exit nurse", "nurse exit door"}));
+}
+
+TEST_F(Triggers, SubscribersCountEveryBodyThatEntersAndLeaves) {
+    int inside = 0;
+    std::vector<std::string> entered;
+    doorBox().SubscribeTriggerEnter([&](Collider& other) {
+        ++inside;
+        entered.push_back(other.gameObject().name());
+    });
+    doorBox().SubscribeTriggerExit([&](Collider&) { --inside; });
+    GameObject& a = Role("a", {0, 0, 0});
+    GameObject& b = Role("b", {1, 0, 1});
+    StepFrames(1);
+    EXPECT_EQ(inside, 2);
+    EXPECT_EQ(entered, (std::vector<std::string>{"a", "b"}));
+    a.transform().SetPosition({20, 0, 0});
+    StepFrames(1);
+    EXPECT_EQ(inside, 1);
+    b.transform().SetPosition({-20, 0, 0});
+    StepFrames(1);
+    EXPECT_EQ(inside, 0);
+}
+
+TEST_F(Triggers, LeavingByDeactivationDisablingOrDestructionRaisesExitAtOnce) {
+    struct Case {
+        const char* how;
+        void (*leave)(GameObject& role);
+        void (*back)(GameObject& role);
+    };
+    const Case cases[] = {
+        {"deactivated", [](GameObject& r) { r.SetActive(false); }, [](GameObject& r) { r.SetActive(true); }},
+        {"collider disabled", [](GameObject& r) { r.GetComponent<Collider>()->SetEnabled(false); },
+         [](GameObject& r) { r.GetComponent<Collider>()->SetEnabled(true); }},
+        {"destroyed", [](GameObject& r) { engine::Destroy(&r); }, nullptr},
+        {"destroyed at once", [](GameObject& r) { engine::DestroyImmediate(&r); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        GameObject& role = Role("role", {0, 0, 0});
+        StepFrames(1);
+        ASSERT_EQ(Take(), (Events{"door enter role", "role enter door"})) << c.how;
+        c.leave(role);
+        EXPECT_EQ(Take(), (Events{"door exit role", "role exit door"})) << c.how;
+        StepFrames(1);
+        EXPECT_EQ(Take(), Events{}) << c.how << ": no second exit";
+        if (c.back) {
+            c.back(role);
+            StepFrames(1);
+            EXPECT_EQ(Take(), (Events{"door enter role", "role enter door"})) << c.how << ": back again";
+            engine::DestroyImmediate(&role);
+            Take();
+        }
+    }
+    // The trigger itself going away lets everyone inside out.
+    Role("role", {0, 0, 0});
+    StepFrames(1);
+    Take();
+    door->SetActive(false);
+    EXPECT_EQ(Take(), (Events{"door exit role", "role exit door"}));
+}
+
+TEST_F(Triggers, OnlyTriggerAndCharacterPairsTouch) {
+    // A static box and a second trigger overlapping the door, and a character's own trigger sphere.
+    GameObject& wall = GameObject::Create("wall");
+    wall.AddComponent<engine::BoxCollider>().size = {10, 10, 10};
+    wall.AddComponent<TriggerLog>();
+    GameObject& zone = GameObject::Create("zone");
+    auto& zoneBox = zone.AddComponent<engine::BoxCollider>();
+    zoneBox.isTrigger = true;
+    zoneBox.size = {10, 10, 10};
+    zone.AddComponent<TriggerLog>();
+    StepFrames(2);
+    EXPECT_EQ(Take(), Events{});
+
+    // The ghost's catch sphere (radius 0.8 at scale 9) reaches a handyman 7 units away.
+    GameObject& ghost = GameObject::Create("ghost");
+    ghost.transform().SetPosition({30, 0, 0});
+    ghost.transform().SetLocalScale({9, 9, 9});
+    auto& sphere = ghost.AddComponent<engine::SphereCollider>();
+    sphere.isTrigger = true;
+    sphere.radius = 0.8f;
+    ghost.AddComponent<TriggerLog>();
+    Role("handyman", {37, 0, 0});
+    StepFrames(1);
+    EXPECT_EQ(Take(), (Events{"ghost enter handyman", "handyman enter ghost"}));
+}
+
+TEST_F(Triggers, HandlersMayTakeCollidersOutWhileEventsAreRaised) {
+    GameObject& a = Role("a", {0, 0, 0});
+    Role("b", {1, 0, 0});
+    // The first enter deactivates a: its exit follows at once, and nothing is raised twice.
+    engine::Ref<GameObject> aRef(&a);
+    doorBox().SubscribeTriggerEnter([&](Collider& other) {
+        if (other.gameObject().name() == "a") aRef->SetActive(false);
+    });
+    StepFrames(1);
+    EXPECT_EQ(Take(), (Events{"door enter a", "a enter door", "door exit a", "a exit door", "door enter b",
+                              "b enter door"}));
+    StepFrames(2);
+    EXPECT_EQ(Take(), Events{});
+}
+
+TEST_F(Triggers, SubscriptionsEndWhenDisposedOrWhenTheirOwnerIsDestroyed) {
+    GameObject& owner = GameObject::Create("owner");
+    int owned = 0, disposable = 0;
+    doorBox().SubscribeTriggerEnter([&](Collider&) { ++owned; }, &owner);
+    const engine::Subscription sub = doorBox().SubscribeTriggerEnter([&](Collider&) { ++disposable; });
+    GameObject& role = Role("role", {0, 0, 0});
+    StepFrames(1);
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(disposable, 1);
+
+    engine::Destroy(&owner);
+    sub.Dispose();
+    role.SetActive(false);
+    role.SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(owned, 1);
+    EXPECT_EQ(disposable, 1);
+}
+
+}  // namespace
