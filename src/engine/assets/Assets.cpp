@@ -1,5 +1,7 @@
 #include "engine/assets/Assets.h"
 
+#include "engine/assets/BuiltinTypes.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,6 +35,7 @@ bool IsValidPath(std::string_view path) {
 }  // namespace
 
 Assets::Assets() : root_(DefaultRoot()) {
+    RegisterBuiltinComponentTypes();
     Engine::Current().scenes().SetLoader(std::make_shared<TemplateSceneLoader>());
 }
 
