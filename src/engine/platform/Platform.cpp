@@ -1,0 +1,58 @@
+#include "engine/platform/Platform.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/MemoryStore.h"
+#include "engine/platform/SqliteStore.h"
+#include "engine/platform/StorePaths.h"
+
+namespace engine {
+
+Platform::Platform() : engine_(&Engine::Current()), store_(std::make_unique<MemoryStore>()) {
+    SetUpDevice();
+    engine_->SetExceptionReporter(crashReporter_.EngineHook());
+}
+
+Platform::~Platform() {
+    // The engine outlives its services, and its boundary must not call into a reporter that is gone.
+    engine_->SetExceptionReporter(nullptr);
+}
+
+void Platform::Configure(PlatformSettings settings) {
+    settings_ = std::move(settings);
+    std::unique_ptr<KeyValueStore> store;
+    if (settings_.dataFolder) {
+        store = SqliteStore::Open(*settings_.dataFolder / StorePaths::kFileName);
+        if (!store) log::Error("the save store cannot be opened; this run keeps its data in memory only");
+    }
+    store_ = store ? std::move(store) : std::make_unique<MemoryStore>();
+    SetUpDevice();
+}
+
+void Platform::UseStore(std::unique_ptr<KeyValueStore> store) {
+    store_ = store ? std::move(store) : std::make_unique<MemoryStore>();
+    SetUpDevice();
+}
+
+void Platform::SetDeviceLocale(DeviceLocale locale) {
+    settings_.locale = std::move(locale);
+    SetUpDevice();
+}
+
+void Platform::SetUpDevice() {
+    Device::Settings device;
+    device.appVersion = settings_.appVersion;
+    device.dataFolder = settings_.dataFolder;
+    if (settings_.locale)
+        device.locale = *settings_.locale;
+    else if (settings_.environment)
+        device.locale = DeviceLocale::FromEnvironment(settings_.environment);
+    else
+        device.locale = DeviceLocale::FromEnvironment();
+    device_ = std::make_unique<Device>(std::move(device), *store_);
+    analytics_.SetDeviceId(device_->LocalId());
+    const auto& folder = settings_.dataFolder;
+    analytics_.SetFile(folder ? std::optional(*folder / AnalyticsRecorder::kFileName) : std::nullopt);
+    crashReporter_.SetFile(folder ? std::optional(*folder / CrashReporter::kFileName) : std::nullopt);
+}
+
+}  // namespace engine
