@@ -1,13 +1,19 @@
 #include "engine/assets/BuiltinTypes.h"
 
+#include "engine/anim/AnimComponents.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/RenderComponents.h"
 
 namespace engine {
 
 void RegisterBuiltinComponentTypes() {
     Physics::RegisterComponentTypes();
     Camera::RegisterComponentType();
+    RegisterAnimComponents();
+    RegisterAudioComponents();
+    RegisterRenderComponents();
 }
 
 }  // namespace engine

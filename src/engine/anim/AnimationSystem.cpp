@@ -1,0 +1,42 @@
+#include "engine/anim/AnimationSystem.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+// One added while stepping waits for the next frame.
+template <class T>
+void StepAll(std::vector<Ref<T>>& list, float deltaTime, const char* what) {
+    const size_t count = list.size();
+    bool dropped = false;
+    for (size_t i = 0; i < count; ++i) {
+        T* item = list[i].Get();
+        if (!item) {
+            dropped = true;
+            continue;
+        }
+        if (item->isActiveAndEnabled()) Engine::Current().Guard(what, [&] { item->Step(deltaTime); });
+    }
+    if (dropped) std::erase_if(list, [](const Ref<T>& r) { return r == nullptr; });
+}
+
+}  // namespace
+
+void AnimationSystem::Add(Animator& animator) {
+    animators_.emplace_back(animator);
+}
+
+void AnimationSystem::Add(SkeletonAnimation& skeleton) {
+    skeletons_.emplace_back(skeleton);
+}
+
+void AnimationSystem::OnStep() {
+    const float dt = Time::DeltaTime();
+    StepAll(animators_, dt, "animator");
+    StepAll(skeletons_, dt, "skeleton animation");
+}
+
+}  // namespace engine

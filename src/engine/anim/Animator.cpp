@@ -1,0 +1,183 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/assets/ComponentTypes.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Engine.h"
+
+namespace engine {
+namespace {
+
+// Loops of one clip whose events one step raises at most (a very short looping clip in a long
+// frame); earlier loops of that step are skipped.
+constexpr double kMaxLoopsPerStep = 64;
+
+// Calls `emit` for every event whose time the clip passes going from `from` to `to` seconds.
+template <class Emit>
+void ForEachPassedEvent(const AnimationClip& clip, double from, double to, bool entered, Emit&& emit) {
+    const auto passed = [&](double t, double end) {
+        return (t > from || (entered && t >= from)) && t <= end;
+    };
+    const double length = clip.length();
+    if (!clip.isLooping() || length <= 0) {
+        // The clip holds at its end, so no later time is ever passed.
+        const double end = std::min(to, length);
+        for (const AnimationEvent& e : clip.events())
+            if (passed(e.time, end)) emit(e);
+        return;
+    }
+    const double last = std::floor(to / length);
+    const double first = std::max(std::floor(from / length), last - kMaxLoopsPerStep);
+    for (double loop = first; loop <= last; ++loop)
+        for (const AnimationEvent& e : clip.events())
+            if (passed(loop * length + e.time, to)) emit(e);
+}
+
+}  // namespace
+
+bool AnimatorStateInfo::IsName(std::string_view n) const {
+    return !n.empty() &&
+           (Animator::StringToHash(n) == shortNameHash || Animator::StringToHash(n) == fullPathHash);
+}
+
+int32_t Animator::StringToHash(std::string_view name) {
+    uint32_t h = 2166136261u;
+    for (const unsigned char c : name) {
+        h ^= c;
+        h *= 16777619u;
+    }
+    return static_cast<int32_t>(h);
+}
+
+void Animator::runtimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller) {
+    controller_ = std::move(controller);
+    controllerPath_ = controller_ ? controller_->path() : std::string();
+    Rebind();
+}
+
+void Animator::SetInteger(std::string_view name, int32_t value) {
+    parameters_.Set(std::string(name), value);
+}
+
+int32_t Animator::GetInteger(std::string_view name) const {
+    const int32_t* v = parameters_.Find(std::string(name));
+    return v ? *v : 0;
+}
+
+int32_t Animator::layerCount() const {
+    return controller_ ? static_cast<int32_t>(controller_->layers().size()) : 0;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layer) const {
+    AnimatorStateInfo info;
+    if (!controller_ || layer < 0 || layer >= layerCount() || static_cast<size_t>(layer) >= layers_.size())
+        return info;
+    const LayerPlay& play = layers_[static_cast<size_t>(layer)];
+    if (play.state < 0) return info;
+    const AnimatorState& state =
+        controller_->layers()[static_cast<size_t>(layer)].states[static_cast<size_t>(play.state)];
+    info.name = state.name;
+    info.shortNameHash = state.shortNameHash;
+    info.fullPathHash = state.fullPathHash;
+    info.speed = state.speed;
+    if (state.clip) {
+        info.length = state.clip->length();
+        info.loop = state.clip->isLooping();
+    }
+    info.normalizedTime = info.length > 0 ? static_cast<float>(play.time / info.length) : 1.0f;
+    return info;
+}
+
+void Animator::Rebind() {
+    parameters_.Clear();
+    layers_.clear();
+    if (!controller_) return;
+    for (const auto& [name, value] : controller_->parameters())
+        parameters_.Set(name, value);
+    for (const AnimatorControllerLayer& layer : controller_->layers())
+        layers_.push_back(LayerPlay{layer.defaultState, 0, layer.defaultState >= 0});
+}
+
+bool Animator::Holds(const AnimatorState& state) const {
+    if (state.conditions.empty()) return false;
+    for (const AnimatorCondition& c : state.conditions)
+        if (GetInteger(c.parameter) != c.value) return false;
+    return true;
+}
+
+void Animator::EnterMatchingState(const AnimatorControllerLayer& layer, LayerPlay& play) const {
+    if (play.state >= 0 && Holds(layer.states[static_cast<size_t>(play.state)])) return;
+    for (size_t i = 0; i < layer.states.size(); ++i) {
+        if (Holds(layer.states[i])) {
+            play = LayerPlay{static_cast<int>(i), 0, true};
+            return;
+        }
+    }
+}
+
+void Animator::Step(float deltaTime) {
+    if (!controller_) return;
+    const auto& layers = controller_->layers();  // layers_ matches it since the controller was set
+    const double advance = std::max(0.0, static_cast<double>(deltaTime) * speed_);
+    std::vector<Fired> fired;
+    for (size_t i = 0; i < layers.size(); ++i) {
+        LayerPlay& play = layers_[i];
+        EnterMatchingState(layers[i], play);
+        if (play.state < 0) continue;
+        const AnimatorState& state = layers[i].states[static_cast<size_t>(play.state)];
+        const double from = play.time;
+        const double to = from + advance * std::max(0.0f, state.speed);
+        if (state.clip)
+            ForEachPassedEvent(*state.clip, from, to, play.entered, [&](const AnimationEvent& e) {
+                fired.push_back(Fired{state.clip->name(), e.functionName, e.intParameter});
+            });
+        play.time = to;
+        play.entered = false;
+    }
+    Dispatch(fired);
+}
+
+void Animator::Dispatch(const std::vector<Fired>& fired) {
+    for (const Fired& f : fired) {
+        // A receiver may destroy, disable or deactivate the animator: the rest is not delivered.
+        if (!Alive() || !isActiveAndEnabled()) return;
+        bool handled = false;
+        Engine::Current().Guard(
+            "animation event", [&] { handled = gameObject().SendMessage(f.function, {Value(f.parameter)}); });
+        if (!handled)
+            AnimationLibrary::Get().LogOnce(
+                log::Level::Warning,
+                fmt::format("animation event '{}' of clip '{}' has no receiver", f.function, f.clip));
+    }
+}
+
+void Animator::LoadFromField() {
+    const std::string path = controllerPath_;
+    runtimeAnimatorController(path.empty() ? nullptr : AnimationLibrary::Get().LoadController(path));
+    controllerPath_ = path;  // kept when the asset is missing, so that copies name it too
+}
+
+void Animator::Awake() {
+    AnimationSystem::Get().Add(*this);
+}
+
+void Animator::OnEnable() {
+    if (rebindOnEnable_) Rebind();
+    rebindOnEnable_ = false;
+}
+
+void Animator::OnDisable() {
+    rebindOnEnable_ = true;
+}
+
+void Animator::Describe(Fields<Animator>& fields) {
+    fields.Add("controller", &Animator::controllerPath_)
+        .Add("speed", &Animator::speed_)
+        .OnDeserialized([](Animator& a) { a.LoadFromField(); });
+}
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+// The animation state machine of an object: plays the states of its controller as its parameters
+// select them and raises the events of the clips it plays.
+//
+// Each step (AnimationSystem, frame phase 5, while active and enabled) every layer first enters
+// the state whose conditions hold, unless the current state's still do, then advances by game
+// delta time x speed x the state's speed. An event at time t fires once each time the clip's time
+// passes t: at every loop of a looping clip, and once for a clip that holds at its end (an event
+// at the very end included); a state entered in this step also fires its events at time 0.
+// Events go to the components of this object by function name (Component::ReceiveMessage with
+// the event's int), after every layer has advanced, and stop as soon as the animator is
+// destroyed, disabled or deactivated.
+// Disabling or deactivating resets it: when enabled again its parameters have their defaults and
+// each layer is at its default state, time 0. Without a controller parameters are still kept and
+// read; nothing plays.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/RuntimeAnimatorController.h"
+#include "engine/base/Dictionary.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+template <class T>
+class Fields;
+
+struct AnimatorStateInfo {
+    int32_t shortNameHash = 0;
+    int32_t fullPathHash = 0;  // of "<layer>.<state>"
+    float normalizedTime = 0;  // whole loops in the integer part
+    float length = 0;          // of the state's clip
+    float speed = 1;
+    bool loop = false;
+    std::string name;  // the state's short name, empty for none
+    // The state's short name or "<layer>.<state>".
+    bool IsName(std::string_view name) const;
+};
+
+class Animator final : public Component {
+  public:
+    // A stable 32-bit hash of a state name (FNV-1a).
+    static int32_t StringToHash(std::string_view name);
+
+    // None when no controller is set or its asset is missing.
+    const std::shared_ptr<RuntimeAnimatorController>& runtimeAnimatorController() const {
+        return controller_;
+    }
+    // Sets the controller and starts it over (Rebind).
+    void runtimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller);
+
+    float speed() const { return speed_; }
+    void speed(float speed) { speed_ = speed; }
+
+    void SetInteger(std::string_view name, int32_t value);
+    int32_t GetInteger(std::string_view name) const;
+    void SetBool(std::string_view name, bool value) { SetInteger(name, value ? 1 : 0); }
+    bool GetBool(std::string_view name) const { return GetInteger(name) != 0; }
+
+    int32_t layerCount() const;
+    // The state playing on a layer; an empty info (hash 0) for none.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int32_t layer) const;
+
+    // Parameters back to their defaults, every layer to its default state at time 0.
+    void Rebind();
+    // Advances by `deltaTime` seconds of game time (before speed) and raises the clip events.
+    void Step(float deltaTime);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    static void Describe(Fields<Animator>& fields);
+
+  private:
+    struct LayerPlay {
+        int state = -1;
+        double time = 0;       // seconds into the state, at the state's speed
+        bool entered = false;  // entered since the last step: events at time 0 are due
+    };
+    struct Fired {
+        std::string clip;
+        std::string function;
+        int32_t parameter;
+    };
+
+    void LoadFromField();
+    bool Holds(const AnimatorState& state) const;
+    void EnterMatchingState(const AnimatorControllerLayer& layer, LayerPlay& play) const;
+    void Dispatch(const std::vector<Fired>& fired);
+
+    std::string controllerPath_;  // the serialized field
+    float speed_ = 1;
+    std::shared_ptr<RuntimeAnimatorController> controller_;
+    Dictionary<std::string, int32_t> parameters_;
+    std::vector<LayerPlay> layers_;
+    bool rebindOnEnable_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+// A 2D skeletal animation on an object (talking heads): its skeleton data and the state of its
+// tracks, advanced on game time x timeScale in frame phase 5 while active and enabled.
+
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimationState.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+template <class T>
+class Fields;
+
+class SkeletonAnimation final : public Component {
+  public:
+    // None when no data is set or its asset is missing.
+    const std::shared_ptr<const SkeletonData>& skeletonData() const { return state_.data(); }
+    void skeletonData(std::shared_ptr<const SkeletonData> data);
+
+    AnimationState& state() { return state_; }
+    const AnimationState& state() const { return state_; }
+
+    float timeScale() const { return timeScale_; }
+    void timeScale(float scale) { timeScale_ = scale; }
+
+    // Advances by `deltaTime` seconds of game time (before timeScale).
+    void Step(float deltaTime) { state_.Update(deltaTime * timeScale_); }
+
+    void Awake() override;
+
+    static void Describe(Fields<SkeletonAnimation>& fields);
+
+  private:
+    std::string dataPath_;  // the serialized field
+    float timeScale_ = 1;
+    AnimationState state_;
+};
+
+}  // namespace engine

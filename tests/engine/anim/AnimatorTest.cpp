@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimComponents.h"
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::AnimationEvent;
+using engine::Animator;
+using engine::GameObject;
+using engine::log::Level;
+
+size_t LinesWith(Level level, std::string_view text) {
+    const auto& lines = engine::log::Captured();
+    return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const engine::log::Line& l) {
+        return l.level == level && l.text.find(text) != std::string::npos;
+    }));
+}
+
+// Receives the clip events the door's clips raise.
+struct Receiver : engine::Component {
+    struct Call {
+        std::string name;
+        int32_t arg;
+        double at;
+    };
+    std::vector<Call> calls;
+    int* destroyAfterCounting = nullptr;  // counts calls outside the object, then destroys it
+
+    bool ReceiveMessage(std::string_view name, const std::vector<engine::Value>& args) override {
+        if (name != "OverCall" && name != "AnimatorCallBack") return false;
+        calls.push_back({std::string(name), args.empty() ? -1 : args[0].AsInt(), engine::Time::GameTime()});
+        if (destroyAfterCounting) {
+            ++*destroyAfterCounting;
+            engine::Destroy(&gameObject());
+        }
+        return true;
+    }
+    std::vector<int32_t> Args(std::string_view name) const {
+        std::vector<int32_t> out;
+        for (const Call& c : calls)
+            if (c.name == name) out.push_back(c.arg);
+        return out;
+    }
+};
+
+class AnimatorTest : public testing_support::EngineTest {
+  protected:
+    AnimatorTest() { engine::RegisterAnimComponents(); }
+
+    std::shared_ptr<engine::RuntimeAnimatorController> Door() {
+        return engine::AnimationLibrary::Get().LoadController("Test/Anim/Door");
+    }
+    // An animated door with a receiver for its clip events.
+    Animator& MakeDoor(Receiver** receiver = nullptr) {
+        GameObject& go = GameObject::Create("door");
+        Receiver& r = go.AddComponent<Receiver>();
+        if (receiver) *receiver = &r;
+        Animator& a = go.AddComponent<Animator>();
+        a.runtimeAnimatorController(Door());
+        return a;
+    }
+    void AddEvent(std::string_view clip, float time, int32_t arg) {
+        Door()->FindClip(clip)->AddEvent(AnimationEvent{time, "OverCall", arg});
+    }
+};
+
+TEST_F(AnimatorTest, AnEventAtTheEndOfAClipFiresOnceWithItsParameter) {
+    AddEvent("Door_Open", 0.5f, 7);  // the controller's clips are shared: both doors get it
+    Receiver* first = nullptr;
+    Receiver* second = nullptr;
+    MakeDoor(&first).SetInteger("Action", 1);
+    MakeDoor(&second).SetInteger("Action", 1);
+
+    StepSeconds(0.45);
+    EXPECT_TRUE(first->Args("OverCall").empty()) << "the end event fired before the clip's end";
+    EXPECT_EQ(first->Args("AnimatorCallBack"), std::vector<int32_t>{100}) << "the clip's own event at 0.25 s";
+
+    StepSeconds(2.0);  // the clip holds at its end
+    for (Receiver* r : {first, second}) {
+        ASSERT_EQ(r->Args("OverCall"), std::vector<int32_t>{7}) << "the end event fires once, with its int";
+        EXPECT_NEAR(r->calls.back().at, 0.5, 1.5 / 60);
+        EXPECT_EQ(r->Args("AnimatorCallBack").size(), 1u);
+    }
+}
+
+TEST_F(AnimatorTest, LoopingClipsFireTheirEventsEveryLoop) {
+    AddEvent("Door_Spin", 0.25f, 2);  // at the end
+    AddEvent("Door_Spin", 0.0f, 20);  // at the start
+    Receiver* r = nullptr;
+    MakeDoor(&r).SetInteger("Action", 2);
+    // An animator whose object has no receiver warns once, however often its events fire.
+    GameObject& bare = GameObject::Create("bare");
+    bare.AddComponent<Animator>().runtimeAnimatorController(Door());
+    bare.GetComponent<Animator>()->SetInteger("Action", 2);
+
+    StepFrames(66);  // 1.1 s: loops end at 0.25, 0.5, 0.75 and 1.0
+    size_t ends = 0;
+    size_t starts = 0;
+    for (int32_t arg : r->Args("OverCall"))
+        (arg == 2 ? ends : starts) += 1;
+    EXPECT_EQ(ends, 4u);
+    EXPECT_EQ(starts, 5u) << "the start event also fires when the state is entered";
+    EXPECT_EQ(LinesWith(Level::Warning, "animation event 'OverCall' of clip 'Door_Spin' has no receiver"),
+              1u);
+}
+
+TEST_F(AnimatorTest, TheActionParameterSelectsTheState) {
+    Animator& a = MakeDoor();
+    StepFrames(1);
+    EXPECT_EQ(a.layerCount(), 2);
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Idle")) << "the default state plays first";
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(1).IsName("Lights.Dark"));
+
+    a.SetInteger("Action", 2);
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Idle")) << "a change is taken at the next step";
+    StepFrames(10);
+    const auto spin = a.GetCurrentAnimatorStateInfo(0);
+    EXPECT_EQ(spin.shortNameHash, Animator::StringToHash("Spin"));
+    EXPECT_TRUE(spin.loop);
+
+    a.SetInteger("Action", 2);  // the same value again does not start the state over
+    StepFrames(5);
+    EXPECT_GT(a.GetCurrentAnimatorStateInfo(0).normalizedTime, spin.normalizedTime);
+
+    a.SetInteger("Action", -1);  // no state for this value: the layer stays where it is
+    StepFrames(1);
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Spin"));
+    EXPECT_EQ(a.GetInteger("Action"), -1);
+
+    a.SetInteger("Action", 1);
+    a.SetBool("Lit", true);
+    StepFrames(15);  // 0.25 s
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Open"));
+    EXPECT_NEAR(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 0.01f);
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(1).IsName("Blink")) << "layers follow their own parameters";
+    EXPECT_TRUE(a.GetBool("Lit"));
+    EXPECT_EQ(a.GetCurrentAnimatorStateInfo(2).shortNameHash, 0) << "no such layer";
+}
+
+TEST_F(AnimatorTest, SpeedScalesPlaybackAndZeroPausesIt) {
+    AddEvent("Door_Open", 0.5f, 7);
+    Receiver* r = nullptr;
+    Animator& a = MakeDoor(&r);
+    a.speed(0);
+    a.SetInteger("Action", 1);
+    StepSeconds(2.0);
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Open"));
+    EXPECT_FLOAT_EQ(a.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+    EXPECT_TRUE(r->Args("OverCall").empty());
+
+    a.speed(2);
+    const double resumed = engine::Time::GameTime();
+    StepSeconds(0.4);
+    ASSERT_EQ(r->Args("OverCall"), std::vector<int32_t>{7});
+    EXPECT_NEAR(r->calls.back().at - resumed, 0.25, 1.5 / 60) << "twice as fast";
+}
+
+TEST_F(AnimatorTest, ADisabledOrInactiveAnimatorDoesNotAdvanceAndStartsOverWhenEnabled) {
+    AddEvent("Door_Open", 0.5f, 7);
+    Receiver* disabled = nullptr;
+    Receiver* inactive = nullptr;
+    Animator& a = MakeDoor(&disabled);
+    Animator& b = MakeDoor(&inactive);
+    for (Animator* x : {&a, &b})
+        x->SetInteger("Action", 1);
+    StepFrames(1);
+    a.SetEnabled(false);
+    b.gameObject().SetActive(false);
+    StepSeconds(1.0);
+    EXPECT_TRUE(disabled->calls.empty());
+    EXPECT_TRUE(inactive->calls.empty());
+
+    a.SetEnabled(true);
+    b.gameObject().SetActive(true);
+    for (Animator* x : {&a, &b}) {
+        EXPECT_EQ(x->GetInteger("Action"), 0) << "parameters are back at their defaults";
+        EXPECT_TRUE(x->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    }
+}
+
+TEST_F(AnimatorTest, AReceiverThatDestroysTheObjectGetsNoFurtherEvents) {
+    AddEvent("Door_Open", 0.25f, 1);  // due in the same step as the clip's own event
+    int calls = 0;
+    Receiver* r = nullptr;
+    MakeDoor(&r).SetInteger("Action", 1);
+    r->destroyAfterCounting = &calls;
+    StepSeconds(1.0);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(AnimatorTest, AMissingControllerIsLoggedOnceAndTheAnimatorKeepsWorking) {
+    auto& library = engine::AnimationLibrary::Get();
+    EXPECT_EQ(library.LoadController("Test/Anim/NoSuchController"), nullptr);
+    Animator& a = MakeDoor();
+    a.runtimeAnimatorController(library.LoadController("Test/Anim/NoSuchController"));
+    EXPECT_EQ(LinesWith(Level::Error, "'Test/Anim/NoSuchController' not found"), 1u);
+
+    EXPECT_EQ(a.runtimeAnimatorController(), nullptr);
+    a.SetInteger("Action", 3);
+    StepFrames(3);
+    EXPECT_EQ(a.GetInteger("Action"), 3);
+    EXPECT_EQ(a.layerCount(), 0);
+    EXPECT_EQ(a.GetCurrentAnimatorStateInfo(0).shortNameHash, 0);
+}
+
+TEST_F(AnimatorTest, ControllersComeFromRulesBeforeFilesAndBadEntriesAreLeftOut) {
+    auto& library = engine::AnimationLibrary::Get();
+    library.AddControllerRule("Anim/Gen/", [](std::string_view path) -> std::optional<engine::Json> {
+        if (path != "Anim/Gen/Npc_02") return std::nullopt;
+        return engine::Json::parse(R"({ "clips": [ { "name": "Npc_02_Walk", "length": 0.8, "loop": true },
+                                                   { "name": "Npc_02_Walk", "length": 1 },
+                                                   { "name": "Bad", "length": -1 } ],
+                                        "states": [ { "name": "Walk", "clip": "Npc_02_Walk", "when": { "Action": 2 } },
+                                                    { "name": "Ghost", "clip": "Nope" } ] })");
+    });
+    auto npc = library.LoadController("Anim/Gen/Npc_02");
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->name(), "Npc_02");
+    ASSERT_EQ(npc->animationClips().size(), 1u);
+    EXPECT_FLOAT_EQ(npc->animationClips()[0]->length(), 0.8f);
+    ASSERT_EQ(npc->layers().size(), 1u);
+    EXPECT_EQ(npc->layers()[0].states.size(), 2u) << "a state with an unknown clip is kept, playing nothing";
+    EXPECT_EQ(LinesWith(Level::Error, "clip 'Npc_02_Walk' is listed twice"), 1u);
+    EXPECT_EQ(LinesWith(Level::Error, "/clips/2"), 1u);
+    EXPECT_EQ(LinesWith(Level::Error, "no clip 'Nope'"), 1u);
+    EXPECT_EQ(library.LoadController("Anim/Gen/Npc_02"), npc);
+    EXPECT_EQ(library.LoadController("Anim/Gen/Npc_99"), nullptr)
+        << "the rule does not know it: no file either";
+}
+
+}  // namespace
