@@ -4,13 +4,14 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/platform/SqliteStore.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/StorePaths.h"
 #include "engine/time/Engine.h"
 
@@ -18,18 +19,14 @@ namespace {
 
 constexpr const char* kBootScene = "Login";
 
-std::unique_ptr<engine::KeyValueStore> OpenStore(const std::string& saveDir, std::string& where) {
-    const auto folder = engine::StorePaths::Folder(saveDir);
-    if (!folder) {
-        engine::log::Error("no folder for the save store: set --save-dir, XDG_DATA_HOME or HOME");
-        return nullptr;
-    }
-    const std::filesystem::path path = *folder / engine::StorePaths::kFileName;
-    where = path.string();
+// The data folder of the store, the log and the local records.
+std::optional<std::filesystem::path> DataFolder(const std::string& saveDir) {
+    auto folder = engine::StorePaths::Folder(saveDir);
+    if (!folder) return std::nullopt;
     std::error_code ec;
     std::filesystem::create_directories(*folder, ec);
     engine::log::OpenFile((*folder / "hospital.log").string());
-    return engine::SqliteStore::Open(path);
+    return folder;
 }
 
 void PrintSummary(engine::Engine& engine, const std::string& storePath) {
@@ -64,12 +61,15 @@ int main(int argc, char** argv) {
     engineOptions.fixedStep = true;
     engineOptions.seed = options.seed;
     engine::Engine engine(engineOptions);
-    std::string storePath;
-    std::unique_ptr<engine::KeyValueStore> store = OpenStore(options.saveDir, storePath);
-    if (!store) {
-        std::cerr << "hospital: the save store cannot be opened\n";
+    const auto folder = DataFolder(options.saveDir);
+    if (!folder) {
+        std::cerr << "hospital: no folder for the save store: set --save-dir, XDG_DATA_HOME or HOME\n";
         return 1;
     }
+    const std::string storePath = (*folder / engine::StorePaths::kFileName).string();
+    engine::PlatformSettings platform;
+    platform.dataFolder = folder;
+    engine::Platform::Get().Configure(std::move(platform));
     engine.Service<engine::Assets>();  // installs the scene loader
     if (!engine.scenes().LoadScene(kBootScene)) {
         std::cerr << "hospital: the boot scene '" << kBootScene << "' cannot be loaded\n";
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
     for (int64_t i = 0; i < frames && !engine.quitRequested(); ++i)
         engine.Step();
     engine.Quit();
-    store->Flush();
+    engine::Platform::Get().store().Flush();
 
     PrintSummary(engine, storePath);
     return 0;
