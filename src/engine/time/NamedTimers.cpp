@@ -10,19 +10,6 @@ namespace {
 // See the scheduler: clock sums may land a hair below an exact multiple of the step.
 constexpr double kDueEpsilon = 1e-6;
 
-double Clock(TimeBase base) {
-    const Time& t = Engine::Current().time();
-    switch (base) {
-        case TimeBase::Game:
-            return t.time;
-        case TimeBase::Unscaled:
-            return t.unscaledTime;
-        case TimeBase::Real:
-            return t.realtimeSinceStartup;
-    }
-    return t.time;
-}
-
 double NonNegative(double seconds) {
     return seconds > 0 ? seconds : 0;
 }
@@ -36,7 +23,7 @@ NamedTimers::Timer* NamedTimers::Find(std::string_view name) const {
 }
 
 void NamedTimers::CatchUp(Timer& timer) {
-    const double now = Clock(timer.base);
+    const double now = ClockSeconds(timer.base);
     if (!timer.paused) timer.elapsed += now - timer.lastClock;
     timer.lastClock = now;
 }
@@ -54,7 +41,7 @@ bool NamedTimers::Add(std::string name, double period, std::function<void()> onC
     timer->loops = loops == 0 ? 1 : loops;
     timer->onComplete = std::move(onComplete);
     timer->base = base;
-    timer->lastClock = Clock(base);
+    timer->lastClock = ClockSeconds(base);
     timers_.push_back(std::move(timer));
     return true;
 }

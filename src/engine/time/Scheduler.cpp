@@ -21,19 +21,6 @@ constexpr double kDueEpsilon = 1e-6;
 // queues are swept as well, so that long timers do not keep what they captured.
 constexpr int64_t kSweepFrames = 32;
 
-double Clock(TimeBase base) {
-    const Time& t = Engine::Current().time();
-    switch (base) {
-        case TimeBase::Game:
-            return t.time;
-        case TimeBase::Unscaled:
-            return t.unscaledTime;
-        case TimeBase::Real:
-            return t.realtimeSinceStartup;
-    }
-    return t.time;
-}
-
 int64_t CurrentFrame() {
     return Engine::Current().time().frameCount;
 }
@@ -109,7 +96,7 @@ struct Scheduler::RoutineItem final : Item, detail::RoutineHost {
     void WakeAfterSeconds(double seconds, bool realTime) override {
         if (disposed()) return;
         base = realTime ? TimeBase::Real : TimeBase::Game;
-        scheduler->ArmTime(shared_from_this(), Clock(base) + Delay(seconds), scheduler->nextSeq_++);
+        scheduler->ArmTime(shared_from_this(), ClockSeconds(base) + Delay(seconds), scheduler->nextSeq_++);
     }
     void WakeAfterFrames(int64_t frames) override {
         if (disposed()) return;
@@ -188,7 +175,7 @@ Subscription Scheduler::After(double seconds, std::function<void()> fn, TimerOpt
     auto item = NewItem(Kind::Once, options);
     item->action = std::move(fn);
     Subscription handle = Accept(item);
-    if (!item->disposed()) ArmTime(item, Clock(item->base) + Delay(seconds), item->seq);
+    if (!item->disposed()) ArmTime(item, ClockSeconds(item->base) + Delay(seconds), item->seq);
     return handle;
 }
 
@@ -202,7 +189,7 @@ Subscription Scheduler::Every(double dueTime, double period, std::function<void(
     item->tick = std::move(fn);
     item->period = Delay(period);
     Subscription handle = Accept(item);
-    if (!item->disposed()) ArmTime(item, Clock(item->base) + Delay(dueTime), item->seq);
+    if (!item->disposed()) ArmTime(item, ClockSeconds(item->base) + Delay(dueTime), item->seq);
     return handle;
 }
 
@@ -292,7 +279,7 @@ void Scheduler::OnUpdate() {
     std::vector<TimeEntry> held;  // armed in this frame: due in the next one at the earliest
     for (int b = 0; b < 3; ++b) {
         auto& heap = timeHeaps_[b];
-        const double now = Clock(static_cast<TimeBase>(b)) + kDueEpsilon;
+        const double now = ClockSeconds(static_cast<TimeBase>(b)) + kDueEpsilon;
         while (!heap.empty() && heap.front().due <= now) {
             std::pop_heap(heap.begin(), heap.end(), EarliestFirst{});
             TimeEntry e = std::move(heap.back());
@@ -347,7 +334,7 @@ void Scheduler::FireTimer(const TimeEntry& entry) {
         const int64_t tick = item.tickIndex++;
         if (gate == Gate::Run) Invoke(item, "timer", [&] { item.tick(tick); });
         if (item.disposed()) return;
-        const double now = Clock(item.base);
+        const double now = ClockSeconds(item.base);
         double next = entry.due + item.period;
         if (next <= now + kDueEpsilon) next = now + item.period;
         ArmTime(entry.item, next, item.seq);
@@ -437,6 +424,19 @@ void Scheduler::Sweep() {
         if (std::erase_if(heap, dead) > 0) std::make_heap(heap.begin(), heap.end(), EarliestFirst{});
     if (std::erase_if(frameHeap_, dead) > 0)
         std::make_heap(frameHeap_.begin(), frameHeap_.end(), EarliestFirst{});
+}
+
+double ClockSeconds(TimeBase base) {
+    const Time& t = Engine::Current().time();
+    switch (base) {
+        case TimeBase::Game:
+            return t.time;
+        case TimeBase::Unscaled:
+            return t.unscaledTime;
+        case TimeBase::Real:
+            return t.realtimeSinceStartup;
+    }
+    return t.time;
 }
 
 }  // namespace engine

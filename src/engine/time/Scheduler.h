@@ -41,6 +41,8 @@ namespace engine {
 // the application is away.
 enum class TimeBase { Game, Unscaled, Real };
 const EnumTable<TimeBase>& EnumNames(TimeBase);
+// Seconds on the running engine's clock of that kind.
+double ClockSeconds(TimeBase base);
 
 struct TimerOptions {
     TimeBase base = TimeBase::Game;
