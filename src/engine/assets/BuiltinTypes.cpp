@@ -3,6 +3,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/camera/Camera.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderComponents.h"
 
@@ -14,6 +15,7 @@ void RegisterBuiltinComponentTypes() {
     RegisterAnimComponents();
     RegisterAudioComponents();
     RegisterRenderComponents();
+    NavMesh::RegisterComponentTypes();
 }
 
 }  // namespace engine

@@ -1,0 +1,133 @@
+#pragma once
+// A character's path-finding agent: given a destination it plans a path on its agent type's mesh
+// through the areas of its mask and walks it in the navigation step, accelerating up to its speed,
+// braking before the end (auto-braking), turning towards where it goes at its angular speed.
+//
+// Placement: an enabled agent stands on the mesh point nearest to its object's position (within
+// its agent type's radius + 0.5 horizontally, in any area, so that it can always walk out of an
+// area its mask excludes); when the object is moved by something else, the agent places itself
+// there again and plans its path anew. An agent that finds no mesh near it is not on the mesh: it
+// does not move and refuses destinations until it is.
+// Paths: SetDestination plans in the next navigation step (pathPending until then). A target
+// that cannot be reached gives a partial path to the reachable point nearest to it; the agent
+// walks there and stops. The last step of a walk ends exactly on the end of the path.
+// Agents do not avoid each other; radius and height are kept for the game but do not change the
+// path (the agent type's mesh does).
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
+#include "engine/nav/NavMeshPath.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+enum class ObstacleAvoidanceType {
+    NoObstacleAvoidance,
+    LowQualityObstacleAvoidance,
+    MedQualityObstacleAvoidance,
+    GoodQualityObstacleAvoidance,
+    HighQualityObstacleAvoidance
+};
+const EnumTable<ObstacleAvoidanceType>& EnumNames(ObstacleAvoidanceType);
+
+class NavMeshAgent final : public Component {
+  public:
+    static void RegisterType();
+
+    // Settings.
+    int32_t agentTypeID() const { return agentTypeID_; }
+    void agentTypeID(int32_t id);
+    int32_t areaMask() const { return areaMask_; }
+    void areaMask(int32_t mask);
+    float speed() const { return speed_; }
+    void speed(float v) { speed_ = v; }
+    float acceleration() const { return acceleration_; }
+    void acceleration(float v) { acceleration_ = v; }
+    float angularSpeed() const { return angularSpeed_; }
+    void angularSpeed(float v) { angularSpeed_ = v; }
+    float radius() const { return radius_; }
+    void radius(float v) { radius_ = v; }
+    float height() const { return height_; }
+    void height(float v) { height_ = v; }
+    float stoppingDistance() const { return stoppingDistance_; }
+    void stoppingDistance(float v) { stoppingDistance_ = v; }
+    bool autoBraking() const { return autoBraking_; }
+    void autoBraking(bool v) { autoBraking_ = v; }
+    ObstacleAvoidanceType obstacleAvoidanceType() const { return obstacleAvoidanceType_; }
+    void obstacleAvoidanceType(ObstacleAvoidanceType v) { obstacleAvoidanceType_ = v; }
+
+    // Stop and resume: a stopped agent keeps its path and stands still.
+    bool isStopped() const { return isStopped_; }
+    void isStopped(bool stopped);
+
+    // State.
+    bool isOnNavMesh();
+    bool pathPending() const { return pathPending_; }
+    bool hasPath() const { return !corners_.empty(); }
+    NavMeshPathStatus pathStatus() const { return pathStatus_; }
+    // Along the path; infinite while the path is pending, 0 without a path.
+    float remainingDistance() const;
+    const Vector3& velocity() const { return velocity_; }
+    // The destination asked for; the agent's position when there is none.
+    Vector3 destination() const;
+    void destination(const Vector3& target) { SetDestination(target); }
+
+    // False (with a warning) when the agent is not on the mesh or the target is not a number.
+    bool SetDestination(const Vector3& target);
+    // Puts the agent on the mesh point nearest to `position` and its object there; a walk goes on
+    // from there. False when no mesh is near.
+    bool Warp(const Vector3& position);
+    // True unless the path is invalid; the path is complete when the target can be reached.
+    bool CalculatePath(const Vector3& target, NavMeshPath& path);
+
+    void OnEnable() override;
+    void OnDisable() override;
+    std::string_view TypeName() const override { return "NavMeshAgent"; }
+
+  private:
+    friend class NavMesh;
+
+    // Places the agent when it is not placed on the current build or its object was moved.
+    bool Sync();
+    void Plan();
+    void Step(float dt);
+    void Advance(float dt);
+    void Turn(const Vector3& direction, float dt);
+    void ClearPath();
+
+    int32_t agentTypeID_ = 0;
+    int32_t areaMask_ = -1;
+    float speed_ = 3.5f;
+    float acceleration_ = 8.0f;
+    float angularSpeed_ = 120.0f;
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
+    float stoppingDistance_ = 0.0f;
+    bool autoBraking_ = true;
+    ObstacleAvoidanceType obstacleAvoidanceType_ = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
+    bool isStopped_ = false;
+
+    // Placement.
+    bool placed_ = false;
+    uint64_t placedBuild_ = 0;
+    Vector3 position_{0, 0, 0};        // on the mesh
+    Vector3 objectPosition_{0, 0, 0};  // where the object was when last placed or moved
+    bool warnedOffMesh_ = false;
+
+    // The walk.
+    bool hasDestination_ = false;
+    bool pathPending_ = false;
+    Vector3 destination_{0, 0, 0};
+    NavMeshPathStatus pathStatus_ = NavMeshPathStatus::PathInvalid;
+    std::vector<Vector3> corners_;
+    std::vector<float> lengthFrom_;  // path length from each corner to the end
+    size_t nextCorner_ = 0;
+    float currentSpeed_ = 0;
+    Vector3 velocity_{0, 0, 0};
+};
+
+}  // namespace engine

@@ -1,0 +1,241 @@
+#include "engine/nav/NavMeshBuilder.h"
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr float kCellHeight = 0.05f;
+constexpr float kClimb = 0.2f;
+constexpr int kMaxGridCells = 4096 * 4096;
+constexpr int kQueryNodes = 4096;
+// Spans the floor covers before areas are marked; whatever keeps it is outside every piece.
+constexpr unsigned char kUnassigned = RC_WALKABLE_AREA - 1;
+
+class RecastLog final : public rcContext {
+  public:
+    RecastLog() : rcContext(true) {}
+
+  protected:
+    void doLog(const rcLogCategory category, const char* msg, const int len) override {
+        if (category == RC_LOG_ERROR) log::Error("navigation mesh build: {}", std::string_view(msg, len));
+    }
+};
+
+template <class T, void (*Free)(T*)>
+struct Freer {
+    void operator()(T* p) const { Free(p); }
+};
+using Heightfield = std::unique_ptr<rcHeightfield, Freer<rcHeightfield, rcFreeHeightField>>;
+using CompactHeightfield =
+    std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using ContourSet = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeContourSet>>;
+using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
+using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
+
+int WalkableHeight(const NavMeshBuildSettings& s) {
+    return std::max(3, static_cast<int>(std::ceil(s.agentHeight / kCellHeight)));
+}
+int WalkableClimb() {
+    return static_cast<int>(std::floor(kClimb / kCellHeight));
+}
+
+// Recast areas are the area id + 1: 0 is Recast's "no floor".
+unsigned char RecastArea(int32_t area) {
+    return area == NavMeshBuilder::kNotWalkable ? RC_NULL_AREA : static_cast<unsigned char>(area + 1);
+}
+
+void MarkPiece(rcContext& ctx, const NavMeshBuilder::Piece& piece, unsigned char area,
+               rcCompactHeightfield& chf) {
+    float low = std::numeric_limits<float>::max();
+    float high = std::numeric_limits<float>::lowest();
+    for (const Vector3& p : piece.outline) {
+        low = std::min(low, p.y);
+        high = std::max(high, p.y);
+    }
+    rcMarkConvexPolyArea(&ctx, &piece.outline[0].x, static_cast<int>(piece.outline.size()), low - 0.5f,
+                         high + 0.5f, area, chf);
+}
+
+// Every span gets the area of the highest-id piece over its cell centre, or no floor.
+void AssignAreas(rcContext& ctx, const std::vector<NavMeshBuilder::Piece>& pieces,
+                 rcCompactHeightfield& chf) {
+    std::fill(chf.areas, chf.areas + chf.spanCount, kUnassigned);
+    std::vector<const NavMeshBuilder::Piece*> floors;
+    for (const auto& piece : pieces)
+        if (piece.area != NavMeshBuilder::kNotWalkable) floors.push_back(&piece);
+    std::stable_sort(floors.begin(), floors.end(), [](auto* a, auto* b) { return a->area < b->area; });
+    for (const auto* piece : floors)
+        MarkPiece(ctx, *piece, RecastArea(piece->area), chf);
+    std::replace(chf.areas, chf.areas + chf.spanCount, kUnassigned, RC_NULL_AREA);
+    for (const auto& piece : pieces)
+        if (piece.area == NavMeshBuilder::kNotWalkable) MarkPiece(ctx, piece, RC_NULL_AREA, chf);
+}
+
+std::unique_ptr<NavMeshData> ToDetour(const rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh,
+                                      const NavMeshBuildSettings& settings, const std::string& name) {
+    dtNavMeshCreateParams params{};
+    params.verts = pmesh.verts;
+    params.vertCount = pmesh.nverts;
+    params.polys = pmesh.polys;
+    params.polyAreas = pmesh.areas;
+    params.polyFlags = pmesh.flags;
+    params.polyCount = pmesh.npolys;
+    params.nvp = pmesh.nvp;
+    params.detailMeshes = dmesh.meshes;
+    params.detailVerts = dmesh.verts;
+    params.detailVertsCount = dmesh.nverts;
+    params.detailTris = dmesh.tris;
+    params.detailTriCount = dmesh.ntris;
+    params.walkableHeight = settings.agentHeight;
+    params.walkableRadius = settings.agentRadius;
+    params.walkableClimb = kClimb;
+    rcVcopy(params.bmin, pmesh.bmin);
+    rcVcopy(params.bmax, pmesh.bmax);
+    params.cs = pmesh.cs;
+    params.ch = pmesh.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &data, &size)) {
+        log::Error("navigation mesh '{}': the polygon mesh could not be converted", name);
+        return nullptr;
+    }
+    dtNavMesh* mesh = dtAllocNavMesh();
+    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        dtFreeNavMesh(mesh);
+        log::Error("navigation mesh '{}': the mesh could not be created", name);
+        return nullptr;
+    }
+    dtNavMeshQuery* query = dtAllocNavMeshQuery();
+    if (!query || dtStatusFailed(query->init(mesh, kQueryNodes))) {
+        dtFreeNavMeshQuery(query);
+        dtFreeNavMesh(mesh);
+        log::Error("navigation mesh '{}': no query could be made", name);
+        return nullptr;
+    }
+    return std::make_unique<NavMeshData>(mesh, query, Vector3(pmesh.bmin[0], pmesh.bmin[1], pmesh.bmin[2]),
+                                         Vector3(pmesh.bmax[0], pmesh.bmax[1], pmesh.bmax[2]));
+}
+
+}  // namespace
+
+// The rasterized floor with its areas marked, before it is shrunk for an agent radius.
+struct NavMeshBuilder::Floor {
+    float cellSize = 0;
+    int walkableHeight = 0;
+    CompactHeightfield chf;
+    std::vector<unsigned char> areas;
+};
+
+NavMeshBuilder::NavMeshBuilder(std::vector<Piece> pieces) : pieces_(std::move(pieces)) {}
+NavMeshBuilder::~NavMeshBuilder() = default;
+
+bool NavMeshBuilder::Rasterize(const NavMeshBuildSettings& settings, const std::string& agentTypeName) {
+    floor_.reset();
+    std::vector<float> verts;
+    std::vector<int> tris;
+    Vector3 bmin(std::numeric_limits<float>::max());
+    Vector3 bmax(std::numeric_limits<float>::lowest());
+    for (const Piece& piece : pieces_) {
+        if (piece.area == kNotWalkable) continue;
+        const int base = static_cast<int>(verts.size() / 3);
+        for (const Vector3& p : piece.outline) {
+            verts.insert(verts.end(), {p.x, p.y, p.z});
+            bmin = glm::min(bmin, p);
+            bmax = glm::max(bmax, p);
+        }
+        for (int i = 1; i + 1 < static_cast<int>(piece.outline.size()); ++i)
+            tris.insert(tris.end(), {base, base + i, base + i + 1});
+    }
+    if (tris.empty()) {
+        log::Warning("navigation mesh '{}': no walkable floor", agentTypeName);
+        return false;
+    }
+
+    // A flat piece rasterizes as one cell whose top is the next cell boundary above it: the
+    // boundaries are put just above the floor, so the mesh lies on it (1 mm above).
+    const float cs = settings.cellSize;
+    const Vector3 lo = bmin - Vector3(cs * 2.0f, 1.0f, cs * 2.0f) + Vector3(0, 0.001f, 0);
+    const Vector3 hi = bmax + Vector3(cs * 2.0f, 1.0f, cs * 2.0f);
+    int width = 0;
+    int height = 0;
+    rcCalcGridSize(&lo.x, &hi.x, cs, &width, &height);
+    if (static_cast<int64_t>(width) * height > kMaxGridCells) {
+        log::Error("navigation mesh '{}': the floor is too large for cell size {} ({} x {} cells)",
+                   agentTypeName, cs, width, height);
+        return false;
+    }
+
+    RecastLog ctx;
+    Heightfield solid(rcAllocHeightfield());
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, width, height, &lo.x, &hi.x, cs, kCellHeight))
+        return false;
+    const std::vector<unsigned char> triAreas(tris.size() / 3, RC_WALKABLE_AREA);
+    if (!rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(),
+                              triAreas.data(), static_cast<int>(triAreas.size()), *solid, WalkableClimb()))
+        return false;
+    auto floor = std::make_unique<Floor>();
+    floor->cellSize = cs;
+    floor->walkableHeight = WalkableHeight(settings);
+    floor->chf.reset(rcAllocCompactHeightfield());
+    if (!floor->chf ||
+        !rcBuildCompactHeightfield(&ctx, floor->walkableHeight, WalkableClimb(), *solid, *floor->chf))
+        return false;
+    AssignAreas(ctx, pieces_, *floor->chf);
+    floor->areas.assign(floor->chf->areas, floor->chf->areas + floor->chf->spanCount);
+    floor_ = std::move(floor);
+    return true;
+}
+
+std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildSettings& settings,
+                                                   const std::string& agentTypeName) {
+    if (!floor_ || floor_->cellSize != settings.cellSize ||
+        floor_->walkableHeight != WalkableHeight(settings))
+        if (!Rasterize(settings, agentTypeName)) return nullptr;
+    rcCompactHeightfield& chf = *floor_->chf;
+    std::copy(floor_->areas.begin(), floor_->areas.end(), chf.areas);  // undo the last type's shrinking
+
+    const float cs = settings.cellSize;
+    const int radius = std::min(254, static_cast<int>(std::ceil(settings.agentRadius / cs)));
+    constexpr int kMinRegionArea = 4;
+    constexpr int kMergeRegionArea = 400;
+    constexpr float kMaxEdgeError = 1.0f;
+    RecastLog ctx;
+    if (radius > 0 && !rcErodeWalkableArea(&ctx, radius, chf)) return nullptr;
+    // Monotone partitioning is several times faster than watershed on a large floor; the
+    // polygons are longer, which path finding does not mind.
+    if (!rcBuildRegionsMonotone(&ctx, chf, 0, kMinRegionArea, kMergeRegionArea)) return nullptr;
+    ContourSet contours(rcAllocContourSet());
+    if (!contours || !rcBuildContours(&ctx, chf, kMaxEdgeError, static_cast<int>(12.0f / cs), *contours))
+        return nullptr;
+    PolyMesh pmesh(rcAllocPolyMesh());
+    if (!pmesh || !rcBuildPolyMesh(&ctx, *contours, DT_VERTS_PER_POLYGON, *pmesh)) return nullptr;
+    if (pmesh->npolys == 0) {
+        log::Warning("navigation mesh '{}': the floor is too narrow for agent radius {}", agentTypeName,
+                     settings.agentRadius);
+        return nullptr;
+    }
+    PolyMeshDetail dmesh(rcAllocPolyMeshDetail());
+    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, chf, cs * 6.0f, kCellHeight, *dmesh)) return nullptr;
+    for (int i = 0; i < pmesh->npolys; ++i) {
+        const int area = pmesh->areas[i] - 1;  // back to the area id
+        pmesh->areas[i] = static_cast<unsigned char>(area);
+        pmesh->flags[i] = static_cast<unsigned short>(1u << area);
+    }
+    return ToDetour(*pmesh, *dmesh, settings, agentTypeName);
+}
+
+}  // namespace engine

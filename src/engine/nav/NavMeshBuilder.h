@@ -1,0 +1,52 @@
+#pragma once
+// Builds the navigation mesh of one agent type from flat floor pieces with Recast.
+// Where pieces overlap, the area with the higher id wins, and "Not Walkable" pieces cut holes
+// that win over every area; the walkable floor is then shrunk by the agent radius along holes
+// and outer edges (not along borders between areas).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/nav/NavMeshData.h"
+
+namespace engine {
+
+// What one agent type's mesh is built for.
+struct NavMeshBuildSettings {
+    int32_t agentTypeID = 0;
+    float agentRadius = 0.5f;
+    float agentHeight = 2.0f;
+    float cellSize = 0.1f;
+};
+
+class NavMeshBuilder {
+  public:
+    static constexpr int32_t kNotWalkable = 1;
+
+    struct Piece {
+        std::vector<Vector3> outline;  // convex, world space
+        int32_t area = 0;
+    };
+
+    explicit NavMeshBuilder(std::vector<Piece> pieces);
+    ~NavMeshBuilder();
+    NavMeshBuilder(const NavMeshBuilder&) = delete;
+    NavMeshBuilder& operator=(const NavMeshBuilder&) = delete;
+
+    // The mesh of one agent type, or nullptr (logged) when the pieces give no walkable floor or
+    // the build fails. Agent types with the same cell size and height share the rasterized floor.
+    std::unique_ptr<NavMeshData> Build(const NavMeshBuildSettings& settings,
+                                       const std::string& agentTypeName);
+
+  private:
+    struct Floor;
+    bool Rasterize(const NavMeshBuildSettings& settings, const std::string& agentTypeName);
+
+    std::vector<Piece> pieces_;
+    std::unique_ptr<Floor> floor_;
+};
+
+}  // namespace engine

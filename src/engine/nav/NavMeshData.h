@@ -1,0 +1,49 @@
+#pragma once
+// The built navigation mesh of one agent type (a Detour mesh) and the queries on it.
+// Polygon flags hold one bit per area (1 << area id), so an area mask is the query filter.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "engine/nav/NavMeshPath.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace engine {
+
+class NavMeshData {
+  public:
+    // Takes ownership of both.
+    NavMeshData(dtNavMesh* mesh, dtNavMeshQuery* query, const Vector3& boundsMin, const Vector3& boundsMax);
+    ~NavMeshData();
+    NavMeshData(const NavMeshData&) = delete;
+    NavMeshData& operator=(const NavMeshData&) = delete;
+
+    // The nearest point of an area in `areaMask` within the box of half size `halfExtents`.
+    std::optional<NavMeshHit> Nearest(const Vector3& point, const Vector3& halfExtents,
+                                      int32_t areaMask) const;
+
+    // The path from `start` (in any area) towards `target` through the areas of `areaMask`. The path is
+    // complete when it ends within `tolerance` (horizontally) of the target; otherwise it ends at
+    // the reachable point nearest to the target. `near` is the search box for start and end.
+    NavMeshPath FindPath(const Vector3& start, const Vector3& target, int32_t areaMask, const Vector3& near,
+                         float tolerance) const;
+
+    int PolyCount() const;
+
+  private:
+    struct MeshDeleter {
+        void operator()(dtNavMesh* m) const;
+    };
+    struct QueryDeleter {
+        void operator()(dtNavMeshQuery* q) const;
+    };
+    std::unique_ptr<dtNavMesh, MeshDeleter> mesh_;
+    std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
+    Vector3 boundsMin_;
+    Vector3 boundsMax_;
+};
+
+}  // namespace engine
