@@ -6,6 +6,7 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/UIComponents.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void RegisterBuiltinComponentTypes() {
     RegisterAudioComponents();
     RegisterRenderComponents();
     NavMesh::RegisterComponentTypes();
+    RegisterUIComponents();
 }
 
 }  // namespace engine

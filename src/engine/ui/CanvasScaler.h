@@ -1,0 +1,26 @@
+#pragma once
+// The scale of a root canvas: a constant factor, or the screen measured against a reference
+// resolution (the game's portrait 1080 x 1920), matching its width (0), its height (1) or a
+// blend of both in logarithmic space.
+
+#include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
+#include "engine/ui/UIBehaviour.h"
+
+namespace engine {
+
+enum class UIScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+const EnumTable<UIScaleMode>& EnumNames(UIScaleMode);
+
+class CanvasScaler final : public UIBehaviour {
+  public:
+    UIScaleMode uiScaleMode = UIScaleMode::ConstantPixelSize;
+    float scaleFactor = 1;
+    Vector2 referenceResolution{800, 600};
+    float matchWidthOrHeight = 0;
+
+    // Screen pixels per canvas unit for a screen of this size.
+    float ScaleFactorFor(Vector2 screenSize) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// Lays its children out in a grid of equal cells, filling rows (or columns) from a start corner;
+// the number of columns or rows may be fixed, otherwise as many as fit.
+
+#include "engine/base/EnumNames.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+
+enum class GridCorner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+const EnumTable<GridCorner>& EnumNames(GridCorner);
+enum class GridAxis { Horizontal, Vertical };
+const EnumTable<GridAxis>& EnumNames(GridAxis);
+enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
+const EnumTable<GridConstraint>& EnumNames(GridConstraint);
+
+class GridLayoutGroup final : public LayoutGroup {
+  public:
+    GridCorner startCorner = GridCorner::UpperLeft;
+    GridAxis startAxis = GridAxis::Horizontal;
+    Vector2 cellSize{100, 100};
+    Vector2 spacing{0, 0};
+    GridConstraint constraint = GridConstraint::Flexible;
+    int32_t constraintCount = 2;
+
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
+
+  private:
+    void SetCellsAlongAxis(int axis);
+};
+
+}  // namespace engine

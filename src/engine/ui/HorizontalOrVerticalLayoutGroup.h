@@ -1,0 +1,28 @@
+#pragma once
+// A row or a column of children with spacing between them. With child control the group sets the
+// children's sizes from their layout sizes (spare room shared by flexibility); with force expand
+// every child counts as flexible.
+
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+  public:
+    float spacing = 0;
+    bool childForceExpandWidth = true;
+    bool childForceExpandHeight = true;
+    bool childControlWidth = true;
+    bool childControlHeight = true;
+
+  protected:
+    HorizontalOrVerticalLayoutGroup() = default;
+    void CalcAlongAxis(int axis, bool isVertical);
+    void SetChildrenAlongAxis(int axis, bool isVertical);
+
+  private:
+    void GetChildSizes(RectTransform& child, int axis, bool controlSize, bool forceExpand, float& min,
+                       float& preferred, float& flexible) const;
+};
+
+}  // namespace engine
