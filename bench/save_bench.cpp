@@ -1,0 +1,127 @@
+// The cost of the save record: PlayerMgr::SaveData of a full record (every department with its
+// furniture and staff, the areas, both mission lists, every trophy, the history and the collection
+// book) serialised and flushed, to memory and to the file store; and loading it back with the
+// checks of a read.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/PlayerDataJson.h"
+#include "core/PlayerDataValidator.h"
+#include "core/PlayerMgr.h"
+#include "core/SingletonRegistry.h"
+#include "data/tables/TrophyConfig.h"
+#include "engine/platform/MemoryStore.h"
+#include "engine/platform/SqliteStore.h"
+
+namespace {
+
+PlayerData FullRecord() {
+    using enum DepartmentType;
+    PlayerData data;
+    HospitalData& hospital = data.HospitalAllData.emplace()[1];
+    auto& departments = hospital.DepartmentDataDic.emplace();
+    for (const DepartmentType type :
+         {Poor, Phone, OCD, CosPlay, BigHead, Frog, Zombie, Reception, Recovery, Ward, Pharmacy, ToolRoom,
+          Toilet, Lounge, Dining, Casualty, GuardRoom, DeanOffice}) {
+        DepartmentData& d = departments[type];
+        d.ConfigID = std::to_string(1000 + static_cast<int32_t>(type));
+        d.UnLock = true;
+        auto& furniture = d.FurnitureData.emplace();
+        for (int32_t f = 1; f <= 12; ++f)
+            furniture.Set(f, 10 + f);
+        d.UnlockCureDeviceIndex.emplace();
+        d.IsError.emplace();
+        for (int32_t i = 1; i <= 3; ++i)
+            d.UnlockCureDeviceIndex->Add(i);
+        d.IsError->Add(2);
+        auto& roles = d.RoleDic.emplace();
+        roles[RoleType::Doctor].Set(1, 101);
+        roles[RoleType::Nurse].Set(1, 201);
+        roles[RoleType::Nurse].Set(2, 202);
+        d.StartUnLockTime = 1767225600;
+        d.UnLockTime = 1767229200;
+    }
+    auto& regions = hospital.RegionDataDic.emplace();
+    for (int32_t r = 1; r <= 4; ++r)
+        regions.Set(r, RegionData{std::to_string(1000 + r), true, 1767225600, 1767229200, 60});
+
+    for (int32_t t = 0; t <= 25; ++t)
+        data.achieve.allAchieve.emplace()[static_cast<HistoryType>(t)] = 1000 + t;
+    for (const DepartmentType type : {Poor, Phone, OCD, CosPlay, BigHead, Frog, Zombie}) {
+        data.achieve.departCreate.emplace()[type] = 5000;
+        data.achieve.departCure.emplace()[type] = 4000;
+    }
+    for (int32_t i = 0; i < 6; ++i) {
+        data.mission.dailyMission.push_back({std::to_string(100 + i), 10, 3, MissionState::UnFinished});
+        data.mission.weeklyMission.push_back({std::to_string(200 + i), 60, 20, MissionState::Acceptable});
+    }
+    data.mission.dailyBoxes = {"1", "2"};
+    for (const auto& [key, row] : Config::TrophyConfig::getInstace().AllData)
+        data.trophy->Set(std::to_string(row->logic()) + "_" + std::to_string(row->type()),
+                         TrophyData{250, 2});
+    auto& book = data.IllustrateData.emplace().IllustrateHashSet;
+    for (int32_t id = 100002; id <= 100054; ++id)
+        book.Add(id);
+    data.TimeTuresureData.emplace();
+    data.EventRevenuesInfo.emplace().AutoClickTime = 639000000000000000;
+    for (int32_t g = 0; g <= 20; ++g)
+        data.guideDict.Set(static_cast<GuideType>(g), true);
+    return data;
+}
+
+// SaveData without a running engine writes at once (no spacing timer to wait for).
+void Save(benchmark::State& state, engine::KeyValueStore& store) {
+    PlayerMgr& player = PlayerMgr::GetInstance();
+    player.SetStore(&store);
+    player.GetData() = FullRecord();
+    for (auto _ : state) {
+        player.SaveData();
+        benchmark::DoNotOptimize(store.HasKey(PlayerMgr::kStoreKey));
+    }
+    state.counters["bytes"] = static_cast<double>(store.GetString(PlayerMgr::kStoreKey).size());
+    Strake::Common::SingletonRegistry::DestroyAll();
+}
+
+void SaveDataFullRecordToMemory(benchmark::State& state) {
+    engine::MemoryStore store;
+    Save(state, store);
+}
+BENCHMARK(SaveDataFullRecordToMemory)->Unit(benchmark::kMicrosecond);
+
+void SaveDataFullRecordToFile(benchmark::State& state) {
+    std::string folder = (std::filesystem::temp_directory_path() / "hospital-save-bench-XXXXXX").string();
+    if (mkdtemp(folder.data()) == nullptr) {
+        state.SkipWithError("cannot create a temp folder");
+        return;
+    }
+    {
+        auto store = engine::SqliteStore::Open(std::filesystem::path(folder) / "save.db");
+        if (!store) {
+            state.SkipWithError("cannot open the store");
+            return;
+        }
+        Save(state, *store);
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(SaveDataFullRecordToFile)->Unit(benchmark::kMicrosecond);
+
+void LoadAndValidateFullRecord(benchmark::State& state) {
+    const std::string text = PlayerDataJson::Write(FullRecord());
+    const auto limits = PlayerDataValidator::Limits::FromTables();
+    for (auto _ : state) {
+        auto result = PlayerDataJson::Read(text);
+        PlayerDataValidator::Validate(*result.data, limits);
+        benchmark::DoNotOptimize(result.data->gold);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(LoadAndValidateFullRecord)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

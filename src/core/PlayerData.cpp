@@ -1,0 +1,5 @@
+#include "core/PlayerData.h"
+
+void PlayerData::CheckData(std::string_view appVersion) {
+    if (GameVersion.empty()) GameVersion = std::string(appVersion);
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The save record: all progress of the player, owned by the player manager and stored as one
+// JSON text (see PlayerDataJson). Members are in the order of the stored text.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/BankInfo.h"
+#include "core/HospitalData.h"
+#include "core/Setting.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Dictionary.h"
+#include "incidents/EventRevenuesInfo.h"
+#include "progression/HistoryData.h"
+#include "progression/IllustrateData.h"
+#include "progression/MissionData.h"
+#include "progression/RandMissionData.h"
+#include "progression/TimeTuresureData.h"
+#include "progression/TrophyData.h"
+#include "tutorial/GuideType.h"
+
+struct PlayerData {
+    // The language code of a record whose player chose none yet.
+    static constexpr int32_t kNoLanguage = 42;
+
+    std::string playerId = "---";
+    std::string playerName = "---";
+    int32_t playerLv = 1;
+    int64_t playerExp = 0;  // gathered within the current level
+    int32_t honor = 0;
+    int32_t diamond = 0;
+    int32_t gold = 2000;
+    int32_t clean = 5000;  // 0 to 10000
+    int32_t happy = 5000;  // 0 to 10000
+    GuideType guide = GuideType::None;
+    int32_t signInDays = 1;
+    int32_t signInTimeDay = 0;
+    int32_t slotNum = 0;
+    int32_t spinRewardNum = 1;
+    int64_t nextSpinResetTime = 0;
+    HistoryData achieve;
+    int32_t GameRunTime = 0;                                    // seconds of play
+    int64_t lastOffLineTime = engine::DateTime::Now().Ticks();  // local ticks, stamped by every save
+    int32_t curLanguage = kNoLanguage;
+    MissionData mission;
+    RandMissionData randMission;
+    BankInfo bank;
+    Setting setting;
+    engine::Dictionary<GuideType, bool> guideDict;  // the finished guides
+    // Absent only in an older text; the player manager then seeds it from the history.
+    std::optional<engine::Dictionary<std::string, TrophyData>> trophy =
+        engine::Dictionary<std::string, TrophyData>{};
+    std::optional<engine::Dictionary<int32_t, HospitalData>> HospitalAllData;  // by hospital id
+    int32_t CurrentHospitalID = 1;
+    bool IsSubscribe = false;
+    bool IsNoAD = false;
+    bool IsFristPay = true;
+    bool IsScoreFinish = false;
+    std::optional<::IllustrateData> IllustrateData;
+    std::optional<::TimeTuresureData> TimeTuresureData;
+    std::optional<::EventRevenuesInfo> EventRevenuesInfo;
+    std::string GameVersion;
+
+    // Fills an empty GameVersion with the application's version.
+    void CheckData(std::string_view appVersion);
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Checks a save record read back from the store: it is outside input. A member out of its range
+// (a level beyond the level table, a negative count, an unknown hospital, an enumeration value
+// without a member, an end time outside the calendar) goes back to its new-record value and an
+// entry that cannot stand (a mission that is not in the mission table, a furniture level below 1)
+// is left out; each is logged as a warning.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/PlayerData.h"
+
+class PlayerDataValidator {
+  public:
+    struct Limits {
+        int32_t maxLevel = 1;          // the level table's row count
+        int32_t maxTreasureLevel = 1;  // the timed treasure's step count
+        std::function<bool(int32_t)> isHospital;
+        std::function<bool(const std::string&)> isMission;
+
+        // The limits of the game-data tables.
+        static Limits FromTables();
+    };
+
+    // The number of members put right.
+    static int Validate(PlayerData& data, const Limits& limits);
+};

@@ -1,0 +1,611 @@
+#include "core/PlayerMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/CSUtils.h"
+#include "core/GameEvent.h"
+#include "core/ItemMgr.h"
+#include "core/ItemType.h"
+#include "core/LevelMgr.h"
+#include "core/OpenCalls.h"
+#include "core/PlayerDataJson.h"
+#include "core/PlayerDataValidator.h"
+#include "core/QEventSystem.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
+#include "engine/time/Scheduler.h"
+
+namespace {
+
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+
+// Currencies stop at the int range instead of wrapping to a negative amount.
+int32_t Clamped(int64_t v, int64_t lo = std::numeric_limits<int32_t>::min(), int64_t hi = kInt32Max) {
+    return static_cast<int32_t>(std::clamp(v, lo, hi));
+}
+// |c| as an amount; |int min| does not fit and stops at int max.
+int32_t Magnitude(int32_t c) {
+    return Clamped(c < 0 ? -static_cast<int64_t>(c) : c);
+}
+
+void Send(GameEvent key, QEventSystem::Args args = {}) {
+    QEventSystem::SendEvent(key, args);
+}
+
+// FNV-1a: enough to tell two saved texts apart in a log.
+uint64_t TextHash(std::string_view text) {
+    uint64_t h = 14695981039346656037ull;
+    for (const unsigned char ch : text) {
+        h ^= ch;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+}  // namespace
+
+PlayerMgr::~PlayerMgr() {
+    m_saveTimer.Dispose();
+    m_playTimer.Dispose();
+}
+
+double PlayerMgr::GameTime() {
+    return engine::Engine::HasCurrent() ? engine::Time::GameTime() : 0.0;
+}
+
+// ---- record, load and save -----------------------------------------------------------------
+
+std::string PlayerMgr::ReadStoredText() const {
+    if (!m_store || !m_store->HasKey(kStoreKey)) return {};
+    return m_store->GetString(kStoreKey);
+}
+
+std::string PlayerMgr::KeepBadRecord(const std::string& text) {
+    const std::string base =
+        std::string(kBadRecordPrefix) + std::to_string(engine::DateTime::UtcNow().Ticks());
+    std::string key = base;
+    for (int n = 1; m_store->HasKey(key); ++n)
+        key = base + "-" + std::to_string(n);
+    m_store->SetString(key, text);
+    // The store writes all of its changes in one step, so the copy is never lost to the new
+    // record: a copy that fails here is written together with the next save.
+    if (!m_store->Flush()) engine::log::Error("PlayerData: the copy under \"{}\" is not written yet", key);
+    return key;
+}
+
+void PlayerMgr::InitOrLoadData() {
+    const std::string text = ReadStoredText();
+    if (text.empty()) {
+        InitPlayerData();
+    } else if (auto result = PlayerDataJson::Read(text); !result.data) {
+        const std::string key = KeepBadRecord(text);
+        engine::log::Error(
+            "PlayerData: the stored record is unreadable ({}, {} bytes); kept it under \"{}\" and "
+            "started a new record",
+            result.error, text.size(), key);
+        InitPlayerData();
+    } else {
+        m_playerData = std::move(*result.data);
+        PlayerDataValidator::Validate(*m_playerData, PlayerDataValidator::Limits::FromTables());
+        SendDataLog();
+        m_playerData->CheckData(m_appVersion);
+    }
+    SetDefaultUserData();
+    StartPlayTimeCounter();
+}
+
+void PlayerMgr::InitPlayerData() {
+    m_playerData.emplace();
+}
+
+PlayerData& PlayerMgr::GetData() {
+    if (!m_playerData) InitOrLoadData();
+    return *m_playerData;
+}
+
+void PlayerMgr::SaveData() {
+    if (!m_playerData) InitOrLoadData();
+    const double now = GameTime();
+    if (lastSaveTime >= 0 && now - lastSaveTime < kSaveSpacing && engine::Engine::HasCurrent()) {
+        DeferSave(lastSaveTime + kSaveSpacing - now);
+        return;
+    }
+    WriteRecord();
+}
+
+void PlayerMgr::FlushPendingSave() {
+    if (m_savePending && m_playerData) WriteRecord();
+}
+
+void PlayerMgr::SaveDataNow() {
+    if (!m_playerData) InitOrLoadData();
+    WriteRecord();
+}
+
+void PlayerMgr::DeferSave(double delay) {
+    m_savePending = true;
+    if (!m_saveTimer.IsDisposed()) return;
+    m_saveTimer = engine::Scheduler::Get().After(delay,
+                                                 [this] {
+                                                     if (m_savePending) WriteRecord();
+                                                 },
+                                                 {.base = engine::TimeBase::Game});
+}
+
+void PlayerMgr::WriteRecord() {
+    m_savePending = false;
+    m_saveTimer.Dispose();
+    m_playerData->lastOffLineTime = engine::DateTime::Now().Ticks();
+    const std::string text = PlayerDataJson::Write(*m_playerData);
+    if (m_store) {
+        m_store->SetString(kStoreKey, text);
+        if (!m_store->Flush())
+            engine::log::Error(
+                "PlayerData: the save store did not write the record; it goes with the next flush");
+    } else {
+        engine::log::Warning("PlayerData: no save store; the record is kept in memory only");
+    }
+    engine::log::Info("PlayerData saved: {} bytes, hash {:016x}", text.size(), TextHash(text));
+    lastSaveTime = GameTime();
+}
+
+void PlayerMgr::SendDataLog() {
+    if (!m_playerData) return;
+    const std::string text = PlayerDataJson::Write(*m_playerData);
+    engine::log::Info("PlayerData: {} bytes, hash {:016x}", text.size(), TextHash(text));
+}
+
+void PlayerMgr::StartPlayTimeCounter() {
+    // One counter per process, however often the record is loaded.
+    m_playTimer.Dispose();
+    if (!engine::Engine::HasCurrent()) return;
+    m_playTimer = engine::Scheduler::Get().Every(1.0,
+                                                 [this](int64_t) {
+                                                     if (m_playerData) ++m_playerData->GameRunTime;
+                                                 },
+                                                 {.base = engine::TimeBase::Game});
+}
+
+MissionData& PlayerMgr::GetMissionData() {
+    return GetData().mission;
+}
+
+engine::Dictionary<std::string, TrophyData>& PlayerMgr::GetTrophyData() {
+    PlayerData& data = GetData();
+    if (!data.trophy) {
+        data.trophy.emplace();
+        SeedTrophies();
+    }
+    return *data.trophy;
+}
+
+void PlayerMgr::SeedTrophies() {
+    using OpenCalls::AddTrophyCount;
+    using OpenCalls::GetHistoryCount;
+    AddTrophyCount(TrophyType::CurePatient, -1, GetHistoryCount(HistoryType::CurePatient));
+    AddTrophyCount(TrophyType::PromotePatient, -1, GetHistoryCount(HistoryType::PromotePatient));
+    for (const DepartmentType type : OpenCalls::GetAllDepartmentTypes())
+        AddTrophyCount(TrophyType::CurePatient, static_cast<int32_t>(type),
+                       OpenCalls::GetCurePatientsCount(type));
+    AddTrophyCount(TrophyType::GoldMoney, -1, GetHistoryCount(HistoryType::GoldMoney));
+    AddTrophyCount(TrophyType::SlotReward, -1, GetHistoryCount(HistoryType::Slot));
+    AddTrophyCount(TrophyType::SignIn, -1, GetHistoryCount(HistoryType::SignIn));
+    AddTrophyCount(TrophyType::EmployStaff, -1, GetHistoryCount(HistoryType::EmployStaff));
+    AddTrophyCount(TrophyType::BuyFurniture, -1, GetHistoryCount(HistoryType::UpgradeFurniture));
+    for (const int32_t id : OpenCalls::NewIllustrateIdList())
+        if (OpenCalls::IsHidePatient(id)) AddTrophyCount(TrophyType::HidePatientTypeNum, -1, 1);
+}
+
+TrophyData& PlayerMgr::GetTrophyItem(const std::string& key) {
+    return GetTrophyData()[key];
+}
+
+HospitalData& PlayerMgr::HospitalAllData() {
+    PlayerData& data = GetData();
+    if (!data.HospitalAllData) data.HospitalAllData.emplace();
+    return (*data.HospitalAllData)[data.CurrentHospitalID];
+}
+
+void PlayerMgr::HospitalAllData(HospitalData value) {
+    PlayerData& data = GetData();
+    if (!data.HospitalAllData) data.HospitalAllData.emplace();
+    data.HospitalAllData->Set(data.CurrentHospitalID, std::move(value));
+}
+
+// The start order creates the entry first; should a reader come earlier it gets a new entry
+// instead of a failed lookup.
+HospitalData& PlayerMgr::CurrentHospitalData() {
+    return HospitalAllData();
+}
+
+int32_t PlayerMgr::CurrentHospitalID() const {
+    return m_playerData ? m_playerData->CurrentHospitalID : 1;
+}
+
+bool PlayerMgr::IsHaveHospitalData(int32_t hospitalId) const {
+    return m_playerData && m_playerData->HospitalAllData &&
+           m_playerData->HospitalAllData->ContainsKey(hospitalId);
+}
+
+TimeTuresureData& PlayerMgr::TimeTuresure() {
+    PlayerData& data = GetData();
+    if (!data.TimeTuresureData) data.TimeTuresureData.emplace();
+    return *data.TimeTuresureData;
+}
+
+EventRevenuesInfo& PlayerMgr::EventRevenuesInfo() {
+    PlayerData& data = GetData();
+    if (!data.EventRevenuesInfo) data.EventRevenuesInfo.emplace();
+    return *data.EventRevenuesInfo;
+}
+
+int32_t PlayerMgr::GameRunTime() const {
+    return m_playerData ? m_playerData->GameRunTime : -1;
+}
+
+// ---- currencies ----------------------------------------------------------------------------
+
+int32_t PlayerMgr::Gold() const {
+    return m_playerData ? m_playerData->gold : 0;
+}
+
+int32_t PlayerMgr::Diamond() const {
+    return m_playerData ? m_playerData->diamond : 0;
+}
+
+void PlayerMgr::AddGold(int32_t c) {
+    c = Magnitude(c);
+    PlayerData& data = GetData();
+    data.gold = Clamped(int64_t{data.gold} + c);
+    Send(GameEvent::GoldChanged, {engine::Value(c)});
+}
+
+bool PlayerMgr::ConsumeGold(int32_t c, bool autoTips) {
+    c = Magnitude(c);
+    PlayerData& data = GetData();
+    if (data.gold < c) {
+        if (autoTips) OpenCalls::CreatePromptText("h_tip07");
+        return false;
+    }
+    data.gold -= c;
+    Send(GameEvent::GoldChanged, {engine::Value(-c)});
+    return true;
+}
+
+void PlayerMgr::AddDiamond(int32_t n) {
+    PlayerData& data = GetData();
+    const int32_t old = data.diamond;
+    // Lowering stops at none instead of a negative count.
+    data.diamond = Clamped(int64_t{old} + n, 0);
+    SaveData();
+    Send(GameEvent::DiamondChanged, {engine::Value(data.diamond - old)});
+}
+
+bool PlayerMgr::ConsumeDiamond(int32_t n) {
+    n = Magnitude(n);
+    PlayerData& data = GetData();
+    if (data.diamond < n) {
+        OpenCalls::CreatePromptText(OpenCalls::GetLanguageText("Diamonds_insufficient"));
+        return false;
+    }
+    data.diamond -= n;
+    SaveData();
+    Send(GameEvent::DiamondChanged, {engine::Value(-n)});
+    return true;
+}
+
+bool PlayerMgr::ConsumeGoldAndDiamond(int32_t gold, int32_t diamonds) {
+    gold = Magnitude(gold);
+    diamonds = Magnitude(diamonds);
+    const PlayerData& data = GetData();
+    if (data.gold < gold || data.diamond < diamonds) return false;
+    ConsumeGold(gold, true);
+    ConsumeDiamond(diamonds);
+    return true;
+}
+
+void PlayerMgr::AddHonor(int32_t n) {
+    PlayerData& data = GetData();
+    const int32_t old = data.honor;
+    data.honor = Clamped(int64_t{old} + n, 0);
+    Send(GameEvent::HonorChanged, {engine::Value(data.honor - old)});
+}
+
+bool PlayerMgr::ConsumeHonor(int32_t n) {
+    PlayerData& data = GetData();
+    if (data.honor < n) return false;
+    data.honor = Clamped(int64_t{data.honor} - n, 0);
+    Send(GameEvent::HonorChanged, {engine::Value(-n)});
+    return true;
+}
+
+// ---- experience and level ------------------------------------------------------------------
+
+void PlayerMgr::AddExp(int64_t exp) {
+    if (exp < 1 || IsMaxLevel()) return;
+    PlayerData& data = GetData();
+    const int64_t need = LevelMgr::GetInstance().GetLevelUpExp(data.playerLv + 1);
+    data.playerExp = exp > std::numeric_limits<int64_t>::max() - data.playerExp
+                         ? std::numeric_limits<int64_t>::max()
+                         : data.playerExp + exp;
+    // At most one level per call; what is left over counts toward the next one.
+    if (data.playerExp >= need) {
+        data.playerLv += 1;
+        data.playerExp -= need;
+        Send(GameEvent::PlayerLevelUp, {engine::Value(data.playerLv)});
+        OpenCalls::LevelUpEvent(data.playerLv);
+        OpenCalls::SetUserData("player_level", engine::Value(data.playerLv));
+    }
+    Send(GameEvent::ExpChanged, {engine::Value(exp)});
+}
+
+bool PlayerMgr::IsMaxLevel() {
+    return GetLevel() >= LevelMgr::GetInstance().GetMaxLevel();
+}
+
+int32_t PlayerMgr::GetLevel() {
+    return GetData().playerLv;
+}
+
+// ---- ratings, stars and penalties ----------------------------------------------------------
+
+namespace {
+bool RatingGuideRuns() {
+    const GuideType guide = OpenCalls::GetCurrentGuideType();
+    return guide == GuideType::HighRankBuff || guide == GuideType::LowRankDeBuff;
+}
+}  // namespace
+
+int32_t PlayerMgr::AddHappy(int32_t amount, DepartmentType department) {
+    PlayerData& data = GetData();
+    // The rating tutorials hold the rating still; nothing is gained meanwhile.
+    if (RatingGuideRuns()) return 0;
+    const auto bonus =
+        static_cast<int32_t>(OpenCalls::GetDepartmentPowerUp(department, PowerUpType::AddHappy));
+    const int32_t gain = Clamped(int64_t{amount} + bonus);
+    if (data.happy <= kMaxRating - 1) {
+        const int32_t old = data.happy;
+        data.happy = Clamped(int64_t{old} + gain, 0, kMaxRating);
+        if (data.happy != old)
+            Send(GameEvent::HappyChanged, {engine::Value(data.happy - old), engine::Value(old)});
+    }
+    return gain;
+}
+
+void PlayerMgr::MinusHappy(int32_t amount, int32_t limit) {
+    PlayerData& data = GetData();
+    if (amount == 0 || limit >= data.happy || RatingGuideRuns()) return;
+    const int32_t old = data.happy;
+    data.happy = Clamped(std::max(int64_t{old} - amount, int64_t{limit}), 0, kMaxRating);
+    if (data.happy != old)
+        Send(GameEvent::HappyChanged, {engine::Value(data.happy - old), engine::Value(old)});
+}
+
+void PlayerMgr::AddClean(int32_t amount) {
+    PlayerData& data = GetData();
+    if (amount == 0 || data.clean > kMaxRating - 1) return;
+    data.clean = Clamped(int64_t{data.clean} + amount, 0, kMaxRating);
+    Send(GameEvent::CleanChanged, {engine::Value(amount)});
+}
+
+void PlayerMgr::MinusClean(int32_t amount, int32_t limit) {
+    PlayerData& data = GetData();
+    if (limit >= data.clean) return;
+    const int32_t old = data.clean;
+    data.clean = Clamped(std::max(int64_t{old} - amount, int64_t{limit}), 0, kMaxRating);
+    Send(GameEvent::CleanChanged, {engine::Value(data.clean - old)});
+}
+
+int32_t PlayerMgr::AddStar(int32_t n) {
+    HospitalData& hospital = CurrentHospitalData();
+    const int32_t old = hospital.Star;
+    hospital.Star = Clamped(int64_t{old} + n, 0, kMaxStar);
+    Send(GameEvent::StarChanged, {engine::Value(hospital.Star - old)});
+    return hospital.Star;
+}
+
+int32_t PlayerMgr::GetCurrnetStar() {
+    return CurrentHospitalData().Star;
+}
+
+void PlayerMgr::AddReduceRevenuesCount() {
+    HospitalData& hospital = CurrentHospitalData();
+    hospital.ReduceRevenuesCount = Clamped(int64_t{hospital.ReduceRevenuesCount} + 1);
+}
+
+int32_t PlayerMgr::GetReduceRevenuesCount() {
+    return CurrentHospitalData().ReduceRevenuesCount;
+}
+
+void PlayerMgr::ResetStarAndDebufCount() {
+    HospitalData& hospital = CurrentHospitalData();
+    hospital.Star = 0;
+    hospital.ReduceRevenuesCount = 0;
+}
+
+// ---- items ---------------------------------------------------------------------------------
+
+bool PlayerMgr::GetItemToPlayerData(int32_t itemId, int32_t count) {
+    ItemMgr& items = ItemMgr::GetInstance();
+    const auto row = items.GetItemData(itemId);
+    if (!row) return false;
+    const int32_t amount = Clamped(int64_t{count} * items.GetItemMount(itemId));
+    switch (static_cast<ItemType>(row->type())) {
+        case ItemType::CureReward:
+        case ItemType::GoldMoney:
+            AddGold(amount);
+            break;
+        case ItemType::Diamond:
+            AddDiamond(amount);
+            break;
+        case ItemType::Hornor:
+            AddHonor(amount);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+// ---- timed boosts --------------------------------------------------------------------------
+
+void PlayerMgr::AddEventRevenuesInfo(float minutes, GameEventType type) {
+    ::EventRevenuesInfo& info = EventRevenuesInfo();
+    int64_t* end = nullptr;
+    switch (type) {
+        case GameEventType::DoubleRevenues:
+            end = &info.DoubleRevenuesTime;
+            break;
+        case GameEventType::AutoClick:
+            end = &info.AutoClickTime;
+            break;
+        case GameEventType::ReduceRevenues:
+            end = &info.ReduceRevenuesTime;
+            break;
+        case GameEventType::SpeedCureTime:
+            end = &info.SpeedCureTime;
+            break;
+        default:
+            return;
+    }
+    if (!std::isfinite(minutes)) {
+        engine::log::Warning("PlayerMgr: a boost of {} minutes is ignored", minutes);
+        return;
+    }
+    const engine::DateTime now = engine::DateTime::Now();
+    // Time bought while the boost runs is added to its end.
+    const engine::DateTime base =
+        *end > 0 && *end > now.Ticks() ? engine::DateTime(*end, engine::DateTimeKind::Local) : now;
+    const double wanted = static_cast<double>(base.Ticks()) + static_cast<double>(minutes) * 600000000.0;
+    if (wanted <= 0)
+        *end = 0;
+    else if (wanted >= static_cast<double>(engine::DateTime::MaxValue().Ticks()))
+        *end = engine::DateTime::MaxValue().Ticks();
+    else
+        *end = base.AddMinutes(minutes).Ticks();
+}
+
+void PlayerMgr::AddDoubleRevenues(float minutes) {
+    AddEventRevenuesInfo(minutes, GameEventType::DoubleRevenues);
+    Send(GameEvent::StartDoubleRevenues);
+}
+
+void PlayerMgr::AddAutoClick(float minutes) {
+    AddEventRevenuesInfo(minutes, GameEventType::AutoClick);
+    Send(GameEvent::StartAutoClick);
+}
+
+void PlayerMgr::AddReduceRevenues(float minutes) {
+    AddEventRevenuesInfo(minutes, GameEventType::ReduceRevenues);
+    OpenCalls::AddHistoryCount(HistoryType::ReduceRevenueBuff, 1);
+    Send(GameEvent::StartReduceRevenues);
+}
+
+void PlayerMgr::AddSpeedCureTime(float minutes) {
+    AddEventRevenuesInfo(minutes, GameEventType::SpeedCureTime);
+    OpenCalls::AddHistoryCount(HistoryType::SpeedCureBuff, 1);
+    Send(GameEvent::StartSpeedCureTime);
+}
+
+void PlayerMgr::StopDoubleRevenues() {
+    EventRevenuesInfo().DoubleRevenuesTime = 0;
+    Send(GameEvent::StopDoubleRevenues);
+}
+
+void PlayerMgr::StopAutoClick() {
+    EventRevenuesInfo().AutoClickTime = 0;
+    Send(GameEvent::StopAutoClick);
+}
+
+void PlayerMgr::StopReduceRevenues() {
+    EventRevenuesInfo().ReduceRevenuesTime = 0;
+    Send(GameEvent::StopReduceRevenues);
+}
+
+void PlayerMgr::StopSpeedCureTime() {
+    EventRevenuesInfo().SpeedCureTime = 0;
+    Send(GameEvent::StopSpeedCureTime);
+}
+
+int64_t PlayerMgr::GetAutoClickLeftTime() {
+    return EventRevenuesInfo().AutoClickTime;
+}
+
+// ---- settings and status -------------------------------------------------------------------
+
+bool PlayerMgr::IsSoundEnabled() {
+    return GetData().setting.isPlaySound;
+}
+bool PlayerMgr::IsMusicEnabled() {
+    return GetData().setting.isPlayMusic;
+}
+bool PlayerMgr::IsShakeEnabled() {
+    return GetData().setting.isShake;
+}
+bool PlayerMgr::IsMiniMapEnabled() {
+    return GetData().setting.isMiniMap;
+}
+
+void PlayerMgr::SetVolume(float vol) {
+    if (std::isnan(vol)) return;
+    vol = std::clamp(vol, 0.0f, 1.0f);
+    Setting& setting = GetData().setting;
+    setting.soundVol = vol;
+    setting.musicVol = vol;
+}
+
+bool PlayerMgr::IsNewPlayer() {
+    return OpenCalls::GetHistoryCount(HistoryType::CreatePatient) == 0;
+}
+
+bool PlayerMgr::IsInGuide() {
+    const GuideType guide = GetData().guide;
+    return guide != GuideType::None && guide != GuideType::Finish;
+}
+
+bool PlayerMgr::IsGuideFinished() {
+    return GetData().guide == GuideType::Finish;
+}
+
+bool PlayerMgr::IsInGuideSetp(GuideType type) {
+    return GetData().guide == type;
+}
+
+bool PlayerMgr::IsOldPlayerData() {
+    const PlayerData& data = GetData();
+    if (!data.HospitalAllData) return false;
+    constexpr DepartmentType kOldTypes[] = {DepartmentType::Poor, DepartmentType::CosPlay,
+                                            DepartmentType::BigHead, DepartmentType::Frog};
+    for (const auto& [id, hospital] : *data.HospitalAllData) {
+        if (!hospital.DepartmentDataDic) continue;
+        for (const DepartmentType type : kOldTypes) {
+            const DepartmentData* department = hospital.DepartmentDataDic->Find(type);
+            if (department && (!department->FurnitureData || department->FurnitureData->ContainsKey(0)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// ---- analytics -----------------------------------------------------------------------------
+
+void PlayerMgr::SetDefaultUserData() {
+    OpenCalls::SetUserData("clientType", engine::Value(CSUtils::GetDeviceTypeName()));
+    OpenCalls::SetUserData("version", engine::Value(m_appVersion));
+    OpenCalls::SetUserData("diamond", engine::Value(Diamond()));
+    OpenCalls::SetUserData("player_level", engine::Value(GetLevel()));
+    OpenCalls::SetUserData("channel", engine::Value("GooglePlay"));
+}
+
+void PlayerMgr::SetTaDepartUserData() {
+    using OpenCalls::GetHistoryCount;
+    OpenCalls::SetUserData("unlockDepartCount",
+                           engine::Value(OpenCalls::GetAllTpyesUnlockedDepartmentCount()));
+    OpenCalls::SetUserData("unlockDepItemCount", engine::Value(GetHistoryCount(HistoryType::BuyFurniture) +
+                                                               GetHistoryCount(HistoryType::EmployStaff)));
+    OpenCalls::SetUserData("upgradeDepItemCount",
+                           engine::Value(GetHistoryCount(HistoryType::UpgradeFurniture) +
+                                         GetHistoryCount(HistoryType::UpgradeStaff)));
+}

@@ -1,0 +1,152 @@
+#pragma once
+// Owns the save record: loads or creates it, writes it to the save store (at most once every 5 s
+// of game time), counts the seconds of play, and makes every change of the player's currencies,
+// level, ratings, stars, boosts and settings, announcing them on the event bus.
+//
+// Saving. SaveData writes at once when 5 s of game time have passed since the last write; a
+// request that comes sooner is not dropped but kept pending and written, by a timer, as soon as
+// the spacing allows (one pending write at a time, however many requests arrive). The root object
+// calls FlushPendingSave when the application pauses or loses focus (a pending write happens
+// then, whatever the spacing) and SaveDataNow when it quits. Gold, honour, experience, ratings,
+// stars, boosts and settings reach the store with the next write.
+//
+// An unreadable stored text is never overwritten: it is first copied under "PlayerData.bad-<UTC
+// ticks>" and a new record is made.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/PlayerData.h"
+#include "core/Singleton.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/time/Subscription.h"
+#include "hospital/DepartmentType.h"
+#include "incidents/GameEventType.h"
+#include "tutorial/GuideType.h"
+
+class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
+  public:
+    // The save-store key of the record.
+    static constexpr std::string_view kStoreKey = "PlayerData";
+    // Unreadable texts are kept under this prefix followed by the UTC ticks of the moment.
+    static constexpr std::string_view kBadRecordPrefix = "PlayerData.bad-";
+    static constexpr double kSaveSpacing = 5.0;  // seconds of game time between writes
+    static constexpr int32_t kMaxRating = 10000;
+    static constexpr int32_t kMaxStar = 3;
+
+    ~PlayerMgr() override;
+    void Init() override {}
+
+    // Start-up hands the manager its store before the first load; tests hand it a MemoryStore.
+    // Without a store the record lives in memory only.
+    void SetStore(engine::KeyValueStore* store) { m_store = store; }
+    // Filled into a record whose GameVersion is empty.
+    void SetAppVersion(std::string version) { m_appVersion = std::move(version); }
+    const std::string& AppVersion() const { return m_appVersion; }
+
+    // ---- record, load and save -------------------------------------------------------------
+    void InitOrLoadData();
+    void InitPlayerData();
+    PlayerData& GetData();
+    bool HasData() const { return m_playerData.has_value(); }
+    void SaveData();
+    // Writes a pending save at once, whatever the spacing; nothing when none is pending.
+    void FlushPendingSave();
+    // Writes at once, whatever the spacing (the application quits).
+    void SaveDataNow();
+    bool IsSavePending() const { return m_savePending; }
+    // Logs the size and a hash of the record's text (never the text: it is the player's data).
+    void SendDataLog();
+
+    // References into the record's maps stay valid until an entry is added to the same map.
+    MissionData& GetMissionData();
+    engine::Dictionary<std::string, TrophyData>& GetTrophyData();
+    TrophyData& GetTrophyItem(const std::string& key);
+    // The current hospital's record, created when missing.
+    HospitalData& HospitalAllData();
+    void HospitalAllData(HospitalData value);
+    HospitalData& CurrentHospitalData();
+    int32_t CurrentHospitalID() const;
+    bool IsHaveHospitalData(int32_t hospitalId) const;
+    TimeTuresureData& TimeTuresure();
+    ::EventRevenuesInfo& EventRevenuesInfo();
+    int32_t GameRunTime() const;
+
+    // ---- currencies ------------------------------------------------------------------------
+    int32_t Gold() const;
+    int32_t Diamond() const;
+    void AddGold(int32_t c);
+    bool ConsumeGold(int32_t c, bool autoTips);
+    void AddDiamond(int32_t n);
+    bool ConsumeDiamond(int32_t n);
+    bool ConsumeGoldAndDiamond(int32_t gold, int32_t diamonds);
+    void AddHonor(int32_t n);
+    bool ConsumeHonor(int32_t n);
+
+    // ---- experience and level --------------------------------------------------------------
+    void AddExp(int64_t exp);
+    bool IsMaxLevel();
+    int32_t GetLevel();
+
+    // ---- ratings, stars and penalties ------------------------------------------------------
+    int32_t AddHappy(int32_t amount, DepartmentType department);
+    void MinusHappy(int32_t amount, int32_t limit);
+    void AddClean(int32_t amount);
+    void MinusClean(int32_t amount, int32_t limit);
+    int32_t AddStar(int32_t n);
+    int32_t GetCurrnetStar();
+    void AddReduceRevenuesCount();
+    int32_t GetReduceRevenuesCount();
+    void ResetStarAndDebufCount();
+
+    // ---- items -----------------------------------------------------------------------------
+    bool GetItemToPlayerData(int32_t itemId, int32_t count);
+
+    // ---- timed boosts (end times as local date-time ticks) ---------------------------------
+    void AddDoubleRevenues(float minutes);
+    void AddAutoClick(float minutes);
+    void AddReduceRevenues(float minutes);
+    void AddSpeedCureTime(float minutes);
+    void StopDoubleRevenues();
+    void StopAutoClick();
+    void StopReduceRevenues();
+    void StopSpeedCureTime();
+    int64_t GetAutoClickLeftTime();
+    void AddEventRevenuesInfo(float minutes, GameEventType type);
+
+    // ---- settings and status ---------------------------------------------------------------
+    bool IsSoundEnabled();
+    bool IsMusicEnabled();
+    bool IsShakeEnabled();
+    bool IsMiniMapEnabled();
+    void SetVolume(float vol);
+    bool IsNewPlayer();
+    bool IsInGuide();
+    bool IsGuideFinished();
+    bool IsInGuideSetp(GuideType type);
+    bool IsOldPlayerData();
+
+    // ---- analytics -------------------------------------------------------------------------
+    void SetDefaultUserData();
+    void SetTaDepartUserData();
+
+  private:
+    std::string ReadStoredText() const;
+    // Copies an unreadable text aside; the key it went under.
+    std::string KeepBadRecord(const std::string& text);
+    void WriteRecord();
+    void DeferSave(double delay);
+    void StartPlayTimeCounter();
+    void SeedTrophies();
+    static double GameTime();
+
+    std::optional<PlayerData> m_playerData;
+    double lastSaveTime = -1;  // game time of the last write; -1: never written
+    engine::KeyValueStore* m_store = nullptr;
+    std::string m_appVersion = "1.0.0";
+    bool m_savePending = false;
+    engine::Subscription m_saveTimer;
+    engine::Subscription m_playTimer;
+};
