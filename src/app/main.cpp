@@ -1,4 +1,6 @@
-// The hospital executable: boots the engine, loads the boot scene and runs.
+// The hospital executable: boots the engine into the boot scene "Login", which loads the hospital
+// scene, plays the asked frames, quits through the application's quit path (which saves) and prints
+// a summary of the player's state.
 
 #include <cstdio>
 #include <filesystem>
@@ -9,6 +11,9 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "core/PlayerData.h"
+#include "core/PlayerMgr.h"
+#include "core/RegisterGameComponentTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
@@ -29,6 +34,33 @@ std::optional<std::filesystem::path> DataFolder(const std::string& saveDir) {
     return folder;
 }
 
+// Read from the record as it was saved: nothing here may add to it.
+int32_t CreatedPatients(const PlayerData& data) {
+    const auto& counters = data.achieve.allAchieve;
+    if (!counters) return 0;
+    const int32_t* count = counters->Find(HistoryType::CreatePatient);
+    return count ? *count : 0;
+}
+
+void PrintPlayer(engine::KeyValueStore& store) {
+    if (!PlayerMgr::HasInstance() || !PlayerMgr::GetInstance().HasData()) {
+        std::cout << "  player:      no record loaded\n";
+        return;
+    }
+    const PlayerData& data = PlayerMgr::GetInstance().GetData();
+    const std::string key(PlayerMgr::kStoreKey);
+    const size_t saved = store.HasKey(key) ? store.GetString(key).size() : 0;
+    std::cout << "  gold:        " << data.gold << "\n"
+              << "  diamonds:    " << data.diamond << "\n"
+              << "  level:       " << data.playerLv << "\n"
+              << "  experience:  " << data.playerExp << "\n"
+              << "  happiness:   " << data.happy << "\n"
+              << "  cleanliness: " << data.clean << "\n"
+              << "  patients:    " << CreatedPatients(data) << " created\n"
+              << "  play time:   " << data.GameRunTime << " s\n"
+              << "  save record: " << saved << " bytes\n";
+}
+
 void PrintSummary(engine::Engine& engine, const std::string& storePath) {
     const engine::Time& t = engine.time();
     std::cout << "hospital: headless run finished\n"
@@ -38,7 +70,10 @@ void PrintSummary(engine::Engine& engine, const std::string& storePath) {
               << "  objects:     "
               << engine.scenes().activeScene().ObjectCount() + engine.scenes().persistentScene().ObjectCount()
               << "\n"
-              << "  components:  " << engine.ComponentCount() << "\n"
+              << "  components:  " << engine.ComponentCount() << "\n";
+    PrintPlayer(engine::Platform::Get().store());
+    // The page manager is not built yet: no page opens.
+    std::cout << "  pages:       none opened\n"
               << "  save store:  " << (storePath.empty() ? "none" : storePath) << "\n";
 }
 
@@ -71,6 +106,7 @@ int main(int argc, char** argv) {
     platform.dataFolder = folder;
     engine::Platform::Get().Configure(std::move(platform));
     engine.Service<engine::Assets>();  // installs the scene loader
+    RegisterGameComponentTypes();
     if (!engine.scenes().LoadScene(kBootScene)) {
         std::cerr << "hospital: the boot scene '" << kBootScene << "' cannot be loaded\n";
         return 1;
@@ -81,7 +117,7 @@ int main(int argc, char** argv) {
     if (options.minutes) frames = static_cast<int64_t>(*options.minutes * 60.0 * 60.0 + 0.5);
     for (int64_t i = 0; i < frames && !engine.quitRequested(); ++i)
         engine.Step();
-    engine.Quit();
+    engine.Quit();  // the root object saves the record
     engine::Platform::Get().store().Flush();
 
     PrintSummary(engine, storePath);

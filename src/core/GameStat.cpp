@@ -1,0 +1,60 @@
+#include "core/GameStat.h"
+
+#include <string>
+
+#include "core/PlayerMgr.h"
+#include "engine/assets/ComponentTypes.h"
+#include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Transform.h"
+#include "engine/time/Engine.h"
+
+namespace {
+
+// Services of the platform subsystem that are not built yet: each stands for the call it names
+// and becomes that call when the subsystem arrives.
+void CreateThirdPartTAEventTool() {}          // ThirdPartTAEventTool::GetInstance (initialises ThirdPartTA)
+void ThirdPartAdsInit(engine::Transform&) {}  // ThirdPartAds::Init
+void ThirdPartFBInit(engine::Transform&) {}   // ThirdPartFB::Init
+void CrashlyticsInitFinish() {}               // CrashlyticsMgr::InitFinish
+
+}  // namespace
+
+void GameStat::RegisterComponentType() {
+    engine::ComponentTypes::Register<GameStat>("GameStat");
+}
+
+void GameStat::Awake() {
+    CreateThirdPartTAEventTool();
+    engine::Engine::Current().time().targetFrameRate = kFrameRate;
+    ThirdPartAdsInit(transform());
+    ThirdPartFBInit(transform());
+}
+
+void GameStat::Start() {
+    engine::Platform& platform = engine::Platform::Get();
+    PlayerMgr& player = PlayerMgr::GetInstance();
+    player.SetStore(&platform.store());
+    player.SetAppVersion(platform.device().AppVersion());
+    player.InitOrLoadData();
+    CheckCrashReporter();
+}
+
+void GameStat::CheckCrashReporter() {
+    engine::Platform::Get().crashReporter().CheckAndFixDependencies([](engine::DependencyStatus status) {
+        if (status != engine::DependencyStatus::Available) {
+            engine::log::Error("Could not resolve all crash reporter dependencies: {}",
+                               engine::ToString(status));
+            return;
+        }
+        engine::Platform& platform = engine::Platform::Get();
+        engine::CrashReporter& reporter = platform.crashReporter();
+        // The platform's own random id: no device identifier goes into crash reports.
+        reporter.SetUserId(platform.device().LocalId());
+        reporter.SetCollectionEnabled(true);
+        CrashlyticsInitFinish();
+        engine::Attribution& attribution = platform.attribution();
+        platform.push().OnTokenReceived(
+            [&attribution](const std::string& token) { attribution.UpdateServerUninstallToken(token); });
+    });
+}

@@ -1,0 +1,6 @@
+#include "core/SceneBase.h"
+
+void SceneBase::Awake() {
+    RegisterEvents();
+    RegisterComponents();
+}
