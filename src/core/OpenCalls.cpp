@@ -3,6 +3,7 @@
 #include "core/PlayerMgr.h"
 #include "data/PatientConfig.h"
 #include "engine/base/Log.h"
+#include "localisation/LanguageMgr.h"
 
 namespace OpenCalls {
 
@@ -11,7 +12,7 @@ void CreatePromptText(const std::string& langeKey) {
 }
 
 std::string GetLanguageText(const std::string& key) {
-    return key;
+    return LanguageMgr::GetInstance().GetLanguageText(key);
 }
 
 GuideType GetCurrentGuideType() {

@@ -20,7 +20,7 @@ namespace OpenCalls {
 
 // PromptText::CreatePromptText: a toast of a language key, or of a text that is not a key.
 void CreatePromptText(const std::string& langeKey);
-// LanguageMgr::GetLanguageText(key, current language): the key itself for now.
+// LanguageMgr::GetLanguageText(key) in the current language.
 std::string GetLanguageText(const std::string& key);
 
 // GuideMgr::GetCurrentGuideType: no guide runs for now.

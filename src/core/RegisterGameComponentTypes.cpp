@@ -7,6 +7,7 @@
 #include "core/MainScene.h"
 #include "core/MiniMapCtrl.h"
 #include "core/SurgeryScene.h"
+#include "localisation/TextLocalization.h"
 
 void RegisterGameComponentTypes() {
     GameRoot::RegisterComponentType();
@@ -16,4 +17,5 @@ void RegisterGameComponentTypes() {
     SurgeryScene::RegisterComponentType();
     MainCameraCtrl::RegisterComponentType();
     MiniMapCtrl::RegisterComponentType();
+    TextLocalization::RegisterComponentType();
 }

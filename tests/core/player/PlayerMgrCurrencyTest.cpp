@@ -6,8 +6,14 @@
 #include "core/MoneyData.h"
 #include "core/player/PlayerFixture.h"
 #include "engine/base/Log.h"
+#include "localisation/LanguageMgr.h"
 
 namespace {
+
+// What a toast of this key shows in the current language.
+std::string Text(const std::string& key) {
+    return LanguageMgr::GetInstance().GetLanguageText(key);
+}
 
 using engine::log::Level;
 
@@ -48,7 +54,7 @@ TEST_F(PlayerCurrencyTest, DiamondsSaveAndAnnounce) {
     EXPECT_TRUE(player().ConsumeDiamond(-5));
     EXPECT_EQ(player().Diamond(), 0);
     EXPECT_FALSE(player().ConsumeDiamond(1));
-    EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: Diamonds_insufficient"));
+    EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: " + Text("Diamonds_insufficient")));
     player().AddDiamond(-3);
     EXPECT_EQ(player().Diamond(), 0) << "diamonds never go below none";
     EXPECT_EQ(events, (std::vector<std::string>{"DiamondChanged [10]", "DiamondChanged [-5]",
@@ -87,9 +93,10 @@ TEST_F(PlayerCurrencyTest, ItemGrantShowsItsToast) {
     ItemMgr& items = ItemMgr::GetInstance();
     EXPECT_TRUE(items.GetItemToUserData(201));
     EXPECT_EQ(player().Gold(), 4000);
-    EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: h_item_01 x " + MoneyData(2000).GetUnitFormat()));
+    EXPECT_TRUE(engine::log::Contains(
+        Level::Info, "toast: " + Text("h_item_01") + " x " + MoneyData(2000).GetUnitFormat()));
     EXPECT_TRUE(items.GetItemToUserData(103)) << "a recruiting ticket shows its toast and grants nothing";
-    EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: h_item_04 x 1"));
+    EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: " + Text("h_item_04") + " x 1"));
     engine::log::ClearCaptured();
     EXPECT_FALSE(items.GetItemToUserData(7));
     EXPECT_FALSE(engine::log::Contains(Level::Info, "toast:"));

@@ -5,8 +5,14 @@
 #include "core/player/PlayerFixture.h"
 #include "data/LevelConfig.h"
 #include "engine/base/Log.h"
+#include "localisation/LanguageMgr.h"
 
 namespace {
+
+// What a toast of this key shows in the current language.
+std::string Text(const std::string& key) {
+    return LanguageMgr::GetInstance().GetLanguageText(key);
+}
 
 using engine::log::Level;
 
@@ -55,18 +61,18 @@ TEST_F(PlayerProgressTest, LevelTableQueries) {
 TEST_F(PlayerProgressTest, LevelUpRewardArrivesInSteps) {
     LevelMgr& levels = LevelMgr::GetInstance();
     levels.ClaimLevelUpReward(2);  // gold and one diamond
-    EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: h_item_01 x "));
+    EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: " + Text("h_item_01") + " x "));
     EXPECT_EQ(player().Diamond(), 1);
-    EXPECT_FALSE(engine::log::Contains(Level::Info, "toast: h_item_02 x 1"));
+    EXPECT_FALSE(engine::log::Contains(Level::Info, "toast: " + Text("h_item_02") + " x 1"));
     StepSeconds(1.05);
-    EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: h_item_02 x 1"))
+    EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: " + Text("h_item_02") + " x 1"))
         << "the diamond toast comes 1 s later";
 
     engine::log::ClearCaptured();
     levels.ClaimLevelUpReward(3);  // gold and five patients
-    EXPECT_FALSE(engine::log::Contains(Level::Info, "toast: h_item_08"));
+    EXPECT_FALSE(engine::log::Contains(Level::Info, "toast: " + Text("h_item_08")));
     StepSeconds(1.05);
-    EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: h_item_08 x 5"))
+    EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: " + Text("h_item_08") + " x 5"))
         << "the item comes after the gold toast";
 
     engine::log::ClearCaptured();
