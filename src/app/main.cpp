@@ -19,6 +19,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/StorePaths.h"
 #include "engine/time/Engine.h"
+#include "localisation/LanguageMgr.h"
 
 namespace {
 
@@ -50,9 +51,12 @@ void PrintPlayer(engine::KeyValueStore& store) {
     const PlayerData& data = PlayerMgr::GetInstance().GetData();
     const std::string key(PlayerMgr::kStoreKey);
     const size_t saved = store.HasKey(key) ? store.GetString(key).size() : 0;
-    std::cout << "  gold:        " << data.gold << "\n"
-              << "  diamonds:    " << data.diamond << "\n"
-              << "  level:       " << data.playerLv << "\n"
+    // The game's own words beside the figures, in the player's language.
+    LanguageMgr& texts = LanguageMgr::GetInstance();
+    std::cout << "  language:    " << texts.GetLanguageText("kq_settings04") << "\n"
+              << "  gold:        " << data.gold << " " << texts.GetLanguageText("h_item_01") << "\n"
+              << "  diamonds:    " << data.diamond << " " << texts.GetLanguageText("h_item_02") << "\n"
+              << "  level:       " << texts.GetLanguageText("h_level_num") << " " << data.playerLv << "\n"
               << "  experience:  " << data.playerExp << "\n"
               << "  happiness:   " << data.happy << "\n"
               << "  cleanliness: " << data.clean << "\n"
