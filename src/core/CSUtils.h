@@ -176,6 +176,9 @@ class CSUtils {
     static bool IsChineseLanguage(engine::SystemLanguage lang);
     static bool IsSupportedOtherLanguage(engine::SystemLanguage lang);
     static bool IsSupportedLanguage(engine::SystemLanguage lang);
+    // The same tests on the game's current language.
+    static bool IsCurrentChineseLanguage();
+    static bool IsCurrentSupportedLanguage();
     static bool IsSupportedArea(std::string_view area);
     static bool IsChineseSimplifiedArea(std::string_view area);
     static bool IsChineseTraditionalArea(std::string_view area);

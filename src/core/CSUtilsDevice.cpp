@@ -12,6 +12,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "localisation/LanguageMgr.h"
 
 namespace {
 
@@ -61,6 +62,15 @@ bool CSUtils::GetApkInfo(const std::string& appName) const {
 bool CSUtils::IsChineseLanguage(SystemLanguage lang) {
     return lang == SystemLanguage::Chinese || lang == SystemLanguage::ChineseSimplified ||
            lang == SystemLanguage::ChineseTraditional;
+}
+
+bool CSUtils::IsCurrentChineseLanguage() {
+    return IsChineseLanguage(LanguageMgr::GetInstance().GetSystemLanguage());
+}
+
+bool CSUtils::IsCurrentSupportedLanguage() {
+    const SystemLanguage lang = LanguageMgr::GetInstance().GetSystemLanguage();
+    return IsChineseLanguage(lang) || IsSupportedOtherLanguage(lang);
 }
 
 bool CSUtils::IsSupportedOtherLanguage(SystemLanguage lang) {

@@ -13,6 +13,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Tweens.h"
+#include "localisation/LanguageMgr.h"
 
 namespace {
 
@@ -173,6 +174,18 @@ TEST_F(CSUtilsTest, ColoursPathsAndCurves) {
     EXPECT_EQ(points.front(), CSUtils::CalculateCubicBezierPoint(0.25f, a, c, b));
     EXPECT_EQ(points.front(), Vector3(1.0f, 1.5f, 0));
     EXPECT_TRUE(CSUtils::GetBeizerList(a, c, b, 0).empty());
+}
+
+TEST_F(CSUtilsTest, CurrentLanguageTestsFollowTheChosenLanguage) {
+    const std::pair<SystemLanguage, bool> chinese[] = {{SystemLanguage::ChineseSimplified, true},
+                                                       {SystemLanguage::ChineseTraditional, true},
+                                                       {SystemLanguage::Japanese, false},
+                                                       {SystemLanguage::English, false}};
+    for (const auto& [lang, isChinese] : chinese) {
+        LanguageMgr::GetInstance().SetSystemLanguage(lang);
+        EXPECT_EQ(CSUtils::IsCurrentChineseLanguage(), isChinese) << engine::ToString(lang);
+        EXPECT_TRUE(CSUtils::IsCurrentSupportedLanguage()) << engine::ToString(lang);
+    }
 }
 
 TEST_F(CSUtilsTest, LanguagesOfCountryCodes) {
