@@ -22,6 +22,7 @@ std::string HelpText() {
            "  --minutes M      run M minutes of game time, then print a summary and exit\n"
            "  --seed S         seed of the shared random generator (default 1)\n"
            "  --save-dir DIR   folder of the save store (default $XDG_DATA_HOME/hospital)\n"
+           "  --screenshot FILE  draw frame N (--frames, default 5) into FILE as a PNG and exit\n"
            "  --help           show this text\n";
 }
 
@@ -62,6 +63,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--save-dir") {
             if (!value(v) || v.empty()) return fail("--save-dir needs a folder");
             o.saveDir = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file");
+            o.screenshot = v;
         } else {
             return fail("unknown option '" + arg + "'");
         }

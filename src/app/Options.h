@@ -14,6 +14,7 @@ struct Options {
     std::optional<double> minutes;
     uint32_t seed = 1;
     std::string saveDir;
+    std::string screenshot;  // draw a frame into this PNG and exit
     bool help = false;
 };
 

@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StorePaths.h"
+#include "engine/render/sdl/SdlApp.h"
 #include "engine/time/Engine.h"
 #include "localisation/LanguageMgr.h"
 
@@ -96,8 +97,10 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // A window runs on real time; headless runs and screenshots step fixed frames.
+    const bool windowed = options.screenshot.empty() && !options.headless && engine::sdl::HasDisplay();
     engine::Engine::Options engineOptions;
-    engineOptions.fixedStep = true;
+    engineOptions.fixedStep = !windowed;
     engineOptions.seed = options.seed;
     engine::Engine engine(engineOptions);
     const auto folder = DataFolder(options.saveDir);
@@ -116,9 +119,27 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    int64_t frames = 600;
-    if (options.frames) frames = *options.frames;
-    if (options.minutes) frames = static_cast<int64_t>(*options.minutes * 60.0 * 60.0 + 0.5);
+    std::optional<int64_t> asked = options.frames;
+    if (options.minutes) asked = static_cast<int64_t>(*options.minutes * 60.0 * 60.0 + 0.5);
+    if (!options.screenshot.empty()) {
+        engine::sdl::ScreenshotOptions shot;
+        shot.frames = asked.value_or(5);
+        const bool written = engine::sdl::RenderScreenshot(engine, options.screenshot, shot);
+        engine.Quit();
+        engine::Platform::Get().store().Flush();
+        if (!written) std::cerr << "hospital: the screenshot could not be written\n";
+        return written ? 0 : 1;
+    }
+    if (windowed) {
+        engine::sdl::WindowOptions window;
+        window.maxFrames = asked.value_or(0);
+        const int result = engine::sdl::RunWindow(engine, window);
+        if (!engine.quitRequested()) engine.Quit();  // closing the window ran the quit hooks already
+        engine::Platform::Get().store().Flush();
+        return result;
+    }
+
+    const int64_t frames = asked.value_or(600);
     for (int64_t i = 0; i < frames && !engine.quitRequested(); ++i)
         engine.Step();
     engine.Quit();  // the root object saves the record

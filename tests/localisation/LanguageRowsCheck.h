@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 #include <span>
 #include <string>
@@ -54,6 +55,27 @@ inline std::set<int> Placeholders(std::string_view text) {
         }
     }
     return found;
+}
+
+// Every "<color=#rrggbb>" is closed by "</color>" before the next one opens, and nothing else closes.
+inline bool ColourTagsBalanced(std::string_view text) {
+    constexpr std::string_view kOpen = "<color=#";
+    constexpr std::string_view kClose = "</color>";
+    bool open = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i, kOpen.size()) == kOpen) {
+            const std::string_view colour = text.substr(i + kOpen.size(), 7);
+            if (open || colour.size() < 7 || colour[6] != '>') return false;
+            for (char c : colour.substr(0, 6)) {
+                if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+            }
+            open = true;
+        } else if (text.substr(i, kClose.size()) == kClose) {
+            if (!open) return false;
+            open = false;
+        }
+    }
+    return !open;
 }
 
 // Every text of the block is filled, except Korean and English of the rows in `emptyInKoreanAndEnglish`,

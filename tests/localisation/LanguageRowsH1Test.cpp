@@ -1,28 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "localisation/LanguageRows.h"
+#include "localisation/LanguageRowsCheck.h"
 
 namespace {
 
 using Config::LanguageRow;
-
-struct Column {
-    const char* name;
-    const char* LanguageRow::*text;
-};
-
-constexpr Column kLanguages[] = {
-    {"Chinese", &LanguageRow::Chinese},   {"ChineseTraditional", &LanguageRow::ChineseTraditional},
-    {"Japanese", &LanguageRow::Japanese}, {"Korean", &LanguageRow::Korean},
-    {"English", &LanguageRow::English},
-};
+using language_rows::ColourTagsBalanced;
+using language_rows::Column;
+using language_rows::Columns;
+using language_rows::ExpectQuotedEnglish;
+using language_rows::KeysOf;
+using language_rows::Quoted;
 
 // prefix + number (zero-padded to width) + suffix, for every number from first to last; a range with
 // width 0 is the prefix alone.
@@ -93,13 +88,6 @@ std::vector<std::string> Expand(const KeyRange& range) {
     return keys;
 }
 
-std::map<std::string, const LanguageRow*> RowsByKey() {
-    std::map<std::string, const LanguageRow*> rows;
-    for (const LanguageRow& row : Config::LanguageRowsH1())
-        rows[row.key] = &row;
-    return rows;
-}
-
 // The "{n}" items of a text; false when a brace stands outside such an item.
 bool Placeholders(std::string_view text, std::set<std::string>& items) {
     for (size_t i = 0; i < text.size(); ++i) {
@@ -114,27 +102,6 @@ bool Placeholders(std::string_view text, std::set<std::string>& items) {
     return true;
 }
 
-// Every "<color=#rrggbb>" is closed by "</color>" before the next one opens, and nothing else closes.
-bool ColourTagsBalanced(std::string_view text) {
-    constexpr std::string_view kOpen = "<color=#";
-    constexpr std::string_view kClose = "</color>";
-    bool open = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, kOpen.size()) == kOpen) {
-            const std::string_view colour = text.substr(i + kOpen.size(), 7);
-            if (open || colour.size() < 7 || colour[6] != '>') return false;
-            for (char c : colour.substr(0, 6)) {
-                if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-            }
-            open = true;
-        } else if (text.substr(i, kClose.size()) == kClose) {
-            if (!open) return false;
-            open = false;
-        }
-    }
-    return !open;
-}
-
 TEST(LanguageRowsH1Test, KeysAreTheFirstHalfOfTheHBlockInTableOrder) {
     std::vector<std::string> expected;
     for (const KeyRange& range : kH1Keys) {
@@ -143,21 +110,18 @@ TEST(LanguageRowsH1Test, KeysAreTheFirstHalfOfTheHBlockInTableOrder) {
     }
     ASSERT_EQ(expected.size(), 500u);
 
-    std::vector<std::string> actual;
-    for (const LanguageRow& row : Config::LanguageRowsH1())
-        actual.emplace_back(row.key);
-    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(KeysOf(Config::LanguageRowsH1()), expected);
 }
 
 TEST(LanguageRowsH1Test, EveryLanguageHasATextAndNoRowHasANote) {
     for (const LanguageRow& row : Config::LanguageRowsH1()) {
         ASSERT_NE(row.NoUse, nullptr) << row.key;
         EXPECT_STREQ(row.NoUse, "") << row.key << " carries a designer note";
-        for (const Column& column : kLanguages) {
-            const char* text = row.*column.text;
-            ASSERT_NE(text, nullptr) << row.key << " " << column.name;
-            EXPECT_STRNE(text, "") << row.key << " has no " << column.name << " text";
-            EXPECT_TRUE(ColourTagsBalanced(text)) << row.key << " " << column.name << ": " << text;
+        for (const Column& column : Columns(row)) {
+            const char* text = column.text;
+            ASSERT_NE(text, nullptr) << row.key << " " << column.language;
+            EXPECT_STRNE(text, "") << row.key << " has no " << column.language << " text";
+            EXPECT_TRUE(ColourTagsBalanced(text)) << row.key << " " << column.language << ": " << text;
         }
     }
 }
@@ -182,21 +146,17 @@ TEST(LanguageRowsH1Test, PlaceholdersAreTheOnesTheCallersFill) {
         std::set<std::string> expected;
         if (one.count(row.key)) expected = {"{0}"};
         if (two.count(row.key)) expected = {"{0}", "{1}"};
-        for (const Column& column : kLanguages) {
+        for (const Column& column : Columns(row)) {
             std::set<std::string> items;
-            EXPECT_TRUE(Placeholders(row.*column.text, items))
-                << row.key << " " << column.name << " has a stray brace: " << row.*column.text;
-            EXPECT_EQ(items, expected) << row.key << " " << column.name << ": " << row.*column.text;
+            EXPECT_TRUE(Placeholders(column.text, items))
+                << row.key << " " << column.language << " has a stray brace: " << column.text;
+            EXPECT_EQ(items, expected) << row.key << " " << column.language << ": " << column.text;
         }
     }
 }
 
 TEST(LanguageRowsH1Test, TextsTheGameQuotesStandAsQuoted) {
-    struct Quote {
-        const char* key;
-        const char* English;
-    };
-    const Quote quotes[] = {
+    const Quoted quotes[] = {
         {"h_hire_01", "On duty in {0}…"},
         {"h_keshi_01", "Poor Clinic"},
         {"h_keshi_04", "Anime-addiction Clinic"},
@@ -307,12 +267,7 @@ TEST(LanguageRowsH1Test, TextsTheGameQuotesStandAsQuoted) {
         {"h_desc_doctor_01", "Healing is my mission! But you have to pay enough"},
         {"h_powername01", "Speed up diagnosis I"},
     };
-    const auto rows = RowsByKey();
-    for (const Quote& quote : quotes) {
-        const auto found = rows.find(quote.key);
-        ASSERT_NE(found, rows.end()) << quote.key << " has no row";
-        EXPECT_STREQ(found->second->English, quote.English) << quote.key;
-    }
+    ExpectQuotedEnglish(Config::LanguageRowsH1(), quotes);
 }
 
 }  // namespace

@@ -9,21 +9,15 @@
 #include <vector>
 
 #include "localisation/LanguageRows.h"
+#include "localisation/LanguageRowsCheck.h"
 
 namespace {
 
 using Config::LanguageRow;
-
-struct Column {
-    const char* name;
-    const char* LanguageRow::*text;
-};
-
-constexpr Column kLanguages[] = {
-    {"Chinese", &LanguageRow::Chinese},   {"ChineseTraditional", &LanguageRow::ChineseTraditional},
-    {"Japanese", &LanguageRow::Japanese}, {"Korean", &LanguageRow::Korean},
-    {"English", &LanguageRow::English},
-};
+using language_rows::ColourTagsBalanced;
+using language_rows::Column;
+using language_rows::Columns;
+using language_rows::KeysOf;
 
 // A run of keys "prefix01" ... "prefixNN"; without numbers the prefix is the whole key.
 struct KeyRun {
@@ -60,27 +54,6 @@ std::optional<std::set<int>> Placeholders(std::string_view text) {
         i += 2;
     }
     return found;
-}
-
-// Every "<color=#rrggbb>" is closed by "</color>" before the next one opens, and nothing else closes.
-bool ColourTagsBalanced(std::string_view text) {
-    constexpr std::string_view kOpen = "<color=#";
-    constexpr std::string_view kClose = "</color>";
-    bool open = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, kOpen.size()) == kOpen) {
-            const std::string_view colour = text.substr(i + kOpen.size(), 7);
-            if (open || colour.size() < 7 || colour[6] != '>') return false;
-            for (char c : colour.substr(0, 6)) {
-                if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-            }
-            open = true;
-        } else if (text.substr(i, kClose.size()) == kClose) {
-            if (!open) return false;
-            open = false;
-        }
-    }
-    return !open;
 }
 
 TEST(LanguageRowsKqTest, KeysAreTheBlockInTableOrder) {
@@ -163,17 +136,14 @@ TEST(LanguageRowsKqTest, KeysAreTheBlockInTableOrder) {
     });
     ASSERT_EQ(expected.size(), 279u);
 
-    std::vector<std::string> actual;
-    for (const LanguageRow& row : Config::LanguageRowsKq())
-        actual.emplace_back(row.key);
-    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(KeysOf(Config::LanguageRowsKq()), expected);
 }
 
 TEST(LanguageRowsKqTest, EveryLanguageHasTextAndNoRowHasANote) {
     for (const LanguageRow& row : Config::LanguageRowsKq()) {
-        for (const Column& language : kLanguages) {
-            ASSERT_NE(row.*language.text, nullptr) << row.key << " " << language.name;
-            EXPECT_STRNE(row.*language.text, "") << row.key << " shows nothing in " << language.name;
+        for (const Column& column : Columns(row)) {
+            ASSERT_NE(column.text, nullptr) << row.key << " " << column.language;
+            EXPECT_STRNE(column.text, "") << row.key << " shows nothing in " << column.language;
         }
         ASSERT_NE(row.NoUse, nullptr) << row.key;
         EXPECT_STREQ(row.NoUse, "") << row.key;
@@ -200,17 +170,18 @@ TEST(LanguageRowsKqTest, PlaceholdersAreThoseTheCallersFill) {
 
     for (const LanguageRow& row : Config::LanguageRowsKq()) {
         const auto it = expected.find(row.key);
-        for (const Column& language : kLanguages) {
+        for (const Column& column : Columns(row)) {
             const std::set<int>* want = it == expected.end() ? &none : &it->second;
             // The Korean mission-count line names the count only.
-            if (std::string_view(row.key) == "kq_bonusmission03" && language.text == &LanguageRow::Korean) {
+            if (std::string_view(row.key) == "kq_bonusmission03" &&
+                std::string_view(column.language) == "Korean") {
                 want = &first;
             }
-            const auto got = Placeholders(row.*language.text);
-            ASSERT_TRUE(got.has_value()) << row.key << " has a malformed placeholder in " << language.name;
-            EXPECT_EQ(*got, *want) << row.key << " in " << language.name;
-            EXPECT_TRUE(ColourTagsBalanced(row.*language.text))
-                << row.key << " has an unclosed colour tag in " << language.name;
+            const auto got = Placeholders(column.text);
+            ASSERT_TRUE(got.has_value()) << row.key << " has a malformed placeholder in " << column.language;
+            EXPECT_EQ(*got, *want) << row.key << " in " << column.language;
+            EXPECT_TRUE(ColourTagsBalanced(column.text))
+                << row.key << " has an unclosed colour tag in " << column.language;
         }
     }
 }

@@ -1,27 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "localisation/LanguageRows.h"
+#include "localisation/LanguageRowsCheck.h"
 
 namespace {
 
 using Config::LanguageRow;
-
-struct Column {
-    const char* name;
-    const char* LanguageRow::*text;
-};
-
-constexpr Column kLanguages[] = {
-    {"Chinese", &LanguageRow::Chinese},   {"ChineseTraditional", &LanguageRow::ChineseTraditional},
-    {"Japanese", &LanguageRow::Japanese}, {"Korean", &LanguageRow::Korean},
-    {"English", &LanguageRow::English},
-};
+using language_rows::ColourTagsBalanced;
+using language_rows::Column;
+using language_rows::Columns;
+using language_rows::KeysOf;
 
 // One talk group: "prefix01" ... "prefixNN".
 struct Group {
@@ -41,27 +34,6 @@ std::string GroupKey(const Group& group, int n) {
     return group.prefix + std::string(n < 10 ? "0" : "") + std::to_string(n);
 }
 
-// Every "<color=#rrggbb>" is closed by "</color>" before the next one opens, and nothing else closes.
-bool ColourTagsBalanced(std::string_view text) {
-    constexpr std::string_view kOpen = "<color=#";
-    constexpr std::string_view kClose = "</color>";
-    bool open = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, kOpen.size()) == kOpen) {
-            const std::string_view colour = text.substr(i + kOpen.size(), 7);
-            if (open || colour.size() < 7 || colour[6] != '>') return false;
-            for (char c : colour.substr(0, 6)) {
-                if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-            }
-            open = true;
-        } else if (text.substr(i, kClose.size()) == kClose) {
-            if (!open) return false;
-            open = false;
-        }
-    }
-    return !open;
-}
-
 TEST(LanguageRowsTTest, KeysAreTheTalkGroupsInTableOrder) {
     std::vector<std::string> expected;
     for (const Group& group : kGroups) {
@@ -70,22 +42,20 @@ TEST(LanguageRowsTTest, KeysAreTheTalkGroupsInTableOrder) {
     }
     ASSERT_EQ(expected.size(), 86u);
 
-    std::vector<std::string> actual;
-    for (const LanguageRow& row : Config::LanguageRowsT())
-        actual.emplace_back(row.key);
-    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(KeysOf(Config::LanguageRowsT()), expected);
 }
 
 TEST(LanguageRowsTTest, LinesAreTypedAsTheyStand) {
     for (const LanguageRow& row : Config::LanguageRowsT()) {
-        for (const Column& language : kLanguages) {
-            ASSERT_NE(row.*language.text, nullptr) << row.key << " " << language.name;
-            const std::string_view text = row.*language.text;
-            EXPECT_FALSE(text.empty()) << row.key << " says nothing in " << language.name;
+        for (const Column& column : Columns(row)) {
+            ASSERT_NE(column.text, nullptr) << row.key << " " << column.language;
+            const std::string_view text = column.text;
+            EXPECT_FALSE(text.empty()) << row.key << " says nothing in " << column.language;
             // Talk lines are shown unformatted, so no brace may stand in them.
-            EXPECT_EQ(text.find_first_of("{}"), std::string_view::npos) << row.key << " in " << language.name;
+            EXPECT_EQ(text.find_first_of("{}"), std::string_view::npos)
+                << row.key << " in " << column.language;
             EXPECT_TRUE(ColourTagsBalanced(text))
-                << row.key << " has an unclosed colour tag in " << language.name;
+                << row.key << " has an unclosed colour tag in " << column.language;
         }
     }
 }
@@ -117,9 +87,9 @@ TEST(LanguageRowsTTest, LitterLinesAreTheGivenOnes) {
         if (it == english.end()) continue;
         ++seen;
         EXPECT_EQ(std::string_view(row.English), it->second) << row.key;
-        for (const Column& language : kLanguages) {
-            EXPECT_NE(std::string_view(row.*language.text).find("<color=#8e44ad>"), std::string_view::npos)
-                << row.key << " loses its highlight in " << language.name;
+        for (const Column& column : Columns(row)) {
+            EXPECT_NE(std::string_view(column.text).find("<color=#8e44ad>"), std::string_view::npos)
+                << row.key << " loses its highlight in " << column.language;
         }
     }
     EXPECT_EQ(seen, english.size());

@@ -49,7 +49,7 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) {
 }
 
 void Graphic::AfterRead() {
-    if (!materialName.empty() && !material) material = std::make_shared<Material>(materialName);
+    if (!materialName.empty() && !material) material = std::make_shared<UIMaterial>(materialName);
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/base/Math.h"
-#include "engine/ui/Material.h"
+#include "engine/ui/UIMaterial.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ class Graphic : public UIBehaviour {
     Color color;
     bool raycastTarget = true;
     // None: drawn with the default material.
-    std::shared_ptr<Material> material;
+    std::shared_ptr<UIMaterial> material;
     // The material's name as a template gives it (a material of that name is made after reading).
     std::string materialName;
 
@@ -32,7 +32,7 @@ class Graphic : public UIBehaviour {
     Color tint() const { return tint_; }
     void SetTint(Color tint) { tint_ = tint; }
     // The shader the backend draws it with.
-    std::string_view shaderName() const { return material ? material->shader : Material::kDefaultShader; }
+    std::string_view shaderName() const { return material ? material->shader : UIMaterial::kDefaultShader; }
 
     // Whether a hit at the screen point counts: asks the raycast filters on this object and
     // every object above it, up to the first canvas that overrides sorting.

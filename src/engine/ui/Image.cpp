@@ -25,9 +25,12 @@ const EnumTable<FillMethod>& EnumNames(FillMethod) {
     return table;
 }
 
-bool Image::SetSprite(std::string_view atlasPath, std::string_view name) {
-    atlas = std::string(atlasPath);
-    spriteName = std::string(name);
+bool Image::SetSprite(std::string_view atlasPathView, std::string_view nameView) {
+    // Copies first: the views may point into the very members assigned here.
+    const std::string atlasPath(atlasPathView);
+    const std::string name(nameView);
+    atlas = atlasPath;
+    spriteName = name;
     sprite.reset();
     std::shared_ptr<const SpriteAtlas> loaded;
     if (!atlasPath.empty()) loaded = Engine::Current().Service<Assets>().LoadAtlas(atlasPath);

@@ -12,15 +12,21 @@
 #include <vector>
 
 #include "data/FurnitureDataCell.h"
+#include "data/tables/FurnitureTestSupport.h"
 #include "hospital/PowerUpType.h"
 
 namespace clinic_test {
 
-// One bonus pair of an expected row; the default is "no bonus".
-struct Bonus {
-    PowerUpType kind = PowerUpType::NULL_;
-    float amount = -1;
-};
+using furniture_test::AddBonuses;
+using furniture_test::Bonus;
+using furniture_test::ExpectClearEmptiesTheTable;
+using furniture_test::Find;
+using furniture_test::Of;
+using furniture_test::PieceTotals;
+using furniture_test::Rows;
+using furniture_test::RowsFixture;
+using furniture_test::RowsInKeyOrder;
+using furniture_test::Totals;
 
 struct Expected {
     std::string key;
@@ -58,43 +64,7 @@ inline void ExpectRow(const FurnitureDataCell* row, const Expected& want) {
 
 template <class Table>
 void ExpectRows(const std::vector<Expected>& rows) {
-    const Table& table = Table::getInstace();
-    for (const Expected& want : rows)
-        ExpectRow(table.getCell(want.key).get(), want);
-}
-
-using Rows = std::vector<std::shared_ptr<const FurnitureDataCell>>;
-
-// Every row of a table, looked up by the keys "1" to its row count.
-template <class Table>
-Rows RowsInKeyOrder() {
-    const Table& table = Table::getInstace();
-    Rows rows;
-    for (int32_t key = 1; key <= table.GetRowNum(); ++key)
-        rows.push_back(table.getCell(key));
-    return rows;
-}
-
-inline const FurnitureDataCell* Find(const Rows& rows, int32_t type, int32_t level) {
-    for (const auto& row : rows)
-        if (row && row->type() == type && row->level() == level) return row.get();
-    return nullptr;
-}
-
-using Totals = std::map<int32_t, float>;  // bonus kind -> sum
-
-inline void AddBonuses(Totals& totals, const FurnitureDataCell& row) {
-    if (row.type01() > 0) totals[row.type01()] += row.mount01();
-    if (row.type02() > 0) totals[row.type02()] += row.mount02();
-    if (row.type03() > 0) totals[row.type03()] += row.mount03();
-}
-
-// What one piece of a type at a level gives its room.
-inline Totals PieceTotals(const Rows& rows, int32_t type, int32_t level) {
-    Totals totals;
-    for (const auto& row : rows)
-        if (row && row->type() == type && row->level() <= level) AddBonuses(totals, *row);
-    return totals;
+    furniture_test::ExpectRowsUnderTheirKeys<Table>(rows);
 }
 
 // What the room's furniture gives with every piece at `level` or its top level, whichever is lower (every
@@ -104,11 +74,6 @@ inline Totals RoomTotals(const Rows& rows, int32_t level = 0) {
     for (const auto& row : rows)
         if (row && (level == 0 || row->level() <= level)) AddBonuses(totals, *row);
     return totals;
-}
-
-inline float Of(const Totals& totals, PowerUpType kind) {
-    const auto found = totals.find(static_cast<int32_t>(kind));
-    return found == totals.end() ? 0.0f : found->second;
 }
 
 // `value` written with as many significant digits as `quoted` has: the single-precision sums are quoted as

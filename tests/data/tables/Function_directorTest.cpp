@@ -24,11 +24,7 @@ constexpr P Happy = P::AddHappy;
 constexpr int32_t kTypes = 16;
 constexpr int32_t kLevels = 12;
 
-class FunctionDirectorTest : public ::testing::Test {
-  protected:
-    void TearDown() override { Table::DestroyInstanceForTests(); }
-    const Rows rows = RowsInKeyOrder<Table>();
-};
+class FunctionDirectorTest : public RowsFixture<Table> {};
 
 TEST_F(FunctionDirectorTest, KeysRunTypeByTypeAndLevelByLevel) {
     const Table& table = Table::getInstace();
@@ -57,7 +53,6 @@ TEST_F(FunctionDirectorTest, KeysRunTypeByTypeAndLevelByLevel) {
 }
 
 TEST_F(FunctionDirectorTest, ListedRows) {
-    const Table& table = Table::getInstace();
     // clang-format off
     const std::vector<Expected> expected = {
         {"1", 1, 1, "c_lvup_65", "s01_shafa", "h_furniture_38", "h_furniture_desc_38", "h_furniture_skill_44", {}, {}, 0},
@@ -77,8 +72,7 @@ TEST_F(FunctionDirectorTest, ListedRows) {
         {"192", 16, 12, "c_lvup_09", "yizi02_12", "h_furniture_37", "h_furniture_desc_37", "h_furniture_skill_25", {Happy, 1}, {AllPay, 6}, 795906},
     };
     // clang-format on
-    for (const Expected& want : expected)
-        ExpectRow(table.getCell(want.key).get(), want);
+    ExpectRows<Table>(expected);
 }
 
 // What a type keeps at every level, its level-1 price, and the bonus kinds of its levels 2 to 12.
@@ -178,18 +172,7 @@ TEST_F(FunctionDirectorTest, PieceSumsAtTheTopLevel) {
 }
 
 TEST_F(FunctionDirectorTest, ClearEmptiesTheTableForTheRestOfTheRun) {
-    Table& table = Table::getInstace();
-    std::vector<std::string> keys = table.GetKeys();
-    keys.clear();
-    EXPECT_EQ(table.GetKeys().size(), 192u) << "each call gives a new list";
-    EXPECT_EQ(&Table::getInstace(), &table);
-
-    table.Clear();
-    EXPECT_TRUE(table.GetKeys().empty());
-    EXPECT_EQ(table.getCell("1"), nullptr);
-    EXPECT_EQ(table.GetRowNum(), 192);
-    EXPECT_EQ(&Table::getInstace(), &table);
-    EXPECT_EQ(Table::getInstace().AllData.Count(), 0) << "nothing refills the table";
+    ExpectClearEmptiesTheTable<Table>(192);
 }
 
 }  // namespace

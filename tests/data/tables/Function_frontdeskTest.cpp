@@ -28,11 +28,7 @@ bool IsFree(int32_t type) {
     return std::count(kFreeTypes.begin(), kFreeTypes.end(), type) > 0;
 }
 
-class FunctionFrontdeskTest : public ::testing::Test {
-  protected:
-    void TearDown() override { Table::DestroyInstanceForTests(); }
-    const Rows rows = RowsInKeyOrder<Table>();
-};
+class FunctionFrontdeskTest : public RowsFixture<Table> {};
 
 TEST_F(FunctionFrontdeskTest, KeysRunTypeByTypeAndLevelByLevel) {
     const Table& table = Table::getInstace();
@@ -67,7 +63,6 @@ TEST_F(FunctionFrontdeskTest, UnknownKeysGiveNoRow) {
 }
 
 TEST_F(FunctionFrontdeskTest, ListedRows) {
-    const Table& table = Table::getInstace();
     // clang-format off
     const std::vector<Expected> expected = {
         {"1", 1, 1, "c_lvup_13", "yizi_a", "h_furniture_13", "h_furniture_desc_13", "h_furniture_skill_22", {RoleSpeed, -0.3f}, {AllPay, 1}, 1000},
@@ -87,8 +82,7 @@ TEST_F(FunctionFrontdeskTest, ListedRows) {
         {"240", 20, 12, "c_lvup_09", "yizi02_12", "h_furniture_37", "h_furniture_desc_37", "h_furniture_skill_25", {Happy, 1}, {AllPay, 7}, 530604},
     };
     // clang-format on
-    for (const Expected& want : expected)
-        ExpectRow(table.getCell(want.key).get(), want);
+    ExpectRows<Table>(expected);
 }
 
 // What a type keeps at every level, and the bonus kinds of its levels 2 to 12.
@@ -200,18 +194,7 @@ TEST_F(FunctionFrontdeskTest, ReceptionTotalsWithEveryTypeAtTheTop) {
 }
 
 TEST_F(FunctionFrontdeskTest, ClearEmptiesTheTableForTheRestOfTheRun) {
-    Table& table = Table::getInstace();
-    std::vector<std::string> keys = table.GetKeys();
-    keys.clear();
-    EXPECT_EQ(table.GetKeys().size(), 240u) << "each call gives a new list";
-    EXPECT_EQ(&Table::getInstace(), &table);
-
-    table.Clear();
-    EXPECT_TRUE(table.GetKeys().empty());
-    EXPECT_EQ(table.getCell("1"), nullptr);
-    EXPECT_EQ(table.GetRowNum(), 240);
-    EXPECT_EQ(&Table::getInstace(), &table);
-    EXPECT_EQ(Table::getInstace().AllData.Count(), 0) << "nothing refills the table";
+    ExpectClearEmptiesTheTable<Table>(240);
 }
 
 }  // namespace

@@ -24,11 +24,7 @@ constexpr P Comment = P::StaffRestAddComment;
 constexpr int32_t kTypes = 21;
 constexpr int32_t kLevels = 12;
 
-class FunctionRestTest : public ::testing::Test {
-  protected:
-    void TearDown() override { Table::DestroyInstanceForTests(); }
-    const Rows rows = RowsInKeyOrder<Table>();
-};
+class FunctionRestTest : public RowsFixture<Table> {};
 
 TEST_F(FunctionRestTest, KeysRunTypeByTypeAndLevelByLevel) {
     const Table& table = Table::getInstace();
@@ -55,7 +51,6 @@ TEST_F(FunctionRestTest, KeysRunTypeByTypeAndLevelByLevel) {
 }
 
 TEST_F(FunctionRestTest, ListedRows) {
-    const Table& table = Table::getInstace();
     // clang-format off
     const std::vector<Expected> expected = {
         {"1", 1, 1, "c_lvup_65", "s01_shafa02", "h_furniture_38", "h_furniture_desc_38", "h_furniture_skill_29", {RestSpeed, -0.01f}, {}, 500},
@@ -80,8 +75,7 @@ TEST_F(FunctionRestTest, ListedRows) {
         {"252", 21, 12, "c_lvup_18", "tree05_12", "h_furniture_04", "h_furniture_desc_04", "h_furniture_skill_31", {RestSpeed, -0.01f}, {Physical, 1}, 265302},
     };
     // clang-format on
-    for (const Expected& want : expected)
-        ExpectRow(table.getCell(want.key).get(), want);
+    ExpectRows<Table>(expected);
 }
 
 // What a type keeps at every level, its level-1 price, and the bonus kinds of its levels 2 to 12.
@@ -194,18 +188,7 @@ TEST_F(FunctionRestTest, BonusSumsAndTheBreaksTheyMake) {
 }
 
 TEST_F(FunctionRestTest, ClearEmptiesTheTableForTheRestOfTheRun) {
-    Table& table = Table::getInstace();
-    std::vector<std::string> keys = table.GetKeys();
-    keys.clear();
-    EXPECT_EQ(table.GetKeys().size(), 252u) << "each call gives a new list";
-    EXPECT_EQ(&Table::getInstace(), &table);
-
-    table.Clear();
-    EXPECT_TRUE(table.GetKeys().empty());
-    EXPECT_EQ(table.getCell("1"), nullptr);
-    EXPECT_EQ(table.GetRowNum(), 252);
-    EXPECT_EQ(&Table::getInstace(), &table);
-    EXPECT_EQ(Table::getInstace().AllData.Count(), 0) << "nothing refills the table";
+    ExpectClearEmptiesTheTable<Table>(252);
 }
 
 }  // namespace

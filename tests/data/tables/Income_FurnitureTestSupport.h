@@ -12,15 +12,21 @@
 #include <vector>
 
 #include "data/FurnitureDataCell.h"
+#include "data/tables/FurnitureTestSupport.h"
 #include "hospital/PowerUpType.h"
 
 namespace income_test {
 
-// One bonus pair of an expected row; the default is "no bonus".
-struct Bonus {
-    PowerUpType kind = PowerUpType::NULL_;
-    float amount = -1;
-};
+using furniture_test::AddBonuses;
+using furniture_test::Bonus;
+using furniture_test::ExpectClearEmptiesTheTable;
+using furniture_test::Find;
+using furniture_test::Of;
+using furniture_test::PieceTotals;
+using furniture_test::Rows;
+using furniture_test::RowsFixture;
+using furniture_test::RowsInKeyOrder;
+using furniture_test::Totals;
 
 // An expected row; the third bonus pair is -1, -1 in every income-room row.
 struct Expected {
@@ -56,22 +62,9 @@ inline void ExpectRow(const FurnitureDataCell* row, const Expected& want) {
     EXPECT_EQ(row->money(), want.money);
 }
 
-using Rows = std::vector<std::shared_ptr<const FurnitureDataCell>>;
-
-// Every row of a table, looked up by the keys "1" to its row count.
 template <class Table>
-Rows RowsInKeyOrder() {
-    const Table& table = Table::getInstace();
-    Rows rows;
-    for (int32_t key = 1; key <= table.GetRowNum(); ++key)
-        rows.push_back(table.getCell(key));
-    return rows;
-}
-
-inline const FurnitureDataCell* Find(const Rows& rows, int32_t type, int32_t level) {
-    for (const auto& row : rows)
-        if (row && row->type() == type && row->level() == level) return row.get();
-    return nullptr;
+void ExpectRows(const std::vector<Expected>& rows) {
+    furniture_test::ExpectRowsUnderTheirKeys<Table>(rows);
 }
 
 inline int32_t TopLevel(const Rows& rows, int32_t type) {
@@ -81,33 +74,12 @@ inline int32_t TopLevel(const Rows& rows, int32_t type) {
     return top;
 }
 
-using Totals = std::map<int32_t, float>;  // bonus kind -> sum
-
-inline void AddBonuses(Totals& totals, const FurnitureDataCell& row) {
-    if (row.type01() > 0) totals[row.type01()] += row.mount01();
-    if (row.type02() > 0) totals[row.type02()] += row.mount02();
-    if (row.type03() > 0) totals[row.type03()] += row.mount03();
-}
-
-// What one piece of a type at a level gives its room.
-inline Totals PieceTotals(const Rows& rows, int32_t type, int32_t level) {
-    Totals totals;
-    for (const auto& row : rows)
-        if (row && row->type() == type && row->level() <= level) AddBonuses(totals, *row);
-    return totals;
-}
-
 // What the room's furniture gives with every piece at its top level.
 inline Totals RoomTotals(const Rows& rows) {
     Totals totals;
     for (const auto& row : rows)
         if (row) AddBonuses(totals, *row);
     return totals;
-}
-
-inline float Of(const Totals& totals, PowerUpType kind) {
-    const auto found = totals.find(static_cast<int32_t>(kind));
-    return found == totals.end() ? 0.0f : found->second;
 }
 
 // One quoted sum: a piece of `type` at `level` gives `amount` of `kind`.

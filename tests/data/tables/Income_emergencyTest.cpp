@@ -18,14 +18,9 @@ constexpr P Pay = P::AddCasualtyPay;
 constexpr P Role = P::AddCasualtyRoleSpeed;
 constexpr P Cure = P::AddCasualtyCureSpeed;
 
-class IncomeEmergencyTest : public ::testing::Test {
-  protected:
-    void TearDown() override { Table::DestroyInstanceForTests(); }
-    const Rows rows = RowsInKeyOrder<Table>();
-};
+class IncomeEmergencyTest : public RowsFixture<Table> {};
 
 TEST_F(IncomeEmergencyTest, ListedRows) {
-    const auto& table = Table::getInstace();
     // clang-format off
     const std::vector<Expected> expected = {
         {"1", 1, 1, "c_lvup_60", "bingchuang_a", "h_furniture_48", "h_furniture_desc_48", "h_furniture_skill_40", {}, {}, 0},
@@ -58,8 +53,7 @@ TEST_F(IncomeEmergencyTest, ListedRows) {
         {"348", 29, 12, "c_lvup_18", "tree05_12", "h_furniture_04", "h_furniture_desc_04", "h_furniture_skill_05", {Pay, 33}, {P::AddHappy, 5}, 1061208},
     };
     // clang-format on
-    for (const Expected& want : expected)
-        ExpectRow(table.getCell(want.key).get(), want);
+    ExpectRows<Table>(expected);
 }
 
 TEST_F(IncomeEmergencyTest, EveryTypePaysTheOneLadder) {

@@ -19,14 +19,9 @@ constexpr P Pay = P::AddPharmacyPay;
 constexpr P Speed = P::AddPharmaSpeed;
 constexpr P Clean = P::AddClean;
 
-class IncomePharmacyTest : public ::testing::Test {
-  protected:
-    void TearDown() override { Table::DestroyInstanceForTests(); }
-    const Rows rows = RowsInKeyOrder<Table>();
-};
+class IncomePharmacyTest : public RowsFixture<Table> {};
 
 TEST_F(IncomePharmacyTest, ListedRows) {
-    const auto& table = Table::getInstace();
     // clang-format off
     const std::vector<Expected> expected = {
         {"1", 1, 1, "c_lvup_28", "Pharmacy_01a", "h_furniture_30", "h_furniture_desc_30", "h_furniture_skill_51", {}, {}, 0},
@@ -56,8 +51,7 @@ TEST_F(IncomePharmacyTest, ListedRows) {
         {"252", 21, 12, "c_lvup_18", "tree05_12", "h_furniture_04", "h_furniture_desc_04", "h_furniture_skill_06", {Pay, 23}, {Clean, 0.1f}, 530604},
     };
     // clang-format on
-    for (const Expected& want : expected)
-        ExpectRow(table.getCell(want.key).get(), want);
+    ExpectRows<Table>(expected);
     EXPECT_EQ(Find(rows, 22, 1), nullptr);
     EXPECT_EQ(Find(rows, 1, 13), nullptr);
 }

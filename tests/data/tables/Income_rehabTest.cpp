@@ -20,14 +20,9 @@ constexpr P Clean = P::AddClean;
 constexpr P Happy = P::AddHappy;
 constexpr P Machine = P::AddMachinePay;
 
-class IncomeRehabTest : public ::testing::Test {
-  protected:
-    void TearDown() override { Table::DestroyInstanceForTests(); }
-    const Rows rows = RowsInKeyOrder<Table>();
-};
+class IncomeRehabTest : public RowsFixture<Table> {};
 
 TEST_F(IncomeRehabTest, ListedRows) {
-    const auto& table = Table::getInstace();
     // clang-format off
     const std::vector<Expected> expected = {
         {"1", 1, 1, "c_lvup_27", "kfzx_04a_a", "h_furniture_26", "h_furniture_desc_26", "h_furniture_skill_12", {}, {}, 0},
@@ -60,8 +55,7 @@ TEST_F(IncomeRehabTest, ListedRows) {
         {"468", 39, 12, "c_lvup_18", "tree05_12", "h_furniture_04", "h_furniture_desc_04", "h_furniture_skill_06", {Clean, 0.05f}, {Pay, 44}, 1857114},
     };
     // clang-format on
-    for (const Expected& want : expected)
-        ExpectRow(table.getCell(want.key).get(), want);
+    ExpectRows<Table>(expected);
 }
 
 TEST_F(IncomeRehabTest, BenchesStartFreeThenAddPayAndHappiness) {

@@ -20,14 +20,9 @@ constexpr P Eat = P::AddEatSpeed;
 constexpr P Pay = P::AddDiningPay;
 constexpr P Clean = P::AddClean;
 
-class IncomeRestaurantTest : public ::testing::Test {
-  protected:
-    void TearDown() override { Table::DestroyInstanceForTests(); }
-    const Rows rows = RowsInKeyOrder<Table>();
-};
+class IncomeRestaurantTest : public RowsFixture<Table> {};
 
 TEST_F(IncomeRestaurantTest, ListedRows) {
-    const auto& table = Table::getInstace();
     // clang-format off
     const std::vector<Expected> expected = {
         {"1", 1, 1, "c_lvup_70", "diningroom_02", "h_furniture_44", "h_furniture_desc_44", "h_furniture_skill_32", {}, {}, 0},
@@ -53,8 +48,7 @@ TEST_F(IncomeRestaurantTest, ListedRows) {
         {"252", 22, 12, "c_lvup_18", "tree05_12", "h_furniture_04", "h_furniture_desc_04", "h_furniture_skill_33", {Pay, 75}, {}, 1061208},
     };
     // clang-format on
-    for (const Expected& want : expected)
-        ExpectRow(table.getCell(want.key).get(), want);
+    ExpectRows<Table>(expected);
 }
 
 TEST_F(IncomeRestaurantTest, HasNoTypeFourteen) {

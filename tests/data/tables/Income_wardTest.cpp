@@ -19,14 +19,9 @@ constexpr P Happy = P::AddHappy;
 constexpr P Clean = P::AddClean;
 constexpr P Cure = P::AddCureSpeed;
 
-class IncomeWardTest : public ::testing::Test {
-  protected:
-    void TearDown() override { Table::DestroyInstanceForTests(); }
-    const Rows rows = RowsInKeyOrder<Table>();
-};
+class IncomeWardTest : public RowsFixture<Table> {};
 
 TEST_F(IncomeWardTest, ListedRows) {
-    const auto& table = Table::getInstace();
     // clang-format off
     const std::vector<Expected> expected = {
         {"1", 1, 1, "c_lvup_29", "bingchuang_a", "h_furniture_24", "h_furniture_desc_24", "h_furniture_skill_02", {}, {}, 0},
@@ -57,8 +52,7 @@ TEST_F(IncomeWardTest, ListedRows) {
         {"344", 31, 5, "c_lvup_37", "keshi03_04e", "h_furniture_25", "h_furniture_desc_25", "h_furniture_skill_20", {Happy, 10}, {Cure, -0.04f}, 80000},
     };
     // clang-format on
-    for (const Expected& want : expected)
-        ExpectRow(table.getCell(want.key).get(), want);
+    ExpectRows<Table>(expected);
     EXPECT_EQ(Find(rows, 28, 6), nullptr) << "a partition tops out at level 5";
 }
 

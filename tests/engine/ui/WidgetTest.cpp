@@ -164,3 +164,16 @@ TEST_F(WidgetTest, ADropdownChoosesAnOptionFromItsOpenList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WidgetTest, AnImageKeepsItsSpriteWhenSetFromItsOwnNames) {
+    engine::Image& image = NewImage("icon", canvas.gameObject(), {48, 48});
+    // Longer than the inline string buffer, so a view of the old member would dangle.
+    ASSERT_TRUE(image.SetSprite("Test/UI/AtlasWithALongName", "icon_gold"));
+    EXPECT_TRUE(image.SetSprite(image.atlas, image.spriteName));
+    EXPECT_EQ(image.atlas, "Test/UI/AtlasWithALongName");
+    EXPECT_EQ(image.spriteName, "icon_gold");
+}
+
+}  // namespace

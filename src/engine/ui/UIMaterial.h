@@ -1,5 +1,5 @@
 #pragma once
-// A drawing material of a graphic: a shader name and the parameters the window backend hands it
+// A drawing material of a UI graphic (apart from the renderers' materials): a shader name and the parameters the window backend hands it
 // (a guide mask's hole centre and radius ...). Graphics without one draw with kDefaultShader.
 
 #include <string>
@@ -10,12 +10,12 @@
 
 namespace engine {
 
-class Material {
+class UIMaterial {
   public:
     static constexpr std::string_view kDefaultShader = "UI/Default";
 
-    Material() = default;
-    explicit Material(std::string name, std::string shader = std::string(kDefaultShader))
+    UIMaterial() = default;
+    explicit UIMaterial(std::string name, std::string shader = std::string(kDefaultShader))
         : name(std::move(name)), shader(std::move(shader)) {}
 
     std::string name;

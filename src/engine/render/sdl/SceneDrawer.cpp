@@ -1,0 +1,305 @@
+#include "engine/render/sdl/SceneDrawer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "engine/camera/Camera.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshFloor.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/sdl/SceneStyle.h"
+#include "engine/scene/Scene.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// Litter has no engine component of its own: it is known by its name.
+constexpr std::array<std::string_view, 3> kLitterNames{"Trash", "Litter", "Rubbish"};
+
+bool IsLitterName(std::string_view name) {
+    return std::any_of(kLitterNames.begin(), kLitterNames.end(),
+                       [&](std::string_view prefix) { return name.starts_with(prefix); });
+}
+
+int AreaRank(const NavMeshFloor& floor) {
+    if (floor.area == "Walkable") return 0;
+    if (floor.area == "Not Walkable") return 2;
+    return 1;
+}
+
+bool IsDrawnMesh(const Component& c) {
+    return dynamic_cast<const MeshRenderer*>(&c) || dynamic_cast<const SkinnedMeshRenderer*>(&c);
+}
+
+// A marker is hidden when its object has mesh renderers (active) and none of them is enabled.
+bool HiddenByRenderers(const GameObject& go) {
+    bool any = false;
+    for (const Renderer* r : go.GetComponentsInChildren<Renderer>()) {
+        if (!IsDrawnMesh(*r)) continue;
+        if (r->enabled()) return false;
+        any = true;
+    }
+    return any;
+}
+
+Color MaterialColor(const Renderer& renderer, Color fallback) {
+    const auto& materials = renderer.sharedMaterials();
+    const Material* m = materials.empty() ? nullptr : materials.front().get();
+    if (m && m->HasProperty("_Color")) return m->color();
+    return fallback;
+}
+
+}  // namespace
+
+Vector2 SceneDrawer::Project(const Vector3& world) const {
+    const Vector3 s = camera_->WorldToScreenPoint(world);
+    return viewport_->ToWindow({s.x, s.y});
+}
+
+float SceneDrawer::PixelsPerUnit(const Vector3& world) const {
+    const Vector2 a = Project(world);
+    const Vector2 b = Project(world + camera_->transform().right());
+    return glm::length(b - a);
+}
+
+bool SceneDrawer::ProjectOutline(const std::vector<Vector3>& world) {
+    window_.clear();
+    for (const Vector3& p : world) {
+        if (camera_->WorldToScreenPoint(p).z < camera_->nearClipPlane && !camera_->orthographic) return false;
+        window_.push_back(Project(p));
+    }
+    return window_.size() >= 3;
+}
+
+void SceneDrawer::Draw(SceneManager& scenes, const Viewport& viewport) {
+    counts_ = Counts{};
+    camera_ = Camera::main();
+    if (!camera_) return;
+    viewport_ = &viewport;
+    cullingMask_ = camera_->cullingMask;
+    departmentLayer_ = LayerMask::NameToLayer("Department");
+    moneyLayer_ = LayerMask::NameToLayer("Money");
+    ghostLayer_ = LayerMask::NameToLayer("Ghost");
+    floors_.clear();
+    rooms_.clear();
+    boxes_.clear();
+    markers_.clear();
+    effects_.clear();
+    texts_.clear();
+    for (Scene* scene : {&scenes.activeScene(), &scenes.persistentScene()})
+        for (const GameObject* root : scene->roots())
+            Collect(*root, false);
+
+    DrawFloors();
+    DrawRooms(false);
+    DrawBoxes();
+    DrawRooms(true);
+    DrawMarkers();
+    DrawEffects();
+    DrawTexts();
+}
+
+void SceneDrawer::Collect(const GameObject& go, bool insideMarker) {
+    if (!go.activeSelf() || !go.Alive()) return;
+    bool marker = false;
+    if (LayerMask::Contains(cullingMask_, go.layer())) {
+        const NavMeshAgent* agent = nullptr;
+        const CharacterController* controller = nullptr;
+        const Renderer* mesh = nullptr;
+        const MeshFilter* filter = nullptr;
+        const TextMesh* textMesh = nullptr;
+        bool disabledRenderer = false;
+        bool hasCollider = false;
+        const auto& components = go.components();
+        for (size_t i = 1; i < components.size(); ++i) {  // [0] is the transform
+            const Component* c = components[i].get();
+            if (!c->Alive()) continue;
+            if (const auto* f = dynamic_cast<const MeshFilter*>(c)) filter = f;
+            if (!c->enabled()) {
+                if (dynamic_cast<const Renderer*>(c)) disabledRenderer = true;
+                continue;
+            }
+            if (const auto* floor = dynamic_cast<const NavMeshFloor*>(c)) floors_.push_back(floor);
+            if (const auto* box = dynamic_cast<const BoxCollider*>(c)) {
+                hasCollider = true;
+                if (go.layer() == departmentLayer_) rooms_.push_back(box);
+            }
+            if (const auto* a = dynamic_cast<const NavMeshAgent*>(c)) agent = a;
+            if (const auto* cc = dynamic_cast<const CharacterController*>(c)) controller = cc;
+            if (const auto* ps = dynamic_cast<const ParticleSystem*>(c); ps && ps->isPlaying())
+                effects_.push_back(ps);
+            if (const auto* tm = dynamic_cast<const TextMesh*>(c)) textMesh = tm;
+            if (IsDrawnMesh(*c)) mesh = static_cast<const Renderer*>(c);
+            if (dynamic_cast<const Collider*>(c)) hasCollider = true;
+        }
+        if (textMesh && !disabledRenderer) texts_.push_back(textMesh);
+        if (!insideMarker) {
+            std::optional<Marker> m;
+            if (go.layer() == ghostLayer_)
+                m = Marker{&go, MarkerKind::Ghost, SceneStyle::kGhostRadius};
+            else if (agent || controller)
+                m = Marker{&go, MarkerKind::Character,
+                           controller && !agent ? std::clamp(controller->radius, 0.2f, 1.0f)
+                                                : SceneStyle::kCharacterRadius};
+            else if (IsLitterName(go.name()) && (mesh || hasCollider))
+                m = Marker{&go, MarkerKind::Litter, SceneStyle::kLitterHalfSize};
+            else if (go.layer() == moneyLayer_)
+                m = Marker{&go, MarkerKind::Coin, SceneStyle::kCoinRadius};
+            if (m) {
+                marker = true;
+                if (!HiddenByRenderers(go)) markers_.push_back(*m);
+            } else if (mesh && !textMesh) {
+                boxes_.push_back({mesh, filter});
+            }
+        }
+    }
+    for (const Transform* child : go.transform().children())
+        Collect(child->gameObject(), insideMarker || marker);
+}
+
+void SceneDrawer::DrawFloors() {
+    std::stable_sort(floors_.begin(), floors_.end(), [](const NavMeshFloor* a, const NavMeshFloor* b) {
+        return AreaRank(*a) < AreaRank(*b);
+    });
+    for (const NavMeshFloor* floor : floors_) {
+        if (!ProjectOutline(floor->WorldOutline())) continue;
+        painter_.FillPolygon(window_, SceneStyle::AreaColor(floor->area));
+        ++counts_.floors;
+    }
+}
+
+void SceneDrawer::DrawRooms(bool labels) {
+    for (const BoxCollider* box : rooms_) {
+        const glm::mat4 m = box->transform().localToWorldMatrix();
+        const Vector3 c = box->center;
+        const Vector3 h = box->size * 0.5f;
+        world_.clear();
+        for (const Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)})
+            world_.push_back(Vector3(m * glm::vec4(c.x + corner.x * h.x, c.y, c.z + corner.y * h.z, 1.0f)));
+        if (!ProjectOutline(world_)) continue;
+        const std::string& name = box->gameObject().name();
+        const Color color = SceneStyle::NameColor(name);
+        if (!labels) {
+            Color fill = color;
+            fill.a = SceneStyle::kRoomFillAlpha;
+            painter_.FillPolygon(window_, fill);
+            painter_.Outline(window_, SceneStyle::kRoomOutline, SceneStyle::Scale(color, 0.7f));
+            ++counts_.rooms;
+            continue;
+        }
+        Vector2 center(0, 0);
+        for (const Vector2& p : window_)
+            center += p;
+        center /= static_cast<float>(window_.size());
+        text_.Label(name, center, SceneStyle::kRoomLabelSize * viewport_->scale,
+                    SceneStyle::Scale(color, 0.35f));
+    }
+}
+
+void SceneDrawer::DrawBoxes() {
+    std::stable_sort(boxes_.begin(), boxes_.end(), [](const Box& a, const Box& b) {
+        return a.renderer->sortingOrder() < b.renderer->sortingOrder();
+    });
+    for (const Box& box : boxes_) {
+        const Vector3 size = box.filter ? box.filter->sharedMesh().size : Vector3(1, 1, 1);
+        const std::string meshName = box.filter ? box.filter->sharedMesh().name : std::string();
+        const glm::mat4 m = box.renderer->transform().localToWorldMatrix();
+        const Vector3 h = size * 0.5f;
+        world_.clear();
+        for (const Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)})
+            world_.push_back(Vector3(m * glm::vec4(corner.x * h.x, 0, corner.y * h.z, 1.0f)));
+        if (!ProjectOutline(world_)) continue;
+        const std::string_view key = meshName.empty() ? SceneStyle::KindOf(box.renderer->gameObject().name())
+                                                      : std::string_view(meshName);
+        const Color color =
+            MaterialColor(*box.renderer, SceneStyle::Scale(SceneStyle::NameColor(key), 0.85f));
+        painter_.FillPolygon(window_, color);
+        painter_.Outline(window_, 1.5f, SceneStyle::Scale(color, 0.55f));
+        ++counts_.boxes;
+    }
+}
+
+void SceneDrawer::DrawMarkers() {
+    // Coins, litter and ghosts under the characters, so that a character stays visible.
+    std::stable_sort(markers_.begin(), markers_.end(), [](const Marker& a, const Marker& b) {
+        return (a.kind == MarkerKind::Character) < (b.kind == MarkerKind::Character);
+    });
+    for (const Marker& marker : markers_) {
+        const Transform& t = marker.object->transform();
+        const Vector3 position = t.position();
+        const Vector2 p = Project(position);
+        const float r = std::max(SceneStyle::kMinMarkerRadius, marker.radius * PixelsPerUnit(position));
+        const float rim = std::max(1.0f, r * 0.15f);
+        switch (marker.kind) {
+            case MarkerKind::Character: {
+                const Color color = SceneStyle::NameColor(SceneStyle::KindOf(marker.object->name()));
+                painter_.FillCircle(p, r, SceneStyle::kMarkerOutline);
+                painter_.FillCircle(p, r - rim, color);
+                Vector3 forward = t.forward();
+                forward.y = 0;
+                if (glm::length(forward) > 1e-4f) {
+                    const Vector2 tip = Project(position + glm::normalize(forward) * marker.radius * 1.7f);
+                    painter_.Line(p, tip, std::max(2.0f, r * 0.3f), SceneStyle::kMarkerOutline);
+                }
+                ++counts_.characters;
+                continue;
+            }
+            case MarkerKind::Coin:
+                painter_.FillCircle(p, r, SceneStyle::Scale(SceneStyle::kCoin, 0.6f));
+                painter_.FillCircle(p, r - rim, SceneStyle::kCoin);
+                break;
+            case MarkerKind::Litter:
+                painter_.FillRect(p.x - r, p.y - r, 2 * r, 2 * r, SceneStyle::kLitter);
+                break;
+            case MarkerKind::Ghost: {
+                painter_.FillCircle(p, r, SceneStyle::kGhost);
+                painter_.Circle(p, r, rim, SceneStyle::Scale(SceneStyle::kGhost, 0.6f));
+                const float eye = std::max(1.0f, r * 0.15f);
+                painter_.FillCircle(p + Vector2(-r * 0.35f, -r * 0.2f), eye, SceneStyle::kMarkerOutline);
+                painter_.FillCircle(p + Vector2(r * 0.35f, -r * 0.2f), eye, SceneStyle::kMarkerOutline);
+                break;
+            }
+        }
+        ++counts_.markers;
+    }
+}
+
+void SceneDrawer::DrawEffects() {
+    for (const ParticleSystem* effect : effects_) {
+        const Vector3 position = effect->transform().position();
+        const Vector2 p = Project(position);
+        const float r =
+            std::max(2 * SceneStyle::kMinMarkerRadius, SceneStyle::kEffectRadius * PixelsPerUnit(position));
+        const Color color = MaterialColor(*effect, SceneStyle::kEffect);
+        // The star turns slowly with the effect's own clock.
+        const float turn = effect->time() * 2.0f;
+        for (int i = 0; i < 8; ++i) {
+            const float a = turn + static_cast<float>(i) * math::kPi / 4;
+            const Vector2 d(std::cos(a), std::sin(a));
+            painter_.Line(p + d * (r * 0.35f), p + d * r, std::max(1.5f, r * 0.12f), color);
+        }
+        ++counts_.effects;
+    }
+}
+
+void SceneDrawer::DrawTexts() {
+    for (const TextMesh* tm : texts_) {
+        const Vector3 position = tm->transform().position();
+        const float size = std::clamp(tm->characterSize() * PixelsPerUnit(position), 6.0f, 160.0f);
+        text_.Label(tm->text(), Project(position), size, tm->color());
+        ++counts_.texts;
+    }
+}
+
+}  // namespace engine::sdl

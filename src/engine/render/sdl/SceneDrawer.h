@@ -1,0 +1,97 @@
+#pragma once
+// Draws the scene as the main camera sees it, as plain shapes, in this order: the walkable floor
+// (navigation floor pieces, walls on top), rooms and areas (box colliders on the "Department"
+// layer: a tinted fill, an outline and the object's name), furniture and devices (mesh renderers:
+// a box of the mesh's size), coins ("Money" layer), litter, ghosts ("Ghost" layer), characters
+// (navigation agents and character controllers: a disc in the colour of their kind with a tick
+// where they face), effects that play (particle systems: a star) and 3D texts.
+//
+// What is inactive, on a layer the camera does not draw, or has its renderer disabled is not
+// drawn; a marker whose object has renderers none of which is enabled is hidden. The boxes of the
+// renderers inside a character, coin or ghost are not drawn: the marker stands for them.
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/render/sdl/Painter.h"
+#include "engine/render/sdl/TextDrawer.h"
+#include "engine/render/sdl/Viewport.h"
+
+namespace engine {
+class BoxCollider;
+class Camera;
+class GameObject;
+class MeshFilter;
+class NavMeshFloor;
+class ParticleSystem;
+class Renderer;
+class SceneManager;
+class TextMesh;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class SceneDrawer {
+  public:
+    struct Counts {
+        size_t floors = 0;
+        size_t rooms = 0;
+        size_t boxes = 0;
+        size_t characters = 0;
+        size_t markers = 0;  // coins, litter and ghosts
+        size_t effects = 0;
+        size_t texts = 0;
+    };
+
+    SceneDrawer(Painter& painter, TextDrawer& text) : painter_(painter), text_(text) {}
+
+    void Draw(SceneManager& scenes, const Viewport& viewport);
+    // What the last Draw drew.
+    const Counts& counts() const { return counts_; }
+
+  private:
+    enum class MarkerKind { Character, Coin, Litter, Ghost };
+    struct Marker {
+        const GameObject* object;
+        MarkerKind kind;
+        float radius;  // world units
+    };
+    struct Box {
+        const Renderer* renderer;
+        const MeshFilter* filter;
+    };
+
+    void Collect(const GameObject& go, bool insideMarker);
+    Vector2 Project(const Vector3& world) const;
+    float PixelsPerUnit(const Vector3& world) const;
+    bool ProjectOutline(const std::vector<Vector3>& world);
+
+    void DrawFloors();
+    void DrawRooms(bool labels);
+    void DrawBoxes();
+    void DrawMarkers();
+    void DrawEffects();
+    void DrawTexts();
+
+    Painter& painter_;
+    TextDrawer& text_;
+    const Camera* camera_ = nullptr;
+    const Viewport* viewport_ = nullptr;
+    int32_t cullingMask_ = -1;
+    int32_t departmentLayer_ = -1;
+    int32_t moneyLayer_ = -1;
+    int32_t ghostLayer_ = -1;
+    Counts counts_;
+
+    std::vector<const NavMeshFloor*> floors_;
+    std::vector<const BoxCollider*> rooms_;
+    std::vector<Box> boxes_;
+    std::vector<Marker> markers_;
+    std::vector<const ParticleSystem*> effects_;
+    std::vector<const TextMesh*> texts_;
+    std::vector<Vector3> world_;
+    std::vector<Vector2> window_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,38 @@
+#pragma once
+// Running the game in a window, and screenshots. A window run steps the engine about 60 times a
+// second until the window is closed (the game's quit hooks run through the application's quit
+// event) or the frame limit is reached. A screenshot steps the engine and draws the last frame into
+// an offscreen surface with the software renderer, with or without a display, and writes a PNG.
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace engine::sdl {
+
+struct WindowOptions {
+    int32_t width = 540;
+    int32_t height = 960;
+    std::string title = "Hospital";
+    int64_t maxFrames = 0;  // 0: until the window is closed
+    bool vsync = true;
+};
+
+struct ScreenshotOptions {
+    int64_t frames = 5;  // frames stepped; the last one is drawn (0: the current state)
+    int32_t width = 1080;
+    int32_t height = 1920;
+};
+
+// Whether a window can be shown: an X11 or Wayland display is set and SDL is not asked for its
+// offscreen or dummy video driver.
+bool HasDisplay();
+// 0 after the window was closed or the frames ran; 1 when no window could be opened (logged).
+int RunWindow(Engine& engine, const WindowOptions& options = {});
+// False (logged) when the picture could not be made or written.
+bool RenderScreenshot(Engine& engine, const std::string& path, const ScreenshotOptions& options = {});
+
+}  // namespace engine::sdl

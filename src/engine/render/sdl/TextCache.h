@@ -1,0 +1,56 @@
+#pragma once
+// Rasterised texts: one white texture per piece of text, font and pixel size, tinted when drawn, so
+// that a text that does not change is rasterised once. Textures not used for a while are dropped
+// at the end of a frame.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/sdl/FontLibrary.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+class TextCache {
+  public:
+    static constexpr int64_t kKeepFrames = 120;
+    static constexpr size_t kMaxEntries = 4096;
+
+    struct Entry {
+        SDL_Texture* texture = nullptr;  // nullptr: nothing to draw (blank text, missing font)
+        int32_t width = 0;
+        int32_t height = 0;
+        int64_t lastUsed = 0;
+    };
+
+    TextCache(SDL_Renderer* renderer, const FontLibrary& fonts) : renderer_(renderer), fonts_(fonts) {}
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The texture of the text in that font (its size in pixels), rasterised on first use.
+    const Entry& Get(std::string_view text, FontKey font);
+    // Drops what was not used in the last kKeepFrames frames (all but this frame's when over
+    // kMaxEntries), then starts the next frame.
+    void EndFrame();
+    void Clear();
+
+    int64_t rasterized() const { return rasterized_; }
+    size_t size() const { return entries_.size(); }
+
+  private:
+    void Release(Entry& entry);
+
+    SDL_Renderer* renderer_;
+    const FontLibrary& fonts_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::string key_;
+    int64_t frame_ = 0;
+    int64_t rasterized_ = 0;
+};
+
+}  // namespace engine::sdl

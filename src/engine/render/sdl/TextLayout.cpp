@@ -1,0 +1,143 @@
+#include "engine/render/sdl/TextLayout.h"
+
+#include <algorithm>
+
+#include "engine/ui/TextMetrics.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr size_t kNone = SIZE_MAX;
+
+struct Glyph {
+    uint32_t cp;
+    FontKey font;
+    Color color;
+    float advance;
+};
+
+void AppendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool SameStyle(const Glyph& a, const Glyph& b) {
+    return a.font.Packed() == b.font.Packed() && a.color == b.color;
+}
+
+std::vector<Glyph> Shape(const std::vector<TextRun>& runs, const TextLayout::Settings& s,
+                         const FontLibrary& fonts) {
+    std::vector<Glyph> glyphs;
+    for (const TextRun& run : runs) {
+        const int32_t size = run.size.value_or(s.fontSize);
+        const Color color = run.color ? Color{run.color->r * s.runTint.r, run.color->g * s.runTint.g,
+                                              run.color->b * s.runTint.b, run.color->a * s.runTint.a}
+                                      : s.color;
+        for (uint32_t cp : TextMetrics::Decode(run.text)) {
+            if (cp == '\r') continue;
+            if (cp == '\t') cp = ' ';
+            const FontKey key{fonts.FaceFor(cp), run.bold, run.italic, size};
+            glyphs.push_back({cp, key, color, cp == '\n' ? 0.0f : fonts.Advance(key, cp)});
+        }
+    }
+    return glyphs;
+}
+
+// Line ranges [begin, end) of the glyphs; a newline ends its line and belongs to none.
+std::vector<std::pair<size_t, size_t>> BreakLines(const std::vector<Glyph>& g, bool wrap, float maxWidth) {
+    std::vector<std::pair<size_t, size_t>> lines;
+    float width = 0;
+    size_t start = 0;
+    size_t breakAfter = kNone;
+    for (size_t i = 0; i < g.size(); ++i) {
+        const uint32_t cp = g[i].cp;
+        if (cp == '\n') {
+            lines.emplace_back(start, i);
+            width = 0;
+            start = i + 1;
+            breakAfter = kNone;
+            continue;
+        }
+        if (cp == ' ') {
+            width += g[i].advance;
+            breakAfter = i;
+            continue;
+        }
+        const bool wide = TextMetrics::IsWide(cp);
+        if (wide && i > start) breakAfter = i - 1;
+        if (wrap && width + g[i].advance > maxWidth && i > start) {
+            const size_t next = (breakAfter != kNone && breakAfter >= start) ? breakAfter + 1 : i;
+            lines.emplace_back(start, next);
+            start = next;
+            width = 0;
+            for (size_t k = start; k < i; ++k)
+                width += g[k].advance;
+            breakAfter = kNone;
+        }
+        width += g[i].advance;
+        if (wide) breakAfter = i;
+    }
+    lines.emplace_back(start, g.size());
+    return lines;
+}
+
+TextLine MakeLine(const std::vector<Glyph>& g, size_t begin, size_t end, const TextLayout::Settings& s,
+                  const FontLibrary& fonts) {
+    TextLine line;
+    int32_t tallest = s.fontSize;
+    float x = 0;
+    size_t visibleEnd = end;
+    while (visibleEnd > begin && g[visibleEnd - 1].cp == ' ')
+        --visibleEnd;
+    for (size_t i = begin; i < end; ++i) {
+        if (line.pieces.empty() || !SameStyle(g[i], g[i - 1])) {
+            TextPiece piece;
+            piece.font = g[i].font;
+            piece.color = g[i].color;
+            piece.x = x;
+            piece.ascent = fonts.Ascent(g[i].font);
+            line.ascent = std::max(line.ascent, piece.ascent);
+            tallest = std::max(tallest, g[i].font.size);
+            line.pieces.push_back(std::move(piece));
+        }
+        AppendUtf8(line.pieces.back().text, g[i].cp);
+        x += g[i].advance;
+        if (i + 1 == visibleEnd) line.width = x;
+    }
+    if (line.ascent == 0) line.ascent = fonts.Ascent(FontKey{Face::Latin, false, false, s.fontSize});
+    line.height = fonts.LineSkip(tallest) * s.lineSpacing;
+    return line;
+}
+
+}  // namespace
+
+TextBlock TextLayout::Layout(const std::vector<TextRun>& runs, const Settings& settings,
+                             const FontLibrary& fonts) {
+    TextBlock block;
+    const std::vector<Glyph> glyphs = Shape(runs, settings, fonts);
+    if (glyphs.empty()) return block;
+    for (const auto& [begin, end] : BreakLines(glyphs, settings.wrap, settings.width)) {
+        TextLine line = MakeLine(glyphs, begin, end, settings, fonts);
+        line.top = block.height;
+        block.height += line.height;
+        block.width = std::max(block.width, line.width);
+        block.lines.push_back(std::move(line));
+    }
+    return block;
+}
+
+}  // namespace engine::sdl

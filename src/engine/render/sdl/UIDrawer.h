@@ -1,0 +1,61 @@
+#pragma once
+// Draws the UI kit's draw list as it stands after the canvas pass: every graphic in order, inside its
+// clip rectangle (scroll views, masks), in its colour (graphic colour x selectable tint x group
+// alpha). Images are filled with their sprite's colour from the atlas (a stable colour from the
+// sprite's name when the atlas lacks it), whole, filled in part or kept to the sprite's aspect; texts
+// are laid out in their rectangles with their rich-text runs; buttons and other selectables get an
+// edge that shows their state (thicker when pressed, grey when disabled), drop-downs an arrow.
+
+#include <optional>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/base/Math.h"
+#include "engine/render/sdl/Painter.h"
+#include "engine/render/sdl/TextDrawer.h"
+#include "engine/render/sdl/Viewport.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+class Image;
+class RawImage;
+class Text;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class UIDrawer {
+  public:
+    UIDrawer(Painter& painter, TextDrawer& text) : painter_(painter), text_(text) {}
+
+    void Draw(const std::vector<UISystem::DrawEntry>& drawList, const Viewport& viewport);
+    size_t drawn() const { return drawn_; }
+
+  private:
+    // The entry's corners in window pixels: bottom-left, top-left, top-right, bottom-right.
+    struct Quad {
+        Vector2 p[4];
+        // A point of the rectangle from fractions of its width and height (0, 0 = bottom-left).
+        Vector2 At(float u, float v) const { return p[0] + (p[3] - p[0]) * u + (p[1] - p[0]) * v; }
+        bool axisAligned() const;
+    };
+
+    Vector2 ToWindow(const UISystem::DrawEntry& entry, const Vector3& world) const;
+    std::optional<SDL_Rect> ClipOf(const UISystem::DrawEntry& entry) const;
+    void FillPart(const Quad& quad, float u0, float v0, float u1, float v1, Color color);
+    void DrawImage(const Image& image, const UISystem::DrawEntry& entry, const Quad& quad, Color color);
+    void DrawRadial(const Image& image, const UISystem::DrawEntry& entry, const Quad& quad, Color color);
+    void DrawText(const Text& text, const UISystem::DrawEntry& entry, const Quad& quad);
+    void DrawSelectableLook(const Graphic& graphic, const UISystem::DrawEntry& entry, const Quad& quad,
+                            Color face);
+
+    Painter& painter_;
+    TextDrawer& text_;
+    const Viewport* viewport_ = nullptr;
+    SDL_Rect screen_{0, 0, 0, 0};
+    size_t drawn_ = 0;
+    std::vector<Vector2> points_;
+};
+
+}  // namespace engine::sdl

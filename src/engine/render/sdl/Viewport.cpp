@@ -1,0 +1,37 @@
+#include "engine/render/sdl/Viewport.h"
+
+#include <algorithm>
+
+namespace engine::sdl {
+
+Viewport Viewport::Fit(int32_t outputWidth, int32_t outputHeight, int32_t screenWidth, int32_t screenHeight) {
+    Viewport v;
+    v.outputWidth = std::max(1, outputWidth);
+    v.outputHeight = std::max(1, outputHeight);
+    v.screenWidth = std::max(1, screenWidth);
+    v.screenHeight = std::max(1, screenHeight);
+    v.scale = std::min(static_cast<float>(v.outputWidth) / static_cast<float>(v.screenWidth),
+                       static_cast<float>(v.outputHeight) / static_cast<float>(v.screenHeight));
+    v.left = (static_cast<float>(v.outputWidth) - v.width()) * 0.5f;
+    v.top = (static_cast<float>(v.outputHeight) - v.height()) * 0.5f;
+    return v;
+}
+
+Vector2 Viewport::ToWindow(Vector2 screen) const {
+    return {left + screen.x * scale, top + (static_cast<float>(screenHeight) - screen.y) * scale};
+}
+
+Vector2 Viewport::ToScreen(Vector2 window) const {
+    return {(window.x - left) / scale, static_cast<float>(screenHeight) - (window.y - top) / scale};
+}
+
+bool Viewport::Contains(Vector2 window) const {
+    return window.x >= left && window.x < left + width() && window.y >= top && window.y < top + height();
+}
+
+Vector2 Viewport::Clamp(Vector2 window) const {
+    return {std::clamp(window.x, left, left + width() - 0.5f),
+            std::clamp(window.y, top, top + height() - 0.5f)};
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,33 @@
+#pragma once
+// Where the game's portrait screen sits in the window: the largest rectangle of the screen's shape
+// that fits the output, centred, with bars on the other sides (letterboxed). Screen points are
+// pixels from the bottom-left corner of the game's screen; window points are output pixels from the
+// top-left corner of the window.
+
+#include <cstdint>
+
+#include "engine/base/Math.h"
+
+namespace engine::sdl {
+
+struct Viewport {
+    int32_t outputWidth = 1;
+    int32_t outputHeight = 1;
+    int32_t screenWidth = 1;
+    int32_t screenHeight = 1;
+    float scale = 1;  // output pixels per screen pixel
+    float left = 0;   // the screen's top-left corner in the output
+    float top = 0;
+
+    static Viewport Fit(int32_t outputWidth, int32_t outputHeight, int32_t screenWidth, int32_t screenHeight);
+
+    float width() const { return static_cast<float>(screenWidth) * scale; }
+    float height() const { return static_cast<float>(screenHeight) * scale; }
+    Vector2 ToWindow(Vector2 screen) const;
+    Vector2 ToScreen(Vector2 window) const;
+    bool Contains(Vector2 window) const;
+    // The nearest window point on the screen.
+    Vector2 Clamp(Vector2 window) const;
+};
+
+}  // namespace engine::sdl

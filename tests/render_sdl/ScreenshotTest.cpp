@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/sdl/SceneStyle.h"
+#include "engine/render/sdl/SdlApp.h"
+#include "engine/render/sdl/SdlTextMetrics.h"
+#include "engine/render/sdl/TextLayout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "render_sdl/RenderFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+using engine::sdl::RgbaImage;
+using engine::sdl::SceneStyle;
+
+constexpr Color kPanel{0.20f, 0.40f, 0.85f, 1};
+constexpr Color kButton{0.90f, 0.30f, 0.20f, 1};
+constexpr Color kBar{0.20f, 0.80f, 0.30f, 1};
+
+class SceneRenderTest : public render_test::RenderTest {
+  protected:
+    SceneRenderTest() { Load("Test/Render/Scene"); }
+};
+
+TEST_F(SceneRenderTest, FloorRoomsFurnitureAndMarkersAreDrawnWhereTheCameraSeesThem) {
+    ASSERT_TRUE(attached());
+    const RgbaImage image = Frame();
+    ASSERT_EQ(image.width, kWidth);
+
+    const Color room = SceneStyle::NameColor("Clinic");
+    struct Case {
+        const char* what;
+        Vector3 world;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"bare floor", {3.5f, 0, 0}, SceneStyle::kWalkable},
+        {"outside the floor", {-5.4f, 0, 0}, SceneStyle::kBackground},
+        {"inside the room", {-3.5f, 0, 3}, Over(SceneStyle::kWalkable, room, SceneStyle::kRoomFillAlpha)},
+        {"the bed", {2.5f, 0, 4}, SceneStyle::Scale(SceneStyle::NameColor("Bed"), 0.85f)},
+        {"the character, by its kind", {0, 0, -3.25f}, SceneStyle::NameColor("Npc_Test")},
+        {"a character whose renderer is off", {2.5f, 0, -3}, SceneStyle::kWalkable},
+        {"an inactive object", {-2.5f, 0, -3}, SceneStyle::kWalkable},
+        {"the coin", {0, 0, -6}, SceneStyle::kCoin},
+        {"a 3D text whose renderer is off", {-2.5f, 0, 7.5f}, SceneStyle::kWalkable},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(HasColor(image, WorldToPicture(c.world), c.expected)) << c.what;
+
+    // The room's outline runs just inside its edge (x = -4.5), in a darker shade of its colour.
+    const Vector2 edge = WorldToPicture({-4.5f, 0, 4}) + Vector2(1.5f, 0);
+    EXPECT_TRUE(HasColor(image, edge, SceneStyle::Scale(room, 0.7f))) << "room outline";
+
+    const auto& counts = backend().sceneDrawer()->counts();
+    EXPECT_EQ(counts.floors, 1u);
+    EXPECT_EQ(counts.rooms, 1u);
+    EXPECT_EQ(counts.boxes, 1u) << "the character's own body is not drawn as furniture";
+    EXPECT_EQ(counts.characters, 1u);
+    EXPECT_EQ(counts.markers, 2u) << "the coin and the ghost";
+    EXPECT_EQ(counts.effects, 1u);
+    EXPECT_EQ(counts.texts, 1u);
+
+    // The 3D text is written in its own colour around its place.
+    int red = 0;
+    const Vector2 lock = WorldToPicture({2.5f, 0, 7.5f});
+    for (int dy = -15; dy <= 15; ++dy)
+        for (int dx = -50; dx <= 50; ++dx) {
+            const Color c = PixelAt(image, lock + Vector2(dx, dy));
+            if (c.r > 0.8f && c.g < 0.3f) ++red;
+        }
+    EXPECT_GT(red, 40);
+}
+
+TEST_F(SceneRenderTest, TheRoomNameIsWrittenInsideTheRoom) {
+    const RgbaImage image = Frame();
+    const Color fill =
+        Over(SceneStyle::kWalkable, SceneStyle::NameColor("Clinic"), SceneStyle::kRoomFillAlpha);
+    const Vector2 center = WorldToPicture({-2.5f, 0, 4});
+    int inked = 0;
+    for (int dy = -8; dy <= 8; ++dy)
+        for (int dx = -30; dx <= 30; ++dx)
+            if (!Near(PixelAt(image, center + Vector2(dx, dy)), fill, 0.1f)) ++inked;
+    EXPECT_GT(inked, 30) << "the label's pixels around the room's centre";
+}
+
+class PageRenderTest : public render_test::RenderTest {
+  protected:
+    PageRenderTest() { page = &Load("Test/Render/Page"); }
+
+    // A point of a widget given in the page's canvas pixels (which are screen pixels here).
+    Vector2 At(float x, float y) { return ScreenToPicture({x, y}); }
+    int InkedPixels(const RgbaImage& image, float x0, float y0, float x1, float y1) {
+        int inked = 0;
+        const Vector2 a = At(x0, y1), b = At(x1, y0);
+        for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+            for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x)
+                if (!Near(PixelAt(image, Vector2(x, y)), SceneStyle::kBackground, 0.05f)) ++inked;
+        return inked;
+    }
+
+    engine::GameObject* page = nullptr;
+};
+
+TEST_F(PageRenderTest, WidgetsShowTheirSpriteColoursFillAmountsAndClipping) {
+    const RgbaImage image = Frame();
+    struct Case {
+        const char* what;
+        Vector2 canvas;
+        Color expected;
+    };
+    const Case cases[] = {
+        {"the panel, in its atlas colour", {350, 1550}, kPanel},
+        {"the filled half of the bar", {150, 1040}, kBar},
+        {"the empty half of the bar", {450, 1040}, SceneStyle::kBackground},
+        {"the button's face", {750, 1060}, kButton},
+        {"the scroll view's content inside its viewport", {300, 500}, kBar},
+        {"the content below the viewport is clipped", {300, 300}, SceneStyle::kBackground},
+        {"a sprite the atlas lacks, by its name", {700, 500}, SceneStyle::NameColor("no_such_sprite")},
+        {"a quarter of a radial fill from the top, clockwise", {875, 1625}, kPanel},
+        {"the radial fill left of the top", {725, 1625}, SceneStyle::kBackground},
+        {"the radial fill below the right", {875, 1475}, SceneStyle::kBackground},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(HasColor(image, At(c.canvas.x, c.canvas.y), c.expected)) << c.what;
+    EXPECT_TRUE(HasColor(image, At(601, 1060), SceneStyle::Scale(kButton, 0.55f))) << "the button's edge";
+}
+
+TEST_F(PageRenderTest, TextIsDrawnInsideItsRectangle) {
+    const RgbaImage image = Frame();
+    EXPECT_GT(InkedPixels(image, 100, 1200, 700, 1300), 400) << "the title's glyphs";
+    EXPECT_EQ(InkedPixels(image, 100, 1120, 700, 1195), 0) << "nothing below the title's rectangle";
+    // The Chinese half of the title is red (a rich-text run), the Latin half white.
+    int red = 0, white = 0;
+    const Vector2 a = At(100, 1300), b = At(700, 1200);
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x) {
+            const Color c = PixelAt(image, Vector2(x, y));
+            if (c.r > 0.9f && c.g < 0.25f && c.b < 0.25f) ++red;
+            if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) ++white;
+        }
+    EXPECT_GT(red, 50);
+    EXPECT_GT(white, 50);
+}
+
+TEST_F(PageRenderTest, APressedButtonIsDarkerWithAThickerEdge) {
+    Frame();
+    engine::Input::Get().PointerDown({750, 1060});
+    const RgbaImage image = Frame();
+    EXPECT_TRUE(HasColor(image, At(750, 1060), SceneStyle::Multiply(kButton, {0.5f, 0.5f, 0.5f, 1})))
+        << "pressed tint";
+    const Color pressedEdge = SceneStyle::Scale(SceneStyle::Multiply(kButton, {0.5f, 0.5f, 0.5f, 1}), 0.3f);
+    EXPECT_TRUE(HasColor(image, At(606, 1060), pressedEdge)) << "the pressed edge is thicker";
+}
+
+TEST_F(PageRenderTest, UnchangedTextsAreRasterisedOnce) {
+    Frame();
+    const int64_t first = backend().textCache()->rasterized();
+    ASSERT_GT(first, 0);
+    StepFrames(10);
+    EXPECT_EQ(backend().textCache()->rasterized(), first) << "nothing changed, nothing rasterised";
+
+    auto* title = page->transform().Find("title")->gameObject().GetComponent<engine::Text>();
+    title->text = "Goodbye";
+    StepFrames(3);
+    EXPECT_EQ(backend().textCache()->rasterized(), first + 1) << "one new piece for the changed text";
+}
+
+TEST_F(PageRenderTest, LayoutMeasuresTextsWithTheFontsTheyAreDrawnWith) {
+    const engine::TextMetrics& metrics = engine::UISystem::Get().textMetrics();
+    ASSERT_NE(dynamic_cast<const engine::sdl::SdlTextMetrics*>(&metrics), nullptr);
+    const engine::TextStyle style{"", 40};
+    EXPECT_LT(metrics.LineWidth("iiii", style), metrics.LineWidth("WWWW", style)) << "proportional glyphs";
+    EXPECT_NEAR(metrics.LineWidth("医院", style), 80, 8) << "CJK glyphs are a font size wide";
+
+    // A wrapped text is drawn in as many lines as layout counted for it.
+    auto* title = page->transform().Find("title")->gameObject().GetComponent<engine::Text>();
+    title->text = "the quick brown fox jumps over the lazy dog 病人在医院里等待医生的治疗";
+    title->fontSize = 40;
+    StepFrames(1);
+    engine::sdl::TextLayout::Settings settings;
+    settings.fontSize = 40;
+    settings.wrap = true;
+    settings.width = 600;
+    const auto block = engine::sdl::TextLayout::Layout(title->runs(), settings, backend().fonts());
+    const float lineHeight = metrics.LineHeight(style);
+    EXPECT_GE(block.lines.size(), 3u);
+    EXPECT_FLOAT_EQ(title->preferredHeight(), static_cast<float>(block.lines.size()) * lineHeight);
+    for (const auto& line : block.lines)
+        EXPECT_LE(line.width, 600.0f);
+}
+
+TEST_F(PageRenderTest, AFontTheBackendLacksIsReportedOnceAndTheTextStillDrawn) {
+    auto* title = page->transform().Find("title")->gameObject().GetComponent<engine::Text>();
+    title->font = "FZCuYuan";
+    const RgbaImage image = Frame();
+    StepFrames(5);
+    int reports = 0;
+    for (const auto& line : engine::log::Captured())
+        if (line.text.find("no font 'FZCuYuan'") != std::string::npos) ++reports;
+    EXPECT_EQ(reports, 1);
+    EXPECT_GT(InkedPixels(image, 100, 1200, 700, 1300), 400);
+}
+
+TEST(RenderScreenshot, WritesAPngOfTheLastFrameWithoutADisplay) {
+    engine::Engine engine;
+    engine.scenes().CreateEmptyScene("Shot");
+    const auto path = std::filesystem::temp_directory_path() / "hospital-render-sdl-shot.png";
+    std::filesystem::remove(path);
+    ASSERT_TRUE(engine::sdl::RenderScreenshot(engine, path.string(), {3, 270, 480}));
+    EXPECT_EQ(engine.time().frameCount, 3);
+
+    std::ifstream file(path, std::ios::binary);
+    std::vector<unsigned char> head(24);
+    file.read(reinterpret_cast<char*>(head.data()), 24);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(head[1], 'P');
+    EXPECT_EQ(head[2], 'N');
+    EXPECT_EQ(head[3], 'G');
+    const auto be32 = [&](size_t at) {
+        return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3];
+    };
+    EXPECT_EQ(be32(16), 270);
+    EXPECT_EQ(be32(20), 480);
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(engine::sdl::RenderScreenshot(engine, "/no/such/folder/shot.png", {1, 27, 48}));
+}
+
+}  // namespace

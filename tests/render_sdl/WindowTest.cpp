@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <string_view>
+
+#include "engine/render/sdl/SdlApp.h"
+#include "engine/render/sdl/SdlBackend.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+// Plays the user: presses the middle of the window a few frames in, releases it, and closes the
+// window once the button has been clicked. Events go through SDL's own queue, as a real click does.
+struct SimulatedUser : engine::Component {
+    bool clicked = false;
+    bool quitHookRan = false;
+    int frame = 0;
+    void Update() override {
+        ++frame;
+        auto& backend = engine::sdl::SdlBackend::Get();
+        const engine::Vector2 p = backend.viewport().ToWindow({540, 960}) / backend.target()->PixelRatio();
+        SDL_Event e{};
+        if (frame == 3 || frame == 6) {
+            e.type = frame == 3 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.windowID = SDL_GetWindowID(backend.target()->window());
+            e.button.x = static_cast<int>(p.x);
+            e.button.y = static_cast<int>(p.y);
+            SDL_PushEvent(&e);
+        }
+        if (clicked && frame == 9) {
+            e.type = SDL_QUIT;
+            SDL_PushEvent(&e);
+        }
+    }
+    void OnApplicationQuit() override { quitHookRan = true; }
+};
+
+bool DisplayRequired() {
+    const char* v = std::getenv("HOSPITAL_REQUIRE_DISPLAY");
+    return v && std::string_view(v) == "1";
+}
+
+class SdlWindow : public testing_support::EngineTest {};
+
+TEST_F(SdlWindow, OpensTakesAClickAndClosesThroughTheQuitPath) {
+    if (!engine::sdl::HasDisplay()) {
+        if (DisplayRequired()) FAIL() << "no display under xvfb-run";
+        GTEST_SKIP() << "no display (the xvfb ctest runs this)";
+    }
+    auto& canvasObject = engine::GameObject::Create("Canvas", nullptr, true);
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& buttonObject = engine::GameObject::Create("Button", &canvasObject.transform(), true);
+    buttonObject.rectTransform()->sizeDelta = {400, 200};
+    buttonObject.AddComponent<engine::Image>();
+    auto& button = buttonObject.AddComponent<engine::Button>();
+    auto& user = engine::GameObject::Create("User").AddComponent<SimulatedUser>();
+    button.onClick.AddListener([&user] { user.clicked = true; });
+
+    engine::sdl::WindowOptions options;
+    options.maxFrames = 300;
+    options.vsync = false;
+    const int result = engine::sdl::RunWindow(engine(), options);
+    if (result != 0 && !DisplayRequired()) GTEST_SKIP() << "the display did not give a window";
+    ASSERT_EQ(result, 0);
+    EXPECT_TRUE(user.clicked) << "the simulated click reached the button";
+    EXPECT_TRUE(user.quitHookRan) << "closing ran the quit hooks";
+    EXPECT_TRUE(engine().quitRequested());
+    EXPECT_LT(user.frame, 300) << "the window closed before the frame limit";
+    EXPECT_FALSE(engine::sdl::SdlBackend::Get().attached()) << "the window is gone";
+}
+
+}  // namespace
