@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Utf8.h"
 #include "engine/ui/TextMetrics.h"
 
 namespace engine::sdl {
@@ -16,24 +17,6 @@ struct Glyph {
     Color color;
     float advance;
 };
-
-void AppendUtf8(std::string& out, uint32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
 
 bool SameStyle(const Glyph& a, const Glyph& b) {
     return a.font.Packed() == b.font.Packed() && a.color == b.color;
@@ -114,7 +97,7 @@ TextLine MakeLine(const std::vector<Glyph>& g, size_t begin, size_t end, const T
             tallest = std::max(tallest, g[i].font.size);
             line.pieces.push_back(std::move(piece));
         }
-        AppendUtf8(line.pieces.back().text, g[i].cp);
+        AppendUtf8(line.pieces.back().text, static_cast<char32_t>(g[i].cp));
         x += g[i].advance;
         if (i + 1 == visibleEnd) line.width = x;
     }
