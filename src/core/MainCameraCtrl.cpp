@@ -7,6 +7,7 @@
 #include "characters/RoleType.h"
 #include "core/CSUtils.h"
 #include "core/GameEvent.h"
+#include "core/GameMgr.h"
 #include "core/MainCameraMgr.h"
 #include "core/MiniMapMgr.h"
 #include "core/OpenCalls.h"
@@ -63,7 +64,9 @@ void LockUI(bool) {}  // UIManager::LockUI
 std::optional<RoleType> CharacterKind(const engine::GameObject&) {
     return std::nullopt;
 }
-void RegisterWithGameMgr(MainCameraCtrl&) {}  // GameMgr::MainCameraCtrl
+void RegisterWithGameMgr(MainCameraCtrl& ctrl) {
+    GameMgr::GetInstance().MainCameraCtrl(&ctrl);
+}
 
 // Whether the first touch is over an interface object.
 bool IsTouchedUI() {

@@ -5,6 +5,7 @@
 
 #include "core/CoreFixture.h"
 #include "core/GameEvent.h"
+#include "core/GameMgr.h"
 #include "core/MainCameraCtrl.h"
 #include "core/MainCameraMgr.h"
 #include "core/QEventSystem.h"
@@ -113,6 +114,8 @@ class MainCameraCtrlTest : public CoreTest {
 
 TEST_F(MainCameraCtrlTest, CreationTakesTheCameraLayersAndScreenPoints) {
     EXPECT_EQ(MainCameraMgr::GetInstance().MainCamera(), camera);
+    EXPECT_EQ(GameMgr::GetInstance().MainCameraCtrl(), ctrl)
+        << "the game manager reaches the camera through it";
     EXPECT_EQ(ctrl->mainCamera, camera);
     EXPECT_EQ(ctrl->m_upCenter, Vector2(540, 1280));
     EXPECT_EQ(ctrl->screenPos[3], Vector3(1080, 1920, 0));
