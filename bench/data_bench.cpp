@@ -1,6 +1,8 @@
 // Cost of the game-data tables: building a table on first access, and row lookups.
 #include <benchmark/benchmark.h>
 
+#include "TableBenchmarks.h"
+
 #include <cstdint>
 #include <string>
 
@@ -14,14 +16,6 @@
 
 namespace {
 
-template <class Table>
-void BM_FirstAccess(benchmark::State& state) {
-    for (auto _ : state) {
-        Table::DestroyInstanceForTests();
-        benchmark::DoNotOptimize(&Table::getInstace());
-    }
-    state.counters["rows"] = Table::getInstace().GetRowNum();
-}
 BENCHMARK(BM_FirstAccess<Config::LevelConfig>);
 BENCHMARK(BM_FirstAccess<Config::MissionsConfig>);
 BENCHMARK(BM_FirstAccess<Config::PowerConfig>);

@@ -2,6 +2,8 @@
 // walk over one of them (keys, a lookup per key, then emptying).
 #include <benchmark/benchmark.h>
 
+#include "TableBenchmarks.h"
+
 #include <string>
 #include <vector>
 
@@ -13,32 +15,12 @@
 
 namespace {
 
-template <class Table>
-void BM_FirstAccess(benchmark::State& state) {
-    for (auto _ : state) {
-        Table::DestroyInstanceForTests();
-        benchmark::DoNotOptimize(&Table::getInstace());
-    }
-    state.counters["rows"] = Table::getInstace().GetRowNum();
-}
 BENCHMARK(BM_FirstAccess<Config::Income_emergencyConfig>);
 BENCHMARK(BM_FirstAccess<Config::Income_pharmacyConfig>);
 BENCHMARK(BM_FirstAccess<Config::Income_rehabConfig>);
 BENCHMARK(BM_FirstAccess<Config::Income_restaurantConfig>);
 BENCHMARK(BM_FirstAccess<Config::Income_wardConfig>);
 
-template <class Table>
-void BM_BuildCopyAndClear(benchmark::State& state) {
-    for (auto _ : state) {
-        Table::DestroyInstanceForTests();
-        auto& table = Table::getInstace();
-        float sum = 0;
-        for (const std::string& key : table.GetKeys())
-            sum += table.getCell(key)->money();
-        table.Clear();
-        benchmark::DoNotOptimize(sum);
-    }
-}
 BENCHMARK(BM_BuildCopyAndClear<Config::Income_rehabConfig>);
 
 }  // namespace
