@@ -2,6 +2,7 @@
 // scene, plays the asked frames, quits through the application's quit path (which saves) and prints
 // a summary of the player's state.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "app/Options.h"
 #include "core/PlayerData.h"
 #include "core/PlayerMgr.h"
+#include "core/QEventSystem.h"
 #include "core/RegisterGameComponentTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
@@ -21,6 +23,8 @@
 #include "engine/render/sdl/SdlApp.h"
 #include "engine/time/Engine.h"
 #include "localisation/LanguageMgr.h"
+#include "ui/UIEvent.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -66,7 +70,40 @@ void PrintPlayer(engine::KeyValueStore& store) {
               << "  save record: " << saved << " bytes\n";
 }
 
-void PrintSummary(engine::Engine& engine, const std::string& storePath) {
+// The pages opened during the run, in the order they first opened.
+class PageLog {
+  public:
+    PageLog() { QEventSystem::RegisterEvent(UIEvent::OpenPage, this, &PageLog::OnOpenPage); }
+    ~PageLog() { QEventSystem::UnRegisterEvent(UIEvent::OpenPage, this, &PageLog::OnOpenPage); }
+    PageLog(const PageLog&) = delete;
+    PageLog& operator=(const PageLog&) = delete;
+
+    void OnOpenPage(int32_t, const QEventSystem::Args& args) {
+        if (args.empty() || !args[0].IsString()) return;
+        const std::string& name = args[0].AsString();
+        if (std::find(opened.begin(), opened.end(), name) == opened.end()) opened.push_back(name);
+    }
+    std::vector<std::string> opened;
+};
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    if (names.empty()) return "none";
+    std::string joined;
+    for (const std::string& name : names)
+        joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
+}
+
+void PrintPages(const PageLog& pages) {
+    std::vector<std::string> open;
+    if (UIManager::HasInstance())
+        for (const UIBase* page : UIManager::GetInstance().AllPages())
+            if (page->IsActive()) open.push_back(page->GetPageName());
+    std::cout << "  pages:       " << JoinNames(pages.opened) << "\n"
+              << "  open pages:  " << JoinNames(open) << "\n";
+}
+
+void PrintSummary(engine::Engine& engine, const std::string& storePath, const PageLog& pages) {
     const engine::Time& t = engine.time();
     std::cout << "hospital: headless run finished\n"
               << "  frames:      " << t.frameCount << "\n"
@@ -77,9 +114,8 @@ void PrintSummary(engine::Engine& engine, const std::string& storePath) {
               << "\n"
               << "  components:  " << engine.ComponentCount() << "\n";
     PrintPlayer(engine::Platform::Get().store());
-    // The page manager is not built yet: no page opens.
-    std::cout << "  pages:       none opened\n"
-              << "  save store:  " << (storePath.empty() ? "none" : storePath) << "\n";
+    PrintPages(pages);
+    std::cout << "  save store:  " << (storePath.empty() ? "none" : storePath) << "\n";
 }
 
 }  // namespace
@@ -114,6 +150,7 @@ int main(int argc, char** argv) {
     engine::Platform::Get().Configure(std::move(platform));
     engine.Service<engine::Assets>();  // installs the scene loader
     RegisterGameComponentTypes();
+    PageLog pages;
     if (!engine.scenes().LoadScene(kBootScene)) {
         std::cerr << "hospital: the boot scene '" << kBootScene << "' cannot be loaded\n";
         return 1;
@@ -145,6 +182,6 @@ int main(int argc, char** argv) {
     engine.Quit();  // the root object saves the record
     engine::Platform::Get().store().Flush();
 
-    PrintSummary(engine, storePath);
+    PrintSummary(engine, storePath, pages);
     return 0;
 }

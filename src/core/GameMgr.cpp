@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Tweens.h"
 #include "progression/HistoryType.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -112,9 +113,10 @@ engine::GameObject& GameMgr::ShowHammer(const engine::Vector3& targetPos, std::f
 }
 
 void GameMgr::Clear() {
-    for (const auto* step : {&openCalls.CloseAllPages, &openCalls.ClearRoleTitles, &openCalls.ClearRoles,
-                             &openCalls.ClearDepartments, &openCalls.ClearDepartmentData,
-                             &openCalls.ClearLogEvents, &openCalls.ClearNavMesh, &openCalls.ClearPowerUps,
-                             &openCalls.ClearRandMission, &openCalls.ClearRegions, &openCalls.ClearTrash})
+    UIManager::GetInstance().ClosePages();
+    for (const auto* step : {&openCalls.ClearRoleTitles, &openCalls.ClearRoles, &openCalls.ClearDepartments,
+                             &openCalls.ClearDepartmentData, &openCalls.ClearLogEvents,
+                             &openCalls.ClearNavMesh, &openCalls.ClearPowerUps, &openCalls.ClearRandMission,
+                             &openCalls.ClearRegions, &openCalls.ClearTrash})
         Call(*step);
 }

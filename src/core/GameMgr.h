@@ -47,7 +47,6 @@ struct GameMgrOpenCalls {
 
     // Clear, in this order: UIManager (close all pages), RoleTitleMgr, RoleMgr, DepartmentMgr,
     // DepartmentDataMgr, LogEventMgr, NavMeshMgr, PowerUpMgr, RandMissionMgr, RegionMgr, TrashMgr.
-    std::function<void()> CloseAllPages;
     std::function<void()> ClearRoleTitles;
     std::function<void()> ClearRoles;
     std::function<void()> ClearDepartments;

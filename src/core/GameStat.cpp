@@ -8,15 +8,14 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Engine.h"
+#include "services/CrashlyticsMgr.h"
+#include "services/ThirdPartTAEventTool.h"
 
 namespace {
 
-// Services of the platform subsystem that are not built yet: each stands for the call it names
-// and becomes that call when the subsystem arrives.
-void CreateThirdPartTAEventTool() {}          // ThirdPartTAEventTool::GetInstance (initialises ThirdPartTA)
+// The advertisement and social bridges have no desktop counterpart: they start nothing.
 void ThirdPartAdsInit(engine::Transform&) {}  // ThirdPartAds::Init
 void ThirdPartFBInit(engine::Transform&) {}   // ThirdPartFB::Init
-void CrashlyticsInitFinish() {}               // CrashlyticsMgr::InitFinish
 
 }  // namespace
 
@@ -25,7 +24,7 @@ void GameStat::RegisterComponentType() {
 }
 
 void GameStat::Awake() {
-    CreateThirdPartTAEventTool();
+    ThirdPartTAEventTool::GetInstance();  // starts the analytics wrapper
     engine::Engine::Current().time().targetFrameRate = kFrameRate;
     ThirdPartAdsInit(transform());
     ThirdPartFBInit(transform());
@@ -52,7 +51,7 @@ void GameStat::CheckCrashReporter() {
         // The platform's own random id: no device identifier goes into crash reports.
         reporter.SetUserId(platform.device().LocalId());
         reporter.SetCollectionEnabled(true);
-        CrashlyticsInitFinish();
+        CrashlyticsMgr::GetInstance().InitFinish();
         engine::Attribution& attribution = platform.attribution();
         platform.push().OnTokenReceived(
             [&attribution](const std::string& token) { attribution.UpdateServerUninstallToken(token); });

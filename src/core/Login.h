@@ -7,8 +7,6 @@
 
 class Login final : public SceneBase {
   public:
-    static constexpr std::string_view kGameSceneName = "test03";
-
     // Template type "Login".
     static void RegisterComponentType();
     std::string_view TypeName() const override { return "Login"; }

@@ -20,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "tutorial/GuideType.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -56,10 +57,12 @@ bool IsCurrentGuideType(GuideType type) {  // GuideMgr::IsCurrentGuideType
 
 // Collaborators of the page manager, the characters and the game manager. Until those land each
 // answers as the game does when it has nothing to say.
-bool IsLocking() {  // UIManager::IsLocking
-    return false;
+bool IsLocking() {
+    return UIManager::GetInstance().IsLocking();
 }
-void LockUI(bool) {}  // UIManager::LockUI
+void LockUI(bool locking) {
+    UIManager::GetInstance().LockUI(locking);
+}
 // The kind of the character (RoleBase) on the object or its parent; none for other objects.
 std::optional<RoleType> CharacterKind(const engine::GameObject&) {
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "core/MainScene.h"
 
+#include <string>
 #include <utility>
 
 #include "core/GameEvent.h"
@@ -14,6 +15,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Scheduler.h"
 #include "hospital/DepartmentMgr.h"
+#include "services/CrashlyticsMgr.h"
+#include "services/ShakePhone.h"
+#include "ui/UIMainMenu.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -35,7 +40,6 @@ void DepartmentBoxUpDate() {}                  // DepartmentMgr::DepartmentBoxUp
 void CreateSpyMgr() {}                         // SpyMgr::GetInstance (incidents)
 void CreateDeathMgr() {}                       // DeathMgr::GetInstance (incidents)
 void CheckToResetMissionData() {}              // MissionsMgr::CheckToResetMissionData (progression)
-void ShowMainMenu() {}                         // UIManager::ShowPage<UIMainMenu> (interface)
 }  // namespace waiting
 
 // The tapped scene object; none for no argument or one that is not a scene object.
@@ -92,7 +96,7 @@ void MainScene::InitHospital() {
     waiting::CreateSpyMgr();
     waiting::CreateDeathMgr();
     waiting::CheckToResetMissionData();
-    waiting::ShowMainMenu();
+    UIManager::GetInstance().ShowPage<UIMainMenu>();
 }
 
 void MainScene::OnSceneClickDown(int32_t, const QEventSystem::Args&) {}
@@ -147,12 +151,19 @@ bool MainScene::ClickTrash(engine::GameObject& obj) {
 void MainScene::ClickOther(engine::GameObject* obj) {
     const std::string stepPage =
         openCalls.GetCurrentGuideStepUiName ? openCalls.GetCurrentGuideStepUiName() : "";
-    if (stepPage != kFurnitureLevelUpPage && openCalls.CloseFurnitureLevelUp)
-        openCalls.CloseFurnitureLevelUp();
+    if (stepPage != kFurnitureLevelUpPage) {
+        if (openCalls.CloseFurnitureLevelUp)
+            openCalls.CloseFurnitureLevelUp();
+        else
+            UIManager::GetInstance().ClosePage(std::string(kFurnitureLevelUpPage), nullptr);
+    }
     if (!obj) return;
     if (Ask(openCalls.ClickRole, *obj)) {
         RecordClick(obj->name());
-        if (openCalls.ShakeLight) openCalls.ShakeLight();
+        if (openCalls.ShakeLight)
+            openCalls.ShakeLight();
+        else
+            ShakePhone::ShakeLight();
         return;
     }
     if (Ask(openCalls.ClickCarWheel, *obj)) {
@@ -191,5 +202,8 @@ bool MainScene::IsGuide() const {
 }
 
 void MainScene::RecordClick(const std::string& name) const {
-    if (openCalls.ClickButton) openCalls.ClickButton(name);
+    if (openCalls.ClickButton)
+        openCalls.ClickButton(name);
+    else
+        CrashlyticsMgr::GetInstance().ClickButton(name);
 }

@@ -11,6 +11,7 @@
 #include "engine/assets/Pools.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Tweens.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -23,10 +24,12 @@ constexpr int32_t kNoMainScreenOrder = 1;
 constexpr int32_t kShowsLockMarkAbove = 1;  // Building, CanUnLock and Null show the lock mark
 constexpr int32_t kRegionLocked = 0;
 
-// The drawing order of the main screen page (UIManager::GetPage of UIMainMenu, then
-// UIBase::GetOrder); none until the page manager lands.
+// The drawing order of the main screen page; none while it does not exist.
 std::optional<int32_t> MainScreenOrder() {
-    return std::nullopt;
+    if (!UIManager::HasInstance()) return std::nullopt;
+    const UIBase* page = UIManager::GetInstance().GetPage("UIMainMenu");
+    if (!page) return std::nullopt;
+    return page->GetOrder();
 }
 
 // An instance of the template from its pool, the pool made on first use (ResourceMgr::Instantiate).

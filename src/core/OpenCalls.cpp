@@ -4,11 +4,14 @@
 #include "data/PatientConfig.h"
 #include "engine/base/Log.h"
 #include "localisation/LanguageMgr.h"
+#include "services/ThirdPartTAEventTool.h"
+#include "services/UserDataType.h"
+#include "ui/PromptText.h"
 
 namespace OpenCalls {
 
 void CreatePromptText(const std::string& langeKey) {
-    engine::log::Info("toast: {}", langeKey);
+    PromptText::CreatePromptText(langeKey);
 }
 
 std::string GetLanguageText(const std::string& key) {
@@ -96,8 +99,15 @@ void AddPatientQueueNum() {}
 
 void CreateVIPPatient() {}
 
-void LevelUpEvent(int32_t) {}
+void LevelUpEvent(int32_t level) {
+    ThirdPartTAEventTool::GetInstance().LevelUpEvent(level);
+}
 
-void SetUserData(std::string_view, const engine::Value&) {}
+void SetUserData(std::string_view userDataType, const engine::Value& value) {
+    if (const auto type = engine::ParseEnum<UserDataType>(userDataType))
+        ThirdPartTAEventTool::GetInstance().SetUserData(*type, value);
+    else
+        engine::log::Warning("analytics: no user property named {}", userDataType);
+}
 
 }  // namespace OpenCalls

@@ -18,7 +18,7 @@
 
 namespace OpenCalls {
 
-// PromptText::CreatePromptText: a toast of a language key, or of a text that is not a key.
+// A toast of a language key, or of a text that is not a key.
 void CreatePromptText(const std::string& langeKey);
 // LanguageMgr::GetLanguageText(key) in the current language.
 std::string GetLanguageText(const std::string& key);
@@ -53,7 +53,7 @@ bool IsHidePatient(int32_t configId);
 void AddPatientQueueNum();
 void CreateVIPPatient();
 
-// ThirdPartTAEventTool::LevelUpEvent and ThirdPartTAEventTool::SetUserData: no analytics tool yet.
+// Analytics: the level-up event, and a user property by its type name.
 void LevelUpEvent(int32_t level);
 void SetUserData(std::string_view userDataType, const engine::Value& value);
 

@@ -2,11 +2,13 @@
 
 #include <utility>
 
-#include "core/Login.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Scheduler.h"
+#include "ui/UILoadingProgress.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 
 namespace Game {
 namespace {
@@ -15,18 +17,20 @@ engine::SceneManager& EngineScenes() {
     return engine::Engine::Current().scenes();
 }
 
-// The object a LoadingBar load's deferred start is bound to: the UI root of the page manager.
-// The page manager is not built yet; until it is, the boot controller's object stands in. Without
-// either the start is not bound.
+// The object a LoadingBar load's deferred start is bound to: the interface root. Without it the
+// start is not bound.
 engine::GameObject* UIRootObject() {
-    for (engine::GameObject* root : EngineScenes().activeScene().roots())
-        if (Login* login = root->GetComponentInChildren<Login>(true)) return &login->gameObject();
-    return nullptr;
+    if (!UIManager::HasInstance()) return nullptr;
+    UIRoot* root = UIManager::GetInstance().GetUiRoot();
+    return root ? &root->gameObject() : nullptr;
 }
 
-// UILoadingProgress::SetValue, when that page exists: the page manager is not built yet, so
-// there is no such page.
-void SetLoadingProgressValue(float) {}
+// UILoadingProgress::SetValue, when that page exists.
+void SetLoadingProgressValue(float value) {
+    if (!UIManager::HasInstance()) return;
+    if (UILoadingProgress* page = UIManager::GetInstance().GetPage<UILoadingProgress>())
+        page->SetValue(value);
+}
 
 }  // namespace
 

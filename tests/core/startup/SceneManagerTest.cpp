@@ -11,6 +11,8 @@
 #include "core/SceneManager.h"
 #include "core/startup/StartupFixture.h"
 #include "engine/scene/GameObject.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 
 namespace {
 
@@ -85,12 +87,10 @@ TEST_F(SceneManagerTest, ALoadThatCannotStartLeavesTheLoaderIdle) {
     EXPECT_FALSE(loader().m_bLoading);
     EXPECT_EQ(loader().GetCurSceneName(), "Test");
 
-    // The deferred start is bound to the boot controller's object: gone, the load does not start.
-    engine::GameObject& boot = engine::GameObject::Create("Login");
-    boot.SetActive(false);
-    boot.AddComponent<Login>();
+    // The deferred start is bound to the interface root: gone, the load does not start.
+    engine::GameObject& root = UIManager::GetInstance().GetUiRoot()->gameObject();
     Load("Empty", LoadSceneType::LoadingBar);
-    engine::DestroyImmediate(&boot);
+    engine::DestroyImmediate(&root);
     StepFrames(5);
     EXPECT_EQ(Active(), "Test");
     EXPECT_FALSE(loader().m_bLoading);

@@ -20,6 +20,7 @@
 #include "data/StaffConfigDataMgr.h"
 #include "engine/platform/Platform.h"
 #include "hospital/DepartmentMgr.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -31,14 +32,21 @@ class StartupScenarioTest : public StartupTest {
 TEST_F(StartupScenarioTest, BootsIntoTheHospitalPlaysAMinuteAndSavesOnQuit) {
     ASSERT_TRUE(engine().scenes().LoadScene("Login"));
     Game::SceneManager& loader = Game::SceneManager::GetInstance();
-    EXPECT_TRUE(loader.m_bLoading) << "the boot controller asks for the hospital at once";
+    EXPECT_FALSE(loader.m_bLoading) << "the loading page fills its bar first";
     EXPECT_EQ(engine().time().targetFrameRate, GameStat::kFrameRate);
+    StepSeconds(2.5);
+    EXPECT_TRUE(loader.m_bLoading || Active().name() == "test03") << "a full bar asks for the hospital";
 
-    StepSeconds(60);
+    StepSeconds(57.5);
     ASSERT_EQ(Active().name(), "test03");
     EXPECT_EQ(loader.GetCurSceneName(), "test03");
     EXPECT_EQ(loader.GetPreSceneName(), "Login");
     EXPECT_TRUE(FPSMonitor::GetInstance().runing) << "closing the loading page starts the watch";
+
+    EXPECT_TRUE(UIManager::GetInstance().IsActive("UIMainMenu"));
+    EXPECT_TRUE(UIManager::GetInstance().IsActive("UIMoneyGroup"))
+        << "the main screen carries the resource bar";
+    EXPECT_FALSE(UIManager::GetInstance().IsActive("UILoading"));
 
     GameRoot* root = GameRoot::Inst();
     ASSERT_NE(root, nullptr);

@@ -1,0 +1,49 @@
+#include "ui/MainMenuOffline.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+#include "data/GlobalConfig.h"
+
+namespace {
+// Truncated toward zero; a record stamped in year 1 must not overflow the casts.
+int64_t Whole(float value) {
+    constexpr float kLimit = 9.0e15f;
+    return static_cast<int64_t>(std::clamp(value, -kLimit, kLimit));
+}
+
+int32_t ClampToInt(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
+
+float MainMenuOffline::OfflineMinutes(int64_t lastOffLineTime, int64_t nowTicks) {
+    const float minutes = static_cast<float>(nowTicks - lastOffLineTime) / 10000000.0f / 60.0f;
+    return std::max(minutes, 0.0f);
+}
+
+int32_t MainMenuOffline::RewardGold(float minutes, int32_t averagePay) {
+    const auto m = static_cast<int32_t>(std::min<int64_t>(kMaxRewardMinutes, Whole(minutes)));
+    return static_cast<int32_t>(static_cast<uint32_t>(m / 4) * static_cast<uint32_t>(averagePay));
+}
+
+int32_t MainMenuOffline::HappyLoss(float minutes) {
+    const auto& config = Config::GlobalConfig::getInstace();
+    const int64_t n = Whole(minutes / static_cast<float>(config.Comment_reduce_offlinetime));
+    return ClampToInt(std::abs(static_cast<int64_t>(config.Comment_reduce_offlinemount) * n));
+}
+
+int32_t MainMenuOffline::CleanLoss(float minutes) {
+    const auto& config = Config::GlobalConfig::getInstace();
+    const int64_t n = Whole(minutes / static_cast<float>(config.Hygienism_reduce_offlinetime));
+    return ClampToInt(std::abs(static_cast<int64_t>(config.Hygienism_reduce_offlinemount)) * n);
+}
+
+int32_t MainMenuOffline::OfflinePatientCount(float minutes) {
+    const auto& config = Config::GlobalConfig::getInstace();
+    const int64_t count = Whole(minutes) / config.Offline_bonus_patient_leap;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(count, config.Offline_bonus_patient_minium, config.Offline_bonus_patient_limit));
+}

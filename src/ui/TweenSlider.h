@@ -1,0 +1,35 @@
+#pragma once
+// Glides the slider of its object to a new value over a given time. It steps the value itself,
+// frame by frame, without a tween; a new slide replaces a running one and starts from the
+// slider's current value.
+
+#include <functional>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Slider.h"
+
+class TweenSlider final : public engine::Component {
+  public:
+    static void RegisterComponentType();
+
+    // tweenTime <= 0 sets the value at once and calls the callback; otherwise the value glides
+    // there and the callback runs when the time is up (not when replaced by another slide).
+    void SetValue(float value, std::function<void()> callback = {}, float tweenTime = 0.2f);
+    bool IsRuning() const { return tween_flag; }
+
+    void Start() override;
+    void Update() override;
+
+    std::string_view TypeName() const override { return "TweenSlider"; }
+
+  private:
+    void TakeSlider();
+
+    engine::Ref<engine::Slider> m_slider;
+    bool tween_flag = false;
+    float m_tweenTime = 0;
+    float m_elapse = 0;
+    float m_delatValue = 0;
+    std::function<void()> m_cb;
+};

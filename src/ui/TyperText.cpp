@@ -1,0 +1,83 @@
+#include "ui/TyperText.h"
+
+#include <utility>
+
+#include "engine/assets/ComponentTypes.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Time.h"
+#include "localisation/LanguageMgr.h"
+
+namespace {
+
+int32_t CodePointCount(const std::string& text) {
+    int32_t n = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+std::string FirstCodePoints(const std::string& text, int32_t n) {
+    size_t i = 0;
+    for (int32_t seen = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == n) break;
+    }
+    return text.substr(0, i);
+}
+
+}  // namespace
+
+void TyperText::RegisterComponentType() {
+    engine::ComponentTypes::Register<TyperText>("TyperText");
+}
+
+void TyperText::Start() {
+    m_timer = 0;
+    Init();
+}
+
+void TyperText::Init() {
+    if (m_inited) return;
+    m_text = gameObject().GetComponent<engine::Text>();
+    m_inited = true;
+    if (LanguageMgr::GetInstance().GetSystemLanguage() == LanguageId::English) m_typeInterval = 0.03f;
+}
+
+void TyperText::StartTyper(const std::string& text, std::function<void()> callback) {
+    Init();
+    if (text.empty() || m_text == nullptr) return;
+    m_isActive = true;
+    m_sentence = text;
+    m_text->text.clear();
+    m_cursor = 0;
+    m_cb = std::move(callback);
+}
+
+void TyperText::StopTyper(bool /*autoComplete*/) {
+    OnFinish();
+    m_cb = nullptr;
+}
+
+void TyperText::ResetText() {
+    if (m_text != nullptr) m_text->text.clear();
+}
+
+void TyperText::Update() {
+    if (!m_isActive) return;
+    m_timer += engine::Time::DeltaTime();
+    if (m_timer < m_typeInterval) return;
+    m_timer = 0;
+    ++m_cursor;
+    if (m_text != nullptr) m_text->text = FirstCodePoints(m_sentence, m_cursor);
+    if (m_cursor < CodePointCount(m_sentence)) return;
+    OnFinish();
+    auto cb = std::move(m_cb);
+    m_cb = nullptr;
+    if (cb) cb();
+}
+
+void TyperText::OnFinish() {
+    m_isActive = false;
+    m_timer = 0;
+    m_cursor = 0;
+    if (m_text != nullptr) m_text->text = m_sentence;
+}

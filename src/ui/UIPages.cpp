@@ -1,0 +1,47 @@
+#include "ui/UIPages.h"
+
+#include <memory>
+#include <string>
+
+#include "ui/UICameraRenderTexture.h"
+#include "ui/UIChangeLanConfirm.h"
+#include "ui/UIConfirm.h"
+#include "ui/UIHelp.h"
+#include "ui/UILoading.h"
+#include "ui/UILoadingProgress.h"
+#include "ui/UIMainMenu.h"
+#include "ui/UIManager.h"
+#include "ui/UIMaps.h"
+#include "ui/UIMoneyEffect.h"
+#include "ui/UIMoneyGroup.h"
+#include "ui/UIProject.h"
+#include "ui/UIRoleTitle.h"
+#include "ui/UISettings.h"
+#include "ui/UISkillTips.h"
+#include "ui/UISurgeryMain.h"
+
+namespace {
+template <class T>
+void Page(UIManager& manager) {
+    manager.RegisterPageClass(std::string(T::kClassName), [] { return std::make_unique<T>(); });
+}
+}  // namespace
+
+// By band: Scene, Holding, Normal, PopUp.
+void RegisterPageClasses(UIManager& manager) {
+    Page<UICameraRenderTexture>(manager);
+    Page<UIRoleTitle>(manager);
+    Page<UIMainMenu>(manager);
+    Page<UIMoneyGroup>(manager);
+    Page<UIMoneyEffect>(manager);
+    Page<UISurgeryMain>(manager);
+    Page<UILoading>(manager);
+    Page<UIHelp>(manager);
+    Page<UIMaps>(manager);
+    Page<UIProject>(manager);
+    Page<UISettings>(manager);
+    Page<UIChangeLanConfirm>(manager);
+    Page<UIConfirm>(manager);
+    Page<UILoadingProgress>(manager);
+    Page<UISkillTips>(manager);
+}

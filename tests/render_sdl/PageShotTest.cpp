@@ -1,0 +1,67 @@
+// Every page the manager can create, opened on its own and drawn: none may fail to show. With
+// HOSPITAL_PAGE_SHOTS (a comma list of page names) only those are drawn; the pictures go to
+// HOSPITAL_PAGE_SHOTS_DIR, else to the test binary's folder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/PlayerMgr.h"
+#include "core/RegisterGameComponentTypes.h"
+#include "core/SingletonRegistry.h"
+#include "engine/render/sdl/SdlApp.h"
+#include "support/EngineFixture.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+std::vector<std::string> RequestedPages(const UIManager& ui) {
+    const char* list = std::getenv("HOSPITAL_PAGE_SHOTS");
+    if (!list || !*list) return ui.PageClassNames();
+    std::vector<std::string> pages;
+    std::stringstream in(list);
+    for (std::string name; std::getline(in, name, ',');)
+        if (!name.empty()) pages.push_back(name);
+    return pages;
+}
+
+std::filesystem::path ShotDir() {
+    if (const char* dir = std::getenv("HOSPITAL_PAGE_SHOTS_DIR"); dir && *dir) return dir;
+    if (const char* bin = std::getenv("HOSPITAL_TEST_BIN"); bin && *bin)
+        return std::filesystem::path(bin) / "page-shots";
+    return std::filesystem::temp_directory_path() / "hospital-page-shots";
+}
+
+class PageShots : public testing_support::EngineTest {
+  protected:
+    PageShots() {
+        RegisterGameComponentTypes();
+        PlayerMgr::GetInstance().SetStore(&store());
+    }
+    void TearDown() override { Strake::Common::SingletonRegistry::DestroyAll(); }
+};
+
+TEST_F(PageShots, EveryPageShowsAndDraws) {
+    UIManager& ui = UIManager::GetInstance();
+    const std::filesystem::path dir = ShotDir();
+    std::filesystem::create_directories(dir);
+    for (const std::string& name : RequestedPages(ui)) {
+        SCOPED_TRACE(name);
+        ui.ShowPage(name);
+        StepSeconds(1.5);
+        UIBase* page = ui.GetPage(name);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->isOpen);
+        const std::string file = (dir / (name + ".png")).string();
+        ASSERT_TRUE(engine::sdl::RenderScreenshot(engine(), file, {.frames = 1}));
+        EXPECT_GT(std::filesystem::file_size(file), 0u);
+        ui.ClosePage(name, nullptr);
+        StepSeconds(1);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,448 @@
+// The main screen: its 5 s tick (autosave, day reset), the offline handling, the speed-up button,
+// the side panel, the button groups during tutorials and the widgets' fly-in.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/GameEvent.h"
+#include "core/PlayerMgr.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/MainMenuOffline.h"
+#include "ui/SpeakerMsg.h"
+#include "ui/TipInfo.h"
+#include "ui/TweenSlider.h"
+#include "ui/UIFixture.h"
+#include "ui/UIMainMenu.h"
+
+namespace {
+
+using engine::DateTime;
+using engine::DateTimeKind;
+using engine::TimeSpan;
+using engine::Value;
+
+// A stand-in for the offline-earnings page: it keeps the amount it was shown with.
+class FakeOffline final : public UIBase {
+  public:
+    static constexpr std::string_view kClassName = "UIOffline";
+    FakeOffline() : UIBase(kClassName) {
+        m_pageType = PageType::PopUp;
+        m_bgScaleInOut = false;
+        m_bgShadeInOut = false;
+    }
+};
+
+// What the main screen asked of the subsystems that are not built yet.
+struct Calls {
+    bool guide = false;
+    std::set<GuideType> finished;
+    int32_t averagePay = 40;
+    bool speedCure = false;
+    std::vector<int32_t> offlinePatients;
+    int missionResets = 0;
+    std::vector<MainMenuOpenCalls::RedDotType> dotUpdates;
+    int fingerStops = 0;
+};
+
+class MainMenuTest : public UITest {
+  protected:
+    MainMenuTest() {
+        SpeakerMsg::RegisterComponentType();
+        TweenSlider::RegisterComponentType();
+    }
+    void SetUp() override {
+        PlayerMgr::GetInstance().SetStore(&store());
+        player().InitOrLoadData();
+        data().guide = GuideType::Finish;
+        data().lastOffLineTime = DateTime::Now().Ticks();
+        engine().Service<engine::Assets>().AddRule("UIPage/UIOffline", [](std::string_view) {
+            return std::optional<nlohmann::json>(nlohmann::json::parse(R"({
+                "name": "UIOffline",
+                "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                "components": [{"type": "UIView", "fields": {"showAnimation": "None", "hideAnimation": "None"}}]
+            })"));
+        });
+        ui().RegisterPageClass("UIOffline", [] { return std::make_unique<FakeOffline>(); });
+    }
+
+    PlayerMgr& player() { return PlayerMgr::GetInstance(); }
+    PlayerData& data() { return player().GetData(); }
+
+    // Opens the main screen with its open calls pointed at `calls` and steps until its first
+    // show has run (Awake, the 5 s timer started).
+    UIMainMenu& Open() {
+        ui().ShowPage(std::string("UIMainMenu"));
+        // The page exists at once; its template, and with it the first show, comes a frame later.
+        UIMainMenu* page = Menu();
+        EXPECT_TRUE(page && !page->gameObject) << "the main screen was bound before its calls were set";
+        MainMenuOpenCalls::Calls& c = page->openCalls;
+        c.IsGuide = [this] { return calls.guide; };
+        c.IsGuideFinished = [this](GuideType t) { return calls.finished.contains(t); };
+        c.GetAllUnlockDepartsAverageCurePayMoney = [this] { return calls.averagePay; };
+        c.IsSpeedCureTime = [this] { return calls.speedCure; };
+        c.CreateRandomOfflinePatients = [this](int32_t n) { calls.offlinePatients.push_back(n); };
+        c.CheckToResetMissionData = [this] { ++calls.missionResets; };
+        c.UpdateRedDot = [this](MainMenuOpenCalls::RedDotType t) { calls.dotUpdates.push_back(t); };
+        c.StopAllFingers = [this] { ++calls.fingerStops; };
+        for (int i = 0; i < 30 && !page->m_initFinish; ++i)
+            StepFrames(1);
+        EXPECT_TRUE(page->m_initFinish) << "the main screen did not open";
+        awakeTime = engine::Time::GameTime();
+        StepFrames(1);  // the first Refresh
+        return *page;
+    }
+    UIMainMenu* Menu() { return ui().GetPage<UIMainMenu>(); }
+
+    // Steps until `seconds` of game time have passed since the first show.
+    void StepUntil(double seconds) { StepSeconds(awakeTime + seconds - engine::Time::GameTime()); }
+
+    FakeOffline* OfflinePage() { return ui().IsActive("UIOffline") ? ui().GetPage<FakeOffline>() : nullptr; }
+    void CloseOffline() {
+        ui().ClosePage("UIOffline", nullptr);
+        StepFrames(3);
+    }
+    void AwayFor(TimeSpan span) { data().lastOffLineTime = (DateTime::Now() - span).Ticks(); }
+    void SendFocus() { QEventSystem::SendEvent(GameEvent::ApplicationFocus); }
+    void SendGuide(GameEvent key, GuideType type) { QEventSystem::SendEvent(key, {Value(type)}); }
+
+    static bool Active(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
+    static bool Active(const engine::Component* c) { return c && c->gameObject().activeSelf(); }
+
+    Calls calls;
+    double awakeTime = 0;
+};
+
+// ---- the pure offline amounts -------------------------------------------------------------
+
+TEST(MainMenuOfflineTest, AmountsOfAnAbsence) {
+    struct Case {
+        float minutes;
+        int32_t gold;  // with an average pay of 40
+        int32_t happyLoss;
+        int32_t cleanLoss;
+        int32_t patients;
+    };
+    const Case cases[] = {
+        {9.99f, 80, 0, 0, 2},  // the page is not shown below 10 minutes; the amount itself is 2 × 40
+        {10.0f, 80, 0, 100, 2},
+        {137.6f, 1360, 600, 1300, 27},
+        {600.0f, 1800, 3000, 6000, 30},
+        {3 * 24 * 60.0f, 1800, 21600, 43200, 30},
+        {0.0f, 0, 0, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        EXPECT_EQ(MainMenuOffline::RewardGold(c.minutes, 40), c.gold);
+        EXPECT_EQ(MainMenuOffline::HappyLoss(c.minutes), c.happyLoss);
+        EXPECT_EQ(MainMenuOffline::CleanLoss(c.minutes), c.cleanLoss);
+        EXPECT_EQ(MainMenuOffline::OfflinePatientCount(c.minutes), c.patients);
+    }
+    EXPECT_EQ(MainMenuOffline::RewardGold(600.0f, 0), 0) << "no department unlocked: a reward of 0";
+}
+
+TEST(MainMenuOfflineTest, MinutesFromTicksAndAClockThatWentBack) {
+    const int64_t now = DateTime(2026, 3, 2, 12, 0, 0).Ticks();
+    EXPECT_FLOAT_EQ(MainMenuOffline::OfflineMinutes(now - TimeSpan(0, 9, 59).Ticks(), now),
+                    9.0f + 59.0f / 60.0f);
+    EXPECT_FLOAT_EQ(MainMenuOffline::OfflineMinutes(now - TimeSpan(3, 0, 0).Ticks(), now), 180.0f);
+    // A clock set back 3 hours is no absence: the losses would otherwise come out positive.
+    const float back = MainMenuOffline::OfflineMinutes(now + TimeSpan(3, 0, 0).Ticks(), now);
+    EXPECT_EQ(back, 0.0f);
+    EXPECT_EQ(MainMenuOffline::HappyLoss(back), 0);
+    // A record stamped at year 1 does not overflow.
+    const float ages = MainMenuOffline::OfflineMinutes(0, now);
+    EXPECT_EQ(MainMenuOffline::RewardGold(ages, 40), 1800);
+    EXPECT_GT(MainMenuOffline::HappyLoss(ages), 0);
+    EXPECT_EQ(MainMenuOffline::OfflinePatientCount(ages), 30);
+}
+
+// ---- the 5 s tick ---------------------------------------------------------------------------
+
+TEST_F(MainMenuTest, SavesOnEveryTwelfthTickCountedFromTheFirstShow) {
+    Open();
+    const int before = store().FlushCount();
+    StepUntil(59.0);  // ticks 0 to 10
+    EXPECT_EQ(store().FlushCount(), before);
+    StepUntil(60.5);  // tick 11
+    EXPECT_EQ(store().FlushCount(), before + 1) << "tick 11 saves";
+    StepUntil(65.5);  // tick 12
+    EXPECT_EQ(store().FlushCount(), before + 1) << "tick 12 does not";
+    StepUntil(120.5);  // tick 23
+    EXPECT_EQ(store().FlushCount(), before + 2) << "tick 23 saves";
+}
+
+TEST_F(MainMenuTest, DayIsResetOnTheFirstTickOfANewDateWhateverItsSecond) {
+    clock().Set(DateTime(2026, 3, 2, 23, 59, 50, DateTimeKind::Utc));
+    data().lastOffLineTime = DateTime::Now().Ticks();
+    Open();
+    player().CurrentHospitalData().Star = 2;
+
+    clock().Set(DateTime(2026, 3, 2, 23, 59, 58, DateTimeKind::Utc));
+    StepUntil(5.5);
+    EXPECT_EQ(calls.missionResets, 0);
+    EXPECT_EQ(player().CurrentHospitalData().Star, 2);
+
+    // The next tick reads 00:00:03: no tick ever reads 00:00:00 this night.
+    clock().Set(DateTime(2026, 3, 3, 0, 0, 3, DateTimeKind::Utc));
+    StepUntil(10.5);
+    EXPECT_EQ(calls.missionResets, 1) << "the new date resets the day";
+    EXPECT_EQ(player().CurrentHospitalData().Star, 0);
+
+    player().CurrentHospitalData().Star = 1;
+    clock().Set(DateTime(2026, 3, 3, 0, 0, 8, DateTimeKind::Utc));
+    StepUntil(15.5);
+    EXPECT_EQ(calls.missionResets, 1) << "once per date";
+    EXPECT_EQ(player().CurrentHospitalData().Star, 1);
+}
+
+// ---- offline handling -----------------------------------------------------------------------
+
+TEST_F(MainMenuTest, OfflinePageOpensFromTenMinutesAwayWithTheCappedReward) {
+    UIMainMenu& menu = Open();
+    struct Case {
+        TimeSpan away;
+        bool guide;
+        int32_t pay;
+        std::optional<int32_t> reward;
+    };
+    const Case cases[] = {
+        {TimeSpan(0, 9, 59), false, 40, std::nullopt},
+        {TimeSpan(0, 10, 0), false, 40, 80},
+        {TimeSpan::FromMinutes(137.6), false, 40, 1360},
+        {TimeSpan(3, 0, 0, 0), false, 40, 1800},
+        {TimeSpan(10, 0, 0), false, 0, 0},
+        {TimeSpan(10, 0, 0), true, 40, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.away.ToString());
+        calls.guide = c.guide;
+        calls.averagePay = c.pay;
+        AwayFor(c.away);
+        menu.HandleOfflineEffect(false);
+        StepFrames(3);
+        FakeOffline* page = OfflinePage();
+        if (!c.reward) {
+            EXPECT_EQ(page, nullptr);
+            continue;
+        }
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->m_pageData, Value(*c.reward));
+        CloseOffline();
+    }
+}
+
+TEST_F(MainMenuTest, RatingsDecayOncePerAbsenceDownToTheirLimits) {
+    data().happy = 8000;
+    data().clean = 8000;
+    UIMainMenu& menu = Open();
+    calls.guide = true;  // no offline page in the way; the decays still apply
+
+    AwayFor(TimeSpan(1, 10, 0));
+    SendFocus();  // focus gain
+    SendFocus();  // and resume from pause: the same absence
+    EXPECT_EQ(data().happy, 7700) << "3 × 20 minutes × 100, once";
+    EXPECT_EQ(data().clean, 7300) << "7 × 10 minutes × 100, once";
+
+    player().CurrentHospitalData().Star = 3;
+    AwayFor(TimeSpan(3, 0, 0, 0));
+    menu.HandleOfflineEffect(false);
+    EXPECT_EQ(data().happy, 5000);
+    EXPECT_EQ(data().clean, 5000);
+    EXPECT_EQ(player().CurrentHospitalData().Star, 0) << "the day changed while away";
+}
+
+TEST_F(MainMenuTest, OfflinePatientsAreRequestedOnlyWhenTheScreenIsCreated) {
+    AwayFor(TimeSpan(0, 9, 59));
+    Open();
+    EXPECT_EQ(calls.offlinePatients, std::vector<int32_t>{2}) << "at least 2 even after a short absence";
+    EXPECT_EQ(OfflinePage(), nullptr);
+
+    AwayFor(TimeSpan(2, 0, 0));
+    SendFocus();
+    StepFrames(3);
+    EXPECT_EQ(calls.offlinePatients, std::vector<int32_t>{2});
+    EXPECT_NE(OfflinePage(), nullptr) << "the focus regain still grants the reward";
+}
+
+// ---- speed-up button ------------------------------------------------------------------------
+
+TEST_F(MainMenuTest, SpeedUpButtonShowsTheClockAndCountdownWhileSpeedCureRuns) {
+    UIMainMenu& menu = Open();
+    EXPECT_TRUE(Active(menu.m_speedAdIcon.Get()));
+    EXPECT_FALSE(Active(menu.m_lockNode));
+
+    calls.speedCure = true;
+    player().EventRevenuesInfo().SpeedCureTime = (DateTime::Now() + TimeSpan(0, 4, 59)).Ticks();
+    QEventSystem::SendEvent(GameEvent::StartSpeedCureTime);
+    EXPECT_FALSE(Active(menu.m_speedAdIcon.Get()));
+    EXPECT_TRUE(Active(menu.m_lockNode));
+    EXPECT_TRUE(Active(menu.m_speedCureTime.Get()));
+    EXPECT_EQ(menu.m_speedCureTime->text, "04:59");
+
+    engine::Transform& clockIcon = menu.m_speedClockIcon->gameObject().transform();
+    const float restY = clockIcon.localPosition().y;
+    clock().Advance(TimeSpan(0, 1, 0));
+    StepSeconds(1.25);
+    EXPECT_EQ(menu.m_speedCureTime->text, "03:59") << "the countdown refreshes every second";
+    EXPECT_NE(clockIcon.localPosition().y, restY) << "the clock bobs";
+
+    calls.speedCure = false;
+    player().EventRevenuesInfo().SpeedCureTime = 0;
+    QEventSystem::SendEvent(GameEvent::StopSpeedCureTime);
+    EXPECT_TRUE(Active(menu.m_speedAdIcon.Get()));
+    EXPECT_FALSE(Active(menu.m_lockNode));
+    EXPECT_FLOAT_EQ(clockIcon.localPosition().y, UIMainMenu::kClockRestY);
+    StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(clockIcon.localPosition().y, UIMainMenu::kClockRestY) << "the bob was killed";
+    using RedDot = MainMenuOpenCalls::RedDotType;
+    EXPECT_EQ(calls.dotUpdates, (std::vector<RedDot>{RedDot::SpeedUp, RedDot::SpeedUp}));
+}
+
+// ---- side panel -----------------------------------------------------------------------------
+
+TEST_F(MainMenuTest, SidePanelSlidesOpenAndClosedAndIgnoresPressesWhileSliding) {
+    UIMainMenu& menu = Open();
+    ASSERT_TRUE(menu.m_sidePanelTrans);
+    const float closedX = menu.m_sidePanelOriginPos.x;
+    EXPECT_GT(menu.m_sidePanelWidth, 0.0f);
+    EXPECT_FALSE(menu.IsSidePanelActive());
+
+    menu.ShowOrHideSidePanel();
+    EXPECT_TRUE(menu.IsSidePanelActive());
+    EXPECT_TRUE(Active(menu.m_maskImg.Get()));
+    EXPECT_EQ(calls.fingerStops, 1);
+    StepSeconds(0.1);
+    menu.ShowOrHideSidePanel();  // during the slide: ignored
+    menu.OnTouchUp(nullptr);
+    StepSeconds(0.3);
+    EXPECT_TRUE(menu.m_isExpand);
+    EXPECT_FALSE(menu.m_isOnExpandAction);
+    EXPECT_NEAR(menu.m_sidePanelTrans->localPosition().x, closedX + menu.m_sidePanelWidth, 0.01);
+    EXPECT_FLOAT_EQ(menu.m_sideArrow->gameObject().transform().localScale().x, -1.0f);
+    EXPECT_NEAR(menu.m_maskImg->color.a, UIMainMenu::kMaskAlpha, 1e-4);
+
+    // Any release on the page closes it.
+    menu.OnTouchUp(nullptr);
+    StepSeconds(0.4);
+    EXPECT_FALSE(menu.m_isExpand);
+    EXPECT_FALSE(menu.IsSidePanelActive());
+    EXPECT_FALSE(Active(menu.m_maskImg.Get()));
+    EXPECT_NEAR(menu.m_sidePanelTrans->localPosition().x, closedX, 0.01);
+    EXPECT_FLOAT_EQ(menu.m_sideArrow->gameObject().transform().localScale().x, 1.0f);
+
+    // A tutorial start closes an open panel.
+    menu.ShowOrHideSidePanel();
+    StepSeconds(0.4);
+    SendGuide(GameEvent::StartGuide, GuideType::FixEquipment);
+    StepSeconds(0.4);
+    EXPECT_FALSE(menu.IsSidePanelActive());
+}
+
+// ---- tutorials ------------------------------------------------------------------------------
+
+TEST_F(MainMenuTest, ButtonGroupsDuringTutorials) {
+    UIMainMenu& menu = Open();
+    auto state = [&] {
+        return std::vector<bool>{Active(menu.m_rightNode), Active(menu.m_bottomNode), Active(menu.m_logNode),
+                                 Active(menu.m_btnExpand.Get()), Active(menu.m_randMission)};
+    };
+    using V = std::vector<bool>;
+
+    calls.guide = true;
+    SendGuide(GameEvent::StartGuide, GuideType::CleanTrash);
+    EXPECT_EQ(state(), (V{false, false, false, false, false}));
+    EXPECT_TRUE(Active(menu.m_topNode)) << "buffs and banner stay";
+    calls.guide = false;
+    SendGuide(GameEvent::EndGuide, GuideType::CleanTrash);
+    EXPECT_EQ(state(), (V{false, false, false, false, false})) << "the next tutorial follows CleanTrash";
+
+    calls.guide = true;
+    SendGuide(GameEvent::StartGuide, GuideType::RandMission);
+    EXPECT_EQ(state(), (V{false, false, true, false, true}));
+    SendGuide(GameEvent::EndGuide, GuideType::RandMission);
+    EXPECT_EQ(state(), (V{false, false, true, false, true})) << "another tutorial still runs";
+    calls.guide = false;
+    SendGuide(GameEvent::EndGuide, GuideType::RandMission);
+    EXPECT_EQ(state(), (V{true, true, true, true, true}));
+
+    SendGuide(GameEvent::EndGuide, GuideType::RecruitNurse);
+    EXPECT_EQ(state(), (V{true, true, false, true, false}));
+
+    // The furniture level-up page hides the groups; back, the random mission stays hidden until
+    // its tutorial is done.
+    QEventSystem::SendEvent(UIEvent::UIViewOpened, {Value("UIFurnitureLevelUp")});
+    EXPECT_FALSE(Active(menu.m_leftNode));
+    EXPECT_FALSE(Active(menu.m_bottomNode));
+    menu.m_randMission->SetActive(true);
+    QEventSystem::SendEvent(UIEvent::UIViewClosed, {Value("UIFurnitureLevelUp")});
+    EXPECT_TRUE(Active(menu.m_leftNode));
+    EXPECT_TRUE(Active(menu.m_bottomNode));
+    EXPECT_FALSE(Active(menu.m_randMission));
+}
+
+// ---- buff tooltips --------------------------------------------------------------------------
+
+TEST_F(MainMenuTest, BuffButtonsOpenTheTooltipOfTheirBuff) {
+    UIMainMenu& menu = Open();
+    struct Case {
+        void (UIMainMenu::*press)(const std::string&);
+        engine::Ref<engine::Button> UIMainMenu::*button;
+        const char* key;
+    };
+    const Case cases[] = {
+        {&UIMainMenu::OnBtnBuffDoubleRevenues, &UIMainMenu::m_btnBuffDoubleRevenues, "h_bufftip01"},
+        {&UIMainMenu::OnBtnBuffReduceRevenues, &UIMainMenu::m_btnBuffReduceRevenues, "h_bufftip02"},
+        {&UIMainMenu::OnBtnBuffSpeedCureTime, &UIMainMenu::m_btnBuffSpeedCureTime, "h_bufftip03"},
+        {&UIMainMenu::OnBtnBuffSpeedUpPaients, &UIMainMenu::m_btnBuffSpeedUpPaients, "h_bufftip04"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        (menu.*c.press)("");
+        StepFrames(3);
+        UIBase* tips = ui().GetPage("UISkillTips");
+        ASSERT_NE(tips, nullptr);
+        const TipInfo& info = tips->m_pageData.AsRecord<TipInfo>();
+        EXPECT_EQ(info.TipData, c.key);
+        const engine::Vector3 pos = (menu.*c.button)->gameObject().transform().position();
+        EXPECT_EQ(info.Pos, pos);
+    }
+}
+
+// ---- template and fly-in --------------------------------------------------------------------
+
+TEST_F(MainMenuTest, TemplateHoldsEveryWidgetAndWidgetsFlyBackToTheirPlaces) {
+    UIMainMenu& menu = Open();
+    EXPECT_FALSE(engine::log::Contains(engine::log::Level::Error, "UIMainMenu")) << "a widget is missing";
+    EXPECT_EQ(menu.m_evtBtns.size(), 4u);
+    EXPECT_FALSE(menu.m_btnMap->gameObject().activeSelf()) << "the map button is hidden for good";
+    EXPECT_NE(menu.GetWidget("btn_rewardbox"), nullptr) << "the tutorials find the reward box";
+
+    engine::Transform& top = menu.m_topNode->transform();
+    const engine::Vector3* origin = menu.m_dictOriginPos.Find("node_top");
+    ASSERT_NE(origin, nullptr);
+    EXPECT_GT(top.localPosition().y, origin->y + 200) << "the top group waits above the screen";
+    StepUntil(0.5 + 0.8 + 0.35);
+    EXPECT_NEAR(top.localPosition().y, origin->y, 0.01);
+    for (engine::Transform* widget :
+         {menu.GetWidget("btn_task"), menu.GetWidget("btn_expand"), &menu.m_rightNode->transform()}) {
+        ASSERT_NE(widget, nullptr);
+        const std::string& name = widget->gameObject().name();
+        const engine::Vector3 expected = *menu.m_dictOriginPos.Find(name);
+        EXPECT_NEAR(widget->localPosition().x, expected.x, 0.01) << name;
+        EXPECT_NEAR(widget->localPosition().y, expected.y, 0.01) << name;
+    }
+    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Info, "All widgets finish enter action."));
+}
+
+}  // namespace

@@ -1,0 +1,49 @@
+#pragma once
+// A fresh engine per test with the game's component types, the interface root and no manager,
+// bus handler or page left over afterwards.
+
+#include <string>
+#include <vector>
+
+#include "core/QEventSystem.h"
+#include "core/RegisterGameComponentTypes.h"
+#include "core/SingletonRegistry.h"
+#include "support/EngineFixture.h"
+#include "ui/UIEvent.h"
+#include "ui/UIManager.h"
+
+class UITest : public testing_support::EngineTest {
+  protected:
+    UITest() { RegisterGameComponentTypes(); }
+    void TearDown() override {
+        Strake::Common::SingletonRegistry::DestroyAll();
+    }
+
+    UIManager& ui() { return UIManager::GetInstance(); }
+
+    // Shows the page and steps until its show has finished (its view visible and the pop done).
+    template <class T>
+    T* OpenPage(engine::Value pageData = {}, double seconds = 1.0) {
+        ui().ShowPage<T>(std::move(pageData));
+        StepSeconds(seconds);
+        return ui().GetPage<T>();
+    }
+};
+
+// Records the page notifications of the bus as "<event> <page name>".
+class PageEventLog {
+  public:
+    PageEventLog() {
+        for (UIEvent key : {UIEvent::OpenPage, UIEvent::ClosePage, UIEvent::UIViewOpened, UIEvent::UIViewClosed})
+            QEventSystem::RegisterEvent(key, this, &PageEventLog::OnEvent);
+    }
+    ~PageEventLog() {
+        for (UIEvent key : {UIEvent::OpenPage, UIEvent::ClosePage, UIEvent::UIViewOpened, UIEvent::UIViewClosed})
+            QEventSystem::UnRegisterEvent(key, this, &PageEventLog::OnEvent);
+    }
+    void OnEvent(int32_t key, const QEventSystem::Args& args) {
+        events.push_back(std::string(engine::ToString(static_cast<UIEvent>(key))) + " " +
+                         (args.empty() ? "" : args[0].AsString()));
+    }
+    std::vector<std::string> events;
+};
