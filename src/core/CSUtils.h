@@ -20,6 +20,7 @@
 
 namespace engine {
 class BoxCollider;
+class SphereCollider;
 class Camera;
 class Component;
 class GameObject;
@@ -192,6 +193,10 @@ class CSUtils {
     // The engine's main camera, else the camera registered with MainCameraMgr; nullptr when none.
     static engine::Camera* MainCamera();
     static engine::Vector2 Convert3DWorldPosToScreenPos(const engine::Vector3& worldPos);
+    // The point of the interface root that lies over the world point; (0, 0), reported, when no
+    // scene camera can see. A scene camera switched off for the frozen-scene backdrop is switched
+    // on again by closing the backdrop.
+    static engine::Vector2 Convert3DWorldPosToUIPos(const engine::Vector3& worldPos);
     // False without the engine's main camera (active and enabled); else whether the point lies on
     // the screen (edges included, depth not tested).
     static bool CameraCanLookPos(const engine::Vector3& worldPos);
@@ -203,6 +208,15 @@ class CSUtils {
     static engine::Vector3 GetRandomPos(const engine::Vector3& pos, float radius);
     // The four world corners of the box's bottom face.
     static std::vector<engine::Vector3> GetBoxColliderVertexPositions(const engine::BoxCollider& boxcollider);
+    // Those corners as the scene camera shows them, taken into the world of the interface camera
+    // at the same depth.
+    static std::vector<engine::Vector3> GetBoxColliderVertex2DCameraPositions(
+        const engine::BoxCollider& boxcollider);
+    // Four points around the sphere's centre (half the radius out on each axis), mapped the same way.
+    static std::vector<engine::Vector3> GetSphereColliderVertex2DCameraPositions(
+        const engine::SphereCollider& sphereCollider);
+    // The longer diagonal of the box's bottom face in interface units.
+    static float GetBoxColliderDiagonalTo2DCamera(const engine::BoxCollider& boxcollider);
     // Copies target's local position, rotation, scale and name to copy; returns copy.
     static engine::GameObject& GameObjectCopyData(engine::GameObject& copy, const engine::GameObject& target);
 };

@@ -1,6 +1,9 @@
 // CSUtils: device, language-area and screen-geometry questions.
 
+#include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <vector>
 
 #include "core/CSUtils.h"
 #include "core/CountryCodes.h"
@@ -9,10 +12,17 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "localisation/LanguageMgr.h"
+#include "services/CrashlyticsMgr.h"
+#include "ui/UICameraRenderTexture.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoot.h"
 
 namespace {
 
@@ -145,6 +155,76 @@ engine::Vector2 CSUtils::Convert3DWorldPosToScreenPos(const engine::Vector3& wor
     if (!camera) return {0, 0};
     const engine::Vector3 screen = camera->WorldToScreenPoint(worldPos);
     return {screen.x, screen.y};
+}
+
+namespace {
+
+bool CanSee(const engine::Camera* camera) {
+    return camera && camera->isActiveAndEnabled();
+}
+
+// The interface canvas's camera; none for a canvas drawn straight onto the screen.
+const engine::Camera* InterfaceCamera() {
+    const engine::Canvas* canvas = UIManager::GetInstance().GetCanvas();
+    return canvas ? canvas->worldCamera.Get() : nullptr;
+}
+
+// A world point of the scene as the scene camera shows it, in the interface camera's world at the
+// same depth (screen units when the interface has no camera).
+engine::Vector3 SceneToInterfaceWorld(const engine::Camera& sceneCamera, const engine::Vector3& worldPos) {
+    const engine::Vector3 screen = sceneCamera.WorldToScreenPoint(worldPos);
+    const engine::Camera* uiCamera = InterfaceCamera();
+    return uiCamera ? uiCamera->ScreenToWorldPoint(screen) : screen;
+}
+
+std::vector<engine::Vector3> SceneToInterfaceWorld(const std::vector<engine::Vector3>& points) {
+    const engine::Camera* camera = engine::Engine::HasCurrent() ? engine::Camera::main() : nullptr;
+    if (!camera) return points;
+    std::vector<engine::Vector3> mapped;
+    mapped.reserve(points.size());
+    for (const engine::Vector3& p : points)
+        mapped.push_back(SceneToInterfaceWorld(*camera, p));
+    return mapped;
+}
+
+}  // namespace
+
+engine::Vector2 CSUtils::Convert3DWorldPosToUIPos(const engine::Vector3& worldPos) {
+    UIManager& ui = UIManager::GetInstance();
+    const engine::Camera* uiCamera = InterfaceCamera();
+    if (!CanSee(MainCamera())) ui.ClosePage<UICameraRenderTexture>();
+    const engine::Camera* camera = MainCamera();
+    UIRoot* root = ui.GetUiRoot();
+    if (CanSee(camera) && root && root->gameObject().rectTransform()) {
+        const engine::Vector3 screen = camera->WorldToScreenPoint(worldPos);
+        if (const auto local = engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+                *root->gameObject().rectTransform(), {screen.x, screen.y}, uiCamera))
+            return *local;
+    }
+    CrashlyticsMgr::GetInstance().LogException(std::runtime_error("camera == null"));
+    return {0, 0};
+}
+
+std::vector<engine::Vector3> CSUtils::GetBoxColliderVertex2DCameraPositions(
+    const engine::BoxCollider& boxcollider) {
+    return SceneToInterfaceWorld(GetBoxColliderVertexPositions(boxcollider));
+}
+
+std::vector<engine::Vector3> CSUtils::GetSphereColliderVertex2DCameraPositions(
+    const engine::SphereCollider& sphereCollider) {
+    const float h = sphereCollider.radius / 2;
+    const engine::Transform& t = sphereCollider.transform();
+    const engine::Vector3 c = sphereCollider.center;
+    return SceneToInterfaceWorld(
+        {t.TransformPoint(c + engine::Vector3(h, h, h)), t.TransformPoint(c + engine::Vector3(-h, h, h)),
+         t.TransformPoint(c + engine::Vector3(-h, h, -h)), t.TransformPoint(c + engine::Vector3(h, h, -h))});
+}
+
+float CSUtils::GetBoxColliderDiagonalTo2DCamera(const engine::BoxCollider& boxcollider) {
+    std::vector<engine::Vector2> corners;
+    for (const engine::Vector3& p : GetBoxColliderVertexPositions(boxcollider))
+        corners.push_back(Convert3DWorldPosToUIPos(p));
+    return std::max(glm::distance(corners[0], corners[2]), glm::distance(corners[1], corners[3]));
 }
 
 bool CSUtils::CameraCanLookPos(const engine::Vector3& worldPos) {

@@ -18,7 +18,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Time.h"
-#include "engine/ui/EventSystem.h"
 #include "tutorial/GuideType.h"
 #include "ui/UIManager.h"
 
@@ -71,11 +70,8 @@ void RegisterWithGameMgr(MainCameraCtrl& ctrl) {
     GameMgr::GetInstance().MainCameraCtrl(&ctrl);
 }
 
-// Whether the first touch is over an interface object.
 bool IsTouchedUI() {
-    const engine::EventSystem* events = engine::EventSystem::current();
-    if (!events) return false;
-    return events->IsPointerOverGameObject(engine::Input::Get().GetTouch(0).fingerId);
+    return UIManager::GetInstance().IsTouchedUI();
 }
 
 engine::GameObject* HitObject(const std::optional<engine::RaycastHit>& hit) {
