@@ -11,7 +11,6 @@
 #include "engine/time/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectLayout.h"
 #include "engine/ui/UIButton.h"
 #include "services/CrashlyticsMgr.h"
 #include "ui/ButtonCtrl.h"
@@ -205,18 +204,7 @@ void UIBase::SetOrder() {
 }
 
 void UIBase::SetParent() {
-    if (!transform) return;
-    PageType band = m_pageType;
-    if (band == PageType::Null) {
-        engine::log::Error(" pageOrderType = Null");
-        band = PageType::Fixed;
-    }
-    if (engine::Transform* canvas = UIManager::GetInstance().GetBandCanvas(band))
-        transform->SetParent(canvas, false);
-    transform->SetLocalScale({1, 1, 1});
-    engine::RectLayout::SetOffsetMin(*transform, {0, 0});
-    engine::RectLayout::SetOffsetMax(*transform, {0, 0});
-    transform->anchoredPosition = {0, 0};
+    if (transform) UIManager::GetInstance().PlaceInBand(*transform, m_pageType);
 }
 
 bool UIBase::IsActive() const {

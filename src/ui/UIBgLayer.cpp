@@ -3,11 +3,9 @@
 #include <utility>
 
 #include "core/GameTool.h"
-#include "engine/base/Log.h"
 #include "engine/time/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectLayout.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
 
@@ -25,18 +23,7 @@ void UIBgLayer::Init(engine::GameObject& object, const UIBase& page) {
 
 // Placed as a page of the same band is.
 void UIBgLayer::SetParent(const UIBase& page) {
-    if (!transform) return;
-    PageType band = page.m_pageType;
-    if (band == PageType::Null) {
-        engine::log::Error(" pageOrderType = Null");
-        band = PageType::Fixed;
-    }
-    if (engine::Transform* canvas = UIManager::GetInstance().GetBandCanvas(band))
-        transform->SetParent(canvas, false);
-    transform->SetLocalScale({1, 1, 1});
-    engine::RectLayout::SetOffsetMin(*transform, {0, 0});
-    engine::RectLayout::SetOffsetMax(*transform, {0, 0});
-    transform->anchoredPosition = {0, 0};
+    if (transform) UIManager::GetInstance().PlaceInBand(*transform, page.m_pageType);
 }
 
 std::string UIBgLayer::GetAssetPath() {

@@ -297,6 +297,18 @@ engine::Transform* UIManager::GetBandCanvas(PageType type) const {
     return m_uIRoot->transform().Find(engine::ToString(type));
 }
 
+void UIManager::PlaceInBand(engine::RectTransform& root, PageType type) const {
+    if (type == PageType::Null) {
+        engine::log::Error(" pageOrderType = Null");
+        type = PageType::Fixed;
+    }
+    if (engine::Transform* canvas = GetBandCanvas(type)) root.SetParent(canvas, false);
+    root.SetLocalScale({1, 1, 1});
+    engine::RectLayout::SetOffsetMin(root, {0, 0});
+    engine::RectLayout::SetOffsetMax(root, {0, 0});
+    root.anchoredPosition = {0, 0};
+}
+
 void UIManager::SetLayerUI(engine::Transform& transform) {
     transform.gameObject().SetLayer(engine::LayerMask::NameToLayer("UI"));
 }

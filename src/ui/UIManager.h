@@ -97,6 +97,9 @@ class UIManager : public Strake::Common::Singleton<UIManager> {
     engine::Canvas* GetCanvas() const;
     // The band canvas object of the root; none without a root or for Null.
     engine::Transform* GetBandCanvas(PageType type) const;
+    // Parents a page root (or a dim layer) under its band's canvas, stretched over it; Null is
+    // placed under Fixed, with an error.
+    void PlaceInBand(engine::RectTransform& root, PageType type) const;
     static void SetLayerUI(engine::Transform& transform);
 
     void OnSwitchLanguage(int32_t key, const QEventSystem::Args& args);
