@@ -45,10 +45,8 @@ constexpr int32_t kRenderTextureDepth = 24;
 
 const engine::Vector3 kZero{0, 0, 0};
 
-// A tutorial runs while the current guide is neither none nor finished (GuideMgr::IsGuide).
 bool IsGuide() {
-    const GuideType current = OpenCalls::GetCurrentGuideType();
-    return current != GuideType::None && current != GuideType::Finish;
+    return OpenCalls::IsGuide();
 }
 bool IsCurrentGuideType(GuideType type) {  // GuideMgr::IsCurrentGuideType
     return OpenCalls::GetCurrentGuideType() == type;

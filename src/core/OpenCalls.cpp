@@ -1,5 +1,6 @@
 #include "core/OpenCalls.h"
 
+#include "core/GameDefine.h"
 #include "core/PlayerMgr.h"
 #include "data/PatientConfig.h"
 #include "engine/base/Log.h"
@@ -20,6 +21,15 @@ std::string GetLanguageText(const std::string& key) {
 
 GuideType GetCurrentGuideType() {
     return GuideType::None;
+}
+
+bool IsGuide() {
+    const GuideType current = GetCurrentGuideType();
+    return current != GuideType::None && current != GuideType::Finish;
+}
+
+bool IsGuideFinished(GuideType type) {
+    return !GameDefine::EnableGuideStep || PlayerMgr::GetInstance().GetData().guideDict.ContainsKey(type);
 }
 
 float GetDepartmentPowerUp(DepartmentType, PowerUpType) {

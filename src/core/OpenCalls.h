@@ -25,6 +25,10 @@ std::string GetLanguageText(const std::string& key);
 
 // GuideMgr::GetCurrentGuideType: no guide runs for now.
 GuideType GetCurrentGuideType();
+// GuideMgr::IsGuide: a tutorial runs while the current guide is neither none nor finished.
+bool IsGuide();
+// GuideMgr::IsGuideFinished: tutorials are off or the record's finished guides hold the type.
+bool IsGuideFinished(GuideType type);
 
 // PowerUpMgr::GetDepartmentPowerUp: no bonus for now.
 float GetDepartmentPowerUp(DepartmentType department, PowerUpType type);

@@ -10,15 +10,6 @@
 
 namespace MainMenuOpenCalls {
 
-bool IsGuide() {
-    const GuideType guide = OpenCalls::GetCurrentGuideType();
-    return guide != GuideType::None && guide != GuideType::Finish;
-}
-
-bool IsGuideFinished(GuideType type) {
-    return PlayerMgr::GetInstance().GetData().guideDict.ContainsKey(type);
-}
-
 void StopAllFingers() {}
 
 void EnsureGuideFingerMgr() {}

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/OpenCalls.h"
 #include "engine/base/Value.h"
 #include "progression/HistoryType.h"
 #include "tutorial/GuideType.h"
@@ -54,10 +55,6 @@ enum class WeakGuideType : int32_t {
 // The screen edges (and the tutorial finger's directions).
 enum class Direction : int32_t { None = -1, Up = 0, Down = 1, Left = 2, Right = 3 };
 
-// GuideMgr::IsGuide: no guide runs yet.
-bool IsGuide();
-// GuideMgr::IsGuideFinished: the record's dictionary of finished guides holds the type.
-bool IsGuideFinished(GuideType type);
 // GuideFingerMgr::StopAllFingers: no fingers yet.
 void StopAllFingers();
 // GuideFingerMgr::GetInstance: makes sure the finger manager exists; none yet.
@@ -113,8 +110,8 @@ void InitRandMissionWidget(engine::Transform& widget, UIBase& page);
 bool IsSignInSameDay();
 
 struct Calls {
-    std::function<bool()> IsGuide = MainMenuOpenCalls::IsGuide;
-    std::function<bool(GuideType)> IsGuideFinished = MainMenuOpenCalls::IsGuideFinished;
+    std::function<bool()> IsGuide = OpenCalls::IsGuide;
+    std::function<bool(GuideType)> IsGuideFinished = OpenCalls::IsGuideFinished;
     std::function<void()> StopAllFingers = MainMenuOpenCalls::StopAllFingers;
     std::function<void()> EnsureGuideFingerMgr = MainMenuOpenCalls::EnsureGuideFingerMgr;
     std::function<bool(RedDotType, engine::GameObject*)> RegisterRedDot = MainMenuOpenCalls::RegisterRedDot;

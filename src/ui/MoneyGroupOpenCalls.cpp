@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/GameDefine.h"
 #include "core/GameMgr.h"
 #include "core/OpenCalls.h"
 #include "core/PlayerMgr.h"
@@ -27,10 +26,6 @@ bool IsCanCreatePatient() {
 
 GuideType GetCurrentGuideType() {
     return OpenCalls::GetCurrentGuideType();
-}
-
-bool IsGuideFinished(GuideType type) {
-    return !GameDefine::EnableGuideStep || PlayerMgr::GetInstance().GetData().guideDict.ContainsKey(type);
 }
 
 void ResetGuideFlag() {

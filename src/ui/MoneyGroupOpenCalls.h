@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/OpenCalls.h"
 #include "hospital/DepartmentType.h"
 #include "hospital/PowerUpType.h"
 #include "tutorial/GuideType.h"
@@ -21,8 +22,6 @@ int32_t GetMaxPatientsCount();
 bool IsCanCreatePatient();
 // GuideMgr::GetCurrentGuideType: no guide runs yet.
 GuideType GetCurrentGuideType();
-// GuideMgr::IsGuideFinished: tutorials are off or the record's finished guides hold the type.
-bool IsGuideFinished(GuideType type);
 // GuideMgr::ResetGuideFlag: clears the record's finished guides.
 void ResetGuideFlag();
 // GuideMgr::StartGuide: no guide runner yet; the request goes to the log.
@@ -43,7 +42,7 @@ struct Calls {
     std::function<int32_t()> GetMaxPatientsCount = MoneyGroupOpenCalls::GetMaxPatientsCount;
     std::function<bool()> IsCanCreatePatient = MoneyGroupOpenCalls::IsCanCreatePatient;
     std::function<GuideType()> GetCurrentGuideType = MoneyGroupOpenCalls::GetCurrentGuideType;
-    std::function<bool(GuideType)> IsGuideFinished = MoneyGroupOpenCalls::IsGuideFinished;
+    std::function<bool(GuideType)> IsGuideFinished = OpenCalls::IsGuideFinished;
     std::function<void()> ResetGuideFlag = MoneyGroupOpenCalls::ResetGuideFlag;
     std::function<void(GuideType)> StartGuide = MoneyGroupOpenCalls::StartGuide;
     std::function<float(DepartmentType, PowerUpType)> GetDepartmentPowerUp =

@@ -10,11 +10,6 @@
 
 namespace SpeakerOpenCalls {
 
-bool IsGuide() {
-    const GuideType guide = OpenCalls::GetCurrentGuideType();
-    return guide != GuideType::None && guide != GuideType::Finish;
-}
-
 int32_t WaitQueueLength(DepartmentType) {
     return 0;
 }

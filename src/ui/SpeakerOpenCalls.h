@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/OpenCalls.h"
 #include "hospital/DepartmentType.h"
 
 namespace SpeakerOpenCalls {
 
-// GuideMgr::IsGuide: no guide runs yet (the current guide is neither None nor Finish).
-bool IsGuide();
 // GameSceneEventTarget::WaitQueueLength: no scene queues yet.
 int32_t WaitQueueLength(DepartmentType type);
 // DepartmentMgr::IsAllDepartmentsUnlocked: every department of the current hospital's record is open.
@@ -36,7 +35,7 @@ int32_t GetTrashCount();
 int32_t GetAwardCarCount();
 
 struct Calls {
-    std::function<bool()> IsGuide = SpeakerOpenCalls::IsGuide;
+    std::function<bool()> IsGuide = OpenCalls::IsGuide;
     std::function<int32_t(DepartmentType)> WaitQueueLength = SpeakerOpenCalls::WaitQueueLength;
     std::function<bool()> IsAllDepartmentsUnlocked = SpeakerOpenCalls::IsAllDepartmentsUnlocked;
     std::function<bool(DepartmentType)> IsDepartmentUnlock = SpeakerOpenCalls::IsDepartmentUnlock;
