@@ -31,6 +31,17 @@ class CrashlyticsMgr final : public Strake::Common::Singleton<CrashlyticsMgr> {
     // Sends the save record to the crash log, stores a non-blank note under "Error<n>", reports
     // the error and counts n up (also for a blank note). The caller raises the error again.
     void LogException(const std::exception& error, const std::string& note = {});
+    // Runs fn (a callback of a page, a tween or a timer); an exception escaping it is reported
+    // with the note and raised again.
+    template <class F>
+    static void Reported(F&& fn, const std::string& note = {}) {
+        try {
+            fn();
+        } catch (const std::exception& e) {
+            GetInstance().LogException(e, note);
+            throw;
+        }
+    }
 
     const std::vector<std::string>& ButtonList() const { return buttonList; }
     const std::vector<std::string>& OpenPageList() const { return openPage; }

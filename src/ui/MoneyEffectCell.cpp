@@ -99,12 +99,9 @@ void MoneyEffectCell::Fly(int32_t index) {
     tweenPos = engine::tweens::Move(*coin, {m_TargetPosition.x, m_TargetPosition.y, from.z}, moveTime)
                    .SetEase(engine::Ease::InSine)
                    .OnComplete([self, play, index] {
-                       try {
+                       CrashlyticsMgr::Reported([&] {
                            if (self != nullptr && self->play_ == play) self->Land(index);
-                       } catch (const std::exception& e) {
-                           CrashlyticsMgr::GetInstance().LogException(e);
-                           throw;
-                       }
+                       });
                    });
 }
 

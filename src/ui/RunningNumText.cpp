@@ -10,17 +10,6 @@
 
 namespace {
 
-// Errors of tween callbacks go to the crash reporter before they travel on.
-template <class F>
-void Reported(F&& body) {
-    try {
-        body();
-    } catch (const std::exception& e) {
-        CrashlyticsMgr::GetInstance().LogException(e);
-        throw;
-    }
-}
-
 bool SameAmount(const MoneyData& a, const MoneyData& b) {
     return !(a < b) && !(a > b);
 }
@@ -76,7 +65,7 @@ void RunningNumText::Roll(const MoneyData& target, const MoneyData& change) {
                           })
         .SetLink(engine::Ref<engine::Object>(&gameObject()))
         .OnComplete([self, target] {
-            Reported([&] {
+            CrashlyticsMgr::Reported([&] {
                 if (self == nullptr) return;
                 self->ShowNumber(target);
                 self->m_oldNum = target;
@@ -93,7 +82,7 @@ void RunningNumText::Pulse() {
     engine::Ref<engine::Transform> target(&t);
     punchScale = engine::tweens::PunchScale(t, moneyTextValue, kPulseTime, kPulseVibrato, kPulseElasticity)
                      .OnComplete([target] {
-                         Reported([&] {
+                         CrashlyticsMgr::Reported([&] {
                              if (target != nullptr) target->SetLocalScale({1, 1, 1});
                          });
                      });

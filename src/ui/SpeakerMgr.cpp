@@ -147,13 +147,10 @@ void SpeakerMgr::_ShowSpeakerMsg(SpeakerMsgType type, const engine::Value& param
     const Config::MsgInfoConfig::CellPtr row = FindConfig(type);
     const engine::Ref<SpeakerMsg> speaker = m_speaker;
     TweenBannerScaleX(1, [this, speaker, row, type, param] {
-        try {
+        CrashlyticsMgr::Reported([&] {
             const std::string text = MessageText(*row, type, param);
             if (speaker) speaker->ShowRollingMsg(text, row->loop());
-        } catch (const std::exception& e) {
-            CrashlyticsMgr::GetInstance().LogException(e);
-            throw;
-        }
+        });
     });
     m_msgRunning = true;
     m_curMsgType = type;

@@ -13,21 +13,6 @@
 #include "engine/ui/Text.h"
 #include "services/CrashlyticsMgr.h"
 
-namespace {
-
-// Tween callbacks report what they raise and raise it again.
-template <class F>
-void Reported(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        CrashlyticsMgr::GetInstance().LogException(e);
-        throw;
-    }
-}
-
-}  // namespace
-
 void SpeakerMsg::RegisterComponentType() {
     engine::ComponentTypes::Register<SpeakerMsg>("SpeakerMsg");
 }
@@ -88,14 +73,14 @@ void SpeakerMsg::RollingMoveText(int32_t loop) {
 }
 
 void SpeakerMsg::OnFinishMsgRolling() {
-    Reported([this] {
+    CrashlyticsMgr::Reported([this] {
         StopRolling();
         QEventSystem::SendEvent(GameEvent::SpeakerMsgFinished);
     });
 }
 
 void SpeakerMsg::Reset() {
-    Reported([this] {
+    CrashlyticsMgr::Reported([this] {
         EnsureInit();
         if (m_content) {
             m_content->text.clear();

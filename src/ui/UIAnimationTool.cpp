@@ -92,17 +92,14 @@ void UIAnimationTool::FlyPicture(engine::GameObject& effect, engine::Transform& 
     engine::tweens::LocalMove(picture, destination, flightTime)
         .SetEase(engine::Ease::InSine)
         .OnComplete([effectRef, pictureRef, onLanded] {
-            try {
+            CrashlyticsMgr::Reported([&] {
                 if (!pictureRef) return;
                 pictureRef->gameObject().SetActive(false);
                 if (pictureRef->gameObject().name() != kLastPicture) return;
                 if (effectRef) ResourceMgr::GetInstance().Recycle(effectRef.Get(), false);
                 if (*onLanded) (*onLanded)();
                 ShakePhone::ShakeLight();
-            } catch (const std::exception& e) {
-                CrashlyticsMgr::GetInstance().LogException(e);
-                throw;
-            }
+            });
         });
     engine::tweens::LocalRotate(picture, engine::Vector3(0, 0, 0), flightTime);
     auto* pictureRect = picture.gameObject().rectTransform();

@@ -23,17 +23,6 @@ namespace {
 const engine::Vector3 kOffScreen{50000, 0, 0};
 const engine::Vector3 kPopPeak{1.15f, 1.15f, 1};
 
-// Animation completions report an escaping exception before it goes on.
-template <class F>
-void Reported(F&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        CrashlyticsMgr::GetInstance().LogException(e);
-        throw;
-    }
-}
-
 }  // namespace
 
 UIBase::UIBase(std::string_view pageName) : m_pageName(pageName) {}
@@ -102,7 +91,7 @@ void UIBase::ShowDoTween() {
             .SetEase(engine::Ease::InOutSine)
             .SetLink(gameObject)
             .OnComplete([this] {
-                Reported([this] {
+                CrashlyticsMgr::Reported([this] {
                     OnOpened();
                     ShowCloseBtnDoTween(true);
                 });
@@ -120,7 +109,7 @@ void UIBase::ShowDoTween() {
 
 void UIBase::HideDoTween(CloseCallback callback) {
     auto finish = [this, callback = std::move(callback)] {
-        Reported([&] {
+        CrashlyticsMgr::Reported([&] {
             if (callback) callback();
             OnClosed();
         });

@@ -199,7 +199,6 @@ class UIMainMenu final : public UIBase {
     void RegisterSceneObjects();
     void RegisterRedDots();
     void RegisterWeakGuideWidgets();
-    void RunSlideCompletion(const std::function<void()>& completion);
     engine::GameObject* FindObject(std::string_view path) const;
     void SetGroupsActive(bool active);
 

@@ -47,15 +47,6 @@ void UIMainMenu::ShowOrHideSidePanel() {
     }
 }
 
-void UIMainMenu::RunSlideCompletion(const std::function<void()>& completion) {
-    try {
-        completion();
-    } catch (const std::exception& e) {
-        CrashlyticsMgr::GetInstance().LogException(e);
-        throw;
-    }
-}
-
 namespace {
 engine::Tween SlideX(engine::RectTransform* panel, float from, float to, float y) {
     engine::Ref<engine::RectTransform> target(panel);
@@ -74,7 +65,7 @@ void UIMainMenu::OpenSidePanel() {
     m_OpenOrCloseSideTween =
         SlideX(m_sidePanelTrans.Get(), closedX, closedX + m_sidePanelWidth, m_sidePanelOriginPos.y);
     m_OpenOrCloseSideTween.SetLink(gameObject).OnComplete([this] {
-        RunSlideCompletion([this] {
+        CrashlyticsMgr::Reported([this] {
             m_isOnExpandAction = false;
             SideArrowFlipX(true);
         });
@@ -97,7 +88,7 @@ void UIMainMenu::CloseSidePanel() {
     m_OpenOrCloseSideTween =
         SlideX(m_sidePanelTrans.Get(), closedX + m_sidePanelWidth, closedX, m_sidePanelOriginPos.y);
     m_OpenOrCloseSideTween.SetLink(gameObject).OnComplete([this] {
-        RunSlideCompletion([this] {
+        CrashlyticsMgr::Reported([this] {
             SetActive(m_sidePanel.Get(), false);
             m_isOnExpandAction = false;
             SideArrowFlipX(false);

@@ -95,17 +95,6 @@ const Band& BandOf(const std::array<Band, N>& bands, int32_t value) {
     return bands.back();
 }
 
-// Completion callbacks of the bar's animations report an escaping exception before it goes on.
-template <class F>
-void Reported(F&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        CrashlyticsMgr::GetInstance().LogException(e);
-        throw;
-    }
-}
-
 }  // namespace
 
 // ---- LoopTimer ---------------------------------------------------------------------------------
@@ -614,7 +603,7 @@ void UIMoneyGroup::ShowOneIconBeizeirFly(engine::Image* icon, engine::Image* tar
         .SetEase(engine::Ease::Linear)
         .SetLink(engine::Ref<engine::GameObject>(&icon->gameObject()))
         .OnComplete([flying, callback = std::move(callback)] {
-            Reported([&] {
+            CrashlyticsMgr::Reported([&] {
                 if (!flying) return;
                 flying->gameObject().SetActive(false);
                 if (callback) callback(flying.Get());

@@ -145,12 +145,9 @@ bool UISettings::FlipSwitch(bool& flag, engine::Image* knob) {
         .SetEase(engine::Ease::Linear)
         .SetLink(&knob->gameObject())
         .OnComplete([target, on = !wasOn] {
-            try {
+            CrashlyticsMgr::Reported([&] {
                 if (engine::Image* image = target.Get()) SetKnobSprite(*image, on);
-            } catch (const std::exception& e) {
-                CrashlyticsMgr::GetInstance().LogException(e);
-                throw;
-            }
+            });
         });
     return flag;
 }
