@@ -14,7 +14,7 @@
 #include "engine/nav/NavMeshFloor.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace {
 

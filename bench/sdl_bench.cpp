@@ -21,7 +21,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/sdl/SdlBackend.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"

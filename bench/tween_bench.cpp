@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/GameObject.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/TweenService.h"
 #include "engine/time/Tweens.h"
 

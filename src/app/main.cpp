@@ -21,7 +21,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/StorePaths.h"
 #include "engine/render/sdl/SdlApp.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 #include "localisation/LanguageMgr.h"
 #include "ui/UIEvent.h"
 #include "ui/UIManager.h"

@@ -6,7 +6,7 @@
 #include "core/GameEvent.h"
 #include "core/QEventSystem.h"
 #include "engine/time/Scheduler.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 
 namespace {
 

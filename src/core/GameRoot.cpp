@@ -9,8 +9,8 @@
 #include "core/SoundMgr.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/Log.h"
-#include "engine/time/Engine.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
 
 namespace {
 

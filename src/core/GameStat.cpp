@@ -7,7 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 #include "services/CrashlyticsMgr.h"
 #include "services/ThirdPartTAEventTool.h"
 

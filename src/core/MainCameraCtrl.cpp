@@ -17,7 +17,7 @@
 #include "engine/camera/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/time/Scheduler.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 #include "tutorial/GuideType.h"
 #include "ui/UIManager.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/Singleton.h"
 #include "engine/camera/Camera.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 
 class MainCameraCtrl;
 

@@ -9,7 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/assets/Pools.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/Tweens.h"
 #include "ui/UIManager.h"
 

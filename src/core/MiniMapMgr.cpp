@@ -5,9 +5,9 @@
 #include "core/MiniMapCtrl.h"
 #include "core/OpenCalls.h"
 #include "core/PlayerMgr.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/Scheduler.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 
 namespace {
 

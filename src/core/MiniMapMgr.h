@@ -12,7 +12,7 @@
 #include "core/QEventSystem.h"
 #include "core/Singleton.h"
 #include "engine/base/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Subscription.h"
 #include "hospital/DepartmentType.h"

@@ -22,7 +22,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Value.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 
 template <class E>
 concept EventKey = std::is_enum_v<E> && engine::NamedEnum<E>;

@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/Scheduler.h"
 #include "ui/UILoadingProgress.h"
 #include "ui/UIManager.h"

@@ -17,7 +17,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Dictionary.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/time/Routine.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 
 #include "core/QEventSystem.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/Text.h"
 #include "localisation/LanguageId.h"
 

@@ -3,7 +3,7 @@
 #include "core/PlayerMgr.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Format.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 #include "localisation/LanguageMgr.h"
 #include "services/ThirdPartTA.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"

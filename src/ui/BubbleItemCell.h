@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/ItemCell.h"

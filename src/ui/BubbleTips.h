@@ -7,7 +7,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "ui/VerticalScrollMove.h"
 
 class BubbleTips final : public engine::Component {

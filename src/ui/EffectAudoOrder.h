@@ -9,7 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 
 class EffectAudoOrder final : public engine::Component {
   public:

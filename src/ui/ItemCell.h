@@ -7,7 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Transform.h"
 
 class ItemCell {

@@ -8,7 +8,7 @@
 #include "localisation/LanguageId.h"
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 class Button;

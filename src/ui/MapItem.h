@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -9,7 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Image.h"
 #include "ui/MoneyType.h"

@@ -3,7 +3,7 @@
 #include "core/ResourceMgr.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Tweens.h"

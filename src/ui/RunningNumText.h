@@ -5,7 +5,7 @@
 #include "core/MoneyData.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Text.h"
 

@@ -7,7 +7,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Scheduler.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 #include "engine/time/Tweens.h"
 #include "localisation/LanguageMgr.h"
 #include "services/CrashlyticsMgr.h"

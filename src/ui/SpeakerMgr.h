@@ -17,7 +17,7 @@
 #include "data/MsgInfoConfig.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Value.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Subscription.h"
 #include "engine/time/Tween.h"

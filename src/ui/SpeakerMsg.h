@@ -9,7 +9,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/time/Sequence.h"
 #include "engine/time/Subscription.h"
 

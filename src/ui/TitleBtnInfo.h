@@ -3,7 +3,7 @@
 // the button and the bob's current offset, added to the title's screen position every frame.
 
 #include "engine/base/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Button.h"
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/Slider.h"
 
 class TweenSlider final : public engine::Component {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/Text.h"
 

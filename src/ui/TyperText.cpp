@@ -4,7 +4,7 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 #include "localisation/LanguageMgr.h"
 
 namespace {

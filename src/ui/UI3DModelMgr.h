@@ -14,7 +14,7 @@
 #include "core/Singleton.h"
 #include "engine/base/Math.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "hospital/DepartmentType.h"
 #include "ui/UI3DModelOpenCalls.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIView.h"
 #include "ui/PageType.h"

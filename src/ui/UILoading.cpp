@@ -8,7 +8,7 @@
 #include "core/FPSMonitor.h"
 #include "core/PlayerMgr.h"
 #include "core/SceneManager.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "localisation/LanguageMgr.h"
 #include "localisation/LocalizationMgr.h"

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "ui/UIBase.h"

@@ -15,7 +15,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/time/Subscription.h"
 #include "engine/time/Tween.h"
 #include "ui/MainMenuOpenCalls.h"

@@ -19,7 +19,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Math.h"
 #include "engine/base/Value.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "ui/PageType.h"
 #include "ui/UIBase.h"
 #include "ui/UIBgLayer.h"

@@ -13,7 +13,7 @@
 
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/base/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "ui/MoneyType.h"
 #include "ui/UIBase.h"
 

@@ -19,7 +19,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/NamedTimers.h"
 #include "engine/time/Tweens.h"
 #include "engine/ui/Button.h"

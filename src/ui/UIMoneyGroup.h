@@ -12,7 +12,7 @@
 
 #include "core/QEventSystem.h"
 #include "engine/base/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "ui/MoneyGroupOpenCalls.h"
 #include "ui/UIBase.h"
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "ui/UIBase.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 
 class UIRoot final : public engine::Component {
   public:

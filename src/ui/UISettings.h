@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "core/QEventSystem.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/base/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Image.h"

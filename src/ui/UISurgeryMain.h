@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/Button.h"
 #include "ui/UIBase.h"
 

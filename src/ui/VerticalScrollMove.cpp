@@ -8,7 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/Log.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/Tweens.h"
 #include "engine/ui/RectLayout.h"
 

@@ -9,7 +9,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/MemoryStore.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace testing_support {
 

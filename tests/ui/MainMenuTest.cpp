@@ -14,7 +14,7 @@
 #include "core/PlayerMgr.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

@@ -12,7 +12,7 @@
 #include "core/MoneyData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 #include "engine/time/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

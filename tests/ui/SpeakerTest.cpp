@@ -11,7 +11,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
 #include "localisation/LanguageMgr.h"
 #include "ui/SpeakerMgr.h"

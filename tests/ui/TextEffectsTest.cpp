@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "localisation/LanguageMgr.h"

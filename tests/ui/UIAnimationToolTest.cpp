@@ -13,7 +13,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "ui/UI3DModelMgr.h"

@@ -15,7 +15,7 @@
 #include "engine/anim/SkeletonData.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

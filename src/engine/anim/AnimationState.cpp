@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimationLibrary.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 namespace {

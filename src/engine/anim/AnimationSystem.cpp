@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "engine/scene/Ref.h"
-#include "engine/time/Engine.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

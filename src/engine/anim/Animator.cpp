@@ -7,7 +7,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/assets/Assets.h"
 
-#include "engine/assets/BuiltinTypes.h"
+#include "engine/BuiltinTypes.h"
 
 #include <filesystem>
 #include <fstream>

@@ -16,7 +16,7 @@
 
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Template.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

@@ -16,7 +16,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/assets/Template.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

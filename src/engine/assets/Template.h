@@ -17,7 +17,7 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/assets/TemplateBuilder.h"
 
 #include "engine/base/Log.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

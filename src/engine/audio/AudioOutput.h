@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/EnumNames.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 

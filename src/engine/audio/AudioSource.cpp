@@ -5,7 +5,7 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 

@@ -9,7 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/Dictionary.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

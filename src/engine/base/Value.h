@@ -9,7 +9,7 @@
 #include <variant>
 
 #include "engine/base/EnumNames.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 

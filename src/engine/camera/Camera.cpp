@@ -7,7 +7,7 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/camera/Screen.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

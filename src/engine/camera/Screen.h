@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

@@ -17,7 +17,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

@@ -19,8 +19,8 @@
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshPath.h"
-#include "engine/scene/Ref.h"
-#include "engine/time/Engine.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Ray casts against the colliders of the running scenes and the trigger tests of each frame
-// (phase 6 of the frame, see engine/time/Engine.h).
+// (phase 6 of the frame, see engine/scene/Engine.h).
 //
 // Ray casts read every collider's current pose, so a collider moved earlier in the same frame is
 // found where it now is. Bad rays (a zero or not finite direction or origin, a distance that is
@@ -15,8 +15,8 @@
 
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Ray.h"
-#include "engine/scene/Ref.h"
-#include "engine/time/Engine.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

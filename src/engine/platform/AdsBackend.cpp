@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/time/Engine.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 namespace {

@@ -22,7 +22,7 @@
 #include "engine/platform/SocialEvents.h"
 #include "engine/platform/StoreLinks.h"
 #include "engine/platform/Vibration.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/platform/SocialEvents.h"
 
 #include "engine/base/Log.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/render/Material.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

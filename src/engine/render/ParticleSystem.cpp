@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/ComponentLifecycle.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

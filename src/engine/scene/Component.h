@@ -1,6 +1,6 @@
 #pragma once
 // Base of every component. The engine calls the hooks below; their order is written down once,
-// in engine/time/Engine.h.
+// in engine/scene/Engine.h.
 
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/Value.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentLifecycle.h"
 #include "engine/scene/Scene.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/Scheduler.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #pragma once
 // Timers, frame calls, every-frame streams and routines, driven by the frame loop.
 //
-// When things run (phases as in engine/time/Engine.h):
+// When things run (phases as in engine/scene/Engine.h):
 //   update (3)       after the components' Update: due timers in due-time order (ties in
 //                    scheduling order), then due next-frame / n-frames-later calls and routine
 //                    frame waits in scheduling order, then every-frame streams in subscription order
@@ -31,7 +31,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Subscription.h"
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/time/Ease.h"
 #include "engine/time/TweenCore.h"
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/base/EnumNames.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/time/Ease.h"
 
 namespace engine {

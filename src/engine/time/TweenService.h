@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/time/TweenCore.h"
 
 namespace engine {

@@ -14,7 +14,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UISystem.h"

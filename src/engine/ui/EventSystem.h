@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {

@@ -9,7 +9,7 @@
 #include "engine/base/Math.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 // animationDuration (unscaled time). Its target image's fill amount follows the progress (the value
 // as a fraction of the range); onValueChanged runs with every new value shown.
 
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/time/Ease.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Listeners.h"

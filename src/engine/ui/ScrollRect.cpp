@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransformUtility.h"
 

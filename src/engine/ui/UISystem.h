@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "engine/scene/Ref.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Transform.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/TextMetrics.h"
 

@@ -18,7 +18,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/UIComponents.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "core/PlayerDataJson.h"
 #include "core/player/PlayerFixture.h"
 #include "engine/base/Log.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 
 namespace {
 

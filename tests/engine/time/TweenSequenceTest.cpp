@@ -6,7 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 #include "engine/time/Tweens.h"
 #include "support/EngineFixture.h"
 

@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/sdl/PngWriter.h"
 #include "engine/render/sdl/SdlBackend.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine::sdl {
 

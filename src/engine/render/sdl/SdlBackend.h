@@ -18,7 +18,7 @@
 #include "engine/render/sdl/TextDrawer.h"
 #include "engine/render/sdl/UIDrawer.h"
 #include "engine/render/sdl/Viewport.h"
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 namespace engine::sdl {
 

@@ -1,4 +1,4 @@
-#include "engine/time/Engine.h"
+#include "engine/scene/Engine.h"
 
 #include <algorithm>
 #include <chrono>

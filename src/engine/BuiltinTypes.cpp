@@ -1,4 +1,4 @@
-#include "engine/assets/BuiltinTypes.h"
+#include "engine/BuiltinTypes.h"
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
-#include "engine/time/Time.h"
+#include "engine/scene/Time.h"
 
 namespace engine {
 
