@@ -277,7 +277,8 @@ TEST_F(MainCameraCtrlTest, DragsAndPinchesWaitWhileTheCameraGlides) {
     EXPECT_NEAR(glm::distance(CameraPos(), before), 0, 1e-3f);
     EXPECT_FLOAT_EQ(camera->orthographicSize, 13);
     EXPECT_EQ(events.Count(SceneEvent::MoveScene), 0);
-    EXPECT_EQ(events.Count(SceneEvent::ClickDown), 1) << "the touch itself still reaches the scene";
+    EXPECT_EQ(events.Count(SceneEvent::ClickDown), 0)
+        << "the glide locks the interface, and a locked interface keeps touches from the scene";
 }
 
 TEST_F(MainCameraCtrlTest, ADragOnTheInterfaceNeitherPansNorTouchesTheScene) {

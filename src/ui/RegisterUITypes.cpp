@@ -1,13 +1,5 @@
-#include "core/RegisterGameComponentTypes.h"
+#include "ui/RegisterUITypes.h"
 
-#include "core/GameRoot.h"
-#include "core/GameStat.h"
-#include "core/Login.h"
-#include "core/MainCameraCtrl.h"
-#include "core/MainScene.h"
-#include "core/MiniMapCtrl.h"
-#include "core/SurgeryScene.h"
-#include "localisation/TextLocalization.h"
 #include "ui/AutoScrollText.h"
 #include "ui/BubbleTips.h"
 #include "ui/DotShaking.h"
@@ -25,15 +17,7 @@
 #include "ui/UIRoot.h"
 #include "ui/VerticalScrollMove.h"
 
-void RegisterGameComponentTypes() {
-    GameRoot::RegisterComponentType();
-    GameStat::RegisterComponentType();
-    Login::RegisterComponentType();
-    MainScene::RegisterComponentType();
-    SurgeryScene::RegisterComponentType();
-    MainCameraCtrl::RegisterComponentType();
-    MiniMapCtrl::RegisterComponentType();
-    TextLocalization::RegisterComponentType();
+void RegisterUITypes() {
     AutoScrollText::RegisterComponentType();
     BubbleTips::RegisterComponentType();
     DotShaking::RegisterComponentType();
