@@ -1,4 +1,4 @@
-// The cost of the save record: PlayerMgr::SaveData of a full record (every department with its
+// The cost of the save record: PlayerMgr's write of a full record (every department with its
 // furniture and staff, the areas, both mission lists, every trophy, the history and the collection
 // book) serialised and flushed, to memory and to the file store; and loading it back with the
 // checks of a read.
@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/PlayerDataJson.h"
@@ -15,6 +16,7 @@
 #include "core/SingletonRegistry.h"
 #include "data/tables/TrophyConfig.h"
 #include "engine/platform/MemoryStore.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/SqliteStore.h"
 
 namespace {
@@ -73,13 +75,15 @@ PlayerData FullRecord() {
     return data;
 }
 
-// SaveData without a running engine writes at once (no spacing timer to wait for).
-void Save(benchmark::State& state, engine::KeyValueStore& store) {
+// The manager writes to the platform's store; SaveDataNow writes at once, whatever the spacing.
+void Save(benchmark::State& state, std::unique_ptr<engine::KeyValueStore> written) {
+    engine::Engine engine;
+    engine::Platform::Get().UseStore(std::move(written));
+    engine::KeyValueStore& store = engine::Platform::Get().store();
     PlayerMgr& player = PlayerMgr::GetInstance();
-    player.SetStore(&store);
     player.GetData() = FullRecord();
     for (auto _ : state) {
-        player.SaveData();
+        player.SaveDataNow();
         benchmark::DoNotOptimize(store.HasKey(PlayerMgr::kStoreKey));
     }
     state.counters["bytes"] = static_cast<double>(store.GetString(PlayerMgr::kStoreKey).size());
@@ -87,8 +91,7 @@ void Save(benchmark::State& state, engine::KeyValueStore& store) {
 }
 
 void SaveDataFullRecordToMemory(benchmark::State& state) {
-    engine::MemoryStore store;
-    Save(state, store);
+    Save(state, std::make_unique<engine::MemoryStore>());
 }
 BENCHMARK(SaveDataFullRecordToMemory)->Unit(benchmark::kMicrosecond);
 
@@ -104,7 +107,7 @@ void SaveDataFullRecordToFile(benchmark::State& state) {
             state.SkipWithError("cannot open the store");
             return;
         }
-        Save(state, *store);
+        Save(state, std::move(store));
     }
     std::filesystem::remove_all(folder);
 }

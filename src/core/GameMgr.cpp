@@ -45,7 +45,10 @@ void GameMgr::MainCameraCtrl(::MainCameraCtrl* ctrl) {
 }
 
 engine::GameObject* GameMgr::SceneObj() {
-    if (!sceneObj) sceneObj = FindRoot("scene1");
+    if (!sceneObj) {
+        sceneObj = FindRoot("scene1");
+        Strake::Common::SingletonRegistry::Add(&GameMgr::ForgetSceneObj);
+    }
     return sceneObj.Get();
 }
 
@@ -60,7 +63,8 @@ void GameMgr::CreatePromotePatient() {
     if (present >= capacity) return;
 
     std::optional<GameMgrOpenCalls::Patient> patient;
-    if (OpenCalls::GetHistoryCount(HistoryType::CreatePatient) == 0 && GameDefine::EnableGuideStep) {
+    if (OpenCalls::GetHistoryCount(HistoryType::CreatePatient) == 0 &&
+        GameDefine::Current().EnableGuideStep) {
         if (openCalls.CreateCameraFollowPatient) patient = openCalls.CreateCameraFollowPatient();
         if (patient && patient->transform && openCalls.SetCurrentGuideItem)
             openCalls.SetCurrentGuideItem(*patient->transform);

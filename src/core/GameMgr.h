@@ -91,5 +91,7 @@ class GameMgr : public Strake::Common::Singleton<GameMgr> {
   private:
     engine::Ref<::MainCameraCtrl> mainCameraCtrl;
     engine::Ref<engine::GameObject> moneyParent;
+    static void ForgetSceneObj() { sceneObj.Reset(); }
+
     static inline engine::Ref<engine::GameObject> sceneObj;
 };

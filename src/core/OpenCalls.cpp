@@ -29,7 +29,8 @@ bool IsGuide() {
 }
 
 bool IsGuideFinished(GuideType type) {
-    return !GameDefine::EnableGuideStep || PlayerMgr::GetInstance().GetData().guideDict.ContainsKey(type);
+    return !GameDefine::Current().EnableGuideStep ||
+           PlayerMgr::GetInstance().GetData().guideDict.ContainsKey(type);
 }
 
 float GetDepartmentPowerUp(DepartmentType, PowerUpType) {

@@ -15,6 +15,7 @@
 #include "core/QEventSystem.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/time/Scheduler.h"
 
 namespace {
@@ -57,21 +58,27 @@ double PlayerMgr::GameTime() {
 
 // ---- record, load and save -----------------------------------------------------------------
 
+engine::KeyValueStore* PlayerMgr::Store() {
+    return engine::Engine::HasCurrent() ? &engine::Platform::Get().store() : nullptr;
+}
+
 std::string PlayerMgr::ReadStoredText() const {
-    if (!m_store || !m_store->HasKey(kStoreKey)) return {};
-    return m_store->GetString(kStoreKey);
+    engine::KeyValueStore* store = Store();
+    if (!store || !store->HasKey(kStoreKey)) return {};
+    return store->GetString(kStoreKey);
 }
 
 std::string PlayerMgr::KeepBadRecord(const std::string& text) {
     const std::string base =
         std::string(kBadRecordPrefix) + std::to_string(engine::DateTime::UtcNow().Ticks());
+    engine::KeyValueStore& store = *Store();  // only a text read from the store is kept aside
     std::string key = base;
-    for (int n = 1; m_store->HasKey(key); ++n)
+    for (int n = 1; store.HasKey(key); ++n)
         key = base + "-" + std::to_string(n);
-    m_store->SetString(key, text);
+    store.SetString(key, text);
     // The store writes all of its changes in one step, so the copy is never lost to the new
     // record: a copy that fails here is written together with the next save.
-    if (!m_store->Flush()) engine::log::Error("PlayerData: the copy under \"{}\" is not written yet", key);
+    if (!store.Flush()) engine::log::Error("PlayerData: the copy under \"{}\" is not written yet", key);
     return key;
 }
 
@@ -139,9 +146,9 @@ void PlayerMgr::WriteRecord() {
     m_saveTimer.Dispose();
     m_playerData->lastOffLineTime = engine::DateTime::Now().Ticks();
     const std::string text = PlayerDataJson::Write(*m_playerData);
-    if (m_store) {
-        m_store->SetString(kStoreKey, text);
-        if (!m_store->Flush())
+    if (engine::KeyValueStore* store = Store()) {
+        store->SetString(kStoreKey, text);
+        if (!store->Flush())
             engine::log::Error(
                 "PlayerData: the save store did not write the record; it goes with the next flush");
     } else {

@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/SingletonRegistry.h"
 #include "engine/base/Dictionary.h"
 
 namespace Config {
@@ -38,9 +39,11 @@ class ConfigTable {
     using CellPtr = std::shared_ptr<const Cell>;
 
     // The one instance; built on the first call. The instance is published before its rows are added.
+    // A reset of the managers forgets it too: a table emptied by the game is whole again after it.
     static Derived& getInstace() {
         if (!_inst) {
             _inst.reset(new Derived());
+            Strake::Common::SingletonRegistry::Add(&ConfigTable::DestroyInstanceForTests);
             _inst->AllData.Clear();
             _inst->InitData();
         }

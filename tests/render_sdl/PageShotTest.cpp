@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/PlayerMgr.h"
-#include "core/RegisterGameComponentTypes.h"
 #include "core/SingletonRegistry.h"
 #include "engine/render/sdl/SdlApp.h"
 #include "support/EngineFixture.h"
@@ -36,14 +35,7 @@ std::filesystem::path ShotDir() {
     return std::filesystem::temp_directory_path() / "hospital-page-shots";
 }
 
-class PageShots : public testing_support::EngineTest {
-  protected:
-    PageShots() {
-        RegisterGameComponentTypes();
-        PlayerMgr::GetInstance().SetStore(&store());
-    }
-    void TearDown() override { Strake::Common::SingletonRegistry::DestroyAll(); }
-};
+class PageShots : public testing_support::EngineTest {};
 
 TEST_F(PageShots, EveryPageShowsAndDraws) {
     UIManager& ui = UIManager::GetInstance();

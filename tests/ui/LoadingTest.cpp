@@ -46,7 +46,6 @@ class LoadingTest : public UITest {
     LoadingTest() {
         engine().Service<engine::Assets>();
         engine().scenes().SetLoader(scenes);
-        PlayerMgr::GetInstance().SetStore(&store());
         PlayerMgr::GetInstance().InitOrLoadData();
         LanguageMgr::GetInstance().SetSystemLanguage(LanguageId::English);
     }

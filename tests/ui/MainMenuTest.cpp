@@ -62,7 +62,6 @@ class MainMenuTest : public UITest {
         TweenSlider::RegisterComponentType();
     }
     void SetUp() override {
-        PlayerMgr::GetInstance().SetStore(&store());
         player().InitOrLoadData();
         data().guide = GuideType::Finish;
         data().lastOffLineTime = DateTime::Now().Ticks();

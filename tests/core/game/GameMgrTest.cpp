@@ -35,10 +35,6 @@ class GameMgrTest : public PlayerTest {
         calls.SetCurrentGuideItem = [this](engine::Transform& t) { guideItem = &t; };
         calls.SetCoinMoney = [this](GameObject&, int32_t money) { coinMoney.push_back(money); };
     }
-    void TearDown() override {
-        GameDefine::EnableGuideStep = true;
-        PlayerTest::TearDown();
-    }
 
     GameMgr& game() { return GameMgr::GetInstance(); }
 
@@ -91,7 +87,7 @@ TEST_F(GameMgrTest, TheFirstPatientOfAGameIsTheGuidedOne) {
 }
 
 TEST_F(GameMgrTest, WithoutTheTutorialTheFirstPatientIsOrdinary) {
-    GameDefine::EnableGuideStep = false;
+    GameDefine::Current().EnableGuideStep = false;
     game().CreatePromotePatient();
     EXPECT_EQ(made, std::vector<std::string>{"ordinary"});
     EXPECT_EQ(guideItem, nullptr);

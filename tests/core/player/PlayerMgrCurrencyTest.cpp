@@ -38,7 +38,7 @@ TEST_F(PlayerCurrencyTest, GoldIsAddedAndSpentByMagnitude) {
     EXPECT_TRUE(player().ConsumeGold(-30, true));
     EXPECT_EQ(player().Gold(), 2020);
     EXPECT_EQ(events, (std::vector<std::string>{"GoldChanged [50]", "GoldChanged [-30]"}));
-    EXPECT_EQ(store().FlushCount(), 0) << "gold changes do not save";
+    EXPECT_EQ(Writes(), 0) << "gold changes do not save";
 }
 
 TEST_F(PlayerCurrencyTest, GoldStopsAtTheIntRange) {
@@ -59,7 +59,7 @@ TEST_F(PlayerCurrencyTest, DiamondsSaveAndAnnounce) {
     EXPECT_EQ(player().Diamond(), 0) << "diamonds never go below none";
     EXPECT_EQ(events, (std::vector<std::string>{"DiamondChanged [10]", "DiamondChanged [-5]",
                                                 "DiamondChanged [-5]", "DiamondChanged [0]"}));
-    EXPECT_EQ(store().FlushCount(), 1) << "the first diamond change writes, the others wait";
+    EXPECT_EQ(Writes(), 1) << "the first diamond change writes, the others wait";
 }
 
 TEST_F(PlayerCurrencyTest, GoldAndDiamondTogetherSpendNothingWhenShort) {

@@ -20,7 +20,6 @@ class SoundMgrTest : public CoreTest {
   protected:
     void SetUp() override {
         CoreTest::SetUp();
-        PlayerMgr::GetInstance().SetStore(&store());
         PlayerMgr::GetInstance().InitOrLoadData();
         GameObject& root = GameObject::Create("GameRoot");
         engine::DontDestroyOnLoad(root);

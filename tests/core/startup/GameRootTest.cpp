@@ -20,7 +20,6 @@ class GameRootTest : public StartupTest {
   protected:
     void SetUp() override {
         StartupTest::SetUp();
-        player().SetStore(&store());
         player().InitOrLoadData();
         root = &engine::GameObject::Create("GameRoot").AddComponent<GameRoot>();
         s_events = &events;
