@@ -108,12 +108,12 @@ enum class RunMode { Headless, Window, Screenshot };
 
 const char* ModeName(RunMode mode) {
     switch (mode) {
+        case RunMode::Headless:
+            return "headless";
         case RunMode::Window:
             return "window";
         case RunMode::Screenshot:
             return "screenshot";
-        case RunMode::Headless:
-            break;
     }
     return "headless";
 }
@@ -170,12 +170,12 @@ int RunHeadless(engine::Engine& engine, const app::Options& options) {
 
 int Run(engine::Engine& engine, RunMode mode, const app::Options& options) {
     switch (mode) {
-        case RunMode::Screenshot:
-            return RunScreenshot(engine, options);
+        case RunMode::Headless:
+            return RunHeadless(engine, options);
         case RunMode::Window:
             return RunWindow(engine, options);
-        case RunMode::Headless:
-            break;
+        case RunMode::Screenshot:
+            return RunScreenshot(engine, options);
     }
     return RunHeadless(engine, options);
 }

@@ -72,7 +72,7 @@ class ConfigTable {
     // Detaches every row; the table stays empty for the rest of the process.
     void Clear() { AllData.Clear(); }
 
-    // Tests only: forget the instance so the next getInstace builds the table afresh.
+    // Forgets the instance so the next getInstace builds the table afresh (the registry's reset).
     static void DestroyInstanceForTests() { _inst.reset(); }
 
     engine::Dictionary<std::string, CellPtr> AllData;
