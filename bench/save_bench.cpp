@@ -16,6 +16,7 @@
 #include "data/tables/TrophyConfig.h"
 #include "engine/platform/MemoryStore.h"
 #include "engine/platform/SqliteStore.h"
+#include "engine/scene/Engine.h"
 
 namespace {
 
@@ -73,16 +74,20 @@ PlayerData FullRecord() {
     return data;
 }
 
-// SaveData without a running engine writes at once (no spacing timer to wait for).
+// The player manager's first use sets up its defaults through services of the running engine, so
+// one runs. SaveDataNow writes at once; SaveData would space saves apart on the game clock.
 void Save(benchmark::State& state, engine::KeyValueStore& store) {
+    engine::Engine engine;
+    engine.scenes().CreateEmptyScene("Bench");
     PlayerMgr& player = PlayerMgr::GetInstance();
     player.SetStore(&store);
     player.GetData() = FullRecord();
     for (auto _ : state) {
-        player.SaveData();
+        player.SaveDataNow();
         benchmark::DoNotOptimize(store.HasKey(PlayerMgr::kStoreKey));
     }
     state.counters["bytes"] = static_cast<double>(store.GetString(PlayerMgr::kStoreKey).size());
+    player.SetStore(nullptr);
     Strake::Common::SingletonRegistry::DestroyAll();
 }
 
