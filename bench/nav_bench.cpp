@@ -33,12 +33,12 @@ void Piece(const char* area, Vector3 at, engine::Vector2 size) {
     floor.size = size;
 }
 
-void Surface(const char* name, float radius, float cellSize) {
+// The cell size is left to the engine's choice for the radius (before that choice, both were 0.1).
+void Surface(const char* name, float radius) {
     auto& surface = engine::GameObject::Create("surface").AddComponent<engine::NavMeshSurface>();
     surface.agentTypeName = name;
     surface.agentRadius = radius;
     surface.agentHeight = 1.0f;
-    surface.cellSize = cellSize;
 }
 
 // A fresh folder removed with its contents at the end.
@@ -69,8 +69,8 @@ struct Hospital {
             engine::Platform::Get().Configure(std::move(settings));
         }
         engine.scenes().CreateEmptyScene("Bench");
-        Surface("role", 0.1f, 0.1f);
-        Surface("car", 1.0f, 0.1f);
+        Surface("role", 0.1f);
+        Surface("car", 1.0f);
         const float h = side * 0.5f;
         Piece("Walkable", {0, 0, 0}, {side, side});
         Piece("road", {0, 0, -h + 2}, {side, 4});

@@ -2,7 +2,8 @@
 // The navigation meshes of the running engine and the step that moves the agents on them.
 //
 // Meshes: one per agent type that a NavMeshSurface of the scene declares, built with Recast from
-// the active NavMeshFloor pieces. Building is lazy: the first query or navigation step after a
+// the active NavMeshFloor pieces, or loaded from the cache in the platform's data folder when one
+// was built there from the same pieces, areas and settings (see NavMeshCache). Building is lazy: the first query or navigation step after a
 // surface or piece was enabled or disabled rebuilds every mesh (so a loaded scene gets its meshes
 // once, whole); Build rebuilds at once. Agents on an older build place themselves again.
 // Areas: "Walkable" 0, "Not Walkable" 1, then the names the pieces use, in the order first seen,
@@ -50,6 +51,9 @@ class NavMesh final : public EngineService {
     void MarkDirty() { dirty_ = true; }
     // Counts the builds so far.
     uint64_t buildCount() const { return builds_; }
+    // Counts the agent types' meshes built with Recast and those loaded from the cache.
+    uint64_t meshBuildCount() const { return meshBuilds_; }
+    uint64_t cacheLoadCount() const { return cacheLoads_; }
 
     // The id of an area name, or -1.
     int32_t GetAreaFromName(std::string_view areaName);
@@ -105,6 +109,8 @@ class NavMesh final : public EngineService {
     std::vector<Ref<NavMeshAgent>> agents_;
     bool dirty_ = false;
     uint64_t builds_ = 0;
+    uint64_t meshBuilds_ = 0;
+    uint64_t cacheLoads_ = 0;
 };
 
 }  // namespace engine

@@ -5,10 +5,12 @@
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
+#include <RecastAlloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "engine/base/Log.h"
@@ -19,7 +21,8 @@ namespace {
 constexpr float kCellHeight = 0.05f;
 constexpr float kClimb = 0.2f;
 constexpr int kMaxGridCells = 4096 * 4096;
-constexpr int kQueryNodes = 4096;
+// Outline points this close in height make one flat floor.
+constexpr float kFlatTolerance = 1e-4f;
 // Spans the floor covers before areas are marked; whatever keeps it is outside every piece.
 constexpr unsigned char kUnassigned = RC_WALKABLE_AREA - 1;
 
@@ -42,7 +45,6 @@ using CompactHeightfield =
     std::unique_ptr<rcCompactHeightfield, Freer<rcCompactHeightfield, rcFreeCompactHeightfield>>;
 using ContourSet = std::unique_ptr<rcContourSet, Freer<rcContourSet, rcFreeContourSet>>;
 using PolyMesh = std::unique_ptr<rcPolyMesh, Freer<rcPolyMesh, rcFreePolyMesh>>;
-using PolyMeshDetail = std::unique_ptr<rcPolyMeshDetail, Freer<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
 
 int WalkableHeight(const NavMeshBuildSettings& s) {
     return std::max(3, static_cast<int>(std::ceil(s.agentHeight / kCellHeight)));
@@ -83,8 +85,9 @@ void AssignAreas(rcContext& ctx, const std::vector<NavMeshBuilder::Piece>& piece
         if (piece.area == NavMeshBuilder::kNotWalkable) MarkPiece(ctx, piece, RC_NULL_AREA, chf);
 }
 
-std::unique_ptr<NavMeshData> ToDetour(const rcPolyMesh& pmesh, const rcPolyMeshDetail& dmesh,
-                                      const NavMeshBuildSettings& settings, const std::string& name) {
+// Without a detail mesh Detour triangulates each polygon itself, which is exact on flat pieces.
+std::vector<unsigned char> ToDetour(const rcPolyMesh& pmesh, const NavMeshBuildSettings& settings,
+                                    const std::string& name) {
     dtNavMeshCreateParams params{};
     params.verts = pmesh.verts;
     params.vertCount = pmesh.nverts;
@@ -93,11 +96,6 @@ std::unique_ptr<NavMeshData> ToDetour(const rcPolyMesh& pmesh, const rcPolyMeshD
     params.polyFlags = pmesh.flags;
     params.polyCount = pmesh.npolys;
     params.nvp = pmesh.nvp;
-    params.detailMeshes = dmesh.meshes;
-    params.detailVerts = dmesh.verts;
-    params.detailVertsCount = dmesh.nverts;
-    params.detailTris = dmesh.tris;
-    params.detailTriCount = dmesh.ntris;
     params.walkableHeight = settings.agentHeight;
     params.walkableRadius = settings.agentRadius;
     params.walkableClimb = kClimb;
@@ -110,29 +108,78 @@ std::unique_ptr<NavMeshData> ToDetour(const rcPolyMesh& pmesh, const rcPolyMeshD
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) {
         log::Error("navigation mesh '{}': the polygon mesh could not be converted", name);
-        return nullptr;
+        return {};
     }
-    dtNavMesh* mesh = dtAllocNavMesh();
-    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        dtFreeNavMesh(mesh);
-        log::Error("navigation mesh '{}': the mesh could not be created", name);
-        return nullptr;
+    std::vector<unsigned char> tile(data, data + size);
+    dtFree(data);
+    return tile;
+}
+
+// The height all walkable pieces share, or none when they differ.
+std::optional<float> FlatHeight(const std::vector<NavMeshBuilder::Piece>& pieces) {
+    std::optional<float> height;
+    for (const auto& piece : pieces) {
+        if (piece.area == NavMeshBuilder::kNotWalkable) continue;
+        for (const Vector3& p : piece.outline) {
+            if (!height) height = p.y;
+            if (std::abs(p.y - *height) > kFlatTolerance) return std::nullopt;
+        }
     }
-    dtNavMeshQuery* query = dtAllocNavMeshQuery();
-    if (!query || dtStatusFailed(query->init(mesh, kQueryNodes))) {
-        dtFreeNavMeshQuery(query);
-        dtFreeNavMesh(mesh);
-        log::Error("navigation mesh '{}': no query could be made", name);
-        return nullptr;
-    }
-    return std::make_unique<NavMeshData>(mesh, query, Vector3(pmesh.bmin[0], pmesh.bmin[1], pmesh.bmin[2]),
-                                         Vector3(pmesh.bmax[0], pmesh.bmax[1], pmesh.bmax[2]));
+    return height;
+}
+
+// The compact field a flat floor rasterizes to, laid out directly: one span per cell at the floor
+// (cells outside every piece are given no area later), each joined to its four neighbours.
+bool LayOutFlat(rcCompactHeightfield& chf, float floorY, int walkableHeight) {
+    const int count = chf.width * chf.height;
+    chf.spanCount = count;
+    chf.cells = static_cast<rcCompactCell*>(rcAlloc(sizeof(rcCompactCell) * static_cast<size_t>(count), RC_ALLOC_PERM));
+    chf.spans = static_cast<rcCompactSpan*>(rcAlloc(sizeof(rcCompactSpan) * static_cast<size_t>(count), RC_ALLOC_PERM));
+    chf.areas = static_cast<unsigned char*>(rcAlloc(static_cast<size_t>(count), RC_ALLOC_PERM));
+    if (!chf.cells || !chf.spans || !chf.areas) return false;
+    // The top of the floor's cell, as the rasterizer rounds it.
+    const int y = static_cast<int>(std::ceil((floorY - chf.bmin[1]) * (1.0f / chf.ch)));
+    chf.bmax[1] += static_cast<float>(walkableHeight) * chf.ch;
+    for (int z = 0; z < chf.height; ++z)
+        for (int x = 0; x < chf.width; ++x) {
+            const int i = x + z * chf.width;
+            chf.cells[i].index = static_cast<unsigned>(i);
+            chf.cells[i].count = 1;
+            rcCompactSpan& span = chf.spans[i];
+            span.y = static_cast<unsigned short>(y);
+            span.reg = 0;
+            span.con = 0;
+            span.h = 0xff;
+            for (int dir = 0; dir < 4; ++dir) {
+                const int nx = x + rcGetDirOffsetX(dir);
+                const int nz = z + rcGetDirOffsetY(dir);
+                const bool inside = nx >= 0 && nz >= 0 && nx < chf.width && nz < chf.height;
+                rcSetCon(span, dir, inside ? 0 : RC_NOT_CONNECTED);
+            }
+            chf.areas[i] = RC_WALKABLE_AREA;
+        }
+    return true;
+}
+
+bool RasterizeTriangles(rcContext& ctx, const std::vector<float>& verts, const std::vector<int>& tris,
+                        rcCompactHeightfield& chf, int walkableHeight) {
+    Heightfield solid(rcAllocHeightfield());
+    if (!solid || !rcCreateHeightfield(&ctx, *solid, chf.width, chf.height, chf.bmin, chf.bmax, chf.cs, chf.ch))
+        return false;
+    const std::vector<unsigned char> triAreas(tris.size() / 3, RC_WALKABLE_AREA);
+    if (!rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(),
+                              triAreas.data(), static_cast<int>(triAreas.size()), *solid, WalkableClimb()))
+        return false;
+    return rcBuildCompactHeightfield(&ctx, walkableHeight, WalkableClimb(), *solid, chf);
 }
 
 }  // namespace
 
-// The rasterized floor with its areas marked, before it is shrunk for an agent radius.
+float ChosenCellSize(float agentRadius) {
+    return std::clamp(agentRadius * 0.25f, 0.1f, 0.5f);
+}
+
+// The floor's cells with their areas marked, before they are shrunk for an agent radius.
 struct NavMeshBuilder::Floor {
     float cellSize = 0;
     int walkableHeight = 0;
@@ -180,62 +227,65 @@ bool NavMeshBuilder::Rasterize(const NavMeshBuildSettings& settings, const std::
     }
 
     RecastLog ctx;
-    Heightfield solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, width, height, &lo.x, &hi.x, cs, kCellHeight))
-        return false;
-    const std::vector<unsigned char> triAreas(tris.size() / 3, RC_WALKABLE_AREA);
-    if (!rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(),
-                              triAreas.data(), static_cast<int>(triAreas.size()), *solid, WalkableClimb()))
-        return false;
     auto floor = std::make_unique<Floor>();
     floor->cellSize = cs;
     floor->walkableHeight = WalkableHeight(settings);
     floor->chf.reset(rcAllocCompactHeightfield());
-    if (!floor->chf ||
-        !rcBuildCompactHeightfield(&ctx, floor->walkableHeight, WalkableClimb(), *solid, *floor->chf))
+    if (!floor->chf) return false;
+    rcCompactHeightfield& chf = *floor->chf;
+    chf.width = width;
+    chf.height = height;
+    rcVcopy(chf.bmin, &lo.x);
+    rcVcopy(chf.bmax, &hi.x);
+    chf.cs = cs;
+    chf.ch = kCellHeight;
+    chf.walkableHeight = floor->walkableHeight;
+    chf.walkableClimb = WalkableClimb();
+    const std::optional<float> flat = FlatHeight(pieces_);
+    if (flat ? !LayOutFlat(chf, *flat, floor->walkableHeight)
+             : !RasterizeTriangles(ctx, verts, tris, chf, floor->walkableHeight))
         return false;
-    AssignAreas(ctx, pieces_, *floor->chf);
-    floor->areas.assign(floor->chf->areas, floor->chf->areas + floor->chf->spanCount);
+    AssignAreas(ctx, pieces_, chf);
+    floor->areas.assign(chf.areas, chf.areas + chf.spanCount);
     floor_ = std::move(floor);
     return true;
 }
 
-std::unique_ptr<NavMeshData> NavMeshBuilder::Build(const NavMeshBuildSettings& settings,
-                                                   const std::string& agentTypeName) {
+std::vector<unsigned char> NavMeshBuilder::Build(const NavMeshBuildSettings& settings,
+                                                 const std::string& agentTypeName) {
     if (!floor_ || floor_->cellSize != settings.cellSize ||
         floor_->walkableHeight != WalkableHeight(settings))
-        if (!Rasterize(settings, agentTypeName)) return nullptr;
+        if (!Rasterize(settings, agentTypeName)) return {};
     rcCompactHeightfield& chf = *floor_->chf;
     std::copy(floor_->areas.begin(), floor_->areas.end(), chf.areas);  // undo the last type's shrinking
 
     const float cs = settings.cellSize;
     const int radius = std::min(254, static_cast<int>(std::ceil(settings.agentRadius / cs)));
-    constexpr int kMinRegionArea = 4;
-    constexpr int kMergeRegionArea = 400;
+    // Regions under 4 square units are merged into a neighbour, whatever the cell size.
+    const int minRegionArea = 4;
+    const int mergeRegionArea = static_cast<int>(std::ceil(4.0f / (cs * cs)));
     constexpr float kMaxEdgeError = 1.0f;
     RecastLog ctx;
-    if (radius > 0 && !rcErodeWalkableArea(&ctx, radius, chf)) return nullptr;
+    if (radius > 0 && !rcErodeWalkableArea(&ctx, radius, chf)) return {};
     // Monotone partitioning is several times faster than watershed on a large floor; the
     // polygons are longer, which path finding does not mind.
-    if (!rcBuildRegionsMonotone(&ctx, chf, 0, kMinRegionArea, kMergeRegionArea)) return nullptr;
+    if (!rcBuildRegionsMonotone(&ctx, chf, 0, minRegionArea, mergeRegionArea)) return {};
     ContourSet contours(rcAllocContourSet());
     if (!contours || !rcBuildContours(&ctx, chf, kMaxEdgeError, static_cast<int>(12.0f / cs), *contours))
-        return nullptr;
+        return {};
     PolyMesh pmesh(rcAllocPolyMesh());
-    if (!pmesh || !rcBuildPolyMesh(&ctx, *contours, DT_VERTS_PER_POLYGON, *pmesh)) return nullptr;
+    if (!pmesh || !rcBuildPolyMesh(&ctx, *contours, DT_VERTS_PER_POLYGON, *pmesh)) return {};
     if (pmesh->npolys == 0) {
         log::Warning("navigation mesh '{}': the floor is too narrow for agent radius {}", agentTypeName,
                      settings.agentRadius);
-        return nullptr;
+        return {};
     }
-    PolyMeshDetail dmesh(rcAllocPolyMeshDetail());
-    if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, chf, cs * 6.0f, kCellHeight, *dmesh)) return nullptr;
     for (int i = 0; i < pmesh->npolys; ++i) {
         const int area = pmesh->areas[i] - 1;  // back to the area id
         pmesh->areas[i] = static_cast<unsigned char>(area);
         pmesh->flags[i] = static_cast<unsigned short>(1u << area);
     }
-    return ToDetour(*pmesh, *dmesh, settings, agentTypeName);
+    return ToDetour(*pmesh, settings, agentTypeName);
 }
 
 }  // namespace engine
