@@ -45,7 +45,8 @@ NavMeshBuildSettings Checked(const NavMeshSurface& s, int32_t id) {
     if (std::isfinite(s.agentHeight) && s.agentHeight > 0) out.agentHeight = s.agentHeight;
     const bool cellGiven = std::isfinite(s.cellSize) && s.cellSize >= 0.01f && s.cellSize <= 10.0f;
     out.cellSize = cellGiven ? s.cellSize : ChosenCellSize(out.agentRadius);
-    if (out.agentRadius != s.agentRadius || out.agentHeight != s.agentHeight || (!cellGiven && s.cellSize != 0))
+    if (out.agentRadius != s.agentRadius || out.agentHeight != s.agentHeight ||
+        (!cellGiven && s.cellSize != 0))
         log::Warning("navigation surface '{}': bad radius, height or cell size; defaults used",
                      s.agentTypeName);
     return out;
@@ -68,7 +69,11 @@ uint64_t FloorKey(const std::vector<NavMeshBuilder::Piece>& pieces, const std::v
 
 uint64_t TypeKey(uint64_t floorKey, const std::string& name, const NavMeshBuildSettings& s) {
     NavMeshCache::Hasher hash;
-    hash.Int(static_cast<int64_t>(floorKey)).Text(name).Float(s.agentRadius).Float(s.agentHeight).Float(s.cellSize);
+    hash.Int(static_cast<int64_t>(floorKey))
+        .Text(name)
+        .Float(s.agentRadius)
+        .Float(s.agentHeight)
+        .Float(s.cellSize);
     return hash.value();
 }
 

@@ -133,8 +133,10 @@ std::optional<float> FlatHeight(const std::vector<NavMeshBuilder::Piece>& pieces
 bool LayOutFlat(rcCompactHeightfield& chf, float floorY, int walkableHeight) {
     const int count = chf.width * chf.height;
     chf.spanCount = count;
-    chf.cells = static_cast<rcCompactCell*>(rcAlloc(sizeof(rcCompactCell) * static_cast<size_t>(count), RC_ALLOC_PERM));
-    chf.spans = static_cast<rcCompactSpan*>(rcAlloc(sizeof(rcCompactSpan) * static_cast<size_t>(count), RC_ALLOC_PERM));
+    chf.cells = static_cast<rcCompactCell*>(
+        rcAlloc(sizeof(rcCompactCell) * static_cast<size_t>(count), RC_ALLOC_PERM));
+    chf.spans = static_cast<rcCompactSpan*>(
+        rcAlloc(sizeof(rcCompactSpan) * static_cast<size_t>(count), RC_ALLOC_PERM));
     chf.areas = static_cast<unsigned char*>(rcAlloc(static_cast<size_t>(count), RC_ALLOC_PERM));
     if (!chf.cells || !chf.spans || !chf.areas) return false;
     // The top of the floor's cell, as the rasterizer rounds it.
@@ -164,7 +166,8 @@ bool LayOutFlat(rcCompactHeightfield& chf, float floorY, int walkableHeight) {
 bool RasterizeTriangles(rcContext& ctx, const std::vector<float>& verts, const std::vector<int>& tris,
                         rcCompactHeightfield& chf, int walkableHeight) {
     Heightfield solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&ctx, *solid, chf.width, chf.height, chf.bmin, chf.bmax, chf.cs, chf.ch))
+    if (!solid ||
+        !rcCreateHeightfield(&ctx, *solid, chf.width, chf.height, chf.bmin, chf.bmax, chf.cs, chf.ch))
         return false;
     const std::vector<unsigned char> triAreas(tris.size() / 3, RC_WALKABLE_AREA);
     if (!rcRasterizeTriangles(&ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(),

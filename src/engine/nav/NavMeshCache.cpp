@@ -125,7 +125,8 @@ std::vector<unsigned char> NavMeshCache::Load(std::string_view agentTypeName, ui
     return {tile.begin(), tile.end()};
 }
 
-bool NavMeshCache::Store(std::string_view agentTypeName, uint64_t key, std::span<const unsigned char> tile) const {
+bool NavMeshCache::Store(std::string_view agentTypeName, uint64_t key,
+                         std::span<const unsigned char> tile) const {
     std::vector<unsigned char> bytes(kMagic.begin(), kMagic.end());
     bytes.reserve(kHeaderSize + tile.size());
     Put(bytes, kVersion);
@@ -144,7 +145,9 @@ bool NavMeshCache::Store(std::string_view agentTypeName, uint64_t key, std::span
     fs::create_directories(folder_, ec);
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (out)
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
         if (!out) {
             log::Warning("navigation mesh cache \"{}\" cannot be written", temporary.string());
             fs::remove(temporary, ec);

@@ -113,7 +113,9 @@ std::optional<std::string> NavMeshData::CheckTile(std::span<const unsigned char>
     const size_t end = nodes + part(sizeof(dtBVNode), h.bvNodeCount);
     if (end != tile.size()) return "its size does not match its counts";
 
-    const auto finite = [](const float* v, size_t n) { return std::all_of(v, v + n, [](float f) { return std::isfinite(f); }); };
+    const auto finite = [](const float* v, size_t n) {
+        return std::all_of(v, v + n, [](float f) { return std::isfinite(f); });
+    };
     const auto* at = tile.data();
     if (!finite(h.bmin, 3) || !finite(h.bmax, 3) || !std::isfinite(h.bvQuantFactor) ||
         !finite(reinterpret_cast<const float*>(at + verts), 3 * static_cast<size_t>(h.vertCount)) ||
@@ -129,7 +131,8 @@ std::optional<std::string> NavMeshData::CheckTile(std::span<const unsigned char>
             return "a polygon of a bad shape";
         for (int j = 0; j < poly->vertCount; ++j) {
             const unsigned nei = poly->neis[j];
-            if (poly->verts[j] >= h.vertCount || (!(nei & DT_EXT_LINK) && nei > static_cast<unsigned>(h.polyCount)))
+            if (poly->verts[j] >= h.vertCount ||
+                (!(nei & DT_EXT_LINK) && nei > static_cast<unsigned>(h.polyCount)))
                 return "a polygon index out of range";
         }
         if (uint64_t{detail->vertBase} + detail->vertCount > static_cast<uint64_t>(h.detailVertCount) ||
@@ -137,7 +140,8 @@ std::optional<std::string> NavMeshData::CheckTile(std::span<const unsigned char>
             return "a detail mesh out of range";
         for (unsigned t = 0; t < detail->triCount; ++t)
             for (int k = 0; k < 3; ++k)
-                if (tris[(detail->triBase + t) * 4 + static_cast<unsigned>(k)] >= poly->vertCount + detail->vertCount)
+                if (tris[(detail->triBase + t) * 4 + static_cast<unsigned>(k)] >=
+                    poly->vertCount + detail->vertCount)
                     return "a detail triangle out of range";
     }
     const auto* node = reinterpret_cast<const dtBVNode*>(at + nodes);
