@@ -3,12 +3,13 @@
 //
 // Meshes: one per agent type that a NavMeshSurface of the scene declares, built with Recast from
 // the active NavMeshFloor pieces, or loaded from the cache in the platform's data folder when one
-// was built there from the same pieces, areas and settings (see NavMeshCache). Building is lazy: the first
-// query or navigation step after a surface or piece was enabled or disabled rebuilds every mesh (so a loaded
-// scene gets its meshes once, whole); Build rebuilds at once. Agents on an older build place themselves
-// again. Areas: "Walkable" 0, "Not Walkable" 1, then the names the pieces use, in the order first seen, at
-// most 16 in all. An area mask has bit (1 << id) set for every area it allows. Agents move in the navigation
-// step (OnStep), in the order they were enabled.
+// was built there from the same pieces, areas and settings (see NavMeshCache).
+// Building is lazy: the first query or navigation step after a surface or piece was enabled or
+// disabled rebuilds every mesh (so a loaded scene gets its meshes once, whole); Build rebuilds at
+// once. Agents on an older build place themselves again.
+// Areas: "Walkable" 0, "Not Walkable" 1, then the names the pieces use, in the order first seen,
+// at most 16 in all. An area mask has bit (1 << id) set for every area it allows.
+// Agents move in the navigation step (OnStep), in the order they were enabled.
 
 #include <cstdint>
 #include <memory>
