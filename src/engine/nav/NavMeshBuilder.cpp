@@ -58,8 +58,56 @@ unsigned char RecastArea(int32_t area) {
     return area == NavMeshBuilder::kNotWalkable ? RC_NULL_AREA : static_cast<unsigned char>(area + 1);
 }
 
-void MarkPiece(rcContext& ctx, const NavMeshBuilder::Piece& piece, unsigned char area,
+// rcMarkConvexPolyArea on a field laid out flat (span i is cell i): a row's cells whose centres
+// the outline covers are found from its edges at once, by the same crossing test per centre.
+void MarkFlat(const std::vector<Vector3>& outline, unsigned char area, rcCompactHeightfield& chf) {
+    const int n = static_cast<int>(outline.size());
+    float zLow = std::numeric_limits<float>::max();
+    float zHigh = std::numeric_limits<float>::lowest();
+    for (const Vector3& p : outline) {
+        zLow = std::min(zLow, p.z);
+        zHigh = std::max(zHigh, p.z);
+    }
+    // Cell indices from world units, clamped before the cast (an outline may reach far outside).
+    const auto cell = [&](float offset, int count) {
+        return static_cast<int>(std::clamp(offset / chf.cs, -1.0f, static_cast<float>(count)));
+    };
+    const auto centre = [&](int x) { return chf.bmin[0] + (static_cast<float>(x) + 0.5f) * chf.cs; };
+    // The first cell whose centre is at or right of x.
+    const auto firstFrom = [&](float x) {
+        int c = std::clamp(cell(x - chf.bmin[0] + 0.5f * chf.cs, chf.width), 0, chf.width);
+        while (c > 0 && centre(c - 1) >= x)
+            --c;
+        while (c < chf.width && centre(c) < x)
+            ++c;
+        return c;
+    };
+    const int z0 = std::max(0, cell(zLow - chf.bmin[2], chf.height));
+    const int z1 = std::min(chf.height - 1, cell(zHigh - chf.bmin[2], chf.height));
+    for (int z = z0; z <= z1; ++z) {
+        const float pz = chf.bmin[2] + (static_cast<float>(z) + 0.5f) * chf.cs;
+        // A centre is inside when an odd number of edges cross its row to its right; a convex
+        // outline crosses a row twice at most, so the inside is [left, right).
+        float left = std::numeric_limits<float>::max();
+        float right = std::numeric_limits<float>::lowest();
+        for (int i = 0, j = n - 1; i < n; j = i++) {
+            const Vector3& vi = outline[static_cast<size_t>(i)];
+            const Vector3& vj = outline[static_cast<size_t>(j)];
+            if ((vi.z > pz) == (vj.z > pz)) continue;
+            const float x = (vj.x - vi.x) * (pz - vi.z) / (vj.z - vi.z) + vi.x;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        if (!(left < right)) continue;
+        const int x0 = firstFrom(left);
+        const int x1 = firstFrom(right);
+        if (x0 < x1) std::fill(chf.areas + z * chf.width + x0, chf.areas + z * chf.width + x1, area);
+    }
+}
+
+void MarkPiece(rcContext& ctx, const NavMeshBuilder::Piece& piece, unsigned char area, bool flat,
                rcCompactHeightfield& chf) {
+    if (flat) return MarkFlat(piece.outline, area, chf);
     float low = std::numeric_limits<float>::max();
     float high = std::numeric_limits<float>::lowest();
     for (const Vector3& p : piece.outline) {
@@ -71,7 +119,7 @@ void MarkPiece(rcContext& ctx, const NavMeshBuilder::Piece& piece, unsigned char
 }
 
 // Every span gets the area of the highest-id piece over its cell centre, or no floor.
-void AssignAreas(rcContext& ctx, const std::vector<NavMeshBuilder::Piece>& pieces,
+void AssignAreas(rcContext& ctx, const std::vector<NavMeshBuilder::Piece>& pieces, bool flat,
                  rcCompactHeightfield& chf) {
     std::fill(chf.areas, chf.areas + chf.spanCount, kUnassigned);
     std::vector<const NavMeshBuilder::Piece*> floors;
@@ -79,10 +127,58 @@ void AssignAreas(rcContext& ctx, const std::vector<NavMeshBuilder::Piece>& piece
         if (piece.area != NavMeshBuilder::kNotWalkable) floors.push_back(&piece);
     std::stable_sort(floors.begin(), floors.end(), [](auto* a, auto* b) { return a->area < b->area; });
     for (const auto* piece : floors)
-        MarkPiece(ctx, *piece, RecastArea(piece->area), chf);
+        MarkPiece(ctx, *piece, RecastArea(piece->area), flat, chf);
     std::replace(chf.areas, chf.areas + chf.spanCount, kUnassigned, RC_NULL_AREA);
     for (const auto& piece : pieces)
-        if (piece.area == NavMeshBuilder::kNotWalkable) MarkPiece(ctx, piece, RC_NULL_AREA, chf);
+        if (piece.area == NavMeshBuilder::kNotWalkable) MarkPiece(ctx, piece, RC_NULL_AREA, flat, chf);
+}
+
+// rcErodeWalkableArea on a field laid out flat: the same distance (2 a side step, 3 a diagonal,
+// from the nearest span with a missing or floorless neighbour) in two sweeps over plain rows.
+void ErodeFlat(int radius, rcCompactHeightfield& chf) {
+    const int w = chf.width;
+    const int h = chf.height;
+    unsigned char* areas = chf.areas;
+    std::vector<unsigned char> dist(static_cast<size_t>(w) * static_cast<size_t>(h), 0xff);
+    for (int z = 0; z < h; ++z)
+        for (int x = 0; x < w; ++x) {
+            const int i = x + z * w;
+            if (areas[i] == RC_NULL_AREA || x == 0 || z == 0 || x == w - 1 || z == h - 1 ||
+                areas[i - 1] == RC_NULL_AREA || areas[i + 1] == RC_NULL_AREA ||
+                areas[i - w] == RC_NULL_AREA || areas[i + w] == RC_NULL_AREA)
+                dist[static_cast<size_t>(i)] = 0;
+        }
+    const auto relax = [&](int i, int from, int step) {
+        const auto d = static_cast<unsigned char>(std::min(dist[static_cast<size_t>(from)] + step, 255));
+        if (d < dist[static_cast<size_t>(i)]) dist[static_cast<size_t>(i)] = d;
+    };
+    for (int z = 0; z < h; ++z)
+        for (int x = 0; x < w; ++x) {
+            const int i = x + z * w;
+            if (x > 0) {
+                relax(i, i - 1, 2);
+                if (z > 0) relax(i, i - 1 - w, 3);
+            }
+            if (z > 0) {
+                relax(i, i - w, 2);
+                if (x < w - 1) relax(i, i - w + 1, 3);
+            }
+        }
+    for (int z = h - 1; z >= 0; --z)
+        for (int x = w - 1; x >= 0; --x) {
+            const int i = x + z * w;
+            if (x < w - 1) {
+                relax(i, i + 1, 2);
+                if (z < h - 1) relax(i, i + 1 + w, 3);
+            }
+            if (z < h - 1) {
+                relax(i, i + w, 2);
+                if (x > 0) relax(i, i + w - 1, 3);
+            }
+        }
+    const int threshold = radius * 2;
+    for (size_t i = 0; i < dist.size(); ++i)
+        if (dist[i] < threshold) areas[i] = RC_NULL_AREA;
 }
 
 // Without a detail mesh Detour triangulates each polygon itself, which is exact on flat pieces.
@@ -185,6 +281,7 @@ float ChosenCellSize(float agentRadius) {
 // The floor's cells with their areas marked, before they are shrunk for an agent radius.
 struct NavMeshBuilder::Floor {
     float cellSize = 0;
+    bool flat = false;  // laid out by LayOutFlat: span i is cell i
     int walkableHeight = 0;
     CompactHeightfield chf;
     std::vector<unsigned char> areas;
@@ -245,10 +342,11 @@ bool NavMeshBuilder::Rasterize(const NavMeshBuildSettings& settings, const std::
     chf.walkableHeight = floor->walkableHeight;
     chf.walkableClimb = WalkableClimb();
     const std::optional<float> flat = FlatHeight(pieces_);
+    floor->flat = flat.has_value();
     if (flat ? !LayOutFlat(chf, *flat, floor->walkableHeight)
              : !RasterizeTriangles(ctx, verts, tris, chf, floor->walkableHeight))
         return false;
-    AssignAreas(ctx, pieces_, chf);
+    AssignAreas(ctx, pieces_, floor->flat, chf);
     floor->areas.assign(chf.areas, chf.areas + chf.spanCount);
     floor_ = std::move(floor);
     return true;
@@ -269,7 +367,10 @@ std::vector<unsigned char> NavMeshBuilder::Build(const NavMeshBuildSettings& set
     const int mergeRegionArea = static_cast<int>(std::ceil(4.0f / (cs * cs)));
     constexpr float kMaxEdgeError = 1.0f;
     RecastLog ctx;
-    if (radius > 0 && !rcErodeWalkableArea(&ctx, radius, chf)) return {};
+    if (floor_->flat && radius > 0)
+        ErodeFlat(radius, chf);
+    else if (radius > 0 && !rcErodeWalkableArea(&ctx, radius, chf))
+        return {};
     // Monotone partitioning is several times faster than watershed on a large floor; the
     // polygons are longer, which path finding does not mind.
     if (!rcBuildRegionsMonotone(&ctx, chf, 0, minRegionArea, mergeRegionArea)) return {};
