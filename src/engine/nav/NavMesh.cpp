@@ -5,7 +5,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshFloor.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/platform/Platform.h"
@@ -162,27 +161,32 @@ void NavMesh::Build() {
             continue;
         }
         type.settings = Checked(*surface, id);
-        const uint64_t key = TypeKey(floorKey, type.name, type.settings);
-        if (cache) {
-            if (std::vector<unsigned char> tile = cache->Load(type.name, key); !tile.empty()) {
-                type.mesh = NavMeshData::FromTile(std::move(tile), type.name);
-                if (type.mesh) {
-                    ++cacheLoads_;
-                    log::Info("navigation mesh '{}' loaded from the cache: {} polygons", type.name,
-                              type.mesh->PolyCount());
-                    continue;
-                }
+        const uint64_t loadsBefore = cacheLoads_;
+        type.mesh = LoadOrBuild(type, TypeKey(floorKey, type.name, type.settings), cache, builder);
+        if (type.mesh)
+            log::Info("navigation mesh '{}' {}: {} polygons from {} floor pieces", type.name,
+                      cacheLoads_ > loadsBefore ? "loaded from the cache" : "built", type.mesh->PolyCount(),
+                      pieceCount);
+    }
+}
+
+std::unique_ptr<NavMeshData> NavMesh::LoadOrBuild(const AgentType& type, uint64_t key,
+                                                  const std::optional<NavMeshCache>& cache,
+                                                  NavMeshBuilder& builder) {
+    if (cache) {
+        if (std::vector<unsigned char> tile = cache->Load(type.name, key); !tile.empty()) {
+            if (auto mesh = NavMeshData::FromTile(std::move(tile), type.name)) {
+                ++cacheLoads_;
+                return mesh;
             }
         }
-        std::vector<unsigned char> tile = builder.Build(type.settings, type.name);
-        if (tile.empty()) continue;
-        ++meshBuilds_;
-        if (cache) cache->Store(type.name, key, tile);
-        type.mesh = NavMeshData::FromTile(std::move(tile), type.name);
-        if (type.mesh)
-            log::Info("navigation mesh '{}' built: {} polygons from {} floor pieces", type.name,
-                      type.mesh->PolyCount(), pieceCount);
     }
+    std::vector<unsigned char> tile = builder.Build(type.settings, type.name);
+    if (tile.empty()) return nullptr;
+    ++meshBuilds_;
+    // Stored before the mesh takes the bytes: Detour writes its links into them.
+    if (cache) cache->Store(type.name, key, tile);
+    return NavMeshData::FromTile(std::move(tile), type.name);
 }
 
 void NavMesh::OnStep() {

@@ -20,6 +20,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshPath.h"
 #include "engine/scene/Engine.h"
@@ -92,6 +93,10 @@ class NavMesh final : public EngineService {
     int32_t AreaOf(const std::string& name);
     int32_t AgentTypeOf(const std::string& name);
     std::vector<NavMeshBuilder::Piece> CollectPieces();
+    // The type's mesh from the cache under `key`, or else built (and then cached).
+    std::unique_ptr<NavMeshData> LoadOrBuild(const AgentType& type, uint64_t key,
+                                             const std::optional<NavMeshCache>& cache,
+                                             NavMeshBuilder& builder);
     // The point an agent of this type stands on, near `position`, in any area: an agent standing
     // where its mask no longer allows can still walk away.
     std::optional<NavMeshHit> Place(int32_t agentTypeID, const Vector3& position);
