@@ -18,6 +18,7 @@
 #include "engine/platform/MemoryStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SqliteStore.h"
+#include "engine/scene/Engine.h"
 
 namespace {
 
@@ -75,9 +76,11 @@ PlayerData FullRecord() {
     return data;
 }
 
-// The manager writes to the platform's store; SaveDataNow writes at once, whatever the spacing.
+// The manager writes to the platform's store and sets up its defaults through services of the
+// running engine, so one runs. SaveDataNow writes at once, whatever the spacing.
 void Save(benchmark::State& state, std::unique_ptr<engine::KeyValueStore> written) {
     engine::Engine engine;
+    engine.scenes().CreateEmptyScene("Bench");
     engine::Platform::Get().UseStore(std::move(written));
     engine::KeyValueStore& store = engine::Platform::Get().store();
     PlayerMgr& player = PlayerMgr::GetInstance();
@@ -87,6 +90,7 @@ void Save(benchmark::State& state, std::unique_ptr<engine::KeyValueStore> writte
         benchmark::DoNotOptimize(store.HasKey(PlayerMgr::kStoreKey));
     }
     state.counters["bytes"] = static_cast<double>(store.GetString(PlayerMgr::kStoreKey).size());
+    player.SetStore(nullptr);
     Strake::Common::SingletonRegistry::DestroyAll();
 }
 
