@@ -1,6 +1,7 @@
 #pragma once
-// A fresh engine with a device of a chosen locale, a new save record, and no manager or bus handler
-// left over afterwards. Events sent on GameEvent::SwitchLanguage are recorded.
+// A fresh engine with the game's component types, a device of a chosen locale, a new save record,
+// and no manager or bus handler left over afterwards. Events sent on GameEvent::SwitchLanguage are
+// recorded.
 
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/GameEvent.h"
 #include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
+#include "core/RegisterGameComponentTypes.h"
 #include "core/SingletonRegistry.h"
 #include "engine/platform/Platform.h"
 #include "localisation/LanguageMgr.h"
@@ -17,6 +19,7 @@
 class LocalisationTest : public testing_support::EngineTest {
   protected:
     LocalisationTest() {
+        RegisterGameComponentTypes();  // the language toast shows on the interface root
         switches.clear();
         QEventSystem::RegisterEvent(GameEvent::SwitchLanguage, &RecordSwitch);
     }

@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "ui/UIManager.h"
 
 // The cure result as the patients send it; the camera reads it by its type name and value.
 enum class CureResultType { Success = 0, Failed = 1, Death = 2 };
@@ -271,13 +272,15 @@ TEST_F(MainCameraCtrlTest, DragsAndPinchesWaitWhileTheCameraGlides) {
     target.transform().SetPosition({0, 0, 13.0f / 3});  // already under the upper centre
     ctrl->CameraLookAtTransform(&target.transform(), false, {}, false);
     StepFrames(5);
+    ASSERT_TRUE(UIManager::GetInstance().IsLocking()) << "a glide locks the interface";
     const Vector3 before = CameraPos();
     input.Drag(kCentre, kCentre + Vector2(300, 0), 10);
     input.Pinch(kCentre, 200, 800, 10);
     EXPECT_NEAR(glm::distance(CameraPos(), before), 0, 1e-3f);
     EXPECT_FLOAT_EQ(camera->orthographicSize, 13);
     EXPECT_EQ(events.Count(SceneEvent::MoveScene), 0);
-    EXPECT_EQ(events.Count(SceneEvent::ClickDown), 1) << "the touch itself still reaches the scene";
+    EXPECT_EQ(events.Count(SceneEvent::ClickDown), 0)
+        << "the locked interface keeps the touch from the scene";
 }
 
 TEST_F(MainCameraCtrlTest, ADragOnTheInterfaceNeitherPansNorTouchesTheScene) {
