@@ -78,7 +78,7 @@ TEST_F(PlayerDataValidatorTest, OutOfRangeMembersFallBackToTheirDefaults) {
     };
     const auto limits = PlayerDataValidator::Limits::FromTables();
     for (const Case& c : cases) {
-        engine::log::ClearCaptured();
+        ClearLog();
         auto data = *PlayerDataJson::Read(c.text).data;
         const int fixes = PlayerDataValidator::Validate(data, limits);
         EXPECT_TRUE(c.expected(data)) << c.text;
