@@ -90,7 +90,6 @@ void Save(benchmark::State& state, std::unique_ptr<engine::KeyValueStore> writte
         benchmark::DoNotOptimize(store.HasKey(PlayerMgr::kStoreKey));
     }
     state.counters["bytes"] = static_cast<double>(store.GetString(PlayerMgr::kStoreKey).size());
-    player.SetStore(nullptr);
     Strake::Common::SingletonRegistry::DestroyAll();
 }
 

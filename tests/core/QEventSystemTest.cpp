@@ -108,7 +108,7 @@ TEST_F(QEventSystemTest, AThrowingHandlerIsLoggedPassedOnAndLaterHandlersSkipped
     QEventSystem::RegisterEvent(GameEvent::DropTrash, &thrower, &Listener::Throw);
     QEventSystem::RegisterEvent(GameEvent::DropTrash, &c, &Listener::OnEvent);
     EXPECT_THROW(QEventSystem::SendEvent(GameEvent::DropTrash, {}), std::runtime_error);
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "boom"));
+    ExpectError("boom");
     EXPECT_EQ(calls, (std::vector<std::string>{"A:72:-"}));
     // The bus is usable afterwards.
     QEventSystem::UnRegisterEvent(GameEvent::DropTrash, &thrower, &Listener::Throw);

@@ -131,7 +131,7 @@ TEST_F(LanguageMgrTest, EachLanguageReadsItsColumn) {
 TEST_F(LanguageMgrTest, SwitchingSendsOneEventAndShowsTheToastInTheNewLanguage) {
     SetDevice(English, "US");
     ASSERT_EQ(Mgr().GetSystemLanguage(), English);
-    engine::log::ClearCaptured();
+    ClearLog();
 
     LocalizationMgr::SwitchLanguage(Japanese);
     EXPECT_EQ(switches, std::vector<LanguageId>{English}) << "one event, carrying the previous language";
@@ -145,7 +145,7 @@ TEST_F(LanguageMgrTest, SwitchingSendsOneEventAndShowsTheToastInTheNewLanguage) 
 TEST_F(LanguageMgrTest, TheSameOrAnUnsupportedLanguageChangesNothing) {
     SetDevice(English, "US");
     ASSERT_EQ(Mgr().GetSystemLanguage(), English);
-    engine::log::ClearCaptured();
+    ClearLog();
     for (LanguageId lang : {English, French, Unknown})
         LocalizationMgr::SwitchLanguage(lang);
     EXPECT_TRUE(switches.empty());

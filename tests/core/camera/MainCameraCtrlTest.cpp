@@ -19,6 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "ui/UIManager.h"
 
 // The cure result as the patients send it; the camera reads it by its type name and value.
 enum class CureResultType { Success = 0, Failed = 1, Death = 2 };
@@ -271,6 +272,7 @@ TEST_F(MainCameraCtrlTest, DragsAndPinchesWaitWhileTheCameraGlides) {
     target.transform().SetPosition({0, 0, 13.0f / 3});  // already under the upper centre
     ctrl->CameraLookAtTransform(&target.transform(), false, {}, false);
     StepFrames(5);
+    ASSERT_TRUE(UIManager::GetInstance().IsLocking()) << "a glide locks the interface";
     const Vector3 before = CameraPos();
     input.Drag(kCentre, kCentre + Vector2(300, 0), 10);
     input.Pinch(kCentre, 200, 800, 10);

@@ -30,7 +30,7 @@ TEST_F(PlayerCurrencyTest, GoldIsAddedAndSpentByMagnitude) {
     EXPECT_FALSE(player().ConsumeGold(2001, true));
     EXPECT_EQ(player().Gold(), 2000);
     EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: h_tip07"));
-    engine::log::ClearCaptured();
+    ClearLog();
     EXPECT_FALSE(player().ConsumeGold(2001, false));
     EXPECT_FALSE(engine::log::Contains(Level::Info, "toast:")) << "no toast without autoTips";
 
@@ -65,7 +65,7 @@ TEST_F(PlayerCurrencyTest, DiamondsSaveAndAnnounce) {
 TEST_F(PlayerCurrencyTest, GoldAndDiamondTogetherSpendNothingWhenShort) {
     player().AddDiamond(3);
     events.clear();
-    engine::log::ClearCaptured();
+    ClearLog();
     EXPECT_FALSE(player().ConsumeGoldAndDiamond(100, 4));
     EXPECT_FALSE(player().ConsumeGoldAndDiamond(2001, 1));
     EXPECT_TRUE(events.empty());
@@ -97,7 +97,7 @@ TEST_F(PlayerCurrencyTest, ItemGrantShowsItsToast) {
         Level::Info, "toast: " + Text("h_item_01") + " x " + MoneyData(2000).GetUnitFormat()));
     EXPECT_TRUE(items.GetItemToUserData(103)) << "a recruiting ticket shows its toast and grants nothing";
     EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: " + Text("h_item_04") + " x 1"));
-    engine::log::ClearCaptured();
+    ClearLog();
     EXPECT_FALSE(items.GetItemToUserData(7));
     EXPECT_FALSE(engine::log::Contains(Level::Info, "toast:"));
     EXPECT_EQ(items.GetItemType(7), -1);

@@ -117,8 +117,8 @@ TEST_F(PlayerSaveTest, UnreadableRecordIsKeptUnderABackupKey) {
     const std::string backup =
         std::string(PlayerMgr::kBadRecordPrefix) + std::to_string(engine::DateTime::UtcNow().Ticks());
     EXPECT_EQ(store().GetString(backup), garbage);
-    EXPECT_TRUE(engine::log::Contains(Level::Error, "unreadable"));
-    EXPECT_TRUE(engine::log::Contains(Level::Error, backup));
+    ExpectError("unreadable");
+    ExpectError(backup);
 
     player().SaveData();
     EXPECT_EQ(store().GetString(backup), garbage) << "the next save leaves the copy alone";

@@ -115,6 +115,7 @@ TEST_F(SoundMgrTest, StopSoundStopsOnlyTheFirstSourceOfTheClip) {
 }
 
 TEST_F(SoundMgrTest, AMissingClipReturnsItsSourceAtOnce) {
+    ExpectError("audio clip 'Audio/no_such_clip' not found");
     sound().PlaySound("no_such_clip", false);
     EXPECT_EQ(Busy(), 0u);
     EXPECT_EQ(Idle(), 1u);

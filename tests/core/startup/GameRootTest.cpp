@@ -98,7 +98,7 @@ TEST_F(GameRootTest, InstFindsTheRootAndReportsASecondOne) {
     EXPECT_EQ(GameRoot::Inst(), root) << "the first root stays the root";
     Strake::Common::SingletonRegistry::DestroyAll();  // forget the stored root: Inst searches
     EXPECT_EQ(GameRoot::Inst(), root);
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "不该出现多个GameRoot"));
+    ExpectError("不该出现多个GameRoot");
 }
 
 }  // namespace

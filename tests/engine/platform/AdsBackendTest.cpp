@@ -174,7 +174,7 @@ TEST_F(AdsBackendTest, HandlersRunInSubscriptionOrderUntilDisposedAndAThrowingOn
     ads.Subscribe(E::RewardedVideoLoaded, [&](const AdsEvent&) { heard.push_back(99); });
     Initialize();
     EXPECT_EQ(heard, (std::vector<int>{1, 2}));
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "listener failed"));
+    ExpectError("listener failed");
 
     first.Dispose();
     ads.Initialize({kUnit, false, {}});

@@ -254,7 +254,8 @@ TEST_F(SchedulerTest, AnExceptionInACallbackIsReportedAndTheFrameGoesOn) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "stream"), 12);
     ASSERT_FALSE(reported.empty());
     EXPECT_EQ(reported.front(), "every frame: stream failed");
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "tick failed"));
+    ExpectError("exception in every frame: stream failed");
+    ExpectError("exception in timer: tick failed");
 }
 
 }  // namespace
