@@ -115,10 +115,11 @@ void BM_LoadCachedHospitalMeshes(benchmark::State& state) {
         return;
     }
     Hospital hospital(static_cast<float>(state.range(0)), folder.Path());
-    const uint64_t before = engine::NavMesh::Current().buildCount();
+    engine::NavMesh& mesh = engine::NavMesh::Current();
+    const uint64_t built = mesh.meshBuildCount();
     for (auto _ : state)
-        engine::NavMesh::Current().Build();
-    benchmark::DoNotOptimize(before);
+        mesh.Build();
+    state.counters["built in the loop"] = static_cast<double>(mesh.meshBuildCount() - built);
     state.SetLabel("both agent types, from the cache");
 }
 BENCHMARK(BM_LoadCachedHospitalMeshes)->Arg(36)->Arg(72)->Unit(benchmark::kMillisecond);
