@@ -85,7 +85,7 @@ class EngineTest : public ::testing::Test {
             bool declared = false;
             for (size_t i = 0; i < expectedErrors_.size(); ++i)
                 if (error.find(expectedErrors_[i]) != std::string::npos) declared = seen[i] = true;
-            if (!declared) ADD_FAILURE() << "unexpected error logged: " << error;
+            if (!declared) ADD_FAILURE() << "unexpected error logged (ExpectError declares one): " << error;
         }
         for (size_t i = 0; i < expectedErrors_.size(); ++i)
             if (!seen[i]) ADD_FAILURE() << "expected an error containing \"" << expectedErrors_[i] << "\"";
