@@ -6,7 +6,10 @@
 
 #include "core/ItemMgr.h"
 #include "core/MoneyData.h"
-#include "core/OpenCalls.h"
+#include "characters/RoleMgr.h"
+#include "hospital/DepartmentMgr.h"
+#include "localisation/LanguageMgr.h"
+#include "ui/PromptText.h"
 #include "core/PlayerMgr.h"
 #include "engine/time/Scheduler.h"
 
@@ -57,9 +60,9 @@ void LevelMgr::ClaimLevelUpReward(int32_t level) {
     double delay = 0;
     if (row->money() >= 1) {
         const int32_t gold = static_cast<int32_t>(std::clamp<int64_t>(
-            int64_t{OpenCalls::GetAllUnlockDepartsAverageCurePayMoney()} * row->money(), 0, INT32_MAX));
+            int64_t{DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney()} * row->money(), 0, INT32_MAX));
         player.AddGold(gold);
-        OpenCalls::CreatePromptText(OpenCalls::GetLanguageText("h_item_01") + " x " +
+        PromptText::CreatePromptText(LanguageMgr::GetInstance().GetLanguageText("h_item_01") + " x " +
                                     MoneyData(gold).GetUnitFormat());
         delay = 1;
     }
@@ -67,7 +70,7 @@ void LevelMgr::ClaimLevelUpReward(int32_t level) {
         const int32_t diamonds = row->diamond();
         player.AddDiamond(diamonds);
         Later(delay, [diamonds] {
-            OpenCalls::CreatePromptText(OpenCalls::GetLanguageText("h_item_02") + " x " +
+            PromptText::CreatePromptText(LanguageMgr::GetInstance().GetLanguageText("h_item_02") + " x " +
                                         MoneyData(diamonds).GetUnitFormat());
         });
         delay += 1;

@@ -10,7 +10,7 @@
 #include "core/GameMgr.h"
 #include "core/MainCameraMgr.h"
 #include "core/MiniMapMgr.h"
-#include "core/OpenCalls.h"
+#include "tutorial/GuideMgr.h"
 #include "core/SceneClickControl.h"
 #include "core/SceneEvent.h"
 #include "engine/assets/ComponentTypes.h"
@@ -46,10 +46,10 @@ constexpr int32_t kRenderTextureDepth = 24;
 const engine::Vector3 kZero{0, 0, 0};
 
 bool IsGuide() {
-    return OpenCalls::IsGuide();
+    return GuideMgr::GetInstance().IsGuide();
 }
-bool IsCurrentGuideType(GuideType type) {  // GuideMgr::IsCurrentGuideType
-    return OpenCalls::GetCurrentGuideType() == type;
+bool IsCurrentGuideType(GuideType type) {
+    return GuideMgr::GetInstance().IsCurrentGuideType(type);
 }
 
 // Collaborators of the page manager, the characters and the game manager. Until those land each

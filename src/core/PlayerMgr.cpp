@@ -9,7 +9,18 @@
 #include "core/ItemMgr.h"
 #include "core/ItemType.h"
 #include "core/LevelMgr.h"
-#include "core/OpenCalls.h"
+#include "characters/RoleMgr.h"
+#include "hospital/DepartmentDataMgr.h"
+#include "hospital/DepartmentMgr.h"
+#include "hospital/PowerUpMgr.h"
+#include "localisation/LanguageMgr.h"
+#include "progression/HistoryMgr.h"
+#include "progression/IllustrateMgr.h"
+#include "progression/TrophyMgr.h"
+#include "services/ThirdPartTAEventTool.h"
+#include "services/UserDataType.h"
+#include "tutorial/GuideMgr.h"
+#include "ui/PromptText.h"
 #include "core/PlayerDataJson.h"
 #include "core/PlayerDataValidator.h"
 #include "core/QEventSystem.h"
@@ -182,20 +193,24 @@ engine::Dictionary<std::string, TrophyData>& PlayerMgr::GetTrophyData() {
 }
 
 void PlayerMgr::SeedTrophies() {
-    using OpenCalls::AddTrophyCount;
-    using OpenCalls::GetHistoryCount;
+    TrophyMgr& trophies = TrophyMgr::GetInstance();
+    HistoryMgr& history = HistoryMgr::GetInstance();
+    const auto AddTrophyCount = [&](TrophyType type, int32_t department, int32_t count) {
+        trophies.AddTrophyCount(type, department, count);
+    };
+    const auto GetHistoryCount = [&](HistoryType type) { return history.GetHistoryCount(type); };
     AddTrophyCount(TrophyType::CurePatient, -1, GetHistoryCount(HistoryType::CurePatient));
     AddTrophyCount(TrophyType::PromotePatient, -1, GetHistoryCount(HistoryType::PromotePatient));
-    for (const DepartmentType type : OpenCalls::GetAllDepartmentTypes())
+    for (const DepartmentType type : DepartmentDataMgr::GetInstance().GetAllDepartmentTypes())
         AddTrophyCount(TrophyType::CurePatient, static_cast<int32_t>(type),
-                       OpenCalls::GetCurePatientsCount(type));
+                       history.GetCurePatientsCount(type));
     AddTrophyCount(TrophyType::GoldMoney, -1, GetHistoryCount(HistoryType::GoldMoney));
     AddTrophyCount(TrophyType::SlotReward, -1, GetHistoryCount(HistoryType::Slot));
     AddTrophyCount(TrophyType::SignIn, -1, GetHistoryCount(HistoryType::SignIn));
     AddTrophyCount(TrophyType::EmployStaff, -1, GetHistoryCount(HistoryType::EmployStaff));
     AddTrophyCount(TrophyType::BuyFurniture, -1, GetHistoryCount(HistoryType::UpgradeFurniture));
-    for (const int32_t id : OpenCalls::NewIllustrateIdList())
-        if (OpenCalls::IsHidePatient(id)) AddTrophyCount(TrophyType::HidePatientTypeNum, -1, 1);
+    for (const int32_t id : IllustrateMgr::GetInstance().NewIllustrateIdList())
+        if (RoleMgr::GetInstance().IsHidePatient(id)) AddTrophyCount(TrophyType::HidePatientTypeNum, -1, 1);
 }
 
 TrophyData& PlayerMgr::GetTrophyItem(const std::string& key) {
@@ -266,7 +281,7 @@ bool PlayerMgr::ConsumeGold(int32_t c, bool autoTips) {
     c = Magnitude(c);
     PlayerData& data = GetData();
     if (data.gold < c) {
-        if (autoTips) OpenCalls::CreatePromptText("h_tip07");
+        if (autoTips) PromptText::CreatePromptText("h_tip07");
         return false;
     }
     data.gold -= c;
@@ -287,7 +302,7 @@ bool PlayerMgr::ConsumeDiamond(int32_t n) {
     n = Magnitude(n);
     PlayerData& data = GetData();
     if (data.diamond < n) {
-        OpenCalls::CreatePromptText(OpenCalls::GetLanguageText("Diamonds_insufficient"));
+        PromptText::CreatePromptText(LanguageMgr::GetInstance().GetLanguageText("Diamonds_insufficient"));
         return false;
     }
     data.diamond -= n;
@@ -335,8 +350,8 @@ void PlayerMgr::AddExp(int64_t exp) {
         data.playerLv += 1;
         data.playerExp -= need;
         Send(GameEvent::PlayerLevelUp, {engine::Value(data.playerLv)});
-        OpenCalls::LevelUpEvent(data.playerLv);
-        OpenCalls::SetUserData("player_level", engine::Value(data.playerLv));
+        ThirdPartTAEventTool::GetInstance().LevelUpEvent(data.playerLv);
+        ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::player_level, engine::Value(data.playerLv));
     }
     Send(GameEvent::ExpChanged, {engine::Value(exp)});
 }
@@ -353,7 +368,7 @@ int32_t PlayerMgr::GetLevel() {
 
 namespace {
 bool RatingGuideRuns() {
-    const GuideType guide = OpenCalls::GetCurrentGuideType();
+    const GuideType guide = GuideMgr::GetInstance().GetCurrentGuideType();
     return guide == GuideType::HighRankBuff || guide == GuideType::LowRankDeBuff;
 }
 }  // namespace
@@ -363,7 +378,7 @@ int32_t PlayerMgr::AddHappy(int32_t amount, DepartmentType department) {
     // The rating tutorials hold the rating still; nothing is gained meanwhile.
     if (RatingGuideRuns()) return 0;
     const auto bonus =
-        static_cast<int32_t>(OpenCalls::GetDepartmentPowerUp(department, PowerUpType::AddHappy));
+        static_cast<int32_t>(PowerUpMgr::GetInstance().GetDepartmentPowerUp(department, PowerUpType::AddHappy));
     const int32_t gain = Clamped(int64_t{amount} + bonus);
     if (data.happy <= kMaxRating - 1) {
         const int32_t old = data.happy;
@@ -499,13 +514,13 @@ void PlayerMgr::AddAutoClick(float minutes) {
 
 void PlayerMgr::AddReduceRevenues(float minutes) {
     AddEventRevenuesInfo(minutes, GameEventType::ReduceRevenues);
-    OpenCalls::AddHistoryCount(HistoryType::ReduceRevenueBuff, 1);
+    HistoryMgr::GetInstance().AddHistoryCount(HistoryType::ReduceRevenueBuff, 1);
     Send(GameEvent::StartReduceRevenues);
 }
 
 void PlayerMgr::AddSpeedCureTime(float minutes) {
     AddEventRevenuesInfo(minutes, GameEventType::SpeedCureTime);
-    OpenCalls::AddHistoryCount(HistoryType::SpeedCureBuff, 1);
+    HistoryMgr::GetInstance().AddHistoryCount(HistoryType::SpeedCureBuff, 1);
     Send(GameEvent::StartSpeedCureTime);
 }
 
@@ -557,7 +572,7 @@ void PlayerMgr::SetVolume(float vol) {
 }
 
 bool PlayerMgr::IsNewPlayer() {
-    return OpenCalls::GetHistoryCount(HistoryType::CreatePatient) == 0;
+    return HistoryMgr::GetInstance().GetHistoryCount(HistoryType::CreatePatient) == 0;
 }
 
 bool PlayerMgr::IsInGuide() {
@@ -592,20 +607,18 @@ bool PlayerMgr::IsOldPlayerData() {
 // ---- analytics -----------------------------------------------------------------------------
 
 void PlayerMgr::SetDefaultUserData() {
-    OpenCalls::SetUserData("clientType", engine::Value(CSUtils::GetDeviceTypeName()));
-    OpenCalls::SetUserData("version", engine::Value(m_appVersion));
-    OpenCalls::SetUserData("diamond", engine::Value(Diamond()));
-    OpenCalls::SetUserData("player_level", engine::Value(GetLevel()));
-    OpenCalls::SetUserData("channel", engine::Value("GooglePlay"));
+    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::clientType, engine::Value(CSUtils::GetDeviceTypeName()));
+    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::version, engine::Value(m_appVersion));
+    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::diamond, engine::Value(Diamond()));
+    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::player_level, engine::Value(GetLevel()));
+    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::channel, engine::Value("GooglePlay"));
 }
 
 void PlayerMgr::SetTaDepartUserData() {
-    using OpenCalls::GetHistoryCount;
-    OpenCalls::SetUserData("unlockDepartCount",
-                           engine::Value(OpenCalls::GetAllTpyesUnlockedDepartmentCount()));
-    OpenCalls::SetUserData("unlockDepItemCount", engine::Value(GetHistoryCount(HistoryType::BuyFurniture) +
+    const auto GetHistoryCount = [](HistoryType type) { return HistoryMgr::GetInstance().GetHistoryCount(type); };
+    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::unlockDepartCount, engine::Value(DepartmentMgr::GetInstance().GetAllTpyesUnlockedDepartmentCount()));
+    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::unlockDepItemCount, engine::Value(GetHistoryCount(HistoryType::BuyFurniture) +
                                                                GetHistoryCount(HistoryType::EmployStaff)));
-    OpenCalls::SetUserData("upgradeDepItemCount",
-                           engine::Value(GetHistoryCount(HistoryType::UpgradeFurniture) +
+    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::upgradeDepItemCount, engine::Value(GetHistoryCount(HistoryType::UpgradeFurniture) +
                                          GetHistoryCount(HistoryType::UpgradeStaff)));
 }

@@ -23,7 +23,6 @@
 #include "engine/time/Tween.h"
 #include "ui/SpeakerMsg.h"
 #include "ui/SpeakerMsgType.h"
-#include "ui/SpeakerOpenCalls.h"
 
 struct SpeakerMsgData {
     SpeakerMsgType type = SpeakerMsgType::Unknown;
@@ -73,8 +72,6 @@ class SpeakerMgr : public Strake::Common::Singleton<SpeakerMgr> {
 
     const std::list<SpeakerMsgData>& MsgQueue() const { return m_msgQueue; }
     SpeakerMsgType CurMsgType() const { return m_curMsgType; }
-
-    SpeakerOpenCalls::Calls openCalls;
 
     engine::Ref<SpeakerMsg> m_speaker;
     bool m_msgRunning = false;

@@ -16,7 +16,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/base/Ref.h"
 #include "hospital/DepartmentType.h"
-#include "ui/UI3DModelOpenCalls.h"
 
 class UI3DModelMgr : public Strake::Common::Singleton<UI3DModelMgr> {
   public:
@@ -57,7 +56,6 @@ class UI3DModelMgr : public Strake::Common::Singleton<UI3DModelMgr> {
     engine::Ref<engine::GameObject> model;
     std::vector<engine::Ref<engine::GameObject>> cureDevice;
 
-    UI3DModelOpenCalls::Calls openCalls;
 
   private:
     // Creates the rig once; makes it the one in use and parks the other.

@@ -1,5 +1,18 @@
 // The main screen's side panel (sliding in from the left) and the fly-in of its widgets.
 
+#include "characters/RoleMgr.h"
+#include "hospital/DepartmentMgr.h"
+#include "incidents/GameEventMgr.h"
+#include "patients/Patient.h"
+#include "progression/HistoryMgr.h"
+#include "progression/MissionsMgr.h"
+#include "progression/RandMissionCtrl.h"
+#include "progression/RedDotMgr.h"
+#include "progression/TimeTuresure.h"
+#include "progression/UISignIn.h"
+#include "tutorial/GuideFingerMgr.h"
+#include "tutorial/GuideMgr.h"
+#include "tutorial/WeakGuideMgr.h"
 #include <exception>
 
 #include "core/CSUtils.h"
@@ -42,7 +55,7 @@ void UIMainMenu::ShowOrHideSidePanel() {
     if (wasOpen) {
         CloseSidePanel();
     } else {
-        openCalls.StopAllFingers();
+        GuideFingerMgr::GetInstance().StopAllFingers();
         OpenSidePanel();
     }
 }
@@ -100,10 +113,10 @@ void UIMainMenu::CloseSidePanel() {
 
 // While the furniture level-up page is shown the groups below it make way.
 void UIMainMenu::SetSidePanelVisible(bool visible) {
-    if (openCalls.IsGuide()) return;
+    if (GuideMgr::GetInstance().IsGuide()) return;
     for (const engine::Ref<engine::GameObject>& group : {m_leftNode, m_rightNode, m_bottomNode, m_logNode})
         if (group) group->SetActive(visible);
-    if (visible && !openCalls.IsGuideFinished(GuideType::RandMission) && m_randMission)
+    if (visible && !GuideMgr::GetInstance().IsGuideFinished(GuideType::RandMission) && m_randMission)
         m_randMission->SetActive(false);
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+// The trophies: counts kept in the save record under "<type>_<department>". Announcing a count
+// and its accomplishments, and the collectable rewards, come with the progression rewards.
+
+#include <cstdint>
+
+#include "core/Singleton.h"
+#include "progression/TrophyType.h"
+
+class TrophyMgr : public Strake::Common::Singleton<TrophyMgr> {
+  public:
+    void Init() override {}
+
+    void AddTrophyCount(TrophyType type, int32_t department, int32_t count);
+    // The trophies whose reward can be collected now: none yet.
+    int32_t GetAvailableItemCount() const { return 0; }
+};
