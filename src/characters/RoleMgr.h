@@ -25,7 +25,8 @@ class RoleMgr : public Strake::Common::Singleton<RoleMgr> {
     bool IsCanCreatePatient() const { return PatientCount() + QueuePatientNum < GetMaxPatientsCount(); }
     int32_t GetAwardCarCount() const { return awardCarCount; }
     // The live characters of that department and kind by id; none when there are none.
-    const engine::Dictionary<int32_t, engine::Ref<RoleBase>>* GetAllRoleTypeRole(DepartmentType, RoleType) const {
+    const engine::Dictionary<int32_t, engine::Ref<RoleBase>>* GetAllRoleTypeRole(DepartmentType,
+                                                                                 RoleType) const {
         return nullptr;
     }
 

@@ -1,5 +1,8 @@
 #include "core/GameMgr.h"
 
+#include "characters/NavMeshMgr.h"
+#include "characters/RoleMgr.h"
+#include "characters/RoleTitleMgr.h"
 #include "core/CSUtils.h"
 #include "core/GameDefine.h"
 #include "core/GameEvent.h"
@@ -11,9 +14,6 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Tweens.h"
-#include "characters/NavMeshMgr.h"
-#include "characters/RoleMgr.h"
-#include "characters/RoleTitleMgr.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/PowerUpMgr.h"

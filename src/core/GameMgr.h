@@ -8,8 +8,8 @@
 
 #include "core/Singleton.h"
 #include "engine/base/Math.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
 
 class MainCameraCtrl;
 

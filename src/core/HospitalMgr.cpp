@@ -1,15 +1,17 @@
 #include "core/HospitalMgr.h"
 
 #include "characters/RoleMgr.h"
+#include "core/PlayerMgr.h"
+#include "data/HospitalDataConfig.h"
 #include "hospital/DepartmentMgr.h"
 #include "localisation/LanguageMgr.h"
 #include "ui/PromptText.h"
-#include "core/PlayerMgr.h"
-#include "data/HospitalDataConfig.h"
 
 int32_t HospitalMgr::GetHospitalState(int32_t hospitalId) const {
     if (PlayerMgr::GetInstance().IsHaveHospitalData(hospitalId)) return kOwned;
     const auto row = Config::HospitalDataConfig::getInstace().getCell(hospitalId);
     if (!row) return kLocked;
-    return DepartmentMgr::GetInstance().GetAllTpyesUnlockedDepartmentCount() >= row->unlock_clinic() ? kCanUnlock : kLocked;
+    return DepartmentMgr::GetInstance().GetAllTpyesUnlockedDepartmentCount() >= row->unlock_clinic()
+               ? kCanUnlock
+               : kLocked;
 }

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "characters/RoleMgr.h"
 #include "core/ItemType.h"
 #include "core/MoneyData.h"
-#include "characters/RoleMgr.h"
+#include "core/PlayerMgr.h"
+#include "core/ResourceMgr.h"
 #include "hospital/DepartmentMgr.h"
 #include "localisation/LanguageMgr.h"
 #include "ui/PromptText.h"
-#include "core/PlayerMgr.h"
-#include "core/ResourceMgr.h"
 
 ItemMgr::ItemRow ItemMgr::GetItemData(const std::string& id) const {
     return Config::ItemConfig::getInstace().getCell(id);
@@ -33,7 +33,8 @@ int32_t ItemMgr::GetItemMount(int32_t id) const {
     const auto row = GetItemData(id);
     if (!row) return 0;
     if (static_cast<ItemType>(row->type()) != ItemType::CureReward) return row->mount();
-    const int64_t gold = int64_t{DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney()} * row->mount();
+    const int64_t gold =
+        int64_t{DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney()} * row->mount();
     return static_cast<int32_t>(std::clamp<int64_t>(gold, INT32_MIN, INT32_MAX));
 }
 
@@ -80,6 +81,6 @@ bool ItemMgr::GetItemToUserData(int32_t itemId) {
             break;
     }
     PromptText::CreatePromptText(LanguageMgr::GetInstance().GetLanguageText(row->name_lang()) + " x " +
-                                MoneyData(GetItemMount(itemId)).GetUnitFormat());
+                                 MoneyData(GetItemMount(itemId)).GetUnitFormat());
     return true;
 }

@@ -4,14 +4,14 @@
 #include <charconv>
 #include <functional>
 
+#include "characters/RoleMgr.h"
 #include "core/ItemMgr.h"
 #include "core/MoneyData.h"
-#include "characters/RoleMgr.h"
+#include "core/PlayerMgr.h"
+#include "engine/time/Scheduler.h"
 #include "hospital/DepartmentMgr.h"
 #include "localisation/LanguageMgr.h"
 #include "ui/PromptText.h"
-#include "core/PlayerMgr.h"
-#include "engine/time/Scheduler.h"
 
 namespace {
 // A reward part that comes later; without a running engine it comes at once rather than never.
@@ -60,10 +60,11 @@ void LevelMgr::ClaimLevelUpReward(int32_t level) {
     double delay = 0;
     if (row->money() >= 1) {
         const int32_t gold = static_cast<int32_t>(std::clamp<int64_t>(
-            int64_t{DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney()} * row->money(), 0, INT32_MAX));
+            int64_t{DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney()} * row->money(), 0,
+            INT32_MAX));
         player.AddGold(gold);
         PromptText::CreatePromptText(LanguageMgr::GetInstance().GetLanguageText("h_item_01") + " x " +
-                                    MoneyData(gold).GetUnitFormat());
+                                     MoneyData(gold).GetUnitFormat());
         delay = 1;
     }
     if (row->diamond() > 0) {
@@ -71,7 +72,7 @@ void LevelMgr::ClaimLevelUpReward(int32_t level) {
         player.AddDiamond(diamonds);
         Later(delay, [diamonds] {
             PromptText::CreatePromptText(LanguageMgr::GetInstance().GetLanguageText("h_item_02") + " x " +
-                                        MoneyData(diamonds).GetUnitFormat());
+                                         MoneyData(diamonds).GetUnitFormat());
         });
         delay += 1;
     }

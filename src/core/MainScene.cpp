@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "characters/RoleBase.h"
 #include "core/GameEvent.h"
 #include "core/GameMgr.h"
 #include "core/MainCameraCtrl.h"
@@ -13,7 +14,6 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Scheduler.h"
-#include "characters/RoleBase.h"
 #include "hospital/DepartmentBehaviour.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
@@ -28,9 +28,9 @@
 #include "progression/HistoryMgr.h"
 #include "progression/MissionsMgr.h"
 #include "progression/TrophyMgr.h"
-#include "tutorial/GuideMgr.h"
 #include "services/CrashlyticsMgr.h"
 #include "services/ShakePhone.h"
+#include "tutorial/GuideMgr.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 
@@ -101,8 +101,9 @@ void MainScene::InitHospital() {
     TrophyMgr::GetInstance();
     RegionDataMgr::GetInstance().InitRegionData();
     RegionMgr::GetInstance().InitRegionState();
-    DepartmentMgr& departments = DepartmentMgr::GetInstance();  // before the furniture index: it files the department rows
-    FurnitureDataMgr::GetInstance();                             // the furniture index
+    DepartmentMgr& departments =
+        DepartmentMgr::GetInstance();  // before the furniture index: it files the department rows
+    FurnitureDataMgr::GetInstance();   // the furniture index
     DepartmentDataMgr& departmentData = DepartmentDataMgr::GetInstance();
     departmentData.InitDepartmentData();
     departmentData.InitDepartmentDeviceInfo();
@@ -200,7 +201,8 @@ bool MainScene::IsToolRoomJump(DepartmentType type) const {
 void MainScene::LookAtToolRoom() {
     ::MainCameraCtrl* camera = GameMgr::GetInstance().MainCameraCtrl();
     if (!camera) return;
-    engine::Transform* toolRoom = DepartmentMgr::GetInstance().GetDepartmentTransform(DepartmentType::ToolRoom);
+    engine::Transform* toolRoom =
+        DepartmentMgr::GetInstance().GetDepartmentTransform(DepartmentType::ToolRoom);
     camera->CameraLookAtTransform(
         toolRoom, false, [] { GuideMgr::GetInstance().ContinueGuide(); }, true);
 }

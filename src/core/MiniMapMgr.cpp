@@ -3,17 +3,17 @@
 #include "characters/RoleBase.h"
 #include "characters/RoleMgr.h"
 #include "characters/RoleType.h"
+#include "core/GameEvent.h"
+#include "core/MiniMapCtrl.h"
+#include "core/PlayerMgr.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
+#include "engine/time/Scheduler.h"
+#include "hospital/DepartmentMgr.h"
 #include "hospital/RegionDataMgr.h"
 #include "hospital/RegionMgr.h"
 #include "incidents/FightMgr.h"
-#include "core/GameEvent.h"
-#include "core/MiniMapCtrl.h"
-#include "hospital/DepartmentMgr.h"
 #include "ui/PromptText.h"
-#include "core/PlayerMgr.h"
-#include "engine/scene/Engine.h"
-#include "engine/time/Scheduler.h"
-#include "engine/scene/Time.h"
 
 namespace {
 
@@ -67,12 +67,14 @@ void MiniMapMgr::UpdateDepartment() {
 }
 
 void MiniMapMgr::SetRegionMap(int32_t regionID) {
-    if (MiniMapCtrl* ctrl = miniMapCtrl.Get()) ctrl->SetRegionState(regionID, RegionMgr::GetInstance().GetRegionState(regionID));
+    if (MiniMapCtrl* ctrl = miniMapCtrl.Get())
+        ctrl->SetRegionState(regionID, RegionMgr::GetInstance().GetRegionState(regionID));
 }
 
 void MiniMapMgr::SetDepartmentMap(DepartmentType departmentType) {
     if (MiniMapCtrl* ctrl = miniMapCtrl.Get())
-        ctrl->SetDepartmentState(departmentType, DepartmentMgr::GetInstance().IsDepartmentUnlock(departmentType));
+        ctrl->SetDepartmentState(departmentType,
+                                 DepartmentMgr::GetInstance().IsDepartmentUnlock(departmentType));
 }
 
 void MiniMapMgr::OnFinishUnlockRegion(int32_t, const QEventSystem::Args& args) {
@@ -86,7 +88,8 @@ void MiniMapMgr::OnFinishUnlockDepartment(int32_t, const QEventSystem::Args& arg
 }
 
 bool MiniMapMgr::IsCanShowMiniMap() {
-    return RegionDataMgr::GetInstance().IsUnlock(ShowMapRegion) && PlayerMgr::GetInstance().IsMiniMapEnabled();
+    return RegionDataMgr::GetInstance().IsUnlock(ShowMapRegion) &&
+           PlayerMgr::GetInstance().IsMiniMapEnabled();
 }
 
 void MiniMapMgr::ShowMiniMap(bool isShow) {

@@ -4,12 +4,18 @@
 #include <cmath>
 #include <limits>
 
+#include "characters/RoleMgr.h"
 #include "core/CSUtils.h"
 #include "core/GameEvent.h"
 #include "core/ItemMgr.h"
 #include "core/ItemType.h"
 #include "core/LevelMgr.h"
-#include "characters/RoleMgr.h"
+#include "core/PlayerDataJson.h"
+#include "core/PlayerDataValidator.h"
+#include "core/QEventSystem.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
+#include "engine/time/Scheduler.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/PowerUpMgr.h"
@@ -21,12 +27,6 @@
 #include "services/UserDataType.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/PromptText.h"
-#include "core/PlayerDataJson.h"
-#include "core/PlayerDataValidator.h"
-#include "core/QEventSystem.h"
-#include "engine/base/DateTime.h"
-#include "engine/base/Log.h"
-#include "engine/time/Scheduler.h"
 
 namespace {
 
@@ -351,7 +351,8 @@ void PlayerMgr::AddExp(int64_t exp) {
         data.playerExp -= need;
         Send(GameEvent::PlayerLevelUp, {engine::Value(data.playerLv)});
         ThirdPartTAEventTool::GetInstance().LevelUpEvent(data.playerLv);
-        ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::player_level, engine::Value(data.playerLv));
+        ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::player_level,
+                                                        engine::Value(data.playerLv));
     }
     Send(GameEvent::ExpChanged, {engine::Value(exp)});
 }
@@ -377,8 +378,8 @@ int32_t PlayerMgr::AddHappy(int32_t amount, DepartmentType department) {
     PlayerData& data = GetData();
     // The rating tutorials hold the rating still; nothing is gained meanwhile.
     if (RatingGuideRuns()) return 0;
-    const auto bonus =
-        static_cast<int32_t>(PowerUpMgr::GetInstance().GetDepartmentPowerUp(department, PowerUpType::AddHappy));
+    const auto bonus = static_cast<int32_t>(
+        PowerUpMgr::GetInstance().GetDepartmentPowerUp(department, PowerUpType::AddHappy));
     const int32_t gain = Clamped(int64_t{amount} + bonus);
     if (data.happy <= kMaxRating - 1) {
         const int32_t old = data.happy;
@@ -607,7 +608,8 @@ bool PlayerMgr::IsOldPlayerData() {
 // ---- analytics -----------------------------------------------------------------------------
 
 void PlayerMgr::SetDefaultUserData() {
-    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::clientType, engine::Value(CSUtils::GetDeviceTypeName()));
+    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::clientType,
+                                                    engine::Value(CSUtils::GetDeviceTypeName()));
     ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::version, engine::Value(m_appVersion));
     ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::diamond, engine::Value(Diamond()));
     ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::player_level, engine::Value(GetLevel()));
@@ -615,10 +617,16 @@ void PlayerMgr::SetDefaultUserData() {
 }
 
 void PlayerMgr::SetTaDepartUserData() {
-    const auto GetHistoryCount = [](HistoryType type) { return HistoryMgr::GetInstance().GetHistoryCount(type); };
-    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::unlockDepartCount, engine::Value(DepartmentMgr::GetInstance().GetAllTpyesUnlockedDepartmentCount()));
-    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::unlockDepItemCount, engine::Value(GetHistoryCount(HistoryType::BuyFurniture) +
-                                                               GetHistoryCount(HistoryType::EmployStaff)));
-    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::upgradeDepItemCount, engine::Value(GetHistoryCount(HistoryType::UpgradeFurniture) +
-                                         GetHistoryCount(HistoryType::UpgradeStaff)));
+    const auto GetHistoryCount = [](HistoryType type) {
+        return HistoryMgr::GetInstance().GetHistoryCount(type);
+    };
+    ThirdPartTAEventTool::GetInstance().SetUserData(
+        UserDataType::unlockDepartCount,
+        engine::Value(DepartmentMgr::GetInstance().GetAllTpyesUnlockedDepartmentCount()));
+    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::unlockDepItemCount,
+                                                    engine::Value(GetHistoryCount(HistoryType::BuyFurniture) +
+                                                                  GetHistoryCount(HistoryType::EmployStaff)));
+    ThirdPartTAEventTool::GetInstance().SetUserData(
+        UserDataType::upgradeDepItemCount, engine::Value(GetHistoryCount(HistoryType::UpgradeFurniture) +
+                                                         GetHistoryCount(HistoryType::UpgradeStaff)));
 }

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "localisation/LanguageMgr.h"
 #include "core/PlayerMgr.h"
 #include "data/tables/Cure_2ciyuanConfig.h"
 #include "data/tables/Cure_bigheadConfig.h"
@@ -26,6 +25,7 @@
 #include "data/tables/Income_wardConfig.h"
 #include "engine/base/Log.h"
 #include "hospital/DepartmentMgr.h"
+#include "localisation/LanguageMgr.h"
 
 namespace {
 

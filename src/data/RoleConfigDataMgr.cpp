@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "core/CSUtils.h"
-#include "localisation/LanguageMgr.h"
 #include "core/PlayerMgr.h"
 #include "data/OtherRoleConfig.h"
 #include "data/PatientConfig.h"
 #include "data/StaffConfigDataMgr.h"
 #include "data/tables/StaffConfig.h"
 #include "engine/base/Log.h"
+#include "localisation/LanguageMgr.h"
 
 namespace {
 

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/PlayerMgr.h"
+#include "core/ResourceMgr.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "hospital/DepartmentDataMgr.h"
 
 void DepartmentMgr::Init() {
@@ -62,4 +64,11 @@ int32_t DepartmentMgr::GetAllTpyesUnlockedDepartmentCount() const {
 std::vector<DepartmentType> DepartmentMgr::GetDepartStateList() const {
     const auto& departments = PlayerMgr::GetInstance().CurrentHospitalData().DepartmentDataDic;
     return departments ? departments->Keys() : std::vector<DepartmentType>{};
+}
+
+std::vector<engine::GameObject*> DepartmentMgr::CreateDepartmentCureDevice(
+    DepartmentType departmentType) const {
+    const engine::Ref<engine::GameObject>* device = departmentCureDevices.Find(departmentType);
+    if (!device || !*device) return {};
+    return {ResourceMgr::GetInstance().Instantiate(**device)};
 }

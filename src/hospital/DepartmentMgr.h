@@ -8,6 +8,7 @@
 #include "core/Singleton.h"
 #include "data/DepartmentConfig.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Ref.h"
 #include "hospital/DepartmentType.h"
 #include "hospital/LockStateType.h"
 
@@ -37,20 +38,33 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     void ShowDepartmentClickPopup(engine::GameObject&, DepartmentType) {}
     // The transform of the department's click box; none while the scene has no click boxes.
     engine::Transform* GetDepartmentTransform(DepartmentType) const { return nullptr; }
-    // Copies of the department's treatment devices; none yet.
-    std::vector<engine::GameObject*> CreateDepartmentCureDevice(DepartmentType) const { return {}; }
+    // Pooled copies of the department's treatment devices, the caller's to give back: a copy of the
+    // device object the department's scene holds; none without one (the device rows of the
+    // department table come with the hospital structure).
+    std::vector<engine::GameObject*> CreateDepartmentCureDevice(DepartmentType departmentType) const;
 
     // From the current hospital's saved department records.
     bool IsDepartmentUnlock(DepartmentType type) const;
     bool IsAllDepartmentsUnlocked() const;
     int32_t GetAllTpyesUnlockedDepartmentCount() const;
     std::vector<DepartmentType> GetDepartStateList() const;
-    // Lock boards are not built: no department can be unlocked yet.
-    LockStateType DepartmentCanUnlock(DepartmentType) const { return LockStateType::Lock; }
-    // No cure pay is known yet.
-    int32_t GetAllUnlockDepartsAverageCurePayMoney() const { return 0; }
+    // The department's lock state; Lock until the lock boards set one.
+    LockStateType DepartmentCanUnlock(DepartmentType type) const {
+        const LockStateType* state = departmentLockStates.Find(type);
+        return state ? *state : LockStateType::Lock;
+    }
+    // The average cure pay of the unlocked clinics; none is known until their pay is built.
+    int32_t GetAllUnlockDepartsAverageCurePayMoney() const { return averageCurePayMoney; }
 
-    void Clear() {}
+    void Clear() {
+        departmentLockStates.Clear();
+        departmentCureDevices.Clear();
+    }
+
+    engine::Dictionary<DepartmentType, LockStateType> departmentLockStates;
+    // The treatment device object each department's scene holds.
+    engine::Dictionary<DepartmentType, engine::Ref<engine::GameObject>> departmentCureDevices;
+    int32_t averageCurePayMoney = 0;
 
   private:
     engine::Dictionary<DepartmentType, Config::DepartmentConfig::CellPtr> departmentSceneInfoCells;

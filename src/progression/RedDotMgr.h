@@ -3,6 +3,7 @@
 // rewards they point at; until then no dot is bound and none is lit.
 
 #include "core/Singleton.h"
+#include "engine/base/Dictionary.h"
 #include "progression/RedDotType.h"
 
 namespace engine {
@@ -20,5 +21,11 @@ class RedDotMgr : public Strake::Common::Singleton<RedDotMgr> {
     void RegisterSystemEvent() {}
     void UpdateAllRedDots() {}
     void UpdateRedDot(RedDotType) {}
-    bool GetRedDotResult(RedDotType) const { return false; }
+    // Whether the dot of that kind is lit.
+    bool GetRedDotResult(RedDotType type) const {
+        const bool* lit = redDotResults.Find(type);
+        return lit && *lit;
+    }
+
+    engine::Dictionary<RedDotType, bool> redDotResults;
 };

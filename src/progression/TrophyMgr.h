@@ -12,6 +12,8 @@ class TrophyMgr : public Strake::Common::Singleton<TrophyMgr> {
     void Init() override {}
 
     void AddTrophyCount(TrophyType type, int32_t department, int32_t count);
-    // The trophies whose reward can be collected now: none yet.
-    int32_t GetAvailableItemCount() const { return 0; }
+    // The trophies whose reward can be collected now.
+    int32_t GetAvailableItemCount() const { return availableItemCount; }
+
+    int32_t availableItemCount = 0;
 };

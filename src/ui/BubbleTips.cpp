@@ -5,9 +5,9 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectLayout.h"
-#include "ui/BubbleItemCell.h"
 #include "progression/MissionsMgr.h"
 #include "progression/UIMission.h"
+#include "ui/BubbleItemCell.h"
 
 void BubbleTips::RegisterComponentType() {
     engine::ComponentTypes::Register<BubbleTips>("BubbleTips");

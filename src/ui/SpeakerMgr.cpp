@@ -1,5 +1,7 @@
 #include "ui/SpeakerMgr.h"
 
+#include <algorithm>
+#include <exception>
 #include "characters/RoleMgr.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
@@ -8,14 +10,12 @@
 #include "progression/RedDotMgr.h"
 #include "progression/TrophyMgr.h"
 #include "tutorial/GuideMgr.h"
-#include <algorithm>
-#include <exception>
 
 #include "core/GameEvent.h"
 #include "engine/base/Format.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Scheduler.h"
 #include "engine/scene/Time.h"
+#include "engine/time/Scheduler.h"
 #include "engine/time/Tweens.h"
 #include "localisation/LanguageMgr.h"
 #include "services/CrashlyticsMgr.h"
@@ -213,7 +213,8 @@ bool SpeakerMgr::IsUnconditionalMsg(SpeakerMsgType type, const engine::Value& pa
             return RedDotMgr::GetInstance().GetRedDotResult(RedDotType::Mission);
         case SpeakerMsgType::UnlockDepart: {
             const auto department = DepartmentOf(param);
-            return department && DepartmentMgr::GetInstance().DepartmentCanUnlock(*department) == LockStateType::CanUnLock;
+            return department &&
+                   DepartmentMgr::GetInstance().DepartmentCanUnlock(*department) == LockStateType::CanUnLock;
         }
         default:
             return true;
@@ -222,8 +223,9 @@ bool SpeakerMgr::IsUnconditionalMsg(SpeakerMsgType type, const engine::Value& pa
 
 bool SpeakerMgr::IsAnyPatientQueueExist() const {
     const auto& types = QueueDepartments();
-    return std::any_of(types.begin(), types.end(),
-                       [](DepartmentType t) { return GameSceneEventTarget::GetInstance().WaitQueueLength(t) > 0; });
+    return std::any_of(types.begin(), types.end(), [](DepartmentType t) {
+        return GameSceneEventTarget::GetInstance().WaitQueueLength(t) > 0;
+    });
 }
 
 // ---- the check cycle -------------------------------------------------------------------------------
@@ -271,7 +273,8 @@ void SpeakerMgr::CheckUnlockDepartment() {
 }
 
 void SpeakerMgr::CheckMissionRewards() {
-    if (RedDotMgr::GetInstance().GetRedDotResult(RedDotType::Mission)) ShowSpeakerMsg(SpeakerMsgType::MissionReward);
+    if (RedDotMgr::GetInstance().GetRedDotResult(RedDotType::Mission))
+        ShowSpeakerMsg(SpeakerMsgType::MissionReward);
 }
 
 void SpeakerMgr::CheckTrophyRewards() {

@@ -1,11 +1,11 @@
 #include "ui/UI3DModelMgr.h"
 
-#include "characters/RoleAnimator.h"
-#include "hospital/DepartmentMgr.h"
-#include "patients/PatientAnimator.h"
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include "characters/RoleAnimator.h"
+#include "hospital/DepartmentMgr.h"
+#include "patients/PatientAnimator.h"
 
 #include "characters/RoleType.h"
 #include "core/ResourceMgr.h"
@@ -150,7 +150,8 @@ std::vector<engine::GameObject*> UI3DModelMgr::ShowDepartmentCureDevice3DModel(D
     RecycleModel();
     std::erase_if(cureDevice, [](const engine::Ref<engine::GameObject>& d) { return !d; });
     if (cureDevice.empty()) {
-        for (engine::GameObject* device : DepartmentMgr::GetInstance().CreateDepartmentCureDevice(departType)) {
+        for (engine::GameObject* device :
+             DepartmentMgr::GetInstance().CreateDepartmentCureDevice(departType)) {
             if (!device) continue;
             PlaceModel(*device, engine::Vector3(0, kDeviceHeight, 0));
             cureDevice.emplace_back(device);

@@ -13,8 +13,8 @@
 #include "characters/RoleAnimatorState.h"
 #include "core/Singleton.h"
 #include "engine/base/Math.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "hospital/DepartmentType.h"
 
 class UI3DModelMgr : public Strake::Common::Singleton<UI3DModelMgr> {
@@ -55,7 +55,6 @@ class UI3DModelMgr : public Strake::Common::Singleton<UI3DModelMgr> {
     engine::Ref<engine::Transform> modelParent;
     engine::Ref<engine::GameObject> model;
     std::vector<engine::Ref<engine::GameObject>> cureDevice;
-
 
   private:
     // Creates the rig once; makes it the one in use and parks the other.

@@ -1,5 +1,11 @@
 #include "ui/UIMainMenu.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <climits>
+#include <string>
+#include <utility>
 #include "characters/RoleMgr.h"
 #include "hospital/DepartmentMgr.h"
 #include "incidents/GameEventMgr.h"
@@ -13,12 +19,6 @@
 #include "tutorial/GuideFingerMgr.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/WeakGuideMgr.h"
-#include <algorithm>
-#include <array>
-#include <charconv>
-#include <climits>
-#include <string>
-#include <utility>
 
 #include "core/CSUtils.h"
 #include "core/GameEvent.h"
@@ -323,7 +323,7 @@ void UIMainMenu::RegisterWeakGuideWidgets() {
     WeakGuideMgr::GetInstance().RegisterWeakObject(WeakGuideType::TrophyBtn, transformOf(m_btnTrophy));
     WeakGuideMgr::GetInstance().RegisterWeakObject(WeakGuideType::SpeedUpBtn, transformOf(m_btnSpeedUp));
     WeakGuideMgr::GetInstance().RegisterWeakObject(WeakGuideType::RandMission,
-                                 m_randMission ? &m_randMission->transform() : nullptr);
+                                                   m_randMission ? &m_randMission->transform() : nullptr);
 }
 
 // ---- buttons -------------------------------------------------------------------------------
@@ -428,7 +428,8 @@ void UIMainMenu::EnableAllBtns(bool enable) {
 }
 
 void UIMainMenu::OpenSignIn(bool) {
-    if (GuideMgr::GetInstance().IsGuide() || UISignIn::IsSameDay() || UIManager::GetInstance().IsActive("UIOffline"))
+    if (GuideMgr::GetInstance().IsGuide() || UISignIn::IsSameDay() ||
+        UIManager::GetInstance().IsActive("UIOffline"))
         return;
     ShowPageByName("UISignIn");
 }
@@ -488,7 +489,8 @@ void UIMainMenu::OnPromotePatient(int32_t, const QEventSystem::Args&) {}
 
 // The first patient of a new game is followed with the interface locked; the tutorial unlocks it.
 void UIMainMenu::OnCreatePatient(int32_t, const QEventSystem::Args&) {
-    if (HistoryMgr::GetInstance().GetHistoryCount(HistoryType::CreatePatient) < 1) UIManager::GetInstance().LockUI(true);
+    if (HistoryMgr::GetInstance().GetHistoryCount(HistoryType::CreatePatient) < 1)
+        UIManager::GetInstance().LockUI(true);
 }
 
 void UIMainMenu::OnCurePatient(int32_t, const QEventSystem::Args&) {}

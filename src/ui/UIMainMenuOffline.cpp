@@ -1,6 +1,11 @@
 // The main screen's 5 s tick and its handling of the time the player was away.
 
 #include "characters/RoleMgr.h"
+#include "core/CSUtils.h"
+#include "core/GameEvent.h"
+#include "core/PlayerMgr.h"
+#include "data/GlobalConfig.h"
+#include "engine/base/DateTime.h"
 #include "hospital/DepartmentMgr.h"
 #include "incidents/GameEventMgr.h"
 #include "patients/Patient.h"
@@ -13,11 +18,6 @@
 #include "tutorial/GuideFingerMgr.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/WeakGuideMgr.h"
-#include "core/CSUtils.h"
-#include "core/GameEvent.h"
-#include "core/PlayerMgr.h"
-#include "data/GlobalConfig.h"
-#include "engine/base/DateTime.h"
 #include "ui/MainMenuOffline.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
@@ -65,8 +65,8 @@ void UIMainMenu::HandleOfflineReward(float minutes) {
     if (GuideMgr::GetInstance().IsGuide() || minutes < MainMenuOffline::kMinRewardMinutes ||
         UIManager::GetInstance().IsActive("UIOffline"))
         return;
-    const int32_t reward =
-        MainMenuOffline::RewardGold(minutes, DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney());
+    const int32_t reward = MainMenuOffline::RewardGold(
+        minutes, DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney());
     UIManager::GetInstance().ShowPage(std::string("UIOffline"), engine::Value(reward));
 }
 

@@ -1,5 +1,6 @@
 // The main screen's side panel (sliding in from the left) and the fly-in of its widgets.
 
+#include <exception>
 #include "characters/RoleMgr.h"
 #include "hospital/DepartmentMgr.h"
 #include "incidents/GameEventMgr.h"
@@ -13,7 +14,6 @@
 #include "tutorial/GuideFingerMgr.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/WeakGuideMgr.h"
-#include <exception>
 
 #include "core/CSUtils.h"
 #include "core/GameTool.h"

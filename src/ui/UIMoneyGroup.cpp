@@ -1,15 +1,15 @@
 #include "ui/UIMoneyGroup.h"
 
-#include "characters/RoleMgr.h"
-#include "hospital/PowerUpMgr.h"
-#include "progression/HistoryMgr.h"
-#include "tutorial/GuideMgr.h"
-#include "ui/UIManager.h"
 #include <algorithm>
 #include <array>
 #include <exception>
 #include <optional>
 #include <utility>
+#include "characters/RoleMgr.h"
+#include "hospital/PowerUpMgr.h"
+#include "progression/HistoryMgr.h"
+#include "tutorial/GuideMgr.h"
+#include "ui/UIManager.h"
 
 #include "core/AtlasType.h"
 #include "core/CSUtils.h"
@@ -359,8 +359,8 @@ void UIMoneyGroup::UpdateHospitalHappyRate() {
 
 void UIMoneyGroup::UpdatePatientsCount(bool animate) {
     if (!m_txt_patients) return;
-    m_txt_patients->text =
-        std::to_string(RoleMgr::GetInstance().PatientCount()) + "/" + std::to_string(RoleMgr::GetInstance().GetMaxPatientsCount());
+    m_txt_patients->text = std::to_string(RoleMgr::GetInstance().PatientCount()) + "/" +
+                           std::to_string(RoleMgr::GetInstance().GetMaxPatientsCount());
     if (animate)
         Game::GameTool::PlayScaleAnimale(m_txt_patients->gameObject(), kCountPopScale, kCountPopTime,
                                          kCountPopTime, nullptr, engine::Ease::InOutSine,
@@ -414,8 +414,9 @@ LoopTimer& UIMoneyGroup::CreatePatientTimer() {
 }
 
 void UIMoneyGroup::UpdateAutoCreateRoleInterval() {
-    float interval = static_cast<float>(Config::GlobalConfig::getInstace().CD_poster) +
-                     PowerUpMgr::GetInstance().GetDepartmentPowerUp(DepartmentType::All, PowerUpType::AddRoleSpeed);
+    float interval =
+        static_cast<float>(Config::GlobalConfig::getInstace().CD_poster) +
+        PowerUpMgr::GetInstance().GetDepartmentPowerUp(DepartmentType::All, PowerUpType::AddRoleSpeed);
     if (PlayerMgr::GetInstance().GetAutoClickLeftTime() >= 1) interval /= 2.0f;
     m_autoCreateRoleInterval = interval;
     CreatePatientTimer().SetPeriod(interval);
