@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "characters/RoleBase.h"
 #include "characters/RoleType.h"
 #include "core/CSUtils.h"
 #include "core/GameEvent.h"
@@ -52,8 +53,6 @@ bool IsCurrentGuideType(GuideType type) {
     return GuideMgr::GetInstance().IsCurrentGuideType(type);
 }
 
-// Collaborators of the page manager, the characters and the game manager. Until those land each
-// answers as the game does when it has nothing to say.
 bool IsLocking() {
     return UIManager::GetInstance().IsLocking();
 }
@@ -61,8 +60,13 @@ void LockUI(bool locking) {
     UIManager::GetInstance().LockUI(locking);
 }
 // The kind of the character (RoleBase) on the object or its parent; none for other objects.
-std::optional<RoleType> CharacterKind(const engine::GameObject&) {
-    return std::nullopt;
+std::optional<RoleType> CharacterKind(const engine::GameObject& obj) {
+    const RoleBase* role = obj.GetComponent<RoleBase>();
+    if (!role)
+        if (const engine::Transform* parent = obj.transform().parent())
+            role = parent->gameObject().GetComponent<RoleBase>();
+    if (!role) return std::nullopt;
+    return role->GetRoleData().RoleType;
 }
 void RegisterWithGameMgr(MainCameraCtrl& ctrl) {
     GameMgr::GetInstance().MainCameraCtrl(&ctrl);

@@ -7,6 +7,8 @@
 #include "core/ResourceMgr.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "hospital/DepartmentBehaviour.h"
 #include "hospital/DepartmentDataMgr.h"
 
 void DepartmentMgr::Init() {
@@ -71,4 +73,9 @@ std::vector<engine::GameObject*> DepartmentMgr::CreateDepartmentCureDevice(
     const engine::Ref<engine::GameObject>* device = departmentCureDevices.Find(departmentType);
     if (!device || !*device) return {};
     return {ResourceMgr::GetInstance().Instantiate(**device)};
+}
+
+engine::Transform* DepartmentMgr::GetDepartmentTransform(DepartmentType departmentType) const {
+    const engine::Ref<DepartmentBehaviour>* box = departmentBehaviours.Find(departmentType);
+    return box && *box ? &(*box)->transform() : nullptr;
 }

@@ -12,6 +12,8 @@
 #include "hospital/DepartmentType.h"
 #include "hospital/LockStateType.h"
 
+class DepartmentBehaviour;
+
 namespace engine {
 class GameObject;
 class Transform;
@@ -36,8 +38,8 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
 
     // The department pages open from a tapped click box: none is built yet.
     void ShowDepartmentClickPopup(engine::GameObject&, DepartmentType) {}
-    // The transform of the department's click box; none while the scene has no click boxes.
-    engine::Transform* GetDepartmentTransform(DepartmentType) const { return nullptr; }
+    // The transform of the department's click box; none without one.
+    engine::Transform* GetDepartmentTransform(DepartmentType departmentType) const;
     // Pooled copies of the department's treatment devices, the caller's to give back: a copy of the
     // device object the department's scene holds; none without one (the device rows of the
     // department table come with the hospital structure).
@@ -58,10 +60,13 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
 
     void Clear() {
         departmentLockStates.Clear();
+        departmentBehaviours.Clear();
         departmentCureDevices.Clear();
     }
 
     engine::Dictionary<DepartmentType, LockStateType> departmentLockStates;
+    // The click box of each department in the scene.
+    engine::Dictionary<DepartmentType, engine::Ref<DepartmentBehaviour>> departmentBehaviours;
     // The treatment device object each department's scene holds.
     engine::Dictionary<DepartmentType, engine::Ref<engine::GameObject>> departmentCureDevices;
     int32_t averageCurePayMoney = 0;

@@ -5,6 +5,6 @@
 
 class UIMission {
   public:
-    // The box of the bubble the page's experience strip shows: the page is not built, so none.
+    // The box of the bubble the page's experience strip shows; none until the page has a strip.
     static std::string GetBuubleRewardBoxId() { return {}; }
 };

@@ -19,12 +19,16 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "hospital/DepartmentBehaviour.h"
+#include "hospital/DepartmentMgr.h"
 #include "hospital/RegionLock.h"
 #include "incidents/CarWheelCtrl.h"
 #include "incidents/TrashItem.h"
 #include "patients/PatientMoneyItem.h"
 #include "services/CrashlyticsMgr.h"
 #include "tutorial/GuideMgr.h"
+#include "ui/PageType.h"
+#include "ui/UIBase.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -45,10 +49,30 @@ struct NotingRole final : RoleBase {
     Calls& calls;
 };
 
+// The furniture level-up page, which a tap on the scene closes.
+struct LevelUpPage final : UIBase {
+    static constexpr std::string_view kClassName = "UIFurnitureLevelUp";
+    LevelUpPage() : UIBase(kClassName) {
+        m_pageType = PageType::PopUp;
+        m_bgScaleInOut = false;
+        m_bgShadeInOut = false;
+    }
+};
+
 class MainSceneClickTest : public StartupTest {
   protected:
     void SetUp() override {
         StartupTest::SetUp();
+        engine().Service<engine::Assets>().AddRule("UIPage/UIFurnitureLevelUp", [](std::string_view) {
+            return std::optional<nlohmann::json>(nlohmann::json{
+                {"name", "UIFurnitureLevelUp"},
+                {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
+                {"components",
+                 {{{"type", "UIView"},
+                   {"fields", {{"showAnimation", "None"}, {"hideAnimation", "None"}}}}}}});
+        });
+        UIManager::GetInstance().RegisterPageClass(std::string(LevelUpPage::kClassName),
+                                                   [] { return std::make_unique<LevelUpPage>(); });
         CrashlyticsMgr::GetInstance().InitFinish();
         engine::GameObject& go = engine::GameObject::Create("scene1");
         go.SetActive(false);
@@ -68,7 +92,21 @@ class MainSceneClickTest : public StartupTest {
         if (kinds.contains("wheel")) obj.AddComponent<Noting<CarWheelCtrl>>(calls, "wheel");
         return obj;
     }
+    bool LevelUpOpen() const { return UIManager::GetInstance().IsActive(LevelUpPage::kClassName); }
+    // Opens the level-up page when it is not open, so that a tap can be seen to close it.
+    void OpenLevelUp() {
+        UIManager& ui = UIManager::GetInstance();
+        for (int i = 0; i < 30 && ui.GetPage(LevelUpPage::kClassName) &&
+                        ui.GetPage(LevelUpPage::kClassName)->IsPlayViewAni();
+             ++i)
+            StepFrames(1);
+        if (!LevelUpOpen()) ui.ShowPage<LevelUpPage>();
+        for (int i = 0; i < 30 && !LevelUpOpen(); ++i)
+            StepFrames(1);
+        ASSERT_TRUE(LevelUpOpen());
+    }
     void Tap(engine::GameObject* obj) {
+        OpenLevelUp();
         calls.clear();
         crumbs = CrashlyticsMgr::GetInstance().ButtonList().size();
         shakes = engine::Platform::Get().vibration().Records().size();
@@ -76,6 +114,7 @@ class MainSceneClickTest : public StartupTest {
             QEventSystem::SendEvent(SceneEvent::ClickUp, {engine::Value(obj)});
         else
             QEventSystem::SendEvent(SceneEvent::ClickUp);
+        if (!LevelUpOpen()) calls.insert(calls.begin(), "close level-up");
         const auto& list = CrashlyticsMgr::GetInstance().ButtonList();
         for (size_t i = crumbs; i < list.size(); ++i)
             calls.push_back("record " + list[i]);
@@ -105,10 +144,14 @@ TEST_F(MainSceneClickTest, TheFirstMatchingRuleWins) {
         {"coin before litter", {"coin", "trash"}, false, "", {"coin Hit"}},
         {"litter before lock", {"trash", "lock"}, false, "", {"trash Hit", "record Hit"}},
         {"lock before character", {"lock", "role"}, false, "", {}},
-        {"character before wheel", {"role", "wheel"}, false, "", {"role Hit", "record Hit", "shake"}},
-        {"wheel", {"wheel"}, false, "", {"wheel Hit", "record Hit"}},
-        {"part of a character's model", {}, true, "", {"role Nurse", "record Nurse"}},
-        {"nothing clickable", {}, false, "", {}},
+        {"character before wheel",
+         {"role", "wheel"},
+         false,
+         "",
+         {"close level-up", "role Hit", "record Hit", "shake"}},
+        {"wheel", {"wheel"}, false, "", {"close level-up", "wheel Hit", "record Hit"}},
+        {"part of a character's model", {}, true, "", {"close level-up", "role Nurse", "record Nurse"}},
+        {"nothing clickable", {}, false, "", {"close level-up"}},
         {"level-up page kept for its tutorial step", {}, false, "UIFurnitureLevelUp", {}},
     };
     for (const Case& c : cases) {
@@ -125,10 +168,10 @@ TEST_F(MainSceneClickTest, TheFirstMatchingRuleWins) {
 
     guide().currentGuideStepData.reset();
     Tap(nullptr);
-    EXPECT_EQ(calls, Calls{}) << "a tap on nothing only closes the level-up page";
-    calls.clear();
+    EXPECT_EQ(calls, Calls{"close level-up"}) << "a tap on nothing only closes the level-up page";
+    OpenLevelUp();
     QEventSystem::SendEvent(SceneEvent::ClickUp, {engine::Value(7)});
-    EXPECT_EQ(calls, Calls{}) << "an argument that is no scene object counts as nothing";
+    EXPECT_FALSE(LevelUpOpen()) << "an argument that is no scene object counts as nothing";
 }
 
 TEST_F(MainSceneClickTest, LitterDuringATutorialGoesOneFrameLater) {
@@ -151,6 +194,11 @@ TEST_F(MainSceneClickTest, EquipmentTutorialStepZeroGlidesToTheToolRoomInsteadOf
     cameraObject.AddComponent<engine::Camera>();
     MainCameraCtrl& camera = cameraObject.AddComponent<MainCameraCtrl>();
     GameMgr::GetInstance().MainCameraCtrl(&camera);
+    engine::GameObject& toolRoom = engine::GameObject::Create("ToolRoom");
+    DepartmentBehaviour& toolRoomBox = toolRoom.AddComponent<DepartmentBehaviour>();
+    toolRoomBox.departmentType = DepartmentType::ToolRoom;
+    DepartmentMgr::GetInstance().departmentBehaviours[DepartmentType::ToolRoom] =
+        engine::Ref<DepartmentBehaviour>(toolRoomBox);
     engine::GameObject& clinic = Object("Clinic4", {"department"});
 
     guide().currentGuideType = GuideType::FixEquipment;
@@ -160,9 +208,8 @@ TEST_F(MainSceneClickTest, EquipmentTutorialStepZeroGlidesToTheToolRoomInsteadOf
 
     guide().currentGuideStep = 0;
     Tap(&clinic);
-    EXPECT_EQ(calls, Calls{}) << "no pop-up; the tap goes on as any other";
-    // The department manager places no click boxes yet, so the glide has no tool room to reach.
-    EXPECT_EQ(camera.LookAtTransform(), nullptr);
+    EXPECT_EQ(calls, Calls{"close level-up"}) << "no pop-up; the tap goes on as any other";
+    EXPECT_EQ(camera.LookAtTransform(), &toolRoom.transform());
 }
 
 }  // namespace
