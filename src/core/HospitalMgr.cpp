@@ -1,11 +1,8 @@
 #include "core/HospitalMgr.h"
 
-#include "characters/RoleMgr.h"
 #include "core/PlayerMgr.h"
 #include "data/HospitalDataConfig.h"
 #include "hospital/DepartmentMgr.h"
-#include "localisation/LanguageMgr.h"
-#include "ui/PromptText.h"
 
 int32_t HospitalMgr::GetHospitalState(int32_t hospitalId) const {
     if (PlayerMgr::GetInstance().IsHaveHospitalData(hospitalId)) return kOwned;

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <functional>
 
-#include "characters/RoleMgr.h"
 #include "core/ItemMgr.h"
 #include "core/MoneyData.h"
 #include "core/PlayerMgr.h"

@@ -18,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "engine/time/Scheduler.h"
+#include "patients/CureResultType.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/GuideType.h"
 #include "ui/UIManager.h"
@@ -88,7 +89,8 @@ bool IsCureSuccess(const engine::Value& result) {
     if (result.IsInt()) return result.AsInt() == 0;
     if (!result.IsEnum()) return false;
     const engine::EnumBox& box = result.AsEnumBox();
-    return box.table && box.table->TypeName() == "CureResultType" && box.value == 0;
+    return box.table == &EnumNames(CureResultType{}) &&
+           box.value == static_cast<int64_t>(CureResultType::Success);
 }
 
 engine::Transform* TransformOf(const engine::Value& value) {

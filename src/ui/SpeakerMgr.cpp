@@ -2,23 +2,23 @@
 
 #include <algorithm>
 #include <exception>
-#include "characters/RoleMgr.h"
-#include "hospital/DepartmentDataMgr.h"
-#include "hospital/DepartmentMgr.h"
-#include "hospital/GameSceneEventTarget.h"
-#include "incidents/TrashMgr.h"
-#include "progression/RedDotMgr.h"
-#include "progression/TrophyMgr.h"
-#include "tutorial/GuideMgr.h"
 
+#include "characters/RoleMgr.h"
 #include "core/GameEvent.h"
 #include "engine/base/Format.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Tweens.h"
+#include "hospital/DepartmentDataMgr.h"
+#include "hospital/DepartmentMgr.h"
+#include "hospital/GameSceneEventTarget.h"
+#include "incidents/TrashMgr.h"
 #include "localisation/LanguageMgr.h"
+#include "progression/RedDotMgr.h"
+#include "progression/TrophyMgr.h"
 #include "services/CrashlyticsMgr.h"
+#include "tutorial/GuideMgr.h"
 #include "ui/UIEvent.h"
 
 namespace {

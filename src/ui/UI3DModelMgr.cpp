@@ -3,10 +3,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include "characters/RoleAnimator.h"
-#include "hospital/DepartmentMgr.h"
-#include "patients/PatientAnimator.h"
 
+#include "characters/RoleAnimator.h"
 #include "characters/RoleType.h"
 #include "core/ResourceMgr.h"
 #include "data/DepartmentConfig.h"
@@ -15,6 +13,8 @@
 #include "data/tables/StaffConfig.h"
 #include "engine/base/Random.h"
 #include "engine/physics/LayerMask.h"
+#include "hospital/DepartmentMgr.h"
+#include "patients/PatientAnimator.h"
 
 namespace {
 

@@ -1,19 +1,6 @@
 // The main screen's side panel (sliding in from the left) and the fly-in of its widgets.
 
 #include <exception>
-#include "characters/RoleMgr.h"
-#include "hospital/DepartmentMgr.h"
-#include "incidents/GameEventMgr.h"
-#include "patients/Patient.h"
-#include "progression/HistoryMgr.h"
-#include "progression/MissionsMgr.h"
-#include "progression/RandMissionCtrl.h"
-#include "progression/RedDotMgr.h"
-#include "progression/TimeTuresure.h"
-#include "progression/UISignIn.h"
-#include "tutorial/GuideFingerMgr.h"
-#include "tutorial/GuideMgr.h"
-#include "tutorial/WeakGuideMgr.h"
 
 #include "core/CSUtils.h"
 #include "core/GameTool.h"
@@ -26,6 +13,8 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "services/CrashlyticsMgr.h"
+#include "tutorial/GuideFingerMgr.h"
+#include "tutorial/GuideMgr.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 

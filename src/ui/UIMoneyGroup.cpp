@@ -5,12 +5,8 @@
 #include <exception>
 #include <optional>
 #include <utility>
-#include "characters/RoleMgr.h"
-#include "hospital/PowerUpMgr.h"
-#include "progression/HistoryMgr.h"
-#include "tutorial/GuideMgr.h"
-#include "ui/UIManager.h"
 
+#include "characters/RoleMgr.h"
 #include "core/AtlasType.h"
 #include "core/CSUtils.h"
 #include "core/GameEvent.h"
@@ -33,9 +29,12 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "hospital/PowerUpMgr.h"
 #include "localisation/LanguageMgr.h"
+#include "progression/HistoryMgr.h"
 #include "progression/HistoryType.h"
 #include "services/CrashlyticsMgr.h"
+#include "tutorial/GuideMgr.h"
 #include "ui/RunningNumText.h"
 #include "ui/TextExtension.h"
 #include "ui/TipInfo.h"

@@ -19,16 +19,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-
-// The cure result as the patients send it; the camera reads it by its type name and value.
-enum class CureResultType { Success = 0, Failed = 1, Death = 2 };
-const engine::EnumTable<CureResultType>& EnumNames(CureResultType) {
-    static const engine::EnumTable<CureResultType> table{"CureResultType",
-                                                         {{CureResultType::Success, "Success"},
-                                                          {CureResultType::Failed, "Failed"},
-                                                          {CureResultType::Death, "Death"}}};
-    return table;
-}
+#include "patients/CureResultType.h"
 
 namespace {
 
