@@ -46,7 +46,7 @@ void RecordClick(const std::string& name) {
     CrashlyticsMgr::GetInstance().ClickButton(name);
 }
 
-// A tap on a character, or on the wheel of a parked car.
+// Each passes the tap to the object's own clickable component; false when it carries none.
 bool ClickRole(engine::GameObject& obj) {
     RoleBase* role = obj.GetComponent<RoleBase>();
     if (role) role->ClickRole();
@@ -101,9 +101,9 @@ void MainScene::InitHospital() {
     TrophyMgr::GetInstance();
     RegionDataMgr::GetInstance().InitRegionData();
     RegionMgr::GetInstance().InitRegionState();
-    DepartmentMgr& departments =
-        DepartmentMgr::GetInstance();  // before the furniture index: it files the department rows
-    FurnitureDataMgr::GetInstance();   // the furniture index
+    // Before the furniture index: it files the department rows the index reads.
+    DepartmentMgr& departments = DepartmentMgr::GetInstance();
+    FurnitureDataMgr::GetInstance();  // the furniture index
     DepartmentDataMgr& departmentData = DepartmentDataMgr::GetInstance();
     departmentData.InitDepartmentData();
     departmentData.InitDepartmentDeviceInfo();

@@ -195,22 +195,22 @@ engine::Dictionary<std::string, TrophyData>& PlayerMgr::GetTrophyData() {
 void PlayerMgr::SeedTrophies() {
     TrophyMgr& trophies = TrophyMgr::GetInstance();
     HistoryMgr& history = HistoryMgr::GetInstance();
-    const auto AddTrophyCount = [&](TrophyType type, int32_t department, int32_t count) {
-        trophies.AddTrophyCount(type, department, count);
+    const auto seed = [&](TrophyType trophy, HistoryType counter) {
+        trophies.AddTrophyCount(trophy, -1, history.GetHistoryCount(counter));
     };
-    const auto GetHistoryCount = [&](HistoryType type) { return history.GetHistoryCount(type); };
-    AddTrophyCount(TrophyType::CurePatient, -1, GetHistoryCount(HistoryType::CurePatient));
-    AddTrophyCount(TrophyType::PromotePatient, -1, GetHistoryCount(HistoryType::PromotePatient));
+    seed(TrophyType::CurePatient, HistoryType::CurePatient);
+    seed(TrophyType::PromotePatient, HistoryType::PromotePatient);
     for (const DepartmentType type : DepartmentDataMgr::GetInstance().GetAllDepartmentTypes())
-        AddTrophyCount(TrophyType::CurePatient, static_cast<int32_t>(type),
-                       history.GetCurePatientsCount(type));
-    AddTrophyCount(TrophyType::GoldMoney, -1, GetHistoryCount(HistoryType::GoldMoney));
-    AddTrophyCount(TrophyType::SlotReward, -1, GetHistoryCount(HistoryType::Slot));
-    AddTrophyCount(TrophyType::SignIn, -1, GetHistoryCount(HistoryType::SignIn));
-    AddTrophyCount(TrophyType::EmployStaff, -1, GetHistoryCount(HistoryType::EmployStaff));
-    AddTrophyCount(TrophyType::BuyFurniture, -1, GetHistoryCount(HistoryType::UpgradeFurniture));
+        trophies.AddTrophyCount(TrophyType::CurePatient, static_cast<int32_t>(type),
+                                history.GetCurePatientsCount(type));
+    seed(TrophyType::GoldMoney, HistoryType::GoldMoney);
+    seed(TrophyType::SlotReward, HistoryType::Slot);
+    seed(TrophyType::SignIn, HistoryType::SignIn);
+    seed(TrophyType::EmployStaff, HistoryType::EmployStaff);
+    seed(TrophyType::BuyFurniture, HistoryType::UpgradeFurniture);
     for (const int32_t id : IllustrateMgr::GetInstance().NewIllustrateIdList())
-        if (RoleMgr::GetInstance().IsHidePatient(id)) AddTrophyCount(TrophyType::HidePatientTypeNum, -1, 1);
+        if (RoleMgr::GetInstance().IsHidePatient(id))
+            trophies.AddTrophyCount(TrophyType::HidePatientTypeNum, -1, 1);
 }
 
 TrophyData& PlayerMgr::GetTrophyItem(const std::string& key) {
@@ -608,25 +608,23 @@ bool PlayerMgr::IsOldPlayerData() {
 // ---- analytics -----------------------------------------------------------------------------
 
 void PlayerMgr::SetDefaultUserData() {
-    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::clientType,
-                                                    engine::Value(CSUtils::GetDeviceTypeName()));
-    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::version, engine::Value(m_appVersion));
-    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::diamond, engine::Value(Diamond()));
-    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::player_level, engine::Value(GetLevel()));
-    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::channel, engine::Value("GooglePlay"));
+    ThirdPartTAEventTool& analytics = ThirdPartTAEventTool::GetInstance();
+    analytics.SetUserData(UserDataType::clientType, engine::Value(CSUtils::GetDeviceTypeName()));
+    analytics.SetUserData(UserDataType::version, engine::Value(m_appVersion));
+    analytics.SetUserData(UserDataType::diamond, engine::Value(Diamond()));
+    analytics.SetUserData(UserDataType::player_level, engine::Value(GetLevel()));
+    analytics.SetUserData(UserDataType::channel, engine::Value("GooglePlay"));
 }
 
 void PlayerMgr::SetTaDepartUserData() {
-    const auto GetHistoryCount = [](HistoryType type) {
-        return HistoryMgr::GetInstance().GetHistoryCount(type);
-    };
-    ThirdPartTAEventTool::GetInstance().SetUserData(
-        UserDataType::unlockDepartCount,
-        engine::Value(DepartmentMgr::GetInstance().GetAllTpyesUnlockedDepartmentCount()));
-    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::unlockDepItemCount,
-                                                    engine::Value(GetHistoryCount(HistoryType::BuyFurniture) +
-                                                                  GetHistoryCount(HistoryType::EmployStaff)));
-    ThirdPartTAEventTool::GetInstance().SetUserData(
-        UserDataType::upgradeDepItemCount, engine::Value(GetHistoryCount(HistoryType::UpgradeFurniture) +
-                                                         GetHistoryCount(HistoryType::UpgradeStaff)));
+    ThirdPartTAEventTool& analytics = ThirdPartTAEventTool::GetInstance();
+    HistoryMgr& history = HistoryMgr::GetInstance();
+    analytics.SetUserData(UserDataType::unlockDepartCount,
+                          engine::Value(DepartmentMgr::GetInstance().GetAllTpyesUnlockedDepartmentCount()));
+    analytics.SetUserData(UserDataType::unlockDepItemCount,
+                          engine::Value(history.GetHistoryCount(HistoryType::BuyFurniture) +
+                                        history.GetHistoryCount(HistoryType::EmployStaff)));
+    analytics.SetUserData(UserDataType::upgradeDepItemCount,
+                          engine::Value(history.GetHistoryCount(HistoryType::UpgradeFurniture) +
+                                        history.GetHistoryCount(HistoryType::UpgradeStaff)));
 }
