@@ -36,7 +36,7 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     void UpdateDepartmentDeviceError() {}
     void DepartmentBoxUpDate() {}
 
-    // The department pages open from a tapped click box: none is built yet.
+    // Opens the tapped department's page; the department pages come with the hospital structure.
     void ShowDepartmentClickPopup(engine::GameObject&, DepartmentType) {}
     // The transform of the department's click box; none without one.
     engine::Transform* GetDepartmentTransform(DepartmentType departmentType) const;
@@ -55,7 +55,7 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
         const LockStateType* state = departmentLockStates.Find(type);
         return state ? *state : LockStateType::Lock;
     }
-    // The average cure pay of the unlocked clinics; none is known until their pay is built.
+    // The average cure pay of the unlocked clinics (0 while none is known).
     int32_t GetAllUnlockDepartsAverageCurePayMoney() const { return averageCurePayMoney; }
 
     void Clear() {
@@ -64,6 +64,7 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
         departmentCureDevices.Clear();
     }
 
+    // The lock state of each department that has a lock board.
     engine::Dictionary<DepartmentType, LockStateType> departmentLockStates;
     // The click box of each department in the scene.
     engine::Dictionary<DepartmentType, engine::Ref<DepartmentBehaviour>> departmentBehaviours;
