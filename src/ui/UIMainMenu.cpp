@@ -298,9 +298,13 @@ void UIMainMenu::RegisterSceneObjects() {
     SpeakerMgr::GetInstance().SetSpeakerComponent(speaker);
     if (m_timeturesure) {
         AddToWidgetsDict(&m_timeturesure->transform());
-        m_timeturesure->AddComponent<TimeTuresure>();
+        if (!m_timeturesure->GetComponent<TimeTuresure>()) m_timeturesure->AddComponent<TimeTuresure>();
     }
-    if (m_randMission) m_randMission->AddComponent<RandMissionCtrl>().BindWidgets(*this);
+    if (m_randMission) {
+        RandMissionCtrl* ctrl = m_randMission->GetComponent<RandMissionCtrl>();
+        if (!ctrl) ctrl = &m_randMission->AddComponent<RandMissionCtrl>();
+        ctrl->BindWidgets(*this);
+    }
 }
 
 void UIMainMenu::RegisterRedDots() {
