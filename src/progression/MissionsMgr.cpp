@@ -1,16 +1,15 @@
-#include "ui/RoleTitleOpenCalls.h"
-
-namespace RoleTitleOpenCalls {
+#include "progression/MissionsMgr.h"
 
 namespace {
 constexpr int32_t kEmptySlot = -1;
 }
 
-std::shared_ptr<const Config::MissionRewardCell> GetExpRewardBoxConfigData(const std::string& id) {
+std::shared_ptr<const Config::MissionRewardCell> MissionsMgr::GetExpRewardBoxConfigData(
+    const std::string& id) const {
     return Config::MissionRewardConfig::getInstace().getCell(id);
 }
 
-std::vector<RewordInfo> GetExpBoxRewardsList(const std::string& id) {
+std::vector<MissionsMgr::RewordInfo> MissionsMgr::GetExpBoxRewardsList(const std::string& id) const {
     std::vector<RewordInfo> rewards;
     const auto row = GetExpRewardBoxConfigData(id);
     if (!row) return rewards;
@@ -20,14 +19,9 @@ std::vector<RewordInfo> GetExpBoxRewardsList(const std::string& id) {
     return rewards;
 }
 
-std::optional<RewordInfo> GetExpBoxRewardWithIndex(const std::string& id, int32_t index) {
+std::optional<MissionsMgr::RewordInfo> MissionsMgr::GetExpBoxRewardWithIndex(const std::string& id,
+                                                                             int32_t index) const {
     const std::vector<RewordInfo> rewards = GetExpBoxRewardsList(id);
     if (index < 0 || index >= static_cast<int32_t>(rewards.size())) return std::nullopt;
     return rewards[static_cast<size_t>(index)];
 }
-
-std::string GetBuubleRewardBoxId() {
-    return {};
-}
-
-}  // namespace RoleTitleOpenCalls
