@@ -93,7 +93,7 @@ const PointerEventData* EventSystem::GetPointerData(int32_t pointerId) const {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<RaycastResult> results;
-    const auto& list = UISystem::Get().drawList();
+    const auto& list = UISystem::Get().hitList();
     for (size_t i = list.size(); i-- > 0;) {
         const UISystem::DrawEntry& e = list[i];
         Graphic* g = e.graphic.Get();
@@ -105,7 +105,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
 }
 
 RaycastResult EventSystem::RaycastFirst(Vector2 screenPoint) {
-    const auto& list = UISystem::Get().drawList();
+    const auto& list = UISystem::Get().hitList();
     for (size_t i = list.size(); i-- > 0;) {
         const UISystem::DrawEntry& e = list[i];
         Graphic* g = e.graphic.Get();
@@ -141,7 +141,7 @@ void EventSystem::OnPlatformEvents() {
     Input& input = Input::Get();
     const std::vector<Touch> touches = input.touches();
     const bool scrolling = input.mouseScrollDelta() != Vector2(0, 0);
-    if (!touches.empty() || scrolling) UISystem::Get().Rebuild();
+    if (!touches.empty() || scrolling) UISystem::Get().EnsureLayout();
 
     std::erase_if(overUi_, [](const auto& e) { return e.first != PointerEventData::kMouseId; });
     if (GameObject* selected = selected_.Get()) {

@@ -40,6 +40,8 @@ class Image final : public Graphic, public ILayoutElement {
 
     void AfterRead() override;
 
+    const ILayoutElement* AsLayoutElement() const override { return this; }
+
     float minWidth() const override { return 0; }
     float preferredWidth() const override;
     float flexibleWidth() const override { return -1; }

@@ -9,7 +9,8 @@ namespace engine {
 
 class Mask final : public UIBehaviour, public ICanvasRaycastFilter {
   public:
-    Mask() : UIBehaviour(kClip) {}
+    Mask() : UIBehaviour(kClip | kMask) {}
+    ICanvasRaycastFilter* AsRaycastFilter() override { return this; }
 
     bool showMaskGraphic = true;
 
