@@ -20,6 +20,8 @@ const EnumTable<FillMethod>& EnumNames(FillMethod);
 
 class Image final : public Graphic, public ILayoutElement {
   public:
+    Image() : Graphic(GraphicKind::Image) {}
+
     std::optional<Sprite> sprite;
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;

@@ -67,7 +67,7 @@ class Selectable : public UIBehaviour,
     void OnDeselect(BaseEventData& eventData) override;
 
   protected:
-    Selectable() : UIBehaviour(kSelectable) {}
+    explicit Selectable(uint32_t parts = 0) : UIBehaviour(kSelectable | parts) {}
 
   private:
     void Unregister();

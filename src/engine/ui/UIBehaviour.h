@@ -29,6 +29,7 @@ class UIBehaviour : public Component {
         kMask = 1u << 6,              // the clip that may hide its own graphic
         kSelectable = 1u << 7,
         kLayoutElement = 1u << 8,  // the LayoutElement component (ignoreLayout, overrides)
+        kDropdown = 1u << 9,
     };
 
     // The UI behaviour a component is, or nullptr.
