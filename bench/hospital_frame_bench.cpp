@@ -43,17 +43,16 @@ bool Boot() {
 
 void EmptyHospitalFrame(benchmark::State& state) {
     engine::Engine& hospital = *g_engine;
-    const int64_t layoutsBefore = engine::UISystem::Get().rebuilds();
+    engine::UISystem& ui = engine::UISystem::Get();
+    const int64_t layoutsBefore = ui.rebuilds();
     for (auto _ : state)
         hospital.Step();
     state.counters["x_real_time"] =
         benchmark::Counter(kStep * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    // An idle interface is not laid out: 0 when nothing on screen changes.
     state.counters["ui_passes_per_frame"] =
-        static_cast<double>(engine::UISystem::Get().rebuilds() - layoutsBefore) /
-        static_cast<double>(state.iterations());
-    state.counters["drawn"] = static_cast<double>(engine::UISystem::Get().drawList().size());
-    state.counters["layout_controllers"] =
-        static_cast<double>(engine::UISystem::Get().layoutControllers().size());
+        static_cast<double>(ui.rebuilds() - layoutsBefore) / static_cast<double>(state.iterations());
+    state.counters["graphics"] = static_cast<double>(ui.drawList().size());
 }
 BENCHMARK(EmptyHospitalFrame)->Unit(benchmark::kMicrosecond);
 

@@ -259,6 +259,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Root
             e.worldToLocal = glm::inverse(ctx.world);
             e.clip = ctx.clip;
             e.eventCamera = ctx.eventCamera;
+            e.overlay = ctx.eventCamera == nullptr;
             e.group = ctx.group;
             e.visible = !(mask && !mask->showMaskGraphic);
             out.entries.push_back(std::move(e));
@@ -274,15 +275,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Root
         if (child->isRect()) Visit(static_cast<RectTransform&>(*child), ctx, false, out);
 }
 
-bool UISystem::HitsRect(const DrawEntry& entry, Vector2 screenPoint) {
-    if (!entry.eventCamera) {
-        // Seen along the screen's normal, a hit lies within the corners' bounds.
-        constexpr float kSlack = 0.01f;
-        const Rect& b = entry.screenBounds;
-        if (screenPoint.x < b.xMin() - kSlack || screenPoint.x > b.xMax() + kSlack ||
-            screenPoint.y < b.yMin() - kSlack || screenPoint.y > b.yMax() + kSlack)
-            return false;
-    }
+bool UISystem::HitsPlane(const DrawEntry& entry, Vector2 screenPoint) {
     const Ray ray = RectTransformUtility::ScreenPointToRay(entry.eventCamera.Get(), screenPoint);
     const glm::vec4 o = entry.worldToLocal * glm::vec4(ray.origin, 1.0f);
     const glm::vec4 d = entry.worldToLocal * glm::vec4(ray.direction, 0.0f);

@@ -51,6 +51,7 @@ class UISystem final : public EngineService {
         bool visible = true;  // false: a mask's hidden graphic (it is still hit)
         Rect screenBounds;    // of the corners, for an overlay canvas's quick hit rejection
         int32_t group = -1;   // innermost canvas group above it (index into the pass's groups)
+        bool overlay = true;  // seen without a camera
     };
 
     // The running engine's canvases, created on first use.
@@ -71,7 +72,9 @@ class UISystem final : public EngineService {
     int64_t rebuilds() const { return rebuilds_; }
 
     // Whether a screen point hits the entry's rectangle (clip not included).
-    static bool HitsRect(const DrawEntry& entry, Vector2 screenPoint);
+    static bool HitsRect(const DrawEntry& entry, Vector2 screenPoint) {
+        return MayHit(entry, screenPoint) && HitsPlane(entry, screenPoint);
+    }
 
     // Text measuring: an estimate until the window backend installs its own.
     const TextMetrics& textMetrics() const { return *textMetrics_; }
@@ -98,6 +101,14 @@ class UISystem final : public EngineService {
     RectSync& SyncOf(const RectTransform& rt);
 
   private:
+    // Seen along the screen's normal (an overlay canvas), a hit lies within the corners' bounds.
+    static bool MayHit(const DrawEntry& entry, Vector2 p) {
+        constexpr float kSlack = 0.01f;
+        const Rect& b = entry.screenBounds;
+        return !entry.overlay || (p.x >= b.x - kSlack && p.x <= b.x + b.width + kSlack &&
+                                  p.y >= b.y - kSlack && p.y <= b.y + b.height + kSlack);
+    }
+    static bool HitsPlane(const DrawEntry& entry, Vector2 screenPoint);
     struct Context;
     struct Group {
         Ref<CanvasGroup> group;
