@@ -27,7 +27,7 @@ class Canvas final : public UIBehaviour {
   public:
     Canvas() : UIBehaviour(kCanvas) {}
 
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    LayoutInput<RenderMode> renderMode{*this, RenderMode::ScreenSpaceOverlay};
     // Writing either orders the draw list again.
     LayoutInput<int32_t> sortingOrder{*this, 0};
     // A nested canvas draws with its own sortingOrder instead of its parent canvas's.

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -23,8 +24,8 @@ using engine::Vector2;
 class LayoutPassTest : public ui_test::UiTest {
   protected:
     LayoutPassTest() {
-        engine::Canvas& canvas = NewCanvas("canvas");
-        panel = &NewImage("panel", canvas, {400, 400}, {0, 0}).gameObject();
+        canvas = &NewCanvas("canvas");
+        panel = &NewImage("panel", *canvas, {400, 400}, {0, 0}).gameObject();
         button = &NewImage("button", *panel, {100, 100}, {0, 0}).gameObject();
         StepFrames(1);
     }
@@ -43,6 +44,7 @@ class LayoutPassTest : public ui_test::UiTest {
         return names;
     }
 
+    engine::Canvas* canvas = nullptr;
     GameObject* panel = nullptr;
     GameObject* button = nullptr;
 };
@@ -57,6 +59,8 @@ TEST_F(LayoutPassTest, AnIdleInterfaceIsNotLaidOutAgain) {
 
 TEST_F(LayoutPassTest, EveryKindOfChangeIsLaidOutOnce) {
     GameObject& other = NewRect("other", *panel, {10, 10});
+    auto& label = NewRect("label", *panel, {100, 40}).AddComponent<engine::Text>();
+    auto& mask = panel->AddComponent<engine::Mask>();
     StepFrames(1);
     const std::vector<std::pair<std::string, std::function<void()>>> changes = {
         {"size", [&] { RectOf(*button).sizeDelta = Vector2(120, 100); }},
@@ -89,6 +93,11 @@ TEST_F(LayoutPassTest, EveryKindOfChangeIsLaidOutOnce) {
         {"reparented", [&] { other.transform().SetParent(&button->transform(), false); }},
         {"destroyed", [&] { engine::Destroy(&other); }},
         {"screen resized", [] { engine::Screen::SetResolution(1080, 2000); }},
+        {"text", [&] { label.text = "changed"; }},
+        {"font size", [&] { label.fontSize = 30; }},
+        {"rich text", [&] { label.supportRichText = false; }},
+        {"sorting order", [&] { canvas->sortingOrder = 3; }},
+        {"mask graphic hidden", [&] { mask.showMaskGraphic = false; }},
     };
     for (const auto& [what, change] : changes) {
         EXPECT_EQ(PassesDuring(change), 1) << what;
