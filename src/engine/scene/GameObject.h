@@ -36,7 +36,9 @@ class GameObject final : public Object {
     void SetActive(bool active);
 
     Transform& transform() const { return *transform_; }
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+    RectTransform* rectTransform() const {
+        return transform_->isRect() ? static_cast<RectTransform*>(transform_) : nullptr;
+    }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {

@@ -22,7 +22,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -33,7 +33,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+    SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -72,7 +72,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
     if (worldSpace)
         SetRotation(q * rotation());
     else
-        localRotation_ = localRotation_ * q;
+        SetLocalRotation(localRotation_ * q);
 }
 
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& up) {
@@ -82,6 +82,7 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& up) {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    parent_->MarkChanged();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -102,9 +103,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const Vector3 ps = parent ? parent->lossyScale() : Vector3(1, 1, 1);
-        localScale_ = Vector3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
-                              ps.z != 0 ? worldScale.z / ps.z : 0);
+        SetLocalScale(Vector3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                              ps.z != 0 ? worldScale.z / ps.z : 0));
     }
+    // The new parent's line has not heard of the marks this subtree carries.
+    changed_ = false;
+    MarkChanged();
     gameObject().OnParentChanged(oldParent, wasActive);
 }
 
@@ -132,10 +136,17 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    MarkChanged();
 }
 
 void Transform::SetAsLastSibling() {
     if (parent_) SetSiblingIndex(parent_->childCount());
+}
+
+void Transform::MarkChangedUp() {
+    changed_ = true;
+    for (Transform* t = parent_; t && !t->changedBelow_; t = t->parent_)
+        t->changedBelow_ = true;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

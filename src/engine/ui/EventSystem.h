@@ -17,11 +17,13 @@
 #include <map>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
+
+class UISystem;
 
 struct Touch;
 
@@ -61,7 +63,9 @@ class EventSystem final : public EngineService {
     void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnterTarget);
     void DeselectIfSelectionChanged(GameObject* currentOverGo);
     RaycastResult RaycastFirst(Vector2 screenPoint);
+    UISystem& ui();
 
+    UISystem* ui_ = nullptr;  // the same engine's, found once
     std::map<int32_t, PointerEventData> pointers_;
     std::map<int32_t, bool> overUi_;  // per pointer, as of this frame
     Ref<GameObject> selected_;
