@@ -1,13 +1,21 @@
 #include "engine/scene/Component.h"
 
 #include "engine/scene/ComponentLifecycle.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
 Component::~Component() {
     if (listIndex_ != SIZE_MAX && Engine::HasCurrent()) Engine::Current().UnregisterComponent(*this);
+}
+
+void Component::Update() {
+    if (Engine::HasCurrent()) Engine::Current().NoUpdateOfKind(*this, false);
+}
+
+void Component::LateUpdate() {
+    if (Engine::HasCurrent()) Engine::Current().NoUpdateOfKind(*this, true);
 }
 
 Transform& Component::transform() const {

@@ -32,8 +32,6 @@ class UIBehaviour;
 
 class UISystem final : public EngineService {
   public:
-    static constexpr int kOrder = 900;  // end of frame: after timers' end-of-frame calls
-
     struct DrawEntry {
         Ref<Graphic> graphic;
         int32_t sortingOrder = 0;
@@ -49,7 +47,7 @@ class UISystem final : public EngineService {
     // The running engine's canvases, created on first use.
     static UISystem& Get();
 
-    int Order() const override { return kOrder; }
+    ServiceOrder Order() const override { return ServiceOrder::UILayout; }
     void OnEndOfFrame() override { Rebuild(); }
 
     // The canvas pass, now.
