@@ -107,12 +107,16 @@ void Engine::AddService(size_t slot, std::unique_ptr<EngineService> service) {
 
 void Engine::DestroyServices() {
     // One at a time, in frame order: a service that looks another up while it goes finds it or
-    // finds none, never a half-destroyed one.
-    for (ServiceEntry& entry : services_) {
-        bySlot_[entry.slot] = nullptr;
-        entry.service.reset();
+    // finds none, never a half-destroyed one. One created meanwhile goes in the next round.
+    phaseServices_.clear();
+    while (!services_.empty()) {
+        std::vector<ServiceEntry> going;
+        going.swap(services_);
+        for (ServiceEntry& entry : going) {
+            bySlot_[entry.slot] = nullptr;
+            entry.service.reset();
+        }
     }
-    services_.clear();
     bySlot_.clear();
     phaseServices_.clear();
 }
