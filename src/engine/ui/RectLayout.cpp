@@ -28,7 +28,7 @@ const EnumTable<RectEdge>& EnumNames(RectEdge) {
 namespace {
 
 RectTransform* RectParent(const RectTransform& rt) {
-    return dynamic_cast<RectTransform*>(rt.parent());
+    return rt.parent() ? rt.parent()->gameObject().rectTransform() : nullptr;
 }
 
 Rect RectFor(const RectTransform& rt, Vector2 parentSize) {

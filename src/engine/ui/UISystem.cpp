@@ -175,7 +175,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot) {
         ctx.clip = ctx.clip ? ctx.clip->Intersect(own) : own;
     }
     for (Transform* child : rt.children())
-        if (auto* crt = dynamic_cast<RectTransform*>(child)) Visit(*crt, ctx, false);
+        if (RectTransform* crt = child->gameObject().rectTransform()) Visit(*crt, ctx, false);
 }
 
 bool UISystem::HitsRect(const DrawEntry& entry, Vector2 screenPoint) {
