@@ -12,12 +12,12 @@ enum class ServiceOrder : int {
     WindowBackend = -2000,  // window events reach the input service in the same frame
     Input = -1000,          // before the UI event system, which reads this frame's input
     UIEvents = -900,
-    // update: due timers and next-frame calls first, then the loads and culls that came due
-    Scheduler = 0,
+    // update: the loads and culls that came due, then due timers and next-frame calls
+    Platform = 0,
     Assets = 1,
     Pools = 2,
-    Physics = 3,  // trigger volumes
-    Platform = 4,
+    Scheduler = 3,
+    Physics = 4,  // trigger volumes
     Audio = 5,
     Materials = 6,
     AnimationLibrary = 7,
@@ -36,11 +36,11 @@ inline constexpr ServiceOrder kAllServiceOrders[] = {
     ServiceOrder::WindowBackend,
     ServiceOrder::Input,
     ServiceOrder::UIEvents,
-    ServiceOrder::Scheduler,
+    ServiceOrder::Platform,
     ServiceOrder::Assets,
     ServiceOrder::Pools,
+    ServiceOrder::Scheduler,
     ServiceOrder::Physics,
-    ServiceOrder::Platform,
     ServiceOrder::Audio,
     ServiceOrder::Materials,
     ServiceOrder::AnimationLibrary,
