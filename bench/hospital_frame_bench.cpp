@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/RegisterGameComponentTypes.h"
+#include "core/RegisterAllTypes.h"
 #include "core/SingletonRegistry.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/Platform.h"
@@ -33,7 +33,7 @@ bool Boot() {
     platform.locale = engine::DeviceLocale{};
     engine::Platform::Get().Configure(std::move(platform));
     hospital.Service<engine::Assets>();
-    RegisterGameComponentTypes();
+    RegisterAllTypes();
     if (!hospital.scenes().LoadScene("Login")) return false;
     hospital.StepSeconds(8);
     // Let the opening animations and tweens of the main screen finish.

@@ -28,6 +28,7 @@ struct PoolSettings {
 
 class Pools final : public EngineService {
   public:
+    ServiceOrder Order() const override { return ServiceOrder::Pools; }
     struct Options {
         std::string name = "Pools";
         bool persistent = true;       // the pool object survives scene loads

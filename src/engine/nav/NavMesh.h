@@ -44,7 +44,7 @@ class NavMesh final : public EngineService {
     // scenes that carry them are loaded).
     static void RegisterComponentTypes();
 
-    int Order() const override { return 10; }
+    ServiceOrder Order() const override { return ServiceOrder::Navigation; }
     void OnStep() override;
 
     // Rebuilds every agent type's mesh now (after floor pieces were moved or edited).

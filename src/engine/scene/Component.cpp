@@ -10,6 +10,14 @@ Component::~Component() {
     if (listIndex_ != SIZE_MAX && Engine::HasCurrent()) Engine::Current().UnregisterComponent(*this);
 }
 
+void Component::Update() {
+    if (Engine::HasCurrent()) Engine::Current().NoUpdateOfKind(*this, false);
+}
+
+void Component::LateUpdate() {
+    if (Engine::HasCurrent()) Engine::Current().NoUpdateOfKind(*this, true);
+}
+
 Transform& Component::transform() const {
     return gameObject_->transform();
 }

@@ -32,12 +32,13 @@ class Component : public Object {
     // Creation order over all components of the engine; hooks run in this order.
     uint64_t CreationIndex() const { return creationIndex_; }
 
-    // Lifecycle hooks.
+    // Lifecycle hooks. The base Update and LateUpdate tell the engine that the type has none, so
+    // that the frame stops visiting its components: an override never calls them.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -71,7 +72,10 @@ class Component : public Object {
 
     GameObject* gameObject_ = nullptr;
     uint64_t creationIndex_ = 0;
-    size_t listIndex_ = SIZE_MAX;  // position in the engine's component list
+    // Positions in the engine's lists of all components, of those with an update, a late update.
+    size_t listIndex_ = SIZE_MAX;
+    size_t updateIndex_ = SIZE_MAX;
+    size_t lateUpdateIndex_ = SIZE_MAX;
     uint32_t familyTag_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -32,13 +32,12 @@ class GameObject final : public Object {
     void SetLayer(int32_t layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and re-parenting, so asking costs no walk up the tree.
+    bool activeInHierarchy() const { return !destroyed_ && hierarchyActive_; }
     void SetActive(bool active);
 
     Transform& transform() const { return *transform_; }
-    RectTransform* rectTransform() const {
-        return transform_->isRect() ? static_cast<RectTransform*>(transform_) : nullptr;
-    }
+    RectTransform* rectTransform() const { return rect_; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -110,6 +109,8 @@ class GameObject final : public Object {
     GameObject(std::string name, bool rect);
 
     void Attach(std::unique_ptr<Component> component);
+    // Recomputes the cached hierarchy state here and below, down to where it does not change.
+    void RefreshHierarchyActive();
     void ApplyActivation(bool nowActive);
     void MarkDestroyed();
     void CollectSubtree(std::vector<GameObject*>& out);
@@ -126,11 +127,14 @@ class GameObject final : public Object {
     std::string tag_ = "Untagged";
     int32_t layer_ = 0;
     bool activeSelf_ = true;
+    bool hierarchyActive_ = true;  // self and every ancestor active
     bool destroyed_ = false;
     uint32_t life_ = 0;
     Scene* scene_ = nullptr;
-    size_t sceneIndex_ = 0;  // position in the scene's object list
+    size_t sceneIndex_ = 0;       // position in the scene's object list
+    size_t rootSlot_ = SIZE_MAX;  // position in the scene's roots, while a root
     Transform* transform_ = nullptr;
+    RectTransform* rect_ = nullptr;                       // the transform, when it is a rect transform
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
 };
 

@@ -83,8 +83,7 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& up) {
 void Transform::DetachFromParent() {
     if (!parent_) return;
     parent_->MarkChanged();
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->children_.Remove(*this);
     parent_ = nullptr;
 }
 
@@ -98,7 +97,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Transform* oldParent = parent_;
     DetachFromParent();
     parent_ = parent;
-    if (parent) parent->children_.push_back(this);
+    if (parent) parent->children_.PushBack(*this);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -121,21 +120,19 @@ Transform& Transform::root() {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    return children_[static_cast<size_t>(index)];
+    return children_.at(static_cast<size_t>(index));
 }
 
 int Transform::GetSiblingIndex() const {
     if (!parent_) return gameObject().RootIndex();
-    const auto& s = parent_->children_;
-    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+    return static_cast<int>(parent_->children_.IndexOf(*this));
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
-    auto& s = parent_->children_;
-    s.erase(std::remove(s.begin(), s.end(), this), s.end());
-    index = std::clamp(index, 0, static_cast<int>(s.size()));
-    s.insert(s.begin() + index, this);
+    auto& siblings = parent_->children_;
+    siblings.Remove(*this);
+    siblings.Insert(static_cast<size_t>(std::max(index, 0)), *this);
     MarkChanged();
 }
 
@@ -161,7 +158,7 @@ Transform* Transform::Find(std::string_view path) const {
         const size_t slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (const Transform* c : current->children_) {
+        for (const Transform* c : current->children_.items()) {
             if (c->gameObject().name() == part) {
                 next = c;
                 break;
@@ -176,7 +173,7 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 Transform* Transform::FindDeep(std::string_view name) const {
-    for (Transform* c : children_) {
+    for (Transform* c : children_.items()) {
         if (c->gameObject().name() == name) return c;
         if (Transform* found = c->FindDeep(name)) return found;
     }

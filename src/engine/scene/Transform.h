@@ -6,6 +6,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SiblingList.h"
 
 namespace engine {
 
@@ -52,7 +53,7 @@ class Transform : public Component {
     Transform& root();
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const std::vector<Transform*>& children() const { return children_.items(); }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -102,7 +103,8 @@ class Transform : public Component {
     Quaternion localRotation_ = math::Identity();
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    size_t siblingSlot_ = SIZE_MAX;  // position among the parent's children
+    SiblingList<Transform, &Transform::siblingSlot_> children_;
     bool changed_ = false;
     bool changedBelow_ = false;
 };

@@ -52,6 +52,7 @@ struct TimerOptions {
 
 class Scheduler final : public EngineService {
   public:
+    ServiceOrder Order() const override { return ServiceOrder::Scheduler; }
     static Scheduler& Get() { return Engine::Current().Service<Scheduler>(); }
 
     Scheduler() = default;

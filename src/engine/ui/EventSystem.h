@@ -29,14 +29,12 @@ struct Touch;
 
 class EventSystem final : public EngineService {
   public:
-    static constexpr int kOrder = -900;
-
     // The running engine's event system, created on first use.
     static EventSystem& Get();
     // The running engine's event system; nullptr when none exists.
     static EventSystem* current();
 
-    int Order() const override { return kOrder; }
+    ServiceOrder Order() const override { return ServiceOrder::UIEvents; }
     void OnPlatformEvents() override;
 
     int32_t pixelDragThreshold = 10;

@@ -37,8 +37,6 @@ class UIBehaviour;
 
 class UISystem final : public EngineService {
   public:
-    static constexpr int kOrder = 900;  // end of frame: after timers' end-of-frame calls
-
     struct DrawEntry {
         Ref<Graphic> graphic;
         int32_t sortingOrder = 0;
@@ -57,7 +55,7 @@ class UISystem final : public EngineService {
     // The running engine's canvases, created on first use.
     static UISystem& Get();
 
-    int Order() const override { return kOrder; }
+    ServiceOrder Order() const override { return ServiceOrder::UILayout; }
     void OnEndOfFrame() override { EnsureLayout(); }
 
     // Lays out what changed and takes the colours, now.

@@ -22,6 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "patients/CureResultType.h"
+#include "ui/UIManager.h"
 
 namespace {
 
