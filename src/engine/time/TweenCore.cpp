@@ -27,11 +27,27 @@ void TweenCore::Call(const Callback& callback, const char* what) {
     if (callback) Engine::Current().Guard(what, callback);
 }
 
+namespace {
+// Destroyed, or (for an object of the scene) in another life than the tween's.
+bool Gone(const Ref<Object>& object, const ObjectLife& life) {
+    if (object.Id().slot == 0) return false;
+    return !object.Get() || (life.bound() && !life.Alive());
+}
+}  // namespace
+
+void TweenCore::SetTarget(Ref<Object> object) {
+    target = object;
+    targetLife_ = ObjectLife::Of(object.Get());
+}
+
+void TweenCore::SetLink(Ref<Object> object) {
+    link = object;
+    linkLife_ = ObjectLife::Of(object.Get());
+}
+
 bool TweenCore::CheckAlive() {
     if (killed_) return false;
-    const bool targetGone = target.Id().slot != 0 && !target.Get();
-    const bool linkGone = link.Id().slot != 0 && !link.Get();
-    if (targetGone || linkGone) {
+    if (Gone(target, targetLife_) || Gone(link, linkLife_)) {
         Drop();
         return false;
     }

@@ -9,6 +9,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Ease.h"
 
 namespace engine {
@@ -37,9 +38,15 @@ class TweenCore {
     bool unscaled = false;
     bool autoKill = true;
     bool relative = false;
+    // Read them here; set them with SetTarget / SetLink, which also take the life they belong to.
     Ref<Object> target;
     Ref<Object> link;
     Callback onStart, onUpdate, onComplete, onKill;
+
+    // The tween belongs to the life its target's (or linked) object has now: it is dropped once
+    // that object is destroyed or goes back to its pool.
+    void SetTarget(Ref<Object> object);
+    void SetLink(Ref<Object> object);
 
     bool started() const { return started_; }
     bool killed() const { return killed_; }
@@ -82,6 +89,8 @@ class TweenCore {
     virtual void OnKilled() {}
     static void Call(const Callback& callback, const char* what);
 
+    ObjectLife targetLife_;
+    ObjectLife linkLife_;
     int64_t loop_ = 0;  // last rendered loop and position in it
     double local_ = 0;
 
