@@ -89,12 +89,20 @@ class TweenCore {
     virtual void OnKilled() {}
     static void Call(const Callback& callback, const char* what);
 
-    ObjectLife targetLife_;
-    ObjectLife linkLife_;
     int64_t loop_ = 0;  // last rendered loop and position in it
     double local_ = 0;
 
   private:
+    struct Bound {
+        Ref<Object> ref;
+        ObjectLife life;
+        bool byLife = false;  // the life alone tells
+        bool Gone() const;
+    };
+    static Bound Bind(Ref<Object> object);
+
+    Bound target_;
+    Bound link_;
     bool started_ = false;
     bool complete_ = false;
     bool playing_ = true;
