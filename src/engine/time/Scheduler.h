@@ -17,8 +17,8 @@
 // Lifetime: an item with an owner belongs to the owner's life at scheduling (ObjectLife). It is
 // dropped (its Subscription disposed, what it captured freed) once the owner is destroyed or that
 // life ends (a pooled object goes back to its pool): when it next comes due, within 32 frames at
-// the latest; never when the owner is merely deactivated. With onlyWhileActive it does not run while the
-// owner is inactive in the hierarchy: repeating timers and streams skip what falls due
+// the latest; never when the owner is merely deactivated. With onlyWhileActive it does not run
+// while the owner is inactive in the hierarchy: repeating timers and streams skip what falls due
 // meanwhile (the cadence goes on, and skipped ticks still count in the tick index), one-shot
 // calls and routines wait until the owner is active again.
 //
