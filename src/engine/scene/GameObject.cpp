@@ -113,6 +113,18 @@ int GameObject::RootIndex() const {
     return index == SIZE_MAX ? 0 : static_cast<int>(index);
 }
 
+void GameObject::BeginNewLife() {
+    ++life_;
+    for (Transform* child : transform_->children())
+        child->gameObject().BeginNewLife();
+}
+
+ObjectLife ObjectLife::Of(const Object* target) {
+    if (const auto* go = dynamic_cast<const GameObject*>(target)) return ObjectLife(go);
+    if (const auto* c = dynamic_cast<const Component*>(target)) return ObjectLife(GameObject::ObjectOf(*c));
+    return {};
+}
+
 void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
     out.push_back(this);
     for (Transform* child : transform_->children())
