@@ -30,15 +30,16 @@ class RoleMgr : public Strake::Common::Singleton<RoleMgr> {
         return nullptr;
     }
 
-    // An ordinary arrival, and the tutorial's first patient: none until characters exist.
-    Patient* ClickCreatePatient() { return nullptr; }
-    Patient* CreateCameraFollowPatient() { return nullptr; }
+    // An ordinary arrival, and the tutorial's first patient: none until characters exist; the
+    // request is logged.
+    Patient* ClickCreatePatient();
+    Patient* CreateCameraFollowPatient();
     // One more patient owed to the queue; the registry's tick creates owed patients.
     void AddPatientQueueNum() { ++QueuePatientNum; }
     // An empty operation: an item of this kind brings no patient.
     void CreateVIPPatient() {}
-    // Creates no patient and has no lasting effect.
-    void CreateRandomOfflinePatients(int32_t) {}
+    // Creates no patient and has no lasting effect; the request is logged.
+    void CreateRandomOfflinePatients(int32_t count);
     // The patient row exists and is a rare one (hide column 1).
     bool IsHidePatient(int32_t configId) const;
     void Clear() {}

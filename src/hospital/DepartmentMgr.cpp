@@ -43,6 +43,11 @@ const engine::Dictionary<DepartmentType, DepartmentData>* CurrentDepartments() {
 }
 }  // namespace
 
+void DepartmentMgr::ShowDepartmentClickPopup(engine::GameObject& obj, DepartmentType type) {
+    engine::log::Info("DepartmentMgr::ShowDepartmentClickPopup {} {}: no department pages yet", obj.name(),
+                      engine::ToString(type));
+}
+
 bool DepartmentMgr::IsDepartmentUnlock(DepartmentType type) const {
     const auto& departments = PlayerMgr::GetInstance().CurrentHospitalData().DepartmentDataDic;
     const DepartmentData* department = departments ? departments->Find(type) : nullptr;

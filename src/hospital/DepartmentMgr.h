@@ -36,8 +36,9 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     void UpdateDepartmentDeviceError() {}
     void DepartmentBoxUpDate() {}
 
-    // Opens the tapped department's page; the department pages come with the hospital structure.
-    void ShowDepartmentClickPopup(engine::GameObject&, DepartmentType) {}
+    // Opens the tapped department's page; the department pages come with the hospital structure,
+    // so for now it logs the tap.
+    void ShowDepartmentClickPopup(engine::GameObject& obj, DepartmentType type);
     // The transform of the department's click box; none without one.
     engine::Transform* GetDepartmentTransform(DepartmentType departmentType) const;
     // Pooled copies of the department's treatment devices, the caller's to give back: a copy of the

@@ -17,6 +17,7 @@ class RegionMgr : public Strake::Common::Singleton<RegionMgr> {
     int32_t GetRegionCount() const { return 0; }
     // A RegionState value; Lock for every area for now.
     int32_t GetRegionState(int32_t) const { return 0; }
-    void ShowRegionClickPopup(RegionLock&) {}
+    // Logs the tapped lock: the area pages come with the hospital structure.
+    void ShowRegionClickPopup(RegionLock& lock);
     void Clear() {}
 };

@@ -1,7 +1,13 @@
 #include "progression/MissionsMgr.h"
 
+#include "engine/base/Log.h"
+
 namespace {
 constexpr int32_t kEmptySlot = -1;
+}
+
+void MissionsMgr::CheckToResetMissionData() {
+    engine::log::Info("MissionsMgr::CheckToResetMissionData: no missions yet");
 }
 
 std::shared_ptr<const Config::MissionRewardCell> MissionsMgr::GetExpRewardBoxConfigData(

@@ -21,7 +21,8 @@ class MissionsMgr : public Strake::Common::Singleton<MissionsMgr> {
 
     void Init() override {}
 
-    void CheckToResetMissionData() {}
+    // Logs that there is nothing to reset.
+    void CheckToResetMissionData();
     void UpdateUncontinuableMissions() {}
 
     // The box's row of the reward-chest table, or none.

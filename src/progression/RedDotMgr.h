@@ -20,7 +20,8 @@ class RedDotMgr : public Strake::Common::Singleton<RedDotMgr> {
     }
     void RegisterSystemEvent() {}
     void UpdateAllRedDots() {}
-    void UpdateRedDot(RedDotType) {}
+    // Logs the kind: no dot is bound to update.
+    void UpdateRedDot(RedDotType type);
     // Whether the dot of that kind is lit.
     bool GetRedDotResult(RedDotType type) const {
         const bool* lit = redDotResults.Find(type);

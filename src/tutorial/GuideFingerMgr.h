@@ -6,6 +6,6 @@
 class GuideFingerMgr : public Strake::Common::Singleton<GuideFingerMgr> {
   public:
     void Init() override {}
-    // Hides every finger: there are none yet.
-    void StopAllFingers() {}
+    // Hides every finger: there are none yet, so it only logs.
+    void StopAllFingers();
 };

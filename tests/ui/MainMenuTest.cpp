@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/GameEvent.h"
@@ -114,6 +115,13 @@ class MainMenuTest : public UITest {
     void SendGuide(GameEvent key, GuideType type) { QEventSystem::SendEvent(key, {Value(type)}); }
 
     static bool Active(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
+    // How often a manager not built yet was asked something: each such request logs one line.
+    static int Asked(std::string_view text) {
+        int count = 0;
+        for (const engine::log::Line& line : engine::log::Captured())
+            if (line.level == engine::log::Level::Info && line.text.find(text) != std::string::npos) ++count;
+        return count;
+    }
     static bool Active(const engine::Component* c) { return c && c->gameObject().activeSelf(); }
 
     Calls calls;
@@ -180,6 +188,7 @@ TEST_F(MainMenuTest, SavesOnEveryTwelfthTickCountedFromTheFirstShow) {
 }
 
 TEST_F(MainMenuTest, DayIsResetOnTheFirstTickOfANewDateWhateverItsSecond) {
+    constexpr std::string_view kMissionReset = "MissionsMgr::CheckToResetMissionData:";
     clock().Set(DateTime(2026, 3, 2, 23, 59, 50, DateTimeKind::Utc));
     data().lastOffLineTime = DateTime::Now().Ticks();
     Open();
@@ -187,16 +196,19 @@ TEST_F(MainMenuTest, DayIsResetOnTheFirstTickOfANewDateWhateverItsSecond) {
 
     clock().Set(DateTime(2026, 3, 2, 23, 59, 58, DateTimeKind::Utc));
     StepUntil(5.5);
+    EXPECT_EQ(Asked(kMissionReset), 0);
     EXPECT_EQ(player().CurrentHospitalData().Star, 2);
 
     // The next tick reads 00:00:03: no tick ever reads 00:00:00 this night.
     clock().Set(DateTime(2026, 3, 3, 0, 0, 3, DateTimeKind::Utc));
     StepUntil(10.5);
+    EXPECT_EQ(Asked(kMissionReset), 1) << "the new date resets the day";
     EXPECT_EQ(player().CurrentHospitalData().Star, 0);
 
     player().CurrentHospitalData().Star = 1;
     clock().Set(DateTime(2026, 3, 3, 0, 0, 8, DateTimeKind::Utc));
     StepUntil(15.5);
+    EXPECT_EQ(Asked(kMissionReset), 1) << "once per date";
     EXPECT_EQ(player().CurrentHospitalData().Star, 1);
 }
 
@@ -259,11 +271,14 @@ TEST_F(MainMenuTest, RatingsDecayOncePerAbsenceDownToTheirLimits) {
 TEST_F(MainMenuTest, OfflinePatientsAreRequestedOnlyWhenTheScreenIsCreated) {
     AwayFor(TimeSpan(0, 9, 59));
     Open();
+    EXPECT_EQ(Asked("RoleMgr::CreateRandomOfflinePatients "), 1);
+    EXPECT_EQ(Asked("RoleMgr::CreateRandomOfflinePatients 2:"), 1) << "at least 2 even after a short absence";
     EXPECT_EQ(OfflinePage(), nullptr);
 
     AwayFor(TimeSpan(2, 0, 0));
     SendFocus();
     StepFrames(3);
+    EXPECT_EQ(Asked("RoleMgr::CreateRandomOfflinePatients "), 1);
     EXPECT_NE(OfflinePage(), nullptr) << "the focus regain still grants the reward";
 }
 
@@ -295,6 +310,8 @@ TEST_F(MainMenuTest, SpeedUpButtonShowsTheClockAndCountdownWhileSpeedCureRuns) {
     EXPECT_FLOAT_EQ(clockIcon.localPosition().y, UIMainMenu::kClockRestY);
     StepSeconds(1.0);
     EXPECT_FLOAT_EQ(clockIcon.localPosition().y, UIMainMenu::kClockRestY) << "the bob was killed";
+    EXPECT_EQ(Asked("RedDotMgr::UpdateRedDot "), 2);
+    EXPECT_EQ(Asked("RedDotMgr::UpdateRedDot SpeedUp:"), 2);
 }
 
 // ---- side panel -----------------------------------------------------------------------------
@@ -309,6 +326,7 @@ TEST_F(MainMenuTest, SidePanelSlidesOpenAndClosedAndIgnoresPressesWhileSliding) 
     menu.ShowOrHideSidePanel();
     EXPECT_TRUE(menu.IsSidePanelActive());
     EXPECT_TRUE(Active(menu.m_maskImg.Get()));
+    EXPECT_EQ(Asked("GuideFingerMgr::StopAllFingers:"), 1);
     StepSeconds(0.1);
     menu.ShowOrHideSidePanel();  // during the slide: ignored
     menu.OnTouchUp(nullptr);

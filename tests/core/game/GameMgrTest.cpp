@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "characters/RoleMgr.h"
@@ -10,11 +11,14 @@
 #include "core/GameMgr.h"
 #include "core/PoolMgr.h"
 #include "core/player/PlayerFixture.h"
+#include "engine/base/Log.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Transform.h"
 #include "incidents/BeatHammerItem.h"
 #include "patients/PatientMoneyItem.h"
+#include "progression/HistoryMgr.h"
+#include "progression/HistoryType.h"
 #include "tutorial/GuideMgr.h"
 
 namespace {
@@ -30,24 +34,48 @@ class GameMgrTest : public PlayerTest {
     }
 
     GameMgr& game() { return GameMgr::GetInstance(); }
+    // How often the registry was asked this: each request it cannot answer yet logs one line.
+    static int Asked(std::string_view text) {
+        int count = 0;
+        for (const engine::log::Line& line : engine::log::Captured())
+            if (line.level == engine::log::Level::Info && line.text.find(text) != std::string::npos) ++count;
+        return count;
+    }
 };
 
-// The character registry creates no patient until characters exist: whatever the room and
-// whether or not the tutorial is on, nothing is announced and the tutorial gets no target.
-TEST_F(GameMgrTest, NoPatientIsAnnouncedWhileTheRegistryMakesNone) {
+// Below the capacity the registry is asked for a patient: the tutorial's guided one for the first
+// patient of a game, an ordinary one otherwise. It creates none until characters exist, so
+// nothing is announced and the tutorial gets no target.
+TEST_F(GameMgrTest, APatientIsAskedForOnlyBelowTheCapacity) {
+    constexpr std::string_view kGuided = "RoleMgr::CreateCameraFollowPatient:";
+    constexpr std::string_view kOrdinary = "RoleMgr::ClickCreatePatient:";
     struct Case {
         int32_t present, capacity;
         bool tutorial;
+        int32_t earlierPatients;
+        std::string_view asked;  // empty: nothing asked
     };
-    for (const Case c : {Case{0, 4, true}, Case{3, 4, false}, Case{4, 4, true}, Case{0, 0, false}}) {
+    for (const Case c :
+         {Case{0, 4, true, 0, kGuided}, Case{3, 4, true, 0, kGuided}, Case{0, 4, false, 0, kOrdinary},
+          Case{4, 4, true, 0, {}}, Case{5, 4, true, 0, {}}, Case{0, 0, false, 0, {}},
+          Case{0, 4, true, 1, kOrdinary}, Case{3, 4, false, 1, kOrdinary}, Case{4, 4, false, 1, {}}}) {
+        const std::string what = std::to_string(c.present) + " present of " + std::to_string(c.capacity) +
+                                 (c.tutorial ? ", tutorials on, " : ", tutorials off, ") +
+                                 std::to_string(c.earlierPatients) + " earlier";
         RoleMgr::GetInstance().patientCount = c.present;
         RoleMgr::GetInstance().maxPatientsCount = c.capacity;
         GameDefine::Current().EnableGuideStep = c.tutorial;
+        HistoryMgr& history = HistoryMgr::GetInstance();
+        history.AddHistoryCount(HistoryType::CreatePatient,
+                                c.earlierPatients - history.GetHistoryCount(HistoryType::CreatePatient));
+        ClearLog();
         events.clear();
         Listen({GameEvent::PromotePatient});
         game().CreatePromotePatient();
-        EXPECT_TRUE(events.empty()) << c.present << " present of " << c.capacity;
-        EXPECT_EQ(GuideMgr::GetInstance().CurrentGuideItem(), nullptr);
+        EXPECT_EQ(Asked(kGuided), c.asked == kGuided ? 1 : 0) << what;
+        EXPECT_EQ(Asked(kOrdinary), c.asked == kOrdinary ? 1 : 0) << what;
+        EXPECT_TRUE(events.empty()) << what << ": no patient was made, so none is announced";
+        EXPECT_EQ(GuideMgr::GetInstance().CurrentGuideItem(), nullptr) << what;
         QEventSystem::Clear();
     }
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "characters/RoleBase.h"
@@ -15,6 +17,7 @@
 #include "core/QEventSystem.h"
 #include "core/SceneEvent.h"
 #include "core/startup/StartupFixture.h"
+#include "engine/base/Log.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
@@ -108,6 +111,7 @@ class MainSceneClickTest : public StartupTest {
     void Tap(engine::GameObject* obj) {
         OpenLevelUp();
         calls.clear();
+        ClearLog();
         crumbs = CrashlyticsMgr::GetInstance().ButtonList().size();
         shakes = engine::Platform::Get().vibration().Records().size();
         if (obj)
@@ -115,12 +119,26 @@ class MainSceneClickTest : public StartupTest {
         else
             QEventSystem::SendEvent(SceneEvent::ClickUp);
         if (!LevelUpOpen()) calls.insert(calls.begin(), "close level-up");
+        NotePopups();
         const auto& list = CrashlyticsMgr::GetInstance().ButtonList();
         for (size_t i = crumbs; i < list.size(); ++i)
             calls.push_back("record " + list[i]);
         if (engine::Platform::Get().vibration().Records().size() > shakes) calls.push_back("shake");
     }
     GuideMgr& guide() { return GuideMgr::GetInstance(); }
+    // The department and area pages are not built yet: their managers log each tap they are
+    // asked to open a page for, with the tapped object's name first.
+    void NotePopups() {
+        const std::pair<std::string_view, std::string_view> popups[] = {
+            {"DepartmentMgr::ShowDepartmentClickPopup ", "popup "},
+            {"RegionMgr::ShowRegionClickPopup ", "lock "}};
+        for (const engine::log::Line& line : engine::log::Captured())
+            for (const auto& [prefix, note] : popups)
+                if (line.level == engine::log::Level::Info && line.text.starts_with(prefix)) {
+                    const std::string rest = line.text.substr(prefix.size());
+                    calls.push_back(std::string(note) + rest.substr(0, rest.find(' ')));
+                }
+    }
 
     MainScene* scene = nullptr;
     Calls calls;
@@ -140,10 +158,10 @@ TEST_F(MainSceneClickTest, TheFirstMatchingRuleWins) {
          {"department", "coin"},
          false,
          "",
-         {"record Hit departmentBehaviour CosPlay"}},
+         {"popup Hit", "record Hit departmentBehaviour CosPlay"}},
         {"coin before litter", {"coin", "trash"}, false, "", {"coin Hit"}},
         {"litter before lock", {"trash", "lock"}, false, "", {"trash Hit", "record Hit"}},
-        {"lock before character", {"lock", "role"}, false, "", {}},
+        {"lock before character", {"lock", "role"}, false, "", {"lock Hit"}},
         {"character before wheel",
          {"role", "wheel"},
          false,
@@ -204,7 +222,8 @@ TEST_F(MainSceneClickTest, EquipmentTutorialStepZeroGlidesToTheToolRoomInsteadOf
     guide().currentGuideType = GuideType::FixEquipment;
     guide().currentGuideStep = 1;
     Tap(&clinic);
-    EXPECT_EQ(calls, Calls{"record Clinic4 departmentBehaviour CosPlay"}) << "only step 0 glides";
+    EXPECT_EQ(calls, (Calls{"popup Clinic4", "record Clinic4 departmentBehaviour CosPlay"}))
+        << "only step 0 glides";
 
     guide().currentGuideStep = 0;
     Tap(&clinic);
