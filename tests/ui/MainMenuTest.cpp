@@ -85,7 +85,7 @@ class MainMenuTest : public UITest {
     PlayerMgr& player() { return PlayerMgr::GetInstance(); }
     PlayerData& data() { return player().GetData(); }
 
-    // Opens the main screen with its open calls pointed at `calls` and steps until its first
+    // Opens the main screen with the managers answering as `calls` says and steps until its first
     // show has run (Awake, the 5 s timer started).
     UIMainMenu& Open() {
         ui().ShowPage(std::string("UIMainMenu"));
