@@ -1,4 +1,5 @@
-// Engine core costs: a whole frame of a busy scene, handle resolution and lookups by path.
+// Engine core costs: a whole frame of a busy scene and of idle objects, handle resolution, lookups by
+// path, and adding and removing roots and children (which must stay linear in their count).
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -8,9 +9,9 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Engine.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Tweens.h"
 
@@ -76,6 +77,163 @@ void BM_FindByPath(benchmark::State& state) {
         benchmark::DoNotOptimize(root.transform().Find("room17/point19"));
 }
 BENCHMARK(BM_FindByPath);
+
+// A component with hooks of its own but no Update or LateUpdate: what most objects carry.
+struct Idle : engine::Component {
+    int awoken = 0;
+    void Awake() override { ++awoken; }
+};
+
+// A frame of an otherwise empty scene holding `objects` active objects whose components have no
+// update: the figure per frame should not grow with the count.
+void BM_FrameIdleObjects(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    engine::log::SetConsoleLevel(engine::log::Level::Error);
+    engine::Engine engine;
+    engine.scenes().CreateEmptyScene("Bench");
+    engine::GameObject& parent = engine::GameObject::Create("ward");
+    for (int i = 0; i < objects; ++i) {
+        engine::GameObject& go = engine::GameObject::Create("bed", i % 2 ? &parent.transform() : nullptr);
+        go.AddComponent<Idle>();
+        go.AddComponent<Idle>();
+    }
+    engine.StepFrames(2);
+    for (auto _ : state)
+        engine.Step();
+    state.counters["objects"] = objects;
+}
+BENCHMARK(BM_FrameIdleObjects)->Arg(0)->Arg(5000)->Unit(benchmark::kNanosecond);
+
+// Creating `n` root objects in an empty scene.
+void BM_RootCreate(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    engine::Engine engine;
+    engine.scenes().CreateEmptyScene("Bench");
+    std::vector<engine::GameObject*> made;
+    made.reserve(static_cast<size_t>(n));
+    for (auto _ : state) {
+        for (int i = 0; i < n; ++i)
+            made.push_back(&engine::GameObject::Create("patient"));
+        state.PauseTiming();
+        for (engine::GameObject* go : made)
+            engine::DestroyImmediate(go);
+        made.clear();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_RootCreate)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// Destroying `n` root objects in creation order (deferred, then the end-of-frame flush).
+void BM_RootDestroy(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    engine::Engine engine;
+    engine.scenes().CreateEmptyScene("Bench");
+    std::vector<engine::GameObject*> made;
+    made.reserve(static_cast<size_t>(n));
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < n; ++i)
+            made.push_back(&engine::GameObject::Create("patient"));
+        state.ResumeTiming();
+        for (engine::GameObject* go : made)
+            engine::Destroy(go);
+        engine.FlushDestroyed();
+        made.clear();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_RootDestroy)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// `n` children added under one parent, then each destroyed on its own, first child first.
+void BM_ChildrenAddRemove(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    engine::Engine engine;
+    engine.scenes().CreateEmptyScene("Bench");
+    engine::GameObject& ward = engine::GameObject::Create("ward");
+    std::vector<engine::GameObject*> made;
+    made.reserve(static_cast<size_t>(n));
+    for (auto _ : state) {
+        for (int i = 0; i < n; ++i)
+            made.push_back(&engine::GameObject::Create("bed", &ward.transform()));
+        for (engine::GameObject* go : made)
+            engine::Destroy(go);
+        engine.FlushDestroyed();
+        made.clear();
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_ChildrenAddRemove)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// `n` children moved one by one from one parent to another, first child first.
+void BM_ChildrenReparent(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    engine::Engine engine;
+    engine.scenes().CreateEmptyScene("Bench");
+    engine::Transform* wards[2] = {&engine::GameObject::Create("a").transform(),
+                                   &engine::GameObject::Create("b").transform()};
+    std::vector<engine::Transform*> beds;
+    for (int i = 0; i < n; ++i)
+        beds.push_back(&engine::GameObject::Create("bed", wards[0]).transform());
+    int to = 1;
+    for (auto _ : state) {
+        for (engine::Transform* bed : beds)
+            bed->SetParent(wards[to], false);
+        to = 1 - to;
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_ChildrenReparent)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// A subtree of `n` objects (one root, rooms of 100 beds) destroyed at once beside 1,000 other roots.
+void BM_DestroySubtree(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    engine::Engine engine;
+    engine.scenes().CreateEmptyScene("Bench");
+    for (int i = 0; i < 1000; ++i)
+        engine::GameObject::Create("other");
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::GameObject& floor = engine::GameObject::Create("floor");
+        engine::Transform* room = nullptr;
+        for (int i = 1; i < n; ++i) {
+            if (i % 100 == 1) {
+                room = &engine::GameObject::Create("room", &floor.transform()).transform();
+                continue;
+            }
+            engine::GameObject::Create("bed", room);
+        }
+        state.ResumeTiming();
+        engine::DestroyImmediate(&floor);
+    }
+    state.SetComplexityN(n);
+}
+BENCHMARK(BM_DestroySubtree)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 }  // namespace
 

@@ -1,11 +1,15 @@
-// Navigation costs on a hospital-sized floor (100 x 100 units, a 4 x 4 grid of walled rooms with
-// doors): building both agent types' meshes, one navigation step of 200 walking agents, and a path
-// query between random points.
+// Navigation costs on hospital floors of 36 x 36 and 72 x 72 units (walled rooms with doors on a
+// 12-unit grid, staff doors, a road along the south edge): building both agent types' meshes,
+// loading them from the data folder's cache, one navigation step of 200 walking agents and a
+// path query between random points.
 
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -13,8 +17,9 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshFloor.h"
 #include "engine/nav/NavMeshSurface.h"
-#include "engine/scene/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 namespace {
 
@@ -28,54 +33,102 @@ void Piece(const char* area, Vector3 at, engine::Vector2 size) {
     floor.size = size;
 }
 
+// The cell size is left to the engine's choice for the radius (before that choice, both were 0.1).
 void Surface(const char* name, float radius) {
     auto& surface = engine::GameObject::Create("surface").AddComponent<engine::NavMeshSurface>();
     surface.agentTypeName = name;
     surface.agentRadius = radius;
+    surface.agentHeight = 1.0f;
 }
 
-// Rooms of 16 x 16 on a 25-unit grid, each with a 2-wide door in its south wall.
+// A fresh folder removed with its contents at the end.
+class TempFolder {
+  public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hospital-nav-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// Rooms of 7 x 7 on a 12-unit grid north of a 4-wide road, each with a 2-wide door in its south
+// wall; every other door is a staff door.
 struct Hospital {
-    Hospital() {
+    explicit Hospital(float floorSide, const std::filesystem::path& dataFolder = {}) : side(floorSide) {
         engine::log::SetConsoleLevel(engine::log::Level::Error);
+        if (!dataFolder.empty()) {
+            engine::PlatformSettings settings;
+            settings.dataFolder = dataFolder;
+            engine::Platform::Get().Configure(std::move(settings));
+        }
         engine.scenes().CreateEmptyScene("Bench");
         Surface("role", 0.1f);
         Surface("car", 1.0f);
-        Piece("Walkable", {0, 0, 0}, {100, 100});
-        Piece("road", {0, 0, -48}, {100, 4});
-        for (int i = 0; i < 4; ++i)
-            for (int j = 0; j < 4; ++j) {
-                const float x = -37.5f + 25.0f * static_cast<float>(i);
-                const float z = -30.0f + 25.0f * static_cast<float>(j);
-                Piece("Not Walkable", {x, 0, z + 8}, {16.4f, 0.4f});
-                Piece("Not Walkable", {x - 8, 0, z}, {0.4f, 16.4f});
-                Piece("Not Walkable", {x + 8, 0, z}, {0.4f, 16.4f});
-                Piece("Not Walkable", {x - 4.6f, 0, z - 8}, {7.2f, 0.4f});
-                Piece("Not Walkable", {x + 4.6f, 0, z - 8}, {7.2f, 0.4f});
+        const float h = side * 0.5f;
+        Piece("Walkable", {0, 0, 0}, {side, side});
+        Piece("road", {0, 0, -h + 2}, {side, 4});
+        const int rooms = static_cast<int>(side / 12.0f);
+        for (int i = 0; i < rooms; ++i)
+            for (int j = 0; j < rooms; ++j) {
+                const float x = -h + 6.0f + 12.0f * static_cast<float>(i);
+                const float z = -h + 8.0f + 12.0f * static_cast<float>(j);
+                Piece("Not Walkable", {x, 0, z + 3.5f}, {7.4f, 0.4f});
+                Piece("Not Walkable", {x - 3.5f, 0, z}, {0.4f, 7.4f});
+                Piece("Not Walkable", {x + 3.5f, 0, z}, {0.4f, 7.4f});
+                Piece("Not Walkable", {x - 2.25f, 0, z - 3.5f}, {2.9f, 0.4f});
+                Piece("Not Walkable", {x + 2.25f, 0, z - 3.5f}, {2.9f, 0.4f});
+                if ((i + j) % 2 == 1) Piece("staff", {x, 0, z - 3.5f}, {2.0f, 1.0f});
             }
         engine::NavMesh::Current().Build();
     }
     Vector3 RandomPoint() {
-        std::uniform_real_distribution<float> d(-49.0f, 49.0f);
+        std::uniform_real_distribution<float> d(-side * 0.5f + 1.0f, side * 0.5f - 1.0f);
         return {d(random), 0, d(random)};
     }
+    float side;
     engine::Engine engine;
     std::mt19937 random{7};
 };
 
 void BM_BuildHospitalMeshes(benchmark::State& state) {
-    Hospital hospital;
+    Hospital hospital(static_cast<float>(state.range(0)));
     for (auto _ : state)
         engine::NavMesh::Current().Build();
-    state.SetLabel("both agent types");
+    state.counters["polys role"] = engine::NavMesh::Current().MeshOf(0)->PolyCount();
+    state.counters["polys car"] = engine::NavMesh::Current().MeshOf(1)->PolyCount();
+    state.SetLabel("both agent types, no cache");
 }
-BENCHMARK(BM_BuildHospitalMeshes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildHospitalMeshes)->Arg(36)->Arg(72)->Unit(benchmark::kMillisecond);
+
+// A second start: the same floor, its meshes in the data folder's cache.
+void BM_LoadCachedHospitalMeshes(benchmark::State& state) {
+    TempFolder folder;
+    if (folder.Path().empty()) {
+        state.SkipWithError("cannot create a temp folder");
+        return;
+    }
+    Hospital hospital(static_cast<float>(state.range(0)), folder.Path());
+    engine::NavMesh& mesh = engine::NavMesh::Current();
+    const uint64_t built = mesh.meshBuildCount();
+    for (auto _ : state)
+        mesh.Build();
+    state.counters["built in the loop"] = static_cast<double>(mesh.meshBuildCount() - built);
+    state.SetLabel("both agent types, from the cache");
+}
+BENCHMARK(BM_LoadCachedHospitalMeshes)->Arg(36)->Arg(72)->Unit(benchmark::kMillisecond);
 
 // Agents walk to random points and get a new one when they arrive (the new path is planned in
 // the step, as in play).
 void BM_NavigationStep(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    Hospital hospital;
+    Hospital hospital(72);
     std::vector<engine::NavMeshAgent*> agents;
     for (int i = 0; i < count; ++i) {
         engine::GameObject& go = engine::GameObject::Create("walker");
@@ -104,7 +157,7 @@ void BM_NavigationStep(benchmark::State& state) {
 BENCHMARK(BM_NavigationStep)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void BM_PathQuery(benchmark::State& state) {
-    Hospital hospital;
+    Hospital hospital(72);
     engine::NavMesh& mesh = engine::NavMesh::Current();
     std::vector<std::pair<Vector3, Vector3>> pairs;
     for (int i = 0; i < 256; ++i)

@@ -1,4 +1,4 @@
-// The cost of the save record: PlayerMgr::SaveData of a full record (every department with its
+// The cost of the save record: PlayerMgr's write of a full record (every department with its
 // furniture and staff, the areas, both mission lists, every trophy, the history and the collection
 // book) serialised and flushed, to memory and to the file store; and loading it back with the
 // checks of a read.
@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/PlayerDataJson.h"
@@ -15,7 +16,9 @@
 #include "core/SingletonRegistry.h"
 #include "data/tables/TrophyConfig.h"
 #include "engine/platform/MemoryStore.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/SqliteStore.h"
+#include "engine/scene/Engine.h"
 
 namespace {
 
@@ -73,13 +76,17 @@ PlayerData FullRecord() {
     return data;
 }
 
-// SaveData without a running engine writes at once (no spacing timer to wait for).
-void Save(benchmark::State& state, engine::KeyValueStore& store) {
+// The manager writes to the platform's store and sets up its defaults through services of the
+// running engine, so one runs. SaveDataNow writes at once, whatever the spacing.
+void Save(benchmark::State& state, std::unique_ptr<engine::KeyValueStore> written) {
+    engine::Engine engine;
+    engine.scenes().CreateEmptyScene("Bench");
+    engine::Platform::Get().UseStore(std::move(written));
+    engine::KeyValueStore& store = engine::Platform::Get().store();
     PlayerMgr& player = PlayerMgr::GetInstance();
-    player.SetStore(&store);
     player.GetData() = FullRecord();
     for (auto _ : state) {
-        player.SaveData();
+        player.SaveDataNow();
         benchmark::DoNotOptimize(store.HasKey(PlayerMgr::kStoreKey));
     }
     state.counters["bytes"] = static_cast<double>(store.GetString(PlayerMgr::kStoreKey).size());
@@ -87,8 +94,7 @@ void Save(benchmark::State& state, engine::KeyValueStore& store) {
 }
 
 void SaveDataFullRecordToMemory(benchmark::State& state) {
-    engine::MemoryStore store;
-    Save(state, store);
+    Save(state, std::make_unique<engine::MemoryStore>());
 }
 BENCHMARK(SaveDataFullRecordToMemory)->Unit(benchmark::kMicrosecond);
 
@@ -104,7 +110,7 @@ void SaveDataFullRecordToFile(benchmark::State& state) {
             state.SkipWithError("cannot open the store");
             return;
         }
-        Save(state, *store);
+        Save(state, std::move(store));
     }
     std::filesystem::remove_all(folder);
 }

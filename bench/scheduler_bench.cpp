@@ -43,6 +43,29 @@ void ScheduleAndFireOneShots(benchmark::State& state) {
 }
 BENCHMARK(ScheduleAndFireOneShots)->Arg(1000);
 
+// Firing alone: range(0) timers wait far in the future while a frame fires 1,000 due one-shots
+// (scheduled with the clock stopped). The cost per fired timer should not grow with the queue.
+void FireDueTimers(benchmark::State& state) {
+    engine::Engine engine;
+    engine.scenes().CreateEmptyScene("Bench");
+    engine::Scheduler& scheduler = engine::Scheduler::Get();
+    constexpr int64_t kBatch = 1000;
+    for (int64_t i = 0; i < state.range(0); ++i)
+        scheduler.After(1e9 + static_cast<double>(i), [] {});
+    int64_t fired = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int64_t i = 0; i < kBatch; ++i)
+            scheduler.After(0, [&fired] { ++fired; });
+        state.ResumeTiming();
+        engine.Step();
+    }
+    benchmark::DoNotOptimize(fired);
+    state.SetItemsProcessed(fired);
+    state.counters["pending"] = static_cast<double>(scheduler.PendingCount());
+}
+BENCHMARK(FireDueTimers)->Arg(1000)->Arg(50000);
+
 // A frame of 10,000 objects; range(0) is the number of live repeating timers, each bound to an
 // object, with periods from 0.5 s to 5 s (about 13 fire per frame at 60 frames per second).
 void FrameWithLiveTimers(benchmark::State& state) {

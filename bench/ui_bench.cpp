@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/camera/Screen.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -85,6 +85,7 @@ void PageLayoutAndHitTest(benchmark::State& state) {
     engine::UISystem& ui = engine::UISystem::Get();
     engine::EventSystem& events = engine::EventSystem::Get();
     size_t hits = 0;
+    const int64_t passesBefore = ui.rebuilds();
     for (auto _ : state) {
         ui.Rebuild();
         for (int p = 0; p < 10; ++p)
@@ -94,6 +95,8 @@ void PageLayoutAndHitTest(benchmark::State& state) {
                         .size();
         benchmark::DoNotOptimize(hits);
     }
+    state.counters["passes"] =
+        static_cast<double>(ui.rebuilds() - passesBefore) / static_cast<double>(state.iterations());
     state.counters["graphics"] = static_cast<double>(ui.drawList().size());
 }
 BENCHMARK(PageLayoutAndHitTest)->Unit(benchmark::kMicrosecond);
@@ -122,6 +125,7 @@ void ListScrollRecycledWindow(benchmark::State& state) {
     }
     engine::UISystem& ui = engine::UISystem::Get();
     float position = 1;
+    const int64_t passesBefore = ui.rebuilds();
     for (auto _ : state) {
         position -= 0.0005f;
         if (position < 0) position = 1;
@@ -141,6 +145,8 @@ void ListScrollRecycledWindow(benchmark::State& state) {
         ui.Rebuild();
         benchmark::DoNotOptimize(ui.drawList().data());
     }
+    state.counters["passes"] =
+        static_cast<double>(ui.rebuilds() - passesBefore) / static_cast<double>(state.iterations());
     state.counters["drawn"] = static_cast<double>(ui.drawList().size());
 }
 BENCHMARK(ListScrollRecycledWindow)->Unit(benchmark::kMicrosecond);
@@ -170,6 +176,7 @@ void ListScrollAllRows(benchmark::State& state) {
     engine::UISystem& ui = engine::UISystem::Get();
     ui.Rebuild();
     float position = 1;
+    const int64_t passesBefore = ui.rebuilds();
     for (auto _ : state) {
         position -= 0.0005f;
         if (position < 0) position = 1;
@@ -177,6 +184,8 @@ void ListScrollAllRows(benchmark::State& state) {
         ui.Rebuild();
         benchmark::DoNotOptimize(ui.drawList().data());
     }
+    state.counters["passes"] =
+        static_cast<double>(ui.rebuilds() - passesBefore) / static_cast<double>(state.iterations());
     state.counters["drawn"] = static_cast<double>(ui.drawList().size());
 }
 BENCHMARK(ListScrollAllRows)->Unit(benchmark::kMicrosecond);

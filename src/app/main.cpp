@@ -1,6 +1,6 @@
 // The hospital executable: boots the engine into the boot scene "Login", which loads the hospital
 // scene, plays the asked frames, quits through the application's quit path (which saves) and prints
-// a summary of the player's state.
+// a summary of the run and of the player's state, whichever way the frames were driven.
 
 #include <algorithm>
 #include <cstdio>
@@ -15,7 +15,7 @@
 #include "core/PlayerData.h"
 #include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
-#include "core/RegisterGameComponentTypes.h"
+#include "core/RegisterAllTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
@@ -103,9 +103,24 @@ void PrintPages(const PageLog& pages) {
               << "  open pages:  " << JoinNames(open) << "\n";
 }
 
-void PrintSummary(engine::Engine& engine, const std::string& storePath, const PageLog& pages) {
+// How the frames are driven; every mode ends through Shutdown.
+enum class RunMode { Headless, Window, Screenshot };
+
+const char* ModeName(RunMode mode) {
+    switch (mode) {
+        case RunMode::Headless:
+            return "headless";
+        case RunMode::Window:
+            return "window";
+        case RunMode::Screenshot:
+            return "screenshot";
+    }
+    return "headless";
+}
+
+void PrintSummary(engine::Engine& engine, RunMode mode, const std::string& storePath, const PageLog& pages) {
     const engine::Time& t = engine.time();
-    std::cout << "hospital: headless run finished\n"
+    std::cout << "hospital: " << ModeName(mode) << " run finished\n"
               << "  frames:      " << t.frameCount << "\n"
               << "  game time:   " << t.time << " s\n"
               << "  scene:       " << engine.scenes().activeScene().name() << "\n"
@@ -116,6 +131,53 @@ void PrintSummary(engine::Engine& engine, const std::string& storePath, const Pa
     PrintPlayer(engine::Platform::Get().store());
     PrintPages(pages);
     std::cout << "  save store:  " << (storePath.empty() ? "none" : storePath) << "\n";
+}
+
+// Every run ends here. The quit hooks run once (closing the window or the game itself may have
+// run them already); the root object saves the record in them, and the store then writes it.
+void Shutdown(engine::Engine& engine, RunMode mode, const std::string& storePath, const PageLog& pages) {
+    if (!engine.quitRequested()) engine.Quit();
+    engine::Platform::Get().store().Flush();
+    PrintSummary(engine, mode, storePath, pages);
+}
+
+// The frames asked on the command line, if any.
+std::optional<int64_t> AskedFrames(const app::Options& options) {
+    if (options.minutes) return static_cast<int64_t>(*options.minutes * 60.0 * 60.0 + 0.5);
+    return options.frames;
+}
+
+int RunScreenshot(engine::Engine& engine, const app::Options& options) {
+    engine::sdl::ScreenshotOptions shot;
+    shot.frames = AskedFrames(options).value_or(5);
+    if (engine::sdl::RenderScreenshot(engine, options.screenshot, shot)) return 0;
+    std::cerr << "hospital: the screenshot could not be written\n";
+    return 1;
+}
+
+int RunWindow(engine::Engine& engine, const app::Options& options) {
+    engine::sdl::WindowOptions window;
+    window.maxFrames = AskedFrames(options).value_or(0);
+    return engine::sdl::RunWindow(engine, window);
+}
+
+int RunHeadless(engine::Engine& engine, const app::Options& options) {
+    const int64_t frames = AskedFrames(options).value_or(600);
+    for (int64_t i = 0; i < frames && !engine.quitRequested(); ++i)
+        engine.Step();
+    return 0;
+}
+
+int Run(engine::Engine& engine, RunMode mode, const app::Options& options) {
+    switch (mode) {
+        case RunMode::Headless:
+            return RunHeadless(engine, options);
+        case RunMode::Window:
+            return RunWindow(engine, options);
+        case RunMode::Screenshot:
+            return RunScreenshot(engine, options);
+    }
+    return RunHeadless(engine, options);
 }
 
 }  // namespace
@@ -133,10 +195,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    RegisterAllTypes();
     // A window runs on real time; headless runs and screenshots step fixed frames.
-    const bool windowed = options.screenshot.empty() && !options.headless && engine::sdl::HasDisplay();
+    RunMode mode = RunMode::Headless;
+    if (!options.screenshot.empty())
+        mode = RunMode::Screenshot;
+    else if (!options.headless && engine::sdl::HasDisplay())
+        mode = RunMode::Window;
     engine::Engine::Options engineOptions;
-    engineOptions.fixedStep = !windowed;
+    engineOptions.fixedStep = mode != RunMode::Window;
     engineOptions.seed = options.seed;
     engine::Engine engine(engineOptions);
     const auto folder = DataFolder(options.saveDir);
@@ -149,39 +216,13 @@ int main(int argc, char** argv) {
     platform.dataFolder = folder;
     engine::Platform::Get().Configure(std::move(platform));
     engine.Service<engine::Assets>();  // installs the scene loader
-    RegisterGameComponentTypes();
     PageLog pages;
     if (!engine.scenes().LoadScene(kBootScene)) {
         std::cerr << "hospital: the boot scene '" << kBootScene << "' cannot be loaded\n";
         return 1;
     }
 
-    std::optional<int64_t> asked = options.frames;
-    if (options.minutes) asked = static_cast<int64_t>(*options.minutes * 60.0 * 60.0 + 0.5);
-    if (!options.screenshot.empty()) {
-        engine::sdl::ScreenshotOptions shot;
-        shot.frames = asked.value_or(5);
-        const bool written = engine::sdl::RenderScreenshot(engine, options.screenshot, shot);
-        engine.Quit();
-        engine::Platform::Get().store().Flush();
-        if (!written) std::cerr << "hospital: the screenshot could not be written\n";
-        return written ? 0 : 1;
-    }
-    if (windowed) {
-        engine::sdl::WindowOptions window;
-        window.maxFrames = asked.value_or(0);
-        const int result = engine::sdl::RunWindow(engine, window);
-        if (!engine.quitRequested()) engine.Quit();  // closing the window ran the quit hooks already
-        engine::Platform::Get().store().Flush();
-        return result;
-    }
-
-    const int64_t frames = asked.value_or(600);
-    for (int64_t i = 0; i < frames && !engine.quitRequested(); ++i)
-        engine.Step();
-    engine.Quit();  // the root object saves the record
-    engine::Platform::Get().store().Flush();
-
-    PrintSummary(engine, storePath, pages);
-    return 0;
+    const int result = Run(engine, mode, options);
+    Shutdown(engine, mode, storePath, pages);
+    return result;
 }

@@ -1,29 +1,37 @@
 #pragma once
 // The game-wide constants. The first group are switches and values the game may change while it
-// runs; the rest are fixed. Distances are in scene units, times in seconds unless stated.
+// runs (GameDefine::Current().EnableGuideStep); the rest are fixed. Distances are in scene units,
+// times in seconds unless stated.
 
 #include <cstdint>
 #include <string_view>
 
+#include "core/Singleton.h"
 #include "engine/base/Math.h"
 
 class GameDefine {
   public:
-    // ---- set when the class is first used -------------------------------------------------------
-    // The tutorial is on; it also makes the very first patient the guided one.
-    static inline bool EnableGuideStep = true;
-    static inline bool EnableSubscribe = true;
-    // There is no diamond shop: a purchase short of diamonds shows "Diamonds_insufficient" only
-    // while this is false.
-    static inline bool EnableDiamondShop = false;
-    static inline bool Only_Support_TTAds = false;
-    static inline int32_t SlotCost = 5;
-    static inline int32_t SpeedUpCureCost = 5;  // diamonds
-    static inline int32_t SlotActItemNum = 30;
-    static inline int32_t SlotActionTime = 5;
-    // A chat between two characters lasts a random time in this range.
-    static inline engine::Vector2 ChatTime{10, 25};
-    static inline engine::Color GrayColor{127.0f / 255.0f, 140.0f / 255.0f, 141.0f / 255.0f, 1.0f};
+    // ---- switches and values the game may change while it runs ---------------------------------
+    // One manager holds them, so that a reset brings every one back to its first value.
+    struct Switches : Strake::Common::Singleton<Switches> {
+        void Init() override {}
+
+        // The tutorial is on; it also makes the very first patient the guided one.
+        bool EnableGuideStep = true;
+        bool EnableSubscribe = true;
+        // There is no diamond shop: a purchase short of diamonds shows "Diamonds_insufficient"
+        // only while this is false.
+        bool EnableDiamondShop = false;
+        bool Only_Support_TTAds = false;
+        int32_t SlotCost = 5;
+        int32_t SpeedUpCureCost = 5;  // diamonds
+        int32_t SlotActItemNum = 30;
+        int32_t SlotActionTime = 5;
+        // A chat between two characters lasts a random time in this range.
+        engine::Vector2 ChatTime{10, 25};
+        engine::Color GrayColor{127.0f / 255.0f, 140.0f / 255.0f, 141.0f / 255.0f, 1.0f};
+    };
+    static Switches& Current() { return Switches::GetInstance(); }
 
     // ---- fixed ---------------------------------------------------------------------------------
     // The store application's package, the target of store links.

@@ -1,10 +1,12 @@
 #include "core/GameMgr.h"
 
+#include "characters/NavMeshMgr.h"
+#include "characters/RoleMgr.h"
+#include "characters/RoleTitleMgr.h"
 #include "core/CSUtils.h"
 #include "core/GameDefine.h"
 #include "core/GameEvent.h"
 #include "core/MainCameraCtrl.h"
-#include "core/OpenCalls.h"
 #include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
 #include "core/ResourceMgr.h"
@@ -12,14 +14,23 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Tweens.h"
+#include "hospital/DepartmentDataMgr.h"
+#include "hospital/DepartmentMgr.h"
+#include "hospital/PowerUpMgr.h"
+#include "hospital/RegionMgr.h"
+#include "incidents/BeatHammerItem.h"
+#include "incidents/CleanHappyMgr.h"
+#include "incidents/TrashMgr.h"
+#include "patients/Patient.h"
+#include "patients/PatientMoneyItem.h"
+#include "progression/HistoryMgr.h"
 #include "progression/HistoryType.h"
+#include "progression/RandMissionMgr.h"
+#include "services/LogEventMgr.h"
+#include "tutorial/GuideMgr.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-void Call(const std::function<void()>& fn) {
-    if (fn) fn();
-}
 
 engine::GameObject* FindRoot(std::string_view name) {
     engine::SceneManager& scenes = engine::Engine::Current().scenes();
@@ -30,9 +41,9 @@ engine::GameObject* FindRoot(std::string_view name) {
 }  // namespace
 
 void GameMgr::Init() {
-    Call(openCalls.CreateRoleTitleMgr);
-    Call(openCalls.CreateDepartmentDataMgr);
-    Call(openCalls.CreateCleanHappyMgr);
+    RoleTitleMgr::GetInstance();
+    DepartmentDataMgr::GetInstance();
+    CleanHappyMgr::GetInstance();
     engine::Platform::Get().vibration().Init();
 }
 
@@ -45,7 +56,10 @@ void GameMgr::MainCameraCtrl(::MainCameraCtrl* ctrl) {
 }
 
 engine::GameObject* GameMgr::SceneObj() {
-    if (!sceneObj) sceneObj = FindRoot("scene1");
+    if (!sceneObj) {
+        sceneObj = FindRoot("scene1");
+        Strake::Common::SingletonRegistry::Add(&GameMgr::ForgetSceneObj);
+    }
     return sceneObj.Get();
 }
 
@@ -55,21 +69,21 @@ engine::GameObject& GameMgr::MoneyParent() {
 }
 
 void GameMgr::CreatePromotePatient() {
-    const int32_t present = openCalls.PatientCount ? openCalls.PatientCount() : 0;
-    const int32_t capacity = openCalls.GetMaxPatientsCount ? openCalls.GetMaxPatientsCount() : 0;
-    if (present >= capacity) return;
+    RoleMgr& roles = RoleMgr::GetInstance();
+    if (roles.PatientCount() >= roles.GetMaxPatientsCount()) return;
 
-    std::optional<GameMgrOpenCalls::Patient> patient;
-    if (OpenCalls::GetHistoryCount(HistoryType::CreatePatient) == 0 && GameDefine::EnableGuideStep) {
-        if (openCalls.CreateCameraFollowPatient) patient = openCalls.CreateCameraFollowPatient();
-        if (patient && patient->transform && openCalls.SetCurrentGuideItem)
-            openCalls.SetCurrentGuideItem(*patient->transform);
-    } else if (openCalls.ClickCreatePatient) {
-        patient = openCalls.ClickCreatePatient();
+    Patient* patient = nullptr;
+    if (HistoryMgr::GetInstance().GetHistoryCount(HistoryType::CreatePatient) == 0 &&
+        GameDefine::Current().EnableGuideStep) {
+        patient = roles.CreateCameraFollowPatient();
+        if (patient) GuideMgr::GetInstance().SetCurrentGuideItem(patient->transform());
+    } else {
+        patient = roles.ClickCreatePatient();
     }
     if (!patient) return;
+    const RoleData& data = patient->GetRoleData();
     QEventSystem::SendEvent(GameEvent::PromotePatient,
-                            {engine::Value(patient->department), engine::Value(patient->configId)});
+                            {engine::Value(data.BelongDepartmentType), engine::Value(data.ConfigID)});
 }
 
 void GameMgr::AddCureMoney(int32_t money) {
@@ -96,7 +110,9 @@ engine::GameObject* GameMgr::ThrowMoney(const engine::Vector3& startPos, const e
                          {.type = engine::PathType::CatmullRom, .resolution = kCoinSegments})
         .SetEase(engine::Ease::OutSine);
 
-    if (openCalls.SetCoinMoney) openCalls.SetCoinMoney(*coin, money);
+    PatientMoneyItem* item = coin->GetComponent<PatientMoneyItem>();
+    if (!item) item = &coin->AddComponent<PatientMoneyItem>();
+    item->Money(money);
     coin->SetLayer(engine::LayerMask::NameToLayer("Money"));
     return coin;
 }
@@ -107,16 +123,22 @@ engine::GameObject& GameMgr::ShowHammer(const engine::Vector3& targetPos, std::f
     hammer.transform().SetPosition(targetPos);
     hammer.transform().SetLocalScale({1, 1, 1});
     hammer.SetLayer(engine::LayerMask::NameToLayer("Money"));
-    if (openCalls.AddBeatHammerItem)
-        openCalls.AddBeatHammerItem(hammer, std::move(beatCallback), std::move(groundCallback));
+    BeatHammerItem& item = hammer.AddComponent<BeatHammerItem>();
+    item.SetBeatCallBack(std::move(beatCallback));
+    item.SetBeatGroundCallBack(std::move(groundCallback));
     return hammer;
 }
 
 void GameMgr::Clear() {
     UIManager::GetInstance().ClosePages();
-    for (const auto* step : {&openCalls.ClearRoleTitles, &openCalls.ClearRoles, &openCalls.ClearDepartments,
-                             &openCalls.ClearDepartmentData, &openCalls.ClearLogEvents,
-                             &openCalls.ClearNavMesh, &openCalls.ClearPowerUps, &openCalls.ClearRandMission,
-                             &openCalls.ClearRegions, &openCalls.ClearTrash})
-        Call(*step);
+    RoleTitleMgr::GetInstance().Clear();
+    RoleMgr::GetInstance().Clear();
+    DepartmentMgr::GetInstance().Clear();
+    DepartmentDataMgr::GetInstance().Clear();
+    LogEventMgr::GetInstance().Clear();
+    NavMeshMgr::GetInstance().Clear();
+    PowerUpMgr::GetInstance().Clear();
+    RandMissionMgr::GetInstance().Clear();
+    RegionMgr::GetInstance().Clear();
+    TrashMgr::GetInstance().Clear();
 }

@@ -33,7 +33,6 @@ void GameStat::Awake() {
 void GameStat::Start() {
     engine::Platform& platform = engine::Platform::Get();
     PlayerMgr& player = PlayerMgr::GetInstance();
-    player.SetStore(&platform.store());
     player.SetAppVersion(platform.device().AppVersion());
     player.InitOrLoadData();
     CheckCrashReporter();

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "characters/RoleMgr.h"
 #include "core/ItemType.h"
 #include "core/MoneyData.h"
-#include "core/OpenCalls.h"
 #include "core/PlayerMgr.h"
 #include "core/ResourceMgr.h"
+#include "hospital/DepartmentMgr.h"
+#include "localisation/LanguageMgr.h"
+#include "ui/PromptText.h"
 
 ItemMgr::ItemRow ItemMgr::GetItemData(const std::string& id) const {
     return Config::ItemConfig::getInstace().getCell(id);
@@ -30,7 +33,8 @@ int32_t ItemMgr::GetItemMount(int32_t id) const {
     const auto row = GetItemData(id);
     if (!row) return 0;
     if (static_cast<ItemType>(row->type()) != ItemType::CureReward) return row->mount();
-    const int64_t gold = int64_t{OpenCalls::GetAllUnlockDepartsAverageCurePayMoney()} * row->mount();
+    const int64_t gold =
+        int64_t{DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney()} * row->mount();
     return static_cast<int32_t>(std::clamp<int64_t>(gold, INT32_MIN, INT32_MAX));
 }
 
@@ -64,11 +68,11 @@ bool ItemMgr::GetItemToUserData(int32_t itemId) {
             break;
         case ItemType::NormalPatient:
             for (int32_t i = 0; i < row->mount(); ++i)
-                OpenCalls::AddPatientQueueNum();
+                RoleMgr::GetInstance().AddPatientQueueNum();
             break;
         case ItemType::VipPatient:
             for (int32_t i = 0; i < row->mount(); ++i)
-                OpenCalls::CreateVIPPatient();
+                RoleMgr::GetInstance().CreateVIPPatient();
             break;
         case ItemType::GoldMoney:
             player.AddGold(row->mount());
@@ -76,7 +80,7 @@ bool ItemMgr::GetItemToUserData(int32_t itemId) {
         default:
             break;
     }
-    OpenCalls::CreatePromptText(OpenCalls::GetLanguageText(row->name_lang()) + " x " +
-                                MoneyData(GetItemMount(itemId)).GetUnitFormat());
+    PromptText::CreatePromptText(LanguageMgr::GetInstance().GetLanguageText(row->name_lang()) + " x " +
+                                 MoneyData(GetItemMount(itemId)).GetUnitFormat());
     return true;
 }

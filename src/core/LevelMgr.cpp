@@ -6,9 +6,11 @@
 
 #include "core/ItemMgr.h"
 #include "core/MoneyData.h"
-#include "core/OpenCalls.h"
 #include "core/PlayerMgr.h"
 #include "engine/time/Scheduler.h"
+#include "hospital/DepartmentMgr.h"
+#include "localisation/LanguageMgr.h"
+#include "ui/PromptText.h"
 
 namespace {
 // A reward part that comes later; without a running engine it comes at once rather than never.
@@ -57,18 +59,19 @@ void LevelMgr::ClaimLevelUpReward(int32_t level) {
     double delay = 0;
     if (row->money() >= 1) {
         const int32_t gold = static_cast<int32_t>(std::clamp<int64_t>(
-            int64_t{OpenCalls::GetAllUnlockDepartsAverageCurePayMoney()} * row->money(), 0, INT32_MAX));
+            int64_t{DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney()} * row->money(), 0,
+            INT32_MAX));
         player.AddGold(gold);
-        OpenCalls::CreatePromptText(OpenCalls::GetLanguageText("h_item_01") + " x " +
-                                    MoneyData(gold).GetUnitFormat());
+        PromptText::CreatePromptText(LanguageMgr::GetInstance().GetLanguageText("h_item_01") + " x " +
+                                     MoneyData(gold).GetUnitFormat());
         delay = 1;
     }
     if (row->diamond() > 0) {
         const int32_t diamonds = row->diamond();
         player.AddDiamond(diamonds);
         Later(delay, [diamonds] {
-            OpenCalls::CreatePromptText(OpenCalls::GetLanguageText("h_item_02") + " x " +
-                                        MoneyData(diamonds).GetUnitFormat());
+            PromptText::CreatePromptText(LanguageMgr::GetInstance().GetLanguageText("h_item_02") + " x " +
+                                         MoneyData(diamonds).GetUnitFormat());
         });
         delay += 1;
     }

@@ -4,20 +4,22 @@
 #include <optional>
 #include <utility>
 
+#include "characters/RoleBase.h"
 #include "characters/RoleType.h"
 #include "core/CSUtils.h"
 #include "core/GameEvent.h"
 #include "core/GameMgr.h"
 #include "core/MainCameraMgr.h"
 #include "core/MiniMapMgr.h"
-#include "core/OpenCalls.h"
 #include "core/SceneClickControl.h"
 #include "core/SceneEvent.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/camera/Screen.h"
 #include "engine/physics/Physics.h"
-#include "engine/time/Scheduler.h"
 #include "engine/scene/Time.h"
+#include "engine/time/Scheduler.h"
+#include "patients/CureResultType.h"
+#include "tutorial/GuideMgr.h"
 #include "tutorial/GuideType.h"
 #include "ui/UIManager.h"
 
@@ -46,14 +48,12 @@ constexpr int32_t kRenderTextureDepth = 24;
 const engine::Vector3 kZero{0, 0, 0};
 
 bool IsGuide() {
-    return OpenCalls::IsGuide();
+    return GuideMgr::GetInstance().IsGuide();
 }
-bool IsCurrentGuideType(GuideType type) {  // GuideMgr::IsCurrentGuideType
-    return OpenCalls::GetCurrentGuideType() == type;
+bool IsCurrentGuideType(GuideType type) {
+    return GuideMgr::GetInstance().IsCurrentGuideType(type);
 }
 
-// Collaborators of the page manager, the characters and the game manager. Until those land each
-// answers as the game does when it has nothing to say.
 bool IsLocking() {
     return UIManager::GetInstance().IsLocking();
 }
@@ -61,8 +61,13 @@ void LockUI(bool locking) {
     UIManager::GetInstance().LockUI(locking);
 }
 // The kind of the character (RoleBase) on the object or its parent; none for other objects.
-std::optional<RoleType> CharacterKind(const engine::GameObject&) {
-    return std::nullopt;
+std::optional<RoleType> CharacterKind(const engine::GameObject& obj) {
+    const RoleBase* role = obj.GetComponent<RoleBase>();
+    if (!role)
+        if (const engine::Transform* parent = obj.transform().parent())
+            role = parent->gameObject().GetComponent<RoleBase>();
+    if (!role) return std::nullopt;
+    return role->GetRoleData().RoleType;
 }
 void RegisterWithGameMgr(MainCameraCtrl& ctrl) {
     GameMgr::GetInstance().MainCameraCtrl(&ctrl);
@@ -84,7 +89,8 @@ bool IsCureSuccess(const engine::Value& result) {
     if (result.IsInt()) return result.AsInt() == 0;
     if (!result.IsEnum()) return false;
     const engine::EnumBox& box = result.AsEnumBox();
-    return box.table && box.table->TypeName() == "CureResultType" && box.value == 0;
+    return box.table == &EnumNames(CureResultType{}) &&
+           box.value == static_cast<int64_t>(CureResultType::Success);
 }
 
 engine::Transform* TransformOf(const engine::Value& value) {

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "characters/RoleBase.h"
 #include "core/GameEvent.h"
 #include "core/GameMgr.h"
 #include "core/MainCameraCtrl.h"
-#include "core/OpenCalls.h"
 #include "core/SceneEvent.h"
 #include "core/SoundMgr.h"
 #include "data/FurnitureDataMgr.h"
@@ -14,33 +14,27 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Scheduler.h"
+#include "hospital/DepartmentBehaviour.h"
+#include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
+#include "hospital/RegionDataMgr.h"
+#include "hospital/RegionLock.h"
+#include "hospital/RegionMgr.h"
+#include "incidents/CarWheelCtrl.h"
+#include "incidents/DeathMgr.h"
+#include "incidents/SpyMgr.h"
+#include "incidents/TrashItem.h"
+#include "patients/PatientMoneyItem.h"
+#include "progression/HistoryMgr.h"
+#include "progression/MissionsMgr.h"
+#include "progression/TrophyMgr.h"
 #include "services/CrashlyticsMgr.h"
 #include "services/ShakePhone.h"
+#include "tutorial/GuideMgr.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-// Steps of the start order whose subsystems are not built yet: each stands for the call it names
-// and becomes that call when its subsystem arrives.
-namespace waiting {
-void CreateHistoryMgr() {}                     // HistoryMgr::GetInstance (progression)
-void CreateTrophyMgr() {}                      // TrophyMgr::GetInstance (progression)
-void InitRegionData() {}                       // RegionDataMgr::InitRegionData (hospital structure)
-void InitRegionState() {}                      // RegionMgr::InitRegionState (hospital structure)
-void InitDepartmentData() {}                   // DepartmentDataMgr::InitDepartmentData (hospital structure)
-void InitDepartmentDeviceInfo() {}             // DepartmentDataMgr::InitDepartmentDeviceInfo
-void UpdataAllDepartmentUnlock() {}            // DepartmentMgr::UpdataAllDepartmentUnlock
-void AllDepartmentInit() {}                    // DepartmentMgr::AllDepartmentInit
-void CreateDepartmentNurses() {}               // DepartmentMgr::CreateDepartmentNurses (staff)
-void UpdataAllDepartmentBuyFurnitureTips() {}  // DepartmentMgr::UpdataAllDepartmentBuyFurnitureTips
-void UpdateDepartmentDeviceError() {}          // DepartmentMgr::UpdateDepartmentDeviceError
-void DepartmentBoxUpDate() {}                  // DepartmentMgr::DepartmentBoxUpDate
-void CreateSpyMgr() {}                         // SpyMgr::GetInstance (incidents)
-void CreateDeathMgr() {}                       // DeathMgr::GetInstance (incidents)
-void CheckToResetMissionData() {}              // MissionsMgr::CheckToResetMissionData (progression)
-}  // namespace waiting
 
 // The tapped scene object; none for no argument or one that is not a scene object.
 engine::GameObject* HitObject(const QEventSystem::Args& args) {
@@ -48,8 +42,33 @@ engine::GameObject* HitObject(const QEventSystem::Args& args) {
     return dynamic_cast<engine::GameObject*>(args[0].AsObject().Get());
 }
 
-bool Ask(const std::function<bool(engine::GameObject&)>& question, engine::GameObject& obj) {
-    return question && question(obj);
+void RecordClick(const std::string& name) {
+    CrashlyticsMgr::GetInstance().ClickButton(name);
+}
+
+// Each passes the tap to the object's own clickable component; false when it carries none.
+bool ClickRole(engine::GameObject& obj) {
+    RoleBase* role = obj.GetComponent<RoleBase>();
+    if (role) role->ClickRole();
+    return role != nullptr;
+}
+
+bool ClickCarWheel(engine::GameObject& obj) {
+    CarWheelCtrl* wheel = obj.GetComponent<CarWheelCtrl>();
+    if (wheel) wheel->Click();
+    return wheel != nullptr;
+}
+
+bool ClickMoney(engine::GameObject& obj) {
+    PatientMoneyItem* coin = obj.GetComponent<PatientMoneyItem>();
+    if (coin) coin->Click();
+    return coin != nullptr;
+}
+
+bool ClickRegionLock(engine::GameObject& obj) {
+    RegionLock* lock = obj.GetComponent<RegionLock>();
+    if (lock) RegionMgr::GetInstance().ShowRegionClickPopup(*lock);
+    return lock != nullptr;
 }
 
 constexpr DepartmentType kFixEquipmentDepartment = DepartmentType::CosPlay;  // 4
@@ -78,24 +97,26 @@ void MainScene::RegisterEvents() {
 
 void MainScene::InitHospital() {
     GameMgr::GetInstance();  // overhead titles, department records, ratings, vibration
-    waiting::CreateHistoryMgr();
-    waiting::CreateTrophyMgr();
-    waiting::InitRegionData();
-    waiting::InitRegionState();
-    DepartmentMgr::GetInstance();     // before the furniture index: it files the department rows
+    HistoryMgr::GetInstance();
+    TrophyMgr::GetInstance();
+    RegionDataMgr::GetInstance().InitRegionData();
+    RegionMgr::GetInstance().InitRegionState();
+    // Before the furniture index: it files the department rows the index reads.
+    DepartmentMgr& departments = DepartmentMgr::GetInstance();
     FurnitureDataMgr::GetInstance();  // the furniture index
-    waiting::InitDepartmentData();
-    waiting::InitDepartmentDeviceInfo();
-    waiting::UpdataAllDepartmentUnlock();
-    waiting::AllDepartmentInit();
-    waiting::CreateDepartmentNurses();
-    waiting::UpdataAllDepartmentBuyFurnitureTips();
-    waiting::UpdateDepartmentDeviceError();
-    waiting::DepartmentBoxUpDate();
+    DepartmentDataMgr& departmentData = DepartmentDataMgr::GetInstance();
+    departmentData.InitDepartmentData();
+    departmentData.InitDepartmentDeviceInfo();
+    departments.UpdataAllDepartmentUnlock();
+    departments.AllDepartmentInit();
+    departments.CreateDepartmentNurses();
+    departments.UpdataAllDepartmentBuyFurnitureTips();
+    departments.UpdateDepartmentDeviceError();
+    departments.DepartmentBoxUpDate();
     StaffConfigDataMgr::GetInstance();  // the staff index
-    waiting::CreateSpyMgr();
-    waiting::CreateDeathMgr();
-    waiting::CheckToResetMissionData();
+    SpyMgr::GetInstance();
+    DeathMgr::GetInstance();
+    MissionsMgr::GetInstance().CheckToResetMissionData();
     UIManager::GetInstance().ShowPage<UIMainMenu>();
 }
 
@@ -114,8 +135,7 @@ void MainScene::OnSceneClickUp(int32_t, const QEventSystem::Args& args) {
                 return;
             }
             LookAtToolRoom();
-        } else if (Ask(openCalls.ClickPatientMoneyItem, *obj) || ClickTrash(*obj) ||
-                   Ask(openCalls.ShowRegionClickPopup, *obj)) {
+        } else if (ClickMoney(*obj) || ClickTrash(*obj) || ClickRegionLock(*obj)) {
             return;
         }
     }
@@ -123,87 +143,66 @@ void MainScene::OnSceneClickUp(int32_t, const QEventSystem::Args& args) {
 }
 
 std::optional<DepartmentType> MainScene::DepartmentTypeOf(engine::GameObject& obj) const {
-    return openCalls.GetDepartmentType ? openCalls.GetDepartmentType(obj) : std::nullopt;
+    const DepartmentBehaviour* box = obj.GetComponent<DepartmentBehaviour>();
+    if (!box) return std::nullopt;
+    return box->GetDepartmentType();
 }
 
 void MainScene::ClickDepartment(engine::GameObject& obj, DepartmentType type) {
-    if (openCalls.ShowDepartmentClickPopup) openCalls.ShowDepartmentClickPopup(obj, type);
+    DepartmentMgr::GetInstance().ShowDepartmentClickPopup(obj, type);
     RecordClick(obj.name() + " departmentBehaviour " + engine::ToString(type));
 }
 
 // During a tutorial the litter goes one frame later, and only while it still exists.
 bool MainScene::ClickTrash(engine::GameObject& obj) {
-    if (!Ask(openCalls.HasTrashItem, obj)) return false;
-    if (IsGuide()) {
-        const engine::Ref<engine::GameObject> trash(obj);
+    TrashItem* item = obj.GetComponent<TrashItem>();
+    if (!item) return false;
+    if (GuideMgr::GetInstance().IsGuide()) {
+        const engine::Ref<TrashItem> trash(item);
         engine::Scheduler::Get().NextFrame(
-            [trash, click = openCalls.ClickTrashItem] {
-                if (click && trash) click(*trash);
+            [trash] {
+                if (trash) trash->Click();
             },
-            {.owner = trash});
+            {.owner = engine::Ref<engine::GameObject>(obj)});
         return true;
     }
-    if (openCalls.ClickTrashItem) openCalls.ClickTrashItem(obj);
+    item->Click();
     RecordClick(obj.name());
     return true;
 }
 
 void MainScene::ClickOther(engine::GameObject* obj) {
-    const std::string stepPage =
-        openCalls.GetCurrentGuideStepUiName ? openCalls.GetCurrentGuideStepUiName() : "";
-    if (stepPage != kFurnitureLevelUpPage) {
-        if (openCalls.CloseFurnitureLevelUp)
-            openCalls.CloseFurnitureLevelUp();
-        else
-            UIManager::GetInstance().ClosePage(std::string(kFurnitureLevelUpPage), nullptr);
-    }
+    const GuideStepData* step = GuideMgr::GetInstance().GetCurrentGuideStepData();
+    if (!step || step->uiName != kFurnitureLevelUpPage)
+        UIManager::GetInstance().ClosePage(std::string(kFurnitureLevelUpPage), nullptr);
     if (!obj) return;
-    if (Ask(openCalls.ClickRole, *obj)) {
+    if (ClickRole(*obj)) {
         RecordClick(obj->name());
-        if (openCalls.ShakeLight)
-            openCalls.ShakeLight();
-        else
-            ShakePhone::ShakeLight();
+        ShakePhone::ShakeLight();
         return;
     }
-    if (Ask(openCalls.ClickCarWheel, *obj)) {
+    if (ClickCarWheel(*obj)) {
         RecordClick(obj->name());
         return;
     }
     // A tap on a part of a character's model.
     if (engine::Transform* parent = obj->transform().parent()) {
         engine::GameObject& character = parent->gameObject();
-        if (Ask(openCalls.ClickRole, character)) RecordClick(character.name());
+        if (ClickRole(character)) RecordClick(character.name());
     }
 }
 
 bool MainScene::IsToolRoomJump(DepartmentType type) const {
-    const int32_t step = openCalls.GetCurrentGuideStep ? openCalls.GetCurrentGuideStep() : -1;
-    return IsGuide() && CurrentGuideType() == GuideType::FixEquipment && step == 0 &&
-           type == kFixEquipmentDepartment;
+    const GuideMgr& guide = GuideMgr::GetInstance();
+    return guide.IsGuide() && guide.GetCurrentGuideType() == GuideType::FixEquipment &&
+           guide.GetCurrentGuideStep() == 0 && type == kFixEquipmentDepartment;
 }
 
 void MainScene::LookAtToolRoom() {
     ::MainCameraCtrl* camera = GameMgr::GetInstance().MainCameraCtrl();
     if (!camera) return;
-    engine::Transform* toolRoom = openCalls.GetDepartmentTransform
-                                      ? openCalls.GetDepartmentTransform(DepartmentType::ToolRoom)
-                                      : nullptr;
-    camera->CameraLookAtTransform(toolRoom, false, openCalls.ContinueGuide, true);
-}
-
-GuideType MainScene::CurrentGuideType() const {
-    return openCalls.GetCurrentGuideType ? openCalls.GetCurrentGuideType() : OpenCalls::GetCurrentGuideType();
-}
-
-bool MainScene::IsGuide() const {
-    const GuideType current = CurrentGuideType();
-    return current != GuideType::None && current != GuideType::Finish;
-}
-
-void MainScene::RecordClick(const std::string& name) const {
-    if (openCalls.ClickButton)
-        openCalls.ClickButton(name);
-    else
-        CrashlyticsMgr::GetInstance().ClickButton(name);
+    engine::Transform* toolRoom =
+        DepartmentMgr::GetInstance().GetDepartmentTransform(DepartmentType::ToolRoom);
+    camera->CameraLookAtTransform(
+        toolRoom, false, [] { GuideMgr::GetInstance().ContinueGuide(); }, true);
 }

@@ -1,13 +1,19 @@
 #pragma once
 // Angle and direction helpers for the scripted turning of characters (degrees throughout).
 
+#include "core/Singleton.h"
 #include "engine/base/Math.h"
 
 namespace Tools {
 
 class MathTool {
   public:
-    inline static engine::Vector2 ScreenSize{0, 0};
+    // Held by one manager, so that a reset brings it back to zero.
+    struct Settings : Strake::Common::Singleton<Settings> {
+        void Init() override {}
+        engine::Vector2 ScreenSize{0, 0};
+    };
+    static Settings& Current() { return Settings::GetInstance(); }
 
     // The forward axis rotated by the Euler angles.
     static engine::Vector3 AngleToForward(const engine::Vector3& EularAngle);

@@ -1,48 +1,29 @@
 #include "core/MiniMapMgr.h"
 
+#include "characters/RoleBase.h"
+#include "characters/RoleMgr.h"
 #include "characters/RoleType.h"
 #include "core/GameEvent.h"
 #include "core/MiniMapCtrl.h"
-#include "core/OpenCalls.h"
 #include "core/PlayerMgr.h"
 #include "engine/scene/Engine.h"
-#include "engine/time/Scheduler.h"
 #include "engine/scene/Time.h"
+#include "engine/time/Scheduler.h"
+#include "hospital/DepartmentMgr.h"
+#include "hospital/RegionDataMgr.h"
+#include "hospital/RegionMgr.h"
+#include "incidents/FightMgr.h"
+#include "ui/PromptText.h"
 
 namespace {
 
-// Collaborators of the hospital structure, the characters and the incidents. Until
-// those land each answers as a hospital with nothing of theirs in it does.
-int32_t GetRegionCount() {  // RegionMgr::GetRegionCount
-    return 0;
-}
-int32_t GetRegionState(int32_t) {  // RegionMgr::GetRegionState (a RegionState value)
-    return 0;
-}
-// The live characters of the kind in no particular department (RoleMgr::GetAllRoleTypeRole).
-std::vector<engine::Ref<engine::Transform>> GetAllRoleTypeRole(RoleType) {
-    return {};
-}
-// Both fighters of every running fight, each character once (FightMgr::FightInfos).
-std::vector<engine::Ref<engine::Transform>> GetFighters() {
-    return {};
-}
-
-// The saved records the area and department managers keep (RegionDataMgr::IsUnlock,
-// DepartmentMgr::GetDepartStateList, DepartmentMgr::IsDepartmentUnlock).
-bool IsRegionUnlock(int32_t regionID) {
-    const auto& regions = PlayerMgr::GetInstance().CurrentHospitalData().RegionDataDic;
-    const RegionData* region = regions ? regions->Find(regionID) : nullptr;
-    return region && region->IsUnLock;
-}
-std::vector<DepartmentType> GetDepartStateList() {
-    const auto& departments = PlayerMgr::GetInstance().CurrentHospitalData().DepartmentDataDic;
-    return departments ? departments->Keys() : std::vector<DepartmentType>{};
-}
-bool IsDepartmentUnlock(DepartmentType type) {
-    const auto& departments = PlayerMgr::GetInstance().CurrentHospitalData().DepartmentDataDic;
-    const DepartmentData* department = departments ? departments->Find(type) : nullptr;
-    return department && department->UnLock;
+// The live characters of the kind in no particular department.
+std::vector<engine::Ref<engine::Transform>> GetAllRoleTypeRole(RoleType type) {
+    std::vector<engine::Ref<engine::Transform>> out;
+    if (const auto* roles = RoleMgr::GetInstance().GetAllRoleTypeRole(DepartmentType::Unkown, type))
+        for (const auto& [id, role] : *roles)
+            if (role) out.emplace_back(&role->transform());
+    return out;
 }
 
 float GameTime() {
@@ -75,29 +56,31 @@ void MiniMapMgr::InitMap() {
 }
 
 void MiniMapMgr::UpdateRegionState() {
-    const int32_t count = GetRegionCount();
+    const int32_t count = RegionMgr::GetInstance().GetRegionCount();
     for (int32_t regionID = 1; regionID <= count; ++regionID)
         SetRegionMap(regionID);
 }
 
 void MiniMapMgr::UpdateDepartment() {
-    for (DepartmentType type : GetDepartStateList())
+    for (DepartmentType type : DepartmentMgr::GetInstance().GetDepartStateList())
         SetDepartmentMap(type);
 }
 
 void MiniMapMgr::SetRegionMap(int32_t regionID) {
-    if (MiniMapCtrl* ctrl = miniMapCtrl.Get()) ctrl->SetRegionState(regionID, GetRegionState(regionID));
+    if (MiniMapCtrl* ctrl = miniMapCtrl.Get())
+        ctrl->SetRegionState(regionID, RegionMgr::GetInstance().GetRegionState(regionID));
 }
 
 void MiniMapMgr::SetDepartmentMap(DepartmentType departmentType) {
     if (MiniMapCtrl* ctrl = miniMapCtrl.Get())
-        ctrl->SetDepartmentState(departmentType, IsDepartmentUnlock(departmentType));
+        ctrl->SetDepartmentState(departmentType,
+                                 DepartmentMgr::GetInstance().IsDepartmentUnlock(departmentType));
 }
 
 void MiniMapMgr::OnFinishUnlockRegion(int32_t, const QEventSystem::Args& args) {
     UpdateRegionState();
     if (!args.empty() && args[0].IsInt() && args[0].AsInt() == ShowMapRegion)
-        OpenCalls::CreatePromptText("h_tip30");
+        PromptText::CreatePromptText("h_tip30");
 }
 
 void MiniMapMgr::OnFinishUnlockDepartment(int32_t, const QEventSystem::Args& args) {
@@ -105,7 +88,8 @@ void MiniMapMgr::OnFinishUnlockDepartment(int32_t, const QEventSystem::Args& arg
 }
 
 bool MiniMapMgr::IsCanShowMiniMap() {
-    return IsRegionUnlock(ShowMapRegion) && PlayerMgr::GetInstance().IsMiniMapEnabled();
+    return RegionDataMgr::GetInstance().IsUnlock(ShowMapRegion) &&
+           PlayerMgr::GetInstance().IsMiniMapEnabled();
 }
 
 void MiniMapMgr::ShowMiniMap(bool isShow) {
@@ -167,7 +151,7 @@ void MiniMapMgr::UpdateDeath() {
 }
 
 void MiniMapMgr::UpdateFight() {
-    SetMiniMapIcon(MiniMapIconType::map_fight, GetFighters());
+    SetMiniMapIcon(MiniMapIconType::map_fight, FightMgr::GetInstance().Fighters());
 }
 
 void MiniMapMgr::SetMiniMapIcon(MiniMapIconType miniMapIconType,

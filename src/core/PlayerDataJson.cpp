@@ -16,185 +16,13 @@ namespace {
 
 using Json = PlayerDataJson::Json;
 
-template <class S, class R>
-concept Is = std::same_as<std::remove_const_t<S>, R>;
-
-// ---- member lists, in stored order (one list serves writing and reading) -------------------
-
-template <class S, class F>
-requires Is<S, Setting>
-void Fields(S& s, F&& f) {
-    f("isPlaySound", s.isPlaySound);
-    f("isPlayMusic", s.isPlayMusic);
-    f("isShake", s.isShake);
-    f("isMiniMap", s.isMiniMap);
-    f("musicVol", s.musicVol);
-    f("soundVol", s.soundVol);
-}
-
-template <class S, class F>
-requires Is<S, BankInfo>
-void Fields(S& s, F&& f) {
-    f("diamond", s.diamond);
-    f("cdTime", s.cdTime);
-    f("lastTime", s.lastTime);
-}
-
-template <class S, class F>
-requires Is<S, DepartmentData>
-void Fields(S& s, F&& f) {
-    f("ConfigID", s.ConfigID);
-    f("FurnitureData", s.FurnitureData);
-    f("UnLock", s.UnLock);
-    f("IsError", s.IsError);
-    f("RoleDic", s.RoleDic);
-    f("UnlockCureDeviceIndex", s.UnlockCureDeviceIndex);
-    f("StartUnLockTime", s.StartUnLockTime);
-    f("UnLockTime", s.UnLockTime);
-    f("SpeedUpTime", s.SpeedUpTime);
-}
-
-template <class S, class F>
-requires Is<S, RegionData>
-void Fields(S& s, F&& f) {
-    f("ConfigID", s.ConfigID);
-    f("IsUnLock", s.IsUnLock);
-    f("StartUnLockTime", s.StartUnLockTime);
-    f("UnLockTime", s.UnLockTime);
-    f("SpeedUpTime", s.SpeedUpTime);
-}
-
-template <class S, class F>
-requires Is<S, RandMissionData>
-void Fields(S& s, F&& f) {
-    f("condition", s.condition);
-    f("count", s.count);
-    f("type", s.type);
-    f("param", s.param);
-    f("state", s.state);
-}
-
-template <class S, class F>
-requires Is<S, HospitalData>
-void Fields(S& s, F&& f) {
-    f("DepartmentDataDic", s.DepartmentDataDic);
-    f("RegionDataDic", s.RegionDataDic);
-    f("Star", s.Star);
-    f("ReduceRevenuesCount", s.ReduceRevenuesCount);
-    f("LastSpyTime", s.LastSpyTime);
-    f("LastDeathTime", s.LastDeathTime);
-    f("clean", s.clean);
-    f("happy", s.happy);
-    f("randMission", s.randMission);
-    f("playerLv", s.playerLv);
-    f("playerExp", s.playerExp);
-}
-
-template <class S, class F>
-requires Is<S, EventRevenuesInfo>
-void Fields(S& s, F&& f) {
-    f("DoubleRevenuesTime", s.DoubleRevenuesTime);
-    f("AutoClickTime", s.AutoClickTime);
-    f("ReduceRevenuesTime", s.ReduceRevenuesTime);
-    f("SpeedCureTime", s.SpeedCureTime);
-}
-
-template <class S, class F>
-requires Is<S, HistoryData>
-void Fields(S& s, F&& f) {
-    f("allAchieve", s.allAchieve);
-    f("departCreate", s.departCreate);
-    f("departCure", s.departCure);
-}
-
-template <class S, class F>
-requires Is<S, MissionItem>
-void Fields(S& s, F&& f) {
-    f("id", s.id);
-    f("condition", s.condition);
-    f("count", s.count);
-    f("state", s.state);
-}
-
-template <class S, class F>
-requires Is<S, MissionData>
-void Fields(S& s, F&& f) {
-    f("lastResetTime", s.lastResetTime);
-    f("dailyExp", s.dailyExp);
-    f("dailyBoxes", s.dailyBoxes);
-    f("dailyMission", s.dailyMission);
-    f("weeklyExp", s.weeklyExp);
-    f("weeklyBoxes", s.weeklyBoxes);
-    f("weeklyMission", s.weeklyMission);
-}
-
-template <class S, class F>
-requires Is<S, TrophyData>
-void Fields(S& s, F&& f) {
-    f("count", s.count);
-    f("claimedLevel", s.claimedLevel);
-}
-
-template <class S, class F>
-requires Is<S, IllustrateData>
-void Fields(S& s, F&& f) {
-    f("IllustrateHashSet", s.IllustrateHashSet);
-}
-
-template <class S, class F>
-requires Is<S, TimeTuresureData>
-void Fields(S& s, F&& f) {
-    f("Level", s.Level);
-    f("LastStartTime", s.LastStartTime);
-}
-
-template <class S, class F>
-requires Is<S, PlayerData>
-void Fields(S& s, F&& f) {
-    f("playerId", s.playerId);
-    f("playerName", s.playerName);
-    f("playerLv", s.playerLv);
-    f("playerExp", s.playerExp);
-    f("honor", s.honor);
-    f("diamond", s.diamond);
-    f("gold", s.gold);
-    f("clean", s.clean);
-    f("happy", s.happy);
-    f("guide", s.guide);
-    f("signInDays", s.signInDays);
-    f("signInTimeDay", s.signInTimeDay);
-    f("slotNum", s.slotNum);
-    f("spinRewardNum", s.spinRewardNum);
-    f("nextSpinResetTime", s.nextSpinResetTime);
-    f("achieve", s.achieve);
-    f("GameRunTime", s.GameRunTime);
-    f("lastOffLineTime", s.lastOffLineTime);
-    f("curLanguage", s.curLanguage);
-    f("mission", s.mission);
-    f("randMission", s.randMission);
-    f("bank", s.bank);
-    f("setting", s.setting);
-    f("guideDict", s.guideDict);
-    f("trophy", s.trophy);
-    f("HospitalAllData", s.HospitalAllData);
-    f("CurrentHospitalID", s.CurrentHospitalID);
-    f("IsSubscribe", s.IsSubscribe);
-    f("IsNoAD", s.IsNoAD);
-    f("IsFristPay", s.IsFristPay);
-    f("IsScoreFinish", s.IsScoreFinish);
-    f("IllustrateData", s.IllustrateData);
-    f("TimeTuresureData", s.TimeTuresureData);
-    f("EventRevenuesInfo", s.EventRevenuesInfo);
-    f("GameVersion", s.GameVersion);
-}
-
 struct NoField {
     template <class V>
     void operator()(const char*, V&) const {}
 };
 template <class T>
 concept Record = requires(T& t) {
-    Fields(t, NoField{});
+    PlayerDataJson::Members(t, NoField{});
 };
 
 template <class T>
@@ -296,9 +124,9 @@ Json ToJ(const engine::Dictionary<K, V>& v) {
 template <Record R>
 Json ToJ(const R& r) {
     size_t members = 0;
-    Fields(r, [&members](const char*, const auto&) { ++members; });
+    PlayerDataJson::Members(r, [&members](const char*, const auto&) { ++members; });
     Json o = ObjectOf(members);
-    Fields(r, [&o](const char* name, const auto& member) { o[name] = ToJ(member); });
+    PlayerDataJson::Members(r, [&o](const char* name, const auto& member) { o[name] = ToJ(member); });
     return o;
 }
 
@@ -507,7 +335,7 @@ bool FromJ(const Json& j, engine::Dictionary<K, V>& out, Reader& reader) {
 template <Record R>
 bool FromJ(const Json& j, R& out, Reader& reader) {
     if (!j.is_object()) return false;
-    Fields(out, [&](const char* name, auto& member) {
+    PlayerDataJson::Members(out, [&](const char* name, auto& member) {
         const auto it = j.find(name);
         if (it == j.end()) return;
         using M = std::remove_cvref_t<decltype(member)>;

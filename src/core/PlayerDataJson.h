@@ -6,17 +6,192 @@
 // names are skipped, a member or map entry of the wrong type keeps its default (logged as a
 // warning), and a null makes an optional member absent.
 
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
 #include "core/PlayerData.h"
 
+// S is the record type R, const or not.
+template <class S, class R>
+concept SameRecord = std::same_as<std::remove_const_t<S>, R>;
+
 class PlayerDataJson {
   public:
     using Json = nlohmann::ordered_json;
+
+    // The stored members of every record type, in stored order: f(name, member) for each. The
+    // writer, the reader and the round-trip test all walk this one list, so a member added here is
+    // written, read and checked at once.
+
+    template <class S, class F>
+    requires SameRecord<S, Setting>
+    static void Members(S& s, F&& f) {
+        f("isPlaySound", s.isPlaySound);
+        f("isPlayMusic", s.isPlayMusic);
+        f("isShake", s.isShake);
+        f("isMiniMap", s.isMiniMap);
+        f("musicVol", s.musicVol);
+        f("soundVol", s.soundVol);
+    }
+
+    template <class S, class F>
+    requires SameRecord<S, BankInfo>
+    static void Members(S& s, F&& f) {
+        f("diamond", s.diamond);
+        f("cdTime", s.cdTime);
+        f("lastTime", s.lastTime);
+    }
+
+    template <class S, class F>
+    requires SameRecord<S, DepartmentData>
+    static void Members(S& s, F&& f) {
+        f("ConfigID", s.ConfigID);
+        f("FurnitureData", s.FurnitureData);
+        f("UnLock", s.UnLock);
+        f("IsError", s.IsError);
+        f("RoleDic", s.RoleDic);
+        f("UnlockCureDeviceIndex", s.UnlockCureDeviceIndex);
+        f("StartUnLockTime", s.StartUnLockTime);
+        f("UnLockTime", s.UnLockTime);
+        f("SpeedUpTime", s.SpeedUpTime);
+    }
+
+    template <class S, class F>
+    requires SameRecord<S, RegionData>
+    static void Members(S& s, F&& f) {
+        f("ConfigID", s.ConfigID);
+        f("IsUnLock", s.IsUnLock);
+        f("StartUnLockTime", s.StartUnLockTime);
+        f("UnLockTime", s.UnLockTime);
+        f("SpeedUpTime", s.SpeedUpTime);
+    }
+
+    template <class S, class F>
+    requires SameRecord<S, RandMissionData>
+    static void Members(S& s, F&& f) {
+        f("condition", s.condition);
+        f("count", s.count);
+        f("type", s.type);
+        f("param", s.param);
+        f("state", s.state);
+    }
+
+    template <class S, class F>
+    requires SameRecord<S, HospitalData>
+    static void Members(S& s, F&& f) {
+        f("DepartmentDataDic", s.DepartmentDataDic);
+        f("RegionDataDic", s.RegionDataDic);
+        f("Star", s.Star);
+        f("ReduceRevenuesCount", s.ReduceRevenuesCount);
+        f("LastSpyTime", s.LastSpyTime);
+        f("LastDeathTime", s.LastDeathTime);
+        f("clean", s.clean);
+        f("happy", s.happy);
+        f("randMission", s.randMission);
+        f("playerLv", s.playerLv);
+        f("playerExp", s.playerExp);
+    }
+
+    template <class S, class F>
+    requires SameRecord<S, EventRevenuesInfo>
+    static void Members(S& s, F&& f) {
+        f("DoubleRevenuesTime", s.DoubleRevenuesTime);
+        f("AutoClickTime", s.AutoClickTime);
+        f("ReduceRevenuesTime", s.ReduceRevenuesTime);
+        f("SpeedCureTime", s.SpeedCureTime);
+    }
+
+    template <class S, class F>
+    requires SameRecord<S, HistoryData>
+    static void Members(S& s, F&& f) {
+        f("allAchieve", s.allAchieve);
+        f("departCreate", s.departCreate);
+        f("departCure", s.departCure);
+    }
+
+    template <class S, class F>
+    requires SameRecord<S, MissionItem>
+    static void Members(S& s, F&& f) {
+        f("id", s.id);
+        f("condition", s.condition);
+        f("count", s.count);
+        f("state", s.state);
+    }
+
+    template <class S, class F>
+    requires SameRecord<S, MissionData>
+    static void Members(S& s, F&& f) {
+        f("lastResetTime", s.lastResetTime);
+        f("dailyExp", s.dailyExp);
+        f("dailyBoxes", s.dailyBoxes);
+        f("dailyMission", s.dailyMission);
+        f("weeklyExp", s.weeklyExp);
+        f("weeklyBoxes", s.weeklyBoxes);
+        f("weeklyMission", s.weeklyMission);
+    }
+
+    template <class S, class F>
+    requires SameRecord<S, TrophyData>
+    static void Members(S& s, F&& f) {
+        f("count", s.count);
+        f("claimedLevel", s.claimedLevel);
+    }
+
+    template <class S, class F>
+    requires SameRecord<S, IllustrateData>
+    static void Members(S& s, F&& f) { f("IllustrateHashSet", s.IllustrateHashSet); }
+
+    template <class S, class F>
+    requires SameRecord<S, TimeTuresureData>
+    static void Members(S& s, F&& f) {
+        f("Level", s.Level);
+        f("LastStartTime", s.LastStartTime);
+    }
+
+    template <class S, class F>
+    requires SameRecord<S, PlayerData>
+    static void Members(S& s, F&& f) {
+        f("playerId", s.playerId);
+        f("playerName", s.playerName);
+        f("playerLv", s.playerLv);
+        f("playerExp", s.playerExp);
+        f("honor", s.honor);
+        f("diamond", s.diamond);
+        f("gold", s.gold);
+        f("clean", s.clean);
+        f("happy", s.happy);
+        f("guide", s.guide);
+        f("signInDays", s.signInDays);
+        f("signInTimeDay", s.signInTimeDay);
+        f("slotNum", s.slotNum);
+        f("spinRewardNum", s.spinRewardNum);
+        f("nextSpinResetTime", s.nextSpinResetTime);
+        f("achieve", s.achieve);
+        f("GameRunTime", s.GameRunTime);
+        f("lastOffLineTime", s.lastOffLineTime);
+        f("curLanguage", s.curLanguage);
+        f("mission", s.mission);
+        f("randMission", s.randMission);
+        f("bank", s.bank);
+        f("setting", s.setting);
+        f("guideDict", s.guideDict);
+        f("trophy", s.trophy);
+        f("HospitalAllData", s.HospitalAllData);
+        f("CurrentHospitalID", s.CurrentHospitalID);
+        f("IsSubscribe", s.IsSubscribe);
+        f("IsNoAD", s.IsNoAD);
+        f("IsFristPay", s.IsFristPay);
+        f("IsScoreFinish", s.IsScoreFinish);
+        f("IllustrateData", s.IllustrateData);
+        f("TimeTuresureData", s.TimeTuresureData);
+        f("EventRevenuesInfo", s.EventRevenuesInfo);
+        f("GameVersion", s.GameVersion);
+    }
 
     static Json ToJson(const PlayerData& data);
     static std::string Write(const PlayerData& data);

@@ -4,18 +4,30 @@
 #include <cmath>
 #include <limits>
 
+#include "characters/RoleMgr.h"
 #include "core/CSUtils.h"
 #include "core/GameEvent.h"
 #include "core/ItemMgr.h"
 #include "core/ItemType.h"
 #include "core/LevelMgr.h"
-#include "core/OpenCalls.h"
 #include "core/PlayerDataJson.h"
 #include "core/PlayerDataValidator.h"
 #include "core/QEventSystem.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/time/Scheduler.h"
+#include "hospital/DepartmentDataMgr.h"
+#include "hospital/DepartmentMgr.h"
+#include "hospital/PowerUpMgr.h"
+#include "localisation/LanguageMgr.h"
+#include "progression/HistoryMgr.h"
+#include "progression/IllustrateMgr.h"
+#include "progression/TrophyMgr.h"
+#include "services/ThirdPartTAEventTool.h"
+#include "services/UserDataType.h"
+#include "tutorial/GuideMgr.h"
+#include "ui/PromptText.h"
 
 namespace {
 
@@ -57,21 +69,27 @@ double PlayerMgr::GameTime() {
 
 // ---- record, load and save -----------------------------------------------------------------
 
+engine::KeyValueStore* PlayerMgr::Store() {
+    return engine::Engine::HasCurrent() ? &engine::Platform::Get().store() : nullptr;
+}
+
 std::string PlayerMgr::ReadStoredText() const {
-    if (!m_store || !m_store->HasKey(kStoreKey)) return {};
-    return m_store->GetString(kStoreKey);
+    engine::KeyValueStore* store = Store();
+    if (!store || !store->HasKey(kStoreKey)) return {};
+    return store->GetString(kStoreKey);
 }
 
 std::string PlayerMgr::KeepBadRecord(const std::string& text) {
     const std::string base =
         std::string(kBadRecordPrefix) + std::to_string(engine::DateTime::UtcNow().Ticks());
+    engine::KeyValueStore& store = *Store();  // only a text read from the store is kept aside
     std::string key = base;
-    for (int n = 1; m_store->HasKey(key); ++n)
+    for (int n = 1; store.HasKey(key); ++n)
         key = base + "-" + std::to_string(n);
-    m_store->SetString(key, text);
+    store.SetString(key, text);
     // The store writes all of its changes in one step, so the copy is never lost to the new
     // record: a copy that fails here is written together with the next save.
-    if (!m_store->Flush()) engine::log::Error("PlayerData: the copy under \"{}\" is not written yet", key);
+    if (!store.Flush()) engine::log::Error("PlayerData: the copy under \"{}\" is not written yet", key);
     return key;
 }
 
@@ -139,9 +157,9 @@ void PlayerMgr::WriteRecord() {
     m_saveTimer.Dispose();
     m_playerData->lastOffLineTime = engine::DateTime::Now().Ticks();
     const std::string text = PlayerDataJson::Write(*m_playerData);
-    if (m_store) {
-        m_store->SetString(kStoreKey, text);
-        if (!m_store->Flush())
+    if (engine::KeyValueStore* store = Store()) {
+        store->SetString(kStoreKey, text);
+        if (!store->Flush())
             engine::log::Error(
                 "PlayerData: the save store did not write the record; it goes with the next flush");
     } else {
@@ -182,20 +200,24 @@ engine::Dictionary<std::string, TrophyData>& PlayerMgr::GetTrophyData() {
 }
 
 void PlayerMgr::SeedTrophies() {
-    using OpenCalls::AddTrophyCount;
-    using OpenCalls::GetHistoryCount;
-    AddTrophyCount(TrophyType::CurePatient, -1, GetHistoryCount(HistoryType::CurePatient));
-    AddTrophyCount(TrophyType::PromotePatient, -1, GetHistoryCount(HistoryType::PromotePatient));
-    for (const DepartmentType type : OpenCalls::GetAllDepartmentTypes())
-        AddTrophyCount(TrophyType::CurePatient, static_cast<int32_t>(type),
-                       OpenCalls::GetCurePatientsCount(type));
-    AddTrophyCount(TrophyType::GoldMoney, -1, GetHistoryCount(HistoryType::GoldMoney));
-    AddTrophyCount(TrophyType::SlotReward, -1, GetHistoryCount(HistoryType::Slot));
-    AddTrophyCount(TrophyType::SignIn, -1, GetHistoryCount(HistoryType::SignIn));
-    AddTrophyCount(TrophyType::EmployStaff, -1, GetHistoryCount(HistoryType::EmployStaff));
-    AddTrophyCount(TrophyType::BuyFurniture, -1, GetHistoryCount(HistoryType::UpgradeFurniture));
-    for (const int32_t id : OpenCalls::NewIllustrateIdList())
-        if (OpenCalls::IsHidePatient(id)) AddTrophyCount(TrophyType::HidePatientTypeNum, -1, 1);
+    TrophyMgr& trophies = TrophyMgr::GetInstance();
+    HistoryMgr& history = HistoryMgr::GetInstance();
+    const auto seed = [&](TrophyType trophy, HistoryType counter) {
+        trophies.AddTrophyCount(trophy, -1, history.GetHistoryCount(counter));
+    };
+    seed(TrophyType::CurePatient, HistoryType::CurePatient);
+    seed(TrophyType::PromotePatient, HistoryType::PromotePatient);
+    for (const DepartmentType type : DepartmentDataMgr::GetInstance().GetAllDepartmentTypes())
+        trophies.AddTrophyCount(TrophyType::CurePatient, static_cast<int32_t>(type),
+                                history.GetCurePatientsCount(type));
+    seed(TrophyType::GoldMoney, HistoryType::GoldMoney);
+    seed(TrophyType::SlotReward, HistoryType::Slot);
+    seed(TrophyType::SignIn, HistoryType::SignIn);
+    seed(TrophyType::EmployStaff, HistoryType::EmployStaff);
+    seed(TrophyType::BuyFurniture, HistoryType::UpgradeFurniture);
+    for (const int32_t id : IllustrateMgr::GetInstance().NewIllustrateIdList())
+        if (RoleMgr::GetInstance().IsHidePatient(id))
+            trophies.AddTrophyCount(TrophyType::HidePatientTypeNum, -1, 1);
 }
 
 TrophyData& PlayerMgr::GetTrophyItem(const std::string& key) {
@@ -266,7 +288,7 @@ bool PlayerMgr::ConsumeGold(int32_t c, bool autoTips) {
     c = Magnitude(c);
     PlayerData& data = GetData();
     if (data.gold < c) {
-        if (autoTips) OpenCalls::CreatePromptText("h_tip07");
+        if (autoTips) PromptText::CreatePromptText("h_tip07");
         return false;
     }
     data.gold -= c;
@@ -287,7 +309,7 @@ bool PlayerMgr::ConsumeDiamond(int32_t n) {
     n = Magnitude(n);
     PlayerData& data = GetData();
     if (data.diamond < n) {
-        OpenCalls::CreatePromptText(OpenCalls::GetLanguageText("Diamonds_insufficient"));
+        PromptText::CreatePromptText(LanguageMgr::GetInstance().GetLanguageText("Diamonds_insufficient"));
         return false;
     }
     data.diamond -= n;
@@ -335,8 +357,9 @@ void PlayerMgr::AddExp(int64_t exp) {
         data.playerLv += 1;
         data.playerExp -= need;
         Send(GameEvent::PlayerLevelUp, {engine::Value(data.playerLv)});
-        OpenCalls::LevelUpEvent(data.playerLv);
-        OpenCalls::SetUserData("player_level", engine::Value(data.playerLv));
+        ThirdPartTAEventTool::GetInstance().LevelUpEvent(data.playerLv);
+        ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::player_level,
+                                                        engine::Value(data.playerLv));
     }
     Send(GameEvent::ExpChanged, {engine::Value(exp)});
 }
@@ -353,7 +376,7 @@ int32_t PlayerMgr::GetLevel() {
 
 namespace {
 bool RatingGuideRuns() {
-    const GuideType guide = OpenCalls::GetCurrentGuideType();
+    const GuideType guide = GuideMgr::GetInstance().GetCurrentGuideType();
     return guide == GuideType::HighRankBuff || guide == GuideType::LowRankDeBuff;
 }
 }  // namespace
@@ -362,8 +385,8 @@ int32_t PlayerMgr::AddHappy(int32_t amount, DepartmentType department) {
     PlayerData& data = GetData();
     // The rating tutorials hold the rating still; nothing is gained meanwhile.
     if (RatingGuideRuns()) return 0;
-    const auto bonus =
-        static_cast<int32_t>(OpenCalls::GetDepartmentPowerUp(department, PowerUpType::AddHappy));
+    const auto bonus = static_cast<int32_t>(
+        PowerUpMgr::GetInstance().GetDepartmentPowerUp(department, PowerUpType::AddHappy));
     const int32_t gain = Clamped(int64_t{amount} + bonus);
     if (data.happy <= kMaxRating - 1) {
         const int32_t old = data.happy;
@@ -499,13 +522,13 @@ void PlayerMgr::AddAutoClick(float minutes) {
 
 void PlayerMgr::AddReduceRevenues(float minutes) {
     AddEventRevenuesInfo(minutes, GameEventType::ReduceRevenues);
-    OpenCalls::AddHistoryCount(HistoryType::ReduceRevenueBuff, 1);
+    HistoryMgr::GetInstance().AddHistoryCount(HistoryType::ReduceRevenueBuff, 1);
     Send(GameEvent::StartReduceRevenues);
 }
 
 void PlayerMgr::AddSpeedCureTime(float minutes) {
     AddEventRevenuesInfo(minutes, GameEventType::SpeedCureTime);
-    OpenCalls::AddHistoryCount(HistoryType::SpeedCureBuff, 1);
+    HistoryMgr::GetInstance().AddHistoryCount(HistoryType::SpeedCureBuff, 1);
     Send(GameEvent::StartSpeedCureTime);
 }
 
@@ -557,7 +580,7 @@ void PlayerMgr::SetVolume(float vol) {
 }
 
 bool PlayerMgr::IsNewPlayer() {
-    return OpenCalls::GetHistoryCount(HistoryType::CreatePatient) == 0;
+    return HistoryMgr::GetInstance().GetHistoryCount(HistoryType::CreatePatient) == 0;
 }
 
 bool PlayerMgr::IsInGuide() {
@@ -592,20 +615,23 @@ bool PlayerMgr::IsOldPlayerData() {
 // ---- analytics -----------------------------------------------------------------------------
 
 void PlayerMgr::SetDefaultUserData() {
-    OpenCalls::SetUserData("clientType", engine::Value(CSUtils::GetDeviceTypeName()));
-    OpenCalls::SetUserData("version", engine::Value(m_appVersion));
-    OpenCalls::SetUserData("diamond", engine::Value(Diamond()));
-    OpenCalls::SetUserData("player_level", engine::Value(GetLevel()));
-    OpenCalls::SetUserData("channel", engine::Value("GooglePlay"));
+    ThirdPartTAEventTool& analytics = ThirdPartTAEventTool::GetInstance();
+    analytics.SetUserData(UserDataType::clientType, engine::Value(CSUtils::GetDeviceTypeName()));
+    analytics.SetUserData(UserDataType::version, engine::Value(m_appVersion));
+    analytics.SetUserData(UserDataType::diamond, engine::Value(Diamond()));
+    analytics.SetUserData(UserDataType::player_level, engine::Value(GetLevel()));
+    analytics.SetUserData(UserDataType::channel, engine::Value("GooglePlay"));
 }
 
 void PlayerMgr::SetTaDepartUserData() {
-    using OpenCalls::GetHistoryCount;
-    OpenCalls::SetUserData("unlockDepartCount",
-                           engine::Value(OpenCalls::GetAllTpyesUnlockedDepartmentCount()));
-    OpenCalls::SetUserData("unlockDepItemCount", engine::Value(GetHistoryCount(HistoryType::BuyFurniture) +
-                                                               GetHistoryCount(HistoryType::EmployStaff)));
-    OpenCalls::SetUserData("upgradeDepItemCount",
-                           engine::Value(GetHistoryCount(HistoryType::UpgradeFurniture) +
-                                         GetHistoryCount(HistoryType::UpgradeStaff)));
+    ThirdPartTAEventTool& analytics = ThirdPartTAEventTool::GetInstance();
+    HistoryMgr& history = HistoryMgr::GetInstance();
+    analytics.SetUserData(UserDataType::unlockDepartCount,
+                          engine::Value(DepartmentMgr::GetInstance().GetAllTpyesUnlockedDepartmentCount()));
+    analytics.SetUserData(UserDataType::unlockDepItemCount,
+                          engine::Value(history.GetHistoryCount(HistoryType::BuyFurniture) +
+                                        history.GetHistoryCount(HistoryType::EmployStaff)));
+    analytics.SetUserData(UserDataType::upgradeDepItemCount,
+                          engine::Value(history.GetHistoryCount(HistoryType::UpgradeFurniture) +
+                                        history.GetHistoryCount(HistoryType::UpgradeStaff)));
 }

@@ -39,9 +39,6 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     ~PlayerMgr() override;
     void Init() override {}
 
-    // Start-up hands the manager its store before the first load; tests hand it a MemoryStore.
-    // Without a store the record lives in memory only.
-    void SetStore(engine::KeyValueStore* store) { m_store = store; }
     // Filled into a record whose GameVersion is empty.
     void SetAppVersion(std::string version) { m_appVersion = std::move(version); }
     const std::string& AppVersion() const { return m_appVersion; }
@@ -133,6 +130,9 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     void SetTaDepartUserData();
 
   private:
+    // The platform's store, asked at each use (start-up or a test may replace it); none without
+    // a running engine, and the record then lives in memory only.
+    static engine::KeyValueStore* Store();
     std::string ReadStoredText() const;
     // Copies an unreadable text aside; the key it went under.
     std::string KeepBadRecord(const std::string& text);
@@ -144,7 +144,6 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
 
     std::optional<PlayerData> m_playerData;
     double lastSaveTime = -1;  // game time of the last write; -1: never written
-    engine::KeyValueStore* m_store = nullptr;
     std::string m_appVersion = "1.0.0";
     bool m_savePending = false;
     engine::Subscription m_saveTimer;

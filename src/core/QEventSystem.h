@@ -10,7 +10,9 @@
 // A send walks the key's list: a handler may unregister itself (or others) while it runs, and
 // handlers registered during a send are reached by that same send. A handler that throws is
 // logged as an error and the exception goes on to the sender; the handlers after it do not run.
-// Handlers of an engine object (component, game object) are dropped once it is destroyed.
+// Handlers of an engine object (component, game object) are dropped once it is destroyed, and
+// once its game object's life ends (a pooled object goes back to its pool): they belong to the
+// life they were registered in.
 // "No array" and an empty array both reach handlers as an empty array. Main thread only.
 
 #include <cstdint>
@@ -21,8 +23,9 @@
 #include <vector>
 
 #include "engine/base/EnumNames.h"
-#include "engine/base/Value.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Value.h"
+#include "engine/scene/GameObject.h"
 
 template <class E>
 concept EventKey = std::is_enum_v<E> && engine::NamedEnum<E>;
@@ -93,19 +96,21 @@ class QEventSystem {
 
     template <class B>
     struct MemberHandler final : Handler {
-        MemberHandler(B* o, Method<B> m, engine::Ref<engine::Object> r) : owner(o), method(m), ref(r) {}
+        MemberHandler(B* o, Method<B> m, engine::Ref<engine::Object> r)
+            : owner(o), method(m), ref(r), life(engine::ObjectLife::Of(r.Get())) {}
         bool Same(const Handler& other) const override {
             const auto* h = dynamic_cast<const MemberHandler*>(&other);
             if (!h || h->method != method) return false;
             if (ref.Id().slot != 0 || h->ref.Id().slot != 0) return h->ref.Id() == ref.Id();
             return h->owner == owner;
         }
-        bool Alive() const override { return ref.Id().slot == 0 || ref != nullptr; }
+        bool Alive() const override { return ref.Id().slot == 0 || (ref != nullptr && life.Alive()); }
         void Invoke(int32_t key, const Args& args) const override { (owner->*method)(key, args); }
 
         B* owner;
         Method<B> method;
         engine::Ref<engine::Object> ref;  // set for an engine owner
+        engine::ObjectLife life;          // of the engine owner's game object
     };
 
     struct FunctionHandler final : Handler {

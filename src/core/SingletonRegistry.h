@@ -1,7 +1,7 @@
 #pragma once
-// The list of everything that forgets a process-wide instance, so that a test can start again
-// from no managers at all. The running game never calls DestroyAll: managers live until the
-// process ends.
+// The list of everything that forgets a process-wide instance (the managers, and the switches,
+// tables and handlers they hold), so that a test can start again from a clean process. The
+// running game never calls DestroyAll: managers live until the process ends.
 
 #include <vector>
 

@@ -10,8 +10,9 @@ std::string StorageTool::AndroidGetCountry() {
 }
 
 LocalAreaType StorageTool::GetLocalAreaType() {
-    if (!g_Country.empty())
-        return g_Country.find("中国") != std::string::npos ? LocalAreaType::China : LocalAreaType::Other;
+    const std::string& country = Current().g_Country;
+    if (!country.empty())
+        return country.find("中国") != std::string::npos ? LocalAreaType::China : LocalAreaType::Other;
     engine::log::Info("Check Language or Country: ");
     return CountryCode().find("CN") != std::string::npos ? LocalAreaType::China : LocalAreaType::Other;
 }

@@ -39,11 +39,6 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-AssetbundleLoadMgr& AssetbundleLoadMgr::GetInstance() {
-    static AssetbundleLoadMgr instance;
-    return instance;
-}
-
 AssetbundleLoadMgr::AssetbundleLoadMgr() : dataFolder_(HOSPITAL_ASSET_DIR) {}
 
 bool AssetbundleLoadMgr::IsConfigName(const std::string& name) {

@@ -8,14 +8,16 @@
 #include <string>
 #include <utility>
 
+#include "core/Singleton.h"
 #include "data/DynamicPacket.h"
 #include "engine/base/Dictionary.h"
 
-class AssetbundleLoadMgr {
+class AssetbundleLoadMgr : public Strake::Common::Singleton<AssetbundleLoadMgr> {
   public:
     using FinishCallback = std::function<void(bool)>;
 
-    static AssetbundleLoadMgr& GetInstance();
+    AssetbundleLoadMgr();
+    void Init() override {}
 
     // Reads the named bundle and calls back with whether its table was read.
     void LoadGameConfig(const std::string& name, const FinishCallback& callback);
@@ -35,8 +37,6 @@ class AssetbundleLoadMgr {
     static constexpr const char* kBundleExtension = ".bytes";
 
   private:
-    AssetbundleLoadMgr();
-
     engine::HashSet<std::string> LoadingData;
     bool dataLoadFinish = false;
     std::string dataFolder_;

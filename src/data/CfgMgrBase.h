@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/SingletonRegistry.h"
 #include "data/DynamicPacket.h"
 #include "engine/base/Dictionary.h"
 
@@ -14,7 +15,10 @@ template <class Derived, class Record>
 class CfgMgrBase {
   public:
     static Derived& Instance() {
-        if (!mInstance) mInstance.reset(new Derived());
+        if (!mInstance) {
+            mInstance.reset(new Derived());
+            Strake::Common::SingletonRegistry::Add(&CfgMgrBase::Forget);
+        }
         return *mInstance;
     }
 
@@ -54,6 +58,8 @@ class CfgMgrBase {
     }
 
   private:
+    static void Forget() { mInstance.reset(); }
+
     inline static std::unique_ptr<Derived> mInstance;
     engine::Dictionary<int32_t, Record> mDict;
 };

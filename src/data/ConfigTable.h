@@ -28,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/SingletonRegistry.h"
 #include "engine/base/Dictionary.h"
 
 namespace Config {
@@ -38,9 +39,11 @@ class ConfigTable {
     using CellPtr = std::shared_ptr<const Cell>;
 
     // The one instance; built on the first call. The instance is published before its rows are added.
+    // A reset of the managers forgets it too: a table emptied by the game is whole again after it.
     static Derived& getInstace() {
         if (!_inst) {
             _inst.reset(new Derived());
+            Strake::Common::SingletonRegistry::Add(&ConfigTable::DestroyInstanceForTests);
             _inst->AllData.Clear();
             _inst->InitData();
         }
@@ -69,7 +72,7 @@ class ConfigTable {
     // Detaches every row; the table stays empty for the rest of the process.
     void Clear() { AllData.Clear(); }
 
-    // Tests only: forget the instance so the next getInstace builds the table afresh.
+    // Forgets the instance so the next getInstace builds the table afresh (the registry's reset).
     static void DestroyInstanceForTests() { _inst.reset(); }
 
     engine::Dictionary<std::string, CellPtr> AllData;

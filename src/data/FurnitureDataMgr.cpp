@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "core/OpenCalls.h"
 #include "core/PlayerMgr.h"
 #include "data/tables/Cure_2ciyuanConfig.h"
 #include "data/tables/Cure_bigheadConfig.h"
@@ -26,6 +25,7 @@
 #include "data/tables/Income_wardConfig.h"
 #include "engine/base/Log.h"
 #include "hospital/DepartmentMgr.h"
+#include "localisation/LanguageMgr.h"
 
 namespace {
 
@@ -217,7 +217,7 @@ FurnitureDataCell FurnitureDataMgr::GetNextLevelCell(DepartmentType departmentTy
 std::string FurnitureDataMgr::GetDepartmentFurnitureName(DepartmentType departmentType, int32_t furnitureType,
                                                          int32_t level) const {
     if (!IsHaveData(departmentType, furnitureType, level)) return "";
-    return OpenCalls::GetLanguageText(
+    return LanguageMgr::GetInstance().GetLanguageText(
         GetDepartmentFurnitureLevelupCell(departmentType, furnitureType, level).name());
 }
 

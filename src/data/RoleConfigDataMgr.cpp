@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "core/CSUtils.h"
-#include "core/OpenCalls.h"
 #include "core/PlayerMgr.h"
 #include "data/OtherRoleConfig.h"
 #include "data/PatientConfig.h"
 #include "data/StaffConfigDataMgr.h"
 #include "data/tables/StaffConfig.h"
 #include "engine/base/Log.h"
+#include "localisation/LanguageMgr.h"
 
 namespace {
 
@@ -218,7 +218,7 @@ int32_t RoleConfigDataMgr::GetDepartmentPatientConfigID(DepartmentType departmen
 std::string RoleConfigDataMgr::GetDepartmentPatientName(DepartmentType departmentType) const {
     const auto row = Config::PatientConfig::getInstace().getCell(
         GetDepartmentPatientConfigID(departmentType, RoleSex::Man));
-    return row ? OpenCalls::GetLanguageText(row->name()) : "";
+    return row ? LanguageMgr::GetInstance().GetLanguageText(row->name()) : "";
 }
 
 int32_t RoleConfigDataMgr::GetCureDoctorID(DepartmentType departmentType) const {
@@ -281,5 +281,5 @@ void RoleConfigDataMgr::ResortAbnormalPatientList() {
 
 std::string RoleConfigDataMgr::GetStaffRoleName(int32_t staffId) const {
     const auto card = Config::StaffConfig::getInstace().getCell(staffId);
-    return card ? OpenCalls::GetLanguageText(card->name()) : "";
+    return card ? LanguageMgr::GetInstance().GetLanguageText(card->name()) : "";
 }

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-void RegisterBuiltinComponentTypes() {
+void RegisterEngineTypes() {
     Physics::RegisterComponentTypes();
     Camera::RegisterComponentType();
     RegisterAnimComponents();

@@ -1,9 +1,10 @@
 #pragma once
 // Registers the template type names of the engine's own components (colliders, cameras ...), so that
-// scenes and templates can carry them. Idempotent; the Assets service calls it when it is created.
+// scenes and templates can carry them. Idempotent; start-up calls it before the first template is
+// read.
 
 namespace engine {
 
-void RegisterBuiltinComponentTypes();
+void RegisterEngineTypes();
 
 }  // namespace engine

@@ -3,7 +3,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/PlayerMgr.h"
+#include "core/ResourceMgr.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "hospital/DepartmentBehaviour.h"
+#include "hospital/DepartmentDataMgr.h"
 
 void DepartmentMgr::Init() {
     InitDepartmentTransform();
@@ -25,4 +31,51 @@ Config::DepartmentConfig::CellPtr DepartmentMgr::GetDepartmentSceneInfoCell(
     if (const auto* row = departmentSceneInfoCells.Find(departmentType)) return *row;
     engine::log::Error("{}", engine::ToString(departmentType));
     return nullptr;
+}
+
+namespace {
+// The current hospital's departments, when the record holds any (looked up, never created).
+const engine::Dictionary<DepartmentType, DepartmentData>* CurrentDepartments() {
+    const PlayerData& data = PlayerMgr::GetInstance().GetData();
+    if (!data.HospitalAllData) return nullptr;
+    const HospitalData* hospital = data.HospitalAllData->Find(data.CurrentHospitalID);
+    return hospital && hospital->DepartmentDataDic ? &*hospital->DepartmentDataDic : nullptr;
+}
+}  // namespace
+
+bool DepartmentMgr::IsDepartmentUnlock(DepartmentType type) const {
+    const auto& departments = PlayerMgr::GetInstance().CurrentHospitalData().DepartmentDataDic;
+    const DepartmentData* department = departments ? departments->Find(type) : nullptr;
+    return department && department->UnLock;
+}
+
+bool DepartmentMgr::IsAllDepartmentsUnlocked() const {
+    for (DepartmentType type : DepartmentDataMgr::GetInstance().GetAllDepartmentTypes())
+        if (!IsDepartmentUnlock(type)) return false;
+    return true;
+}
+
+int32_t DepartmentMgr::GetAllTpyesUnlockedDepartmentCount() const {
+    int32_t count = 0;
+    if (const auto* departments = CurrentDepartments())
+        for (const auto& [type, department] : *departments)
+            if (department.UnLock) ++count;
+    return count;
+}
+
+std::vector<DepartmentType> DepartmentMgr::GetDepartStateList() const {
+    const auto& departments = PlayerMgr::GetInstance().CurrentHospitalData().DepartmentDataDic;
+    return departments ? departments->Keys() : std::vector<DepartmentType>{};
+}
+
+std::vector<engine::GameObject*> DepartmentMgr::CreateDepartmentCureDevice(
+    DepartmentType departmentType) const {
+    const engine::Ref<engine::GameObject>* device = departmentCureDevices.Find(departmentType);
+    if (!device || !*device) return {};
+    return {ResourceMgr::GetInstance().Instantiate(**device)};
+}
+
+engine::Transform* DepartmentMgr::GetDepartmentTransform(DepartmentType departmentType) const {
+    const engine::Ref<DepartmentBehaviour>* box = departmentBehaviours.Find(departmentType);
+    return box && *box ? &(*box)->transform() : nullptr;
 }

@@ -2,10 +2,22 @@
 // The scene side of the hospital's departments. Created before the furniture index, which reads the
 // department rows filed here: every row of the department table, of either hospital, under its type.
 
+#include <cstdint>
+#include <vector>
+
 #include "core/Singleton.h"
 #include "data/DepartmentConfig.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Ref.h"
 #include "hospital/DepartmentType.h"
+#include "hospital/LockStateType.h"
+
+class DepartmentBehaviour;
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
 
 class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
   public:
@@ -14,6 +26,51 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
 
     // The department's table row; none, with the type in the error log, when the table has no row for it.
     Config::DepartmentConfig::CellPtr GetDepartmentSceneInfoCell(DepartmentType departmentType) const;
+
+    // Steps of the hospital's start order; the department objects, locks and staff come with
+    // the hospital structure, so for now each finds nothing to do.
+    void UpdataAllDepartmentUnlock() {}
+    void AllDepartmentInit() {}
+    void CreateDepartmentNurses() {}
+    void UpdataAllDepartmentBuyFurnitureTips() {}
+    void UpdateDepartmentDeviceError() {}
+    void DepartmentBoxUpDate() {}
+
+    // Opens the tapped department's page; the department pages come with the hospital structure.
+    void ShowDepartmentClickPopup(engine::GameObject&, DepartmentType) {}
+    // The transform of the department's click box; none without one.
+    engine::Transform* GetDepartmentTransform(DepartmentType departmentType) const;
+    // Pooled copies of the department's treatment devices, the caller's to give back: a copy of the
+    // device object the department's scene holds; none without one (the device rows of the
+    // department table come with the hospital structure).
+    std::vector<engine::GameObject*> CreateDepartmentCureDevice(DepartmentType departmentType) const;
+
+    // From the current hospital's saved department records.
+    bool IsDepartmentUnlock(DepartmentType type) const;
+    bool IsAllDepartmentsUnlocked() const;
+    int32_t GetAllTpyesUnlockedDepartmentCount() const;
+    std::vector<DepartmentType> GetDepartStateList() const;
+    // The department's lock state; Lock until the lock boards set one.
+    LockStateType DepartmentCanUnlock(DepartmentType type) const {
+        const LockStateType* state = departmentLockStates.Find(type);
+        return state ? *state : LockStateType::Lock;
+    }
+    // The average cure pay of the unlocked clinics (0 while none is known).
+    int32_t GetAllUnlockDepartsAverageCurePayMoney() const { return averageCurePayMoney; }
+
+    void Clear() {
+        departmentLockStates.Clear();
+        departmentBehaviours.Clear();
+        departmentCureDevices.Clear();
+    }
+
+    // The lock state of each department that has a lock board.
+    engine::Dictionary<DepartmentType, LockStateType> departmentLockStates;
+    // The click box of each department in the scene.
+    engine::Dictionary<DepartmentType, engine::Ref<DepartmentBehaviour>> departmentBehaviours;
+    // The treatment device object each department's scene holds.
+    engine::Dictionary<DepartmentType, engine::Ref<engine::GameObject>> departmentCureDevices;
+    int32_t averageCurePayMoney = 0;
 
   private:
     engine::Dictionary<DepartmentType, Config::DepartmentConfig::CellPtr> departmentSceneInfoCells;

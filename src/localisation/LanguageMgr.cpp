@@ -1,18 +1,20 @@
 #include "localisation/LanguageMgr.h"
 
 #include "core/CSUtils.h"
-#include "core/OpenCalls.h"
 #include "core/PlayerMgr.h"
 #include "core/StorageTool.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
 #include "localisation/LanguageConfig.h"
+#include "services/ThirdPartTAEventTool.h"
+#include "services/UserDataType.h"
 
 namespace {
 
 // The analytics user property of the game language, by the language's platform name.
 void ReportGameLanguage(LanguageId lang) {
-    OpenCalls::SetUserData("gameLanguage", engine::Value(engine::ToString(lang)));
+    ThirdPartTAEventTool::GetInstance().SetUserData(UserDataType::gameLanguage,
+                                                    engine::Value(engine::ToString(lang)));
 }
 
 // Crash-report keys go straight to the platform's reporter, which drops them until it is ready.

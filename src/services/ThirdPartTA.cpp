@@ -1,6 +1,5 @@
 #include "services/ThirdPartTA.h"
 
-#include "core/SingletonRegistry.h"
 #include "engine/platform/Platform.h"
 
 namespace {
@@ -10,18 +9,6 @@ engine::AnalyticsRecorder& Sdk() {
 }
 
 }  // namespace
-
-ThirdPartTA& ThirdPartTA::Instance() {
-    if (!instance) {
-        instance = std::make_unique<ThirdPartTA>();
-        Strake::Common::SingletonRegistry::Add(&ThirdPartTA::Forget);
-    }
-    return *instance;
-}
-
-void ThirdPartTA::Forget() {
-    instance.reset();
-}
 
 void ThirdPartTA::Init() {
     engine::AnalyticsRecorder& sdk = Sdk();

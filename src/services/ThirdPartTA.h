@@ -2,16 +2,14 @@
 // A thin wrapper over the analytics SDK (the platform's analytics recorder), made on first use.
 // Every operation takes the app id last; empty means the SDK's default app.
 
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "core/UtilsSingleton.h"
 #include "engine/platform/SdkProperties.h"
 
-class ThirdPartTA {
+class ThirdPartTA : public Utils::Singleton<ThirdPartTA> {
   public:
-    static ThirdPartTA& Instance();
-
     // Takes the SDK's device id, identifies the player by it and switches on the automatic
     // events and tracking.
     void Init();
@@ -23,9 +21,4 @@ class ThirdPartTA {
     void UserAdd(const engine::SdkProperties& properties, std::string_view appId = {});
 
     std::string DeviceId;
-
-  private:
-    static void Forget();
-
-    static inline std::unique_ptr<ThirdPartTA> instance;
 };

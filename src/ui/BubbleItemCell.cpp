@@ -4,7 +4,8 @@
 
 #include "core/ItemMgr.h"
 #include "core/MoneyData.h"
-#include "ui/RoleTitleOpenCalls.h"
+#include "progression/MissionsMgr.h"
+#include "progression/UIMission.h"
 #include "ui/TextExtension.h"
 
 void BubbleItemCell::Init(engine::GameObject& object) {
@@ -16,11 +17,11 @@ void BubbleItemCell::Init(engine::GameObject& object) {
 
 void BubbleItemCell::updateItem(int32_t index) {
     ItemCell::updateItem(index);
-    InitWithBoxId(RoleTitleOpenCalls::GetBuubleRewardBoxId());
+    InitWithBoxId(UIMission::GetBuubleRewardBoxId());
 }
 
 void BubbleItemCell::InitWithBoxId(const std::string& id) {
-    const auto reward = RoleTitleOpenCalls::GetExpBoxRewardWithIndex(id, m_index);
+    const auto reward = MissionsMgr::GetInstance().GetExpBoxRewardWithIndex(id, m_index);
     if (!reward) return;
     const ItemMgr& items = ItemMgr::GetInstance();
     if (engine::Image* icon = m_icon.Get()) {

@@ -5,8 +5,9 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectLayout.h"
+#include "progression/MissionsMgr.h"
+#include "progression/UIMission.h"
 #include "ui/BubbleItemCell.h"
-#include "ui/RoleTitleOpenCalls.h"
 
 void BubbleTips::RegisterComponentType() {
     engine::ComponentTypes::Register<BubbleTips>("BubbleTips");
@@ -25,11 +26,11 @@ void BubbleTips::Awake() {
 void BubbleTips::InitWithRewardBoxId(const std::string& id) {
     if (!m_id.empty() && m_id == id) return;
     m_id = id;
-    if (!RoleTitleOpenCalls::GetExpRewardBoxConfigData(id)) return;
+    if (!MissionsMgr::GetInstance().GetExpRewardBoxConfigData(id)) return;
     if (VerticalScrollMove* list = m_rewardsList.Get()) {
         list->RemoveAllItems();
         // A box with a row always has a list of rewards, possibly empty.
-        const auto rewards = RoleTitleOpenCalls::GetExpBoxRewardsList(id);
+        const auto rewards = MissionsMgr::GetInstance().GetExpBoxRewardsList(id);
         list->InitListData<BubbleItemCell>(static_cast<int32_t>(rewards.size()));
     }
     ResetBubbleHeight();

@@ -7,15 +7,14 @@
 #include <utility>
 
 #include "core/QEventSystem.h"
-#include "core/SingletonRegistry.h"
 #include "core/SoundMgr.h"
 #include "core/UGUIUtil.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Ref.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "services/CrashlyticsMgr.h"
 #include "ui/UIBase.h"
@@ -88,18 +87,6 @@ void OnClick(const std::shared_ptr<const Binding>& binding) {
 }
 
 }  // namespace
-
-ButtonCtrl& ButtonCtrl::GetInstance() {
-    if (!instance) {
-        instance = std::make_unique<ButtonCtrl>();
-        Strake::Common::SingletonRegistry::Add(&ButtonCtrl::Forget);
-    }
-    return *instance;
-}
-
-void ButtonCtrl::Forget() {
-    instance.reset();
-}
 
 bool ButtonCtrl::TryClick() {
     const float now = static_cast<float>(engine::Time::GameTime());

@@ -3,9 +3,10 @@
 // click per clickSpacing seconds of play time over all buttons together.
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
+
+#include "core/Singleton.h"
 
 namespace engine {
 class Button;
@@ -14,11 +15,11 @@ class Transform;
 
 class UIBase;
 
-class ButtonCtrl {
+class ButtonCtrl : public Strake::Common::Singleton<ButtonCtrl> {
   public:
     using ClickHandler = std::function<void(const std::string& buttonName)>;
 
-    static ButtonCtrl& GetInstance();
+    void Init() override {}
 
     // True, and the slot taken, when clickSpacing seconds have passed since the last accepted click.
     bool TryClick();
@@ -32,9 +33,4 @@ class ButtonCtrl {
 
     float lastClick = 0;
     float clickSpacing = 0.1f;
-
-  private:
-    static void Forget();
-
-    static inline std::unique_ptr<ButtonCtrl> instance;
 };

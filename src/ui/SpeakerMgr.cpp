@@ -3,14 +3,22 @@
 #include <algorithm>
 #include <exception>
 
+#include "characters/RoleMgr.h"
 #include "core/GameEvent.h"
 #include "engine/base/Format.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Scheduler.h"
 #include "engine/scene/Time.h"
+#include "engine/time/Scheduler.h"
 #include "engine/time/Tweens.h"
+#include "hospital/DepartmentDataMgr.h"
+#include "hospital/DepartmentMgr.h"
+#include "hospital/GameSceneEventTarget.h"
+#include "incidents/TrashMgr.h"
 #include "localisation/LanguageMgr.h"
+#include "progression/RedDotMgr.h"
+#include "progression/TrophyMgr.h"
 #include "services/CrashlyticsMgr.h"
+#include "tutorial/GuideMgr.h"
 #include "ui/UIEvent.h"
 
 namespace {
@@ -125,7 +133,7 @@ void SpeakerMgr::HideSpeakerMsg(bool animated) {
 // ---- showing and queueing ------------------------------------------------------------------------
 
 void SpeakerMgr::ShowSpeakerMsg(SpeakerMsgType type, engine::Value param) {
-    if (!m_msgRunning && !openCalls.IsGuide() && Now() - m_lastMsgTime >= m_commonMsgCd) {
+    if (!m_msgRunning && !GuideMgr::GetInstance().IsGuide() && Now() - m_lastMsgTime >= m_commonMsgCd) {
         _ShowSpeakerMsg(type, param);
         return;
     }
@@ -161,7 +169,7 @@ std::string SpeakerMgr::MessageText(const Config::MsgInfoCell& row, SpeakerMsgTy
     std::string text = LanguageMgr::GetInstance().GetLanguageText(row.desc());
     if (type != SpeakerMsgType::MachineDamage) return text;
     if (const auto department = DepartmentOf(param))
-        text = engine::Format(text, openCalls.GetDepartmentName(*department));
+        text = engine::Format(text, DepartmentDataMgr::GetInstance().GetDepartmentName(*department));
     return text;
 }
 
@@ -202,10 +210,11 @@ bool SpeakerMgr::IsUnconditionalMsg(SpeakerMsgType type, const engine::Value& pa
         case SpeakerMsgType::NoPatientQueue:
             return !IsAnyPatientQueueExist();
         case SpeakerMsgType::MissionReward:
-            return openCalls.IsMissionRedDot();
+            return RedDotMgr::GetInstance().GetRedDotResult(RedDotType::Mission);
         case SpeakerMsgType::UnlockDepart: {
             const auto department = DepartmentOf(param);
-            return department && openCalls.DepartmentCanUnlock(*department);
+            return department &&
+                   DepartmentMgr::GetInstance().DepartmentCanUnlock(*department) == LockStateType::CanUnLock;
         }
         default:
             return true;
@@ -214,14 +223,15 @@ bool SpeakerMgr::IsUnconditionalMsg(SpeakerMsgType type, const engine::Value& pa
 
 bool SpeakerMgr::IsAnyPatientQueueExist() const {
     const auto& types = QueueDepartments();
-    return std::any_of(types.begin(), types.end(),
-                       [this](DepartmentType t) { return openCalls.WaitQueueLength(t) > 0; });
+    return std::any_of(types.begin(), types.end(), [](DepartmentType t) {
+        return GameSceneEventTarget::GetInstance().WaitQueueLength(t) > 0;
+    });
 }
 
 // ---- the check cycle -------------------------------------------------------------------------------
 
 engine::Routine SpeakerMgr::Update() {
-    if (openCalls.IsGuide()) {
+    if (GuideMgr::GetInstance().IsGuide()) {
         co_await engine::NextFrame{};
     } else {
         FilterUnconditionalMsg();
@@ -254,28 +264,29 @@ void SpeakerMgr::CheckDepartPatientQueue() {
 }
 
 void SpeakerMgr::CheckUnlockDepartment() {
-    if (openCalls.IsAllDepartmentsUnlocked()) return;
-    for (DepartmentType type : openCalls.GetAllDepartmentTypes()) {
-        if (openCalls.IsDepartmentUnlock(type)) continue;
+    if (DepartmentMgr::GetInstance().IsAllDepartmentsUnlocked()) return;
+    for (DepartmentType type : DepartmentDataMgr::GetInstance().GetAllDepartmentTypes()) {
+        if (DepartmentMgr::GetInstance().IsDepartmentUnlock(type)) continue;
         ShowSpeakerMsg(SpeakerMsgType::UnlockDepart, engine::Value(type));
         return;
     }
 }
 
 void SpeakerMgr::CheckMissionRewards() {
-    if (openCalls.IsMissionRedDot()) ShowSpeakerMsg(SpeakerMsgType::MissionReward);
+    if (RedDotMgr::GetInstance().GetRedDotResult(RedDotType::Mission))
+        ShowSpeakerMsg(SpeakerMsgType::MissionReward);
 }
 
 void SpeakerMgr::CheckTrophyRewards() {
-    if (openCalls.GetAvailableItemCount() > 1) ShowSpeakerMsg(SpeakerMsgType::TrophyReward);
+    if (TrophyMgr::GetInstance().GetAvailableItemCount() > 1) ShowSpeakerMsg(SpeakerMsgType::TrophyReward);
 }
 
 void SpeakerMgr::CheckCleanTrash() {
-    if (openCalls.GetTrashCount() > 2) ShowSpeakerMsg(SpeakerMsgType::TooManyTrash);
+    if (TrashMgr::GetInstance().GetTrashCount() > 2) ShowSpeakerMsg(SpeakerMsgType::TooManyTrash);
 }
 
 void SpeakerMgr::CheckIllegalParking() {
-    if (openCalls.GetAwardCarCount() > 2) ShowSpeakerMsg(SpeakerMsgType::IllegalParking);
+    if (RoleMgr::GetInstance().GetAwardCarCount() > 2) ShowSpeakerMsg(SpeakerMsgType::IllegalParking);
 }
 
 void SpeakerMgr::AutoShowNextMsg() {

@@ -16,14 +16,13 @@
 #include "core/Singleton.h"
 #include "data/MsgInfoConfig.h"
 #include "engine/base/Dictionary.h"
-#include "engine/base/Value.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Value.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Subscription.h"
 #include "engine/time/Tween.h"
 #include "ui/SpeakerMsg.h"
 #include "ui/SpeakerMsgType.h"
-#include "ui/SpeakerOpenCalls.h"
 
 struct SpeakerMsgData {
     SpeakerMsgType type = SpeakerMsgType::Unknown;
@@ -73,8 +72,6 @@ class SpeakerMgr : public Strake::Common::Singleton<SpeakerMgr> {
 
     const std::list<SpeakerMsgData>& MsgQueue() const { return m_msgQueue; }
     SpeakerMsgType CurMsgType() const { return m_curMsgType; }
-
-    SpeakerOpenCalls::Calls openCalls;
 
     engine::Ref<SpeakerMsg> m_speaker;
     bool m_msgRunning = false;

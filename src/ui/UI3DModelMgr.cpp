@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "characters/RoleAnimator.h"
 #include "characters/RoleType.h"
 #include "core/ResourceMgr.h"
 #include "data/DepartmentConfig.h"
@@ -12,6 +13,8 @@
 #include "data/tables/StaffConfig.h"
 #include "engine/base/Random.h"
 #include "engine/physics/LayerMask.h"
+#include "hospital/DepartmentMgr.h"
+#include "patients/PatientAnimator.h"
 
 namespace {
 
@@ -103,8 +106,13 @@ bool UI3DModelMgr::ShowPatient3DModel(int32_t configID) {
     if (!obj) return false;
     model = engine::Ref<engine::GameObject>(obj);
     const auto department = static_cast<DepartmentType>(row->type());
-    openCalls.PlayPatientAnimator(*obj, row->hide() == 1, static_cast<RoleSex>(row->sexType()), department,
-                                  RandomState());
+    PatientAnimator* animator = obj->GetComponent<PatientAnimator>();
+    if (!animator) animator = &obj->AddComponent<PatientAnimator>();
+    animator->Init(nullptr);
+    animator->SetIsHealing(row->hide() == 1);
+    animator->SetRoleSex(static_cast<RoleSex>(row->sexType()));
+    animator->PatientDepartmentType(department);
+    animator->SetStage(RandomState());
     if (department == DepartmentType::BigHead) ShowBigHeadParts(*obj);
     PlaceModel(*obj, engine::Vector3(0, 0, 0));
     return true;
@@ -127,7 +135,10 @@ bool UI3DModelMgr::ShowStaff3DModel(int32_t configID) {
                                   : nullptr;
     if (!obj) return false;
     model = engine::Ref<engine::GameObject>(obj);
-    openCalls.PlayRoleAnimator(*obj, RandomState());
+    RoleAnimator* animator = obj->GetComponent<RoleAnimator>();
+    if (!animator) animator = &obj->AddComponent<RoleAnimator>();
+    animator->Init(nullptr);
+    animator->SetStage(RandomState());
     PlaceModel(*obj, engine::Vector3(0, 0, 0));
     return true;
 }
@@ -139,7 +150,8 @@ std::vector<engine::GameObject*> UI3DModelMgr::ShowDepartmentCureDevice3DModel(D
     RecycleModel();
     std::erase_if(cureDevice, [](const engine::Ref<engine::GameObject>& d) { return !d; });
     if (cureDevice.empty()) {
-        for (engine::GameObject* device : openCalls.CreateDepartmentCureDevice(departType)) {
+        for (engine::GameObject* device :
+             DepartmentMgr::GetInstance().CreateDepartmentCureDevice(departType)) {
             if (!device) continue;
             PlaceModel(*device, engine::Vector3(0, kDeviceHeight, 0));
             cureDevice.emplace_back(device);

@@ -13,10 +13,9 @@
 #include "characters/RoleAnimatorState.h"
 #include "core/Singleton.h"
 #include "engine/base/Math.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "hospital/DepartmentType.h"
-#include "ui/UI3DModelOpenCalls.h"
 
 class UI3DModelMgr : public Strake::Common::Singleton<UI3DModelMgr> {
   public:
@@ -56,8 +55,6 @@ class UI3DModelMgr : public Strake::Common::Singleton<UI3DModelMgr> {
     engine::Ref<engine::Transform> modelParent;
     engine::Ref<engine::GameObject> model;
     std::vector<engine::Ref<engine::GameObject>> cureDevice;
-
-    UI3DModelOpenCalls::Calls openCalls;
 
   private:
     // Creates the rig once; makes it the one in use and parks the other.

@@ -89,6 +89,9 @@ void UIAnimationTool::FlyPicture(engine::GameObject& effect, engine::Transform& 
 
     const engine::Ref<engine::GameObject> effectRef(&effect);
     const engine::Ref<engine::Transform> pictureRef(&picture);
+    // The turn starts before the move, so that it steps first: the last landing gives the effect
+    // back to its pool, which ends the tweens of its pictures that have not stepped yet.
+    engine::tweens::LocalRotate(picture, engine::Vector3(0, 0, 0), flightTime);
     engine::tweens::LocalMove(picture, destination, flightTime)
         .SetEase(engine::Ease::InSine)
         .OnComplete([effectRef, pictureRef, onLanded] {
@@ -101,7 +104,6 @@ void UIAnimationTool::FlyPicture(engine::GameObject& effect, engine::Transform& 
                 ShakePhone::ShakeLight();
             });
         });
-    engine::tweens::LocalRotate(picture, engine::Vector3(0, 0, 0), flightTime);
     auto* pictureRect = picture.gameObject().rectTransform();
     auto* targetRect = target.gameObject().rectTransform();
     if (pictureRect && targetRect)

@@ -20,6 +20,16 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "incidents/GameEventMgr.h"
+#include "patients/Patient.h"
+#include "progression/HistoryMgr.h"
+#include "progression/RandMissionCtrl.h"
+#include "progression/RedDotMgr.h"
+#include "progression/TimeTuresure.h"
+#include "progression/UISignIn.h"
+#include "tutorial/GuideFingerMgr.h"
+#include "tutorial/GuideMgr.h"
+#include "tutorial/WeakGuideMgr.h"
 #include "ui/PromptText.h"
 #include "ui/SpeakerMgr.h"
 #include "ui/SpeakerMsg.h"
@@ -66,22 +76,22 @@ constexpr std::array kGameListeners = {
 };
 
 struct DotPath {
-    UIMainMenu::RedDotType type;
+    RedDotType type;
     std::string_view path;
 };
 constexpr std::array kRedDots = {
-    DotPath{UIMainMenu::RedDotType::SidePanel, "node_left/btn_expand/img_dot"},
-    DotPath{UIMainMenu::RedDotType::SignIn, "node_left/img_panel/layout/btn_signIn/img_dot"},
-    DotPath{UIMainMenu::RedDotType::Slot, "node_left/img_panel/layout/btn_slot/img_dot"},
-    DotPath{UIMainMenu::RedDotType::Setting, "node_left/img_panel/layout/btn_setting/img_dot"},
-    DotPath{UIMainMenu::RedDotType::Help, "node_left/img_panel/layout/btn_help/img_dot"},
-    DotPath{UIMainMenu::RedDotType::Map, "node_bottom/btn_map/img_dot"},
-    DotPath{UIMainMenu::RedDotType::Surgery, "node_bottom/btn_surgery/img_dot"},
-    DotPath{UIMainMenu::RedDotType::Illustrate, "node_bottom/btn_illustrate/img_dot"},
-    DotPath{UIMainMenu::RedDotType::Trophy, "node_bottom/btn_trophy/img_dot"},
-    DotPath{UIMainMenu::RedDotType::Mission, "node_bottom/btn_task/img_dot"},
-    DotPath{UIMainMenu::RedDotType::SpeedUp, "node_bottom/btn_speedup/img_dot"},
-    DotPath{UIMainMenu::RedDotType::Project, "btn_project/img_dot"},
+    DotPath{RedDotType::SidePanel, "node_left/btn_expand/img_dot"},
+    DotPath{RedDotType::SignIn, "node_left/img_panel/layout/btn_signIn/img_dot"},
+    DotPath{RedDotType::Slot, "node_left/img_panel/layout/btn_slot/img_dot"},
+    DotPath{RedDotType::Setting, "node_left/img_panel/layout/btn_setting/img_dot"},
+    DotPath{RedDotType::Help, "node_left/img_panel/layout/btn_help/img_dot"},
+    DotPath{RedDotType::Map, "node_bottom/btn_map/img_dot"},
+    DotPath{RedDotType::Surgery, "node_bottom/btn_surgery/img_dot"},
+    DotPath{RedDotType::Illustrate, "node_bottom/btn_illustrate/img_dot"},
+    DotPath{RedDotType::Trophy, "node_bottom/btn_trophy/img_dot"},
+    DotPath{RedDotType::Mission, "node_bottom/btn_task/img_dot"},
+    DotPath{RedDotType::SpeedUp, "node_bottom/btn_speedup/img_dot"},
+    DotPath{RedDotType::Project, "btn_project/img_dot"},
 };
 
 constexpr int kEventButtons = 4;
@@ -138,9 +148,9 @@ void UIMainMenu::Awake() {
 
 void UIMainMenu::Refresh() {
     UIBase::Refresh();
-    openCalls.UpdateAllRedDots();
-    openCalls.UpdateEventButtons();
-    openCalls.StartGameEvent(gameObject.Get());
+    RedDotMgr::GetInstance().UpdateAllRedDots();
+    GameEventMgr::GetInstance().UpdateEventButtons();
+    GameEventMgr::GetInstance().StartGameEvent();
     UpdateSpeedUpBtnState();
     UpdateLevelProgress();
 }
@@ -156,7 +166,7 @@ void UIMainMenu::RegisterComponents() {
 }
 
 void UIMainMenu::RegisterEvents() {
-    openCalls.RegisterRedDotSystemEvent();
+    RedDotMgr::GetInstance().RegisterSystemEvent();
     for (const UIListener& l : kUIListeners)
         QEventSystem::RegisterEvent(l.key, this, l.method);
     for (const GameListener& l : kGameListeners)
@@ -235,10 +245,10 @@ void UIMainMenu::RegisterButtons() {
         bind("node_top/buff/buff_time_incomeminus", &UIMainMenu::OnBtnBuffReduceRevenues, false);
     m_btnBuffSpeedUpPaients =
         bind("node_top/buff/buff_time_hirespeedup", &UIMainMenu::OnBtnBuffSpeedUpPaients, false);
-    openCalls.SetDoubleBuffObj(object(m_btnBuffDoubleRevenues));
-    openCalls.SetCureSpeedBuffObj(object(m_btnBuffSpeedCureTime));
-    openCalls.SetReduceBuffObj(object(m_btnBuffReduceRevenues));
-    openCalls.SetSpeedPatientsTimeObj(object(m_btnBuffSpeedUpPaients));
+    GameEventMgr::GetInstance().SetDoubleBuffObj(object(m_btnBuffDoubleRevenues));
+    GameEventMgr::GetInstance().SetCureSpeedBuffObj(object(m_btnBuffSpeedCureTime));
+    GameEventMgr::GetInstance().SetReduceBuffObj(object(m_btnBuffReduceRevenues));
+    GameEventMgr::GetInstance().SetSpeedPatientsTimeObj(object(m_btnBuffSpeedUpPaients));
 
     m_btnRole = bind("node_right/btn_roleLv", &UIMainMenu::OnBtnRoleLevel, true);
     m_btnMap = bind("node_right/btn_map", &UIMainMenu::OnBtnMap, true);
@@ -263,7 +273,7 @@ void UIMainMenu::RegisterButtons() {
         m_evtBtns.push_back(button);
         eventButtons.push_back(button.Get());
     }
-    openCalls.RegisterEventBtns(eventButtons);
+    GameEventMgr::GetInstance().RegisterEventBtns(eventButtons);
 }
 
 void UIMainMenu::RegisterSceneObjects() {
@@ -288,9 +298,13 @@ void UIMainMenu::RegisterSceneObjects() {
     SpeakerMgr::GetInstance().SetSpeakerComponent(speaker);
     if (m_timeturesure) {
         AddToWidgetsDict(&m_timeturesure->transform());
-        openCalls.AddTimeTuresure(*m_timeturesure);
+        if (!m_timeturesure->GetComponent<TimeTuresure>()) m_timeturesure->AddComponent<TimeTuresure>();
     }
-    if (m_randMission) openCalls.InitRandMissionWidget(m_randMission->transform(), *this);
+    if (m_randMission) {
+        RandMissionCtrl* ctrl = m_randMission->GetComponent<RandMissionCtrl>();
+        if (!ctrl) ctrl = &m_randMission->AddComponent<RandMissionCtrl>();
+        ctrl->BindWidgets(*this);
+    }
 }
 
 void UIMainMenu::RegisterRedDots() {
@@ -298,19 +312,19 @@ void UIMainMenu::RegisterRedDots() {
     for (size_t i = 0; i < kRedDots.size(); ++i)
         dots[i] = FindObject(kRedDots[i].path);
     for (size_t i = 0; i < kRedDots.size(); ++i)
-        openCalls.RegisterRedDot(kRedDots[i].type, dots[i]);
+        RedDotMgr::GetInstance().RegisterRedDot(kRedDots[i].type, dots[i]);
 }
 
 void UIMainMenu::RegisterWeakGuideWidgets() {
     auto transformOf = [](const engine::Ref<engine::Button>& button) {
         return button ? &button->gameObject().transform() : nullptr;
     };
-    openCalls.RegisterWeakObject(WeakGuideType::SidePanel, transformOf(m_btnExpand));
-    openCalls.RegisterWeakObject(WeakGuideType::MissionBtn, transformOf(m_btnMission));
-    openCalls.RegisterWeakObject(WeakGuideType::TrophyBtn, transformOf(m_btnTrophy));
-    openCalls.RegisterWeakObject(WeakGuideType::SpeedUpBtn, transformOf(m_btnSpeedUp));
-    openCalls.RegisterWeakObject(WeakGuideType::RandMission,
-                                 m_randMission ? &m_randMission->transform() : nullptr);
+    WeakGuideMgr::GetInstance().RegisterWeakObject(WeakGuideType::SidePanel, transformOf(m_btnExpand));
+    WeakGuideMgr::GetInstance().RegisterWeakObject(WeakGuideType::MissionBtn, transformOf(m_btnMission));
+    WeakGuideMgr::GetInstance().RegisterWeakObject(WeakGuideType::TrophyBtn, transformOf(m_btnTrophy));
+    WeakGuideMgr::GetInstance().RegisterWeakObject(WeakGuideType::SpeedUpBtn, transformOf(m_btnSpeedUp));
+    WeakGuideMgr::GetInstance().RegisterWeakObject(WeakGuideType::RandMission,
+                                                   m_randMission ? &m_randMission->transform() : nullptr);
 }
 
 // ---- buttons -------------------------------------------------------------------------------
@@ -346,32 +360,32 @@ void UIMainMenu::OnBtnMap(const std::string&) {
 }
 
 void UIMainMenu::OnBtnMission(const std::string&) {
-    if (openCalls.IsGuide()) return;
+    if (GuideMgr::GetInstance().IsGuide()) return;
     ShowPageByName("UIMission");
 }
 
 void UIMainMenu::OnBtnSurgery(const std::string&) {
-    if (openCalls.IsGuide()) return;
+    if (GuideMgr::GetInstance().IsGuide()) return;
     PromptText::CreatePromptText("h_tip01");
 }
 
 void UIMainMenu::OnBtnIllustrated(const std::string&) {
-    if (openCalls.IsGuide()) return;
+    if (GuideMgr::GetInstance().IsGuide()) return;
     ShowPageByName("UIIllustrate");
 }
 
 void UIMainMenu::OnBtnAchieve(const std::string&) {
-    if (openCalls.IsGuide()) return;
+    if (GuideMgr::GetInstance().IsGuide()) return;
     ShowPageByName("UITrophy");
 }
 
 void UIMainMenu::OnBtnSpeedUp(const std::string&) {
-    if (openCalls.IsGuide()) return;
+    if (GuideMgr::GetInstance().IsGuide()) return;
     ShowPageByName("UISpeedUp");
 }
 
 void UIMainMenu::OnBtnProject(const std::string&) {
-    if (openCalls.IsGuide()) return;
+    if (GuideMgr::GetInstance().IsGuide()) return;
     ShowPageByName("UIProject");
 }
 
@@ -415,7 +429,8 @@ void UIMainMenu::EnableAllBtns(bool enable) {
 }
 
 void UIMainMenu::OpenSignIn(bool) {
-    if (openCalls.IsGuide() || openCalls.IsSignInSameDay() || UIManager::GetInstance().IsActive("UIOffline"))
+    if (GuideMgr::GetInstance().IsGuide() || UISignIn::IsSameDay() ||
+        UIManager::GetInstance().IsActive("UIOffline"))
         return;
     ShowPageByName("UISignIn");
 }
@@ -449,7 +464,7 @@ void UIMainMenu::OnEndGuide(int32_t, const QEventSystem::Args& args) {
     const std::optional<GuideType> type = GuideArg(args, "EndGuide");
     if (!type) return;
     // After CleanTrash the next tutorial follows at once, with the buttons still hidden.
-    if (openCalls.IsGuide() || *type == GuideType::CleanTrash) return;
+    if (GuideMgr::GetInstance().IsGuide() || *type == GuideType::CleanTrash) return;
     ShowGuideButtons(*type);
 }
 
@@ -458,7 +473,7 @@ void UIMainMenu::OnExpChanged(int32_t, const QEventSystem::Args&) {
 }
 
 void UIMainMenu::OnPlayerLevelUp(int32_t, const QEventSystem::Args& args) {
-    if (openCalls.IsGuide()) return;
+    if (GuideMgr::GetInstance().IsGuide()) return;
     if (args.empty() || !args[0].IsInt()) {
         engine::log::Error("UIMainMenu: PlayerLevelUp without a level");
         return;
@@ -475,44 +490,54 @@ void UIMainMenu::OnPromotePatient(int32_t, const QEventSystem::Args&) {}
 
 // The first patient of a new game is followed with the interface locked; the tutorial unlocks it.
 void UIMainMenu::OnCreatePatient(int32_t, const QEventSystem::Args&) {
-    if (openCalls.GetHistoryCount(HistoryType::CreatePatient) < 1) UIManager::GetInstance().LockUI(true);
+    if (HistoryMgr::GetInstance().GetHistoryCount(HistoryType::CreatePatient) < 1)
+        UIManager::GetInstance().LockUI(true);
 }
 
 void UIMainMenu::OnCurePatient(int32_t, const QEventSystem::Args&) {}
 
+namespace {
+// The tutorial patient of the CosPlay clinic waits for its own tutorial.
+bool IsCosPlayPatient(const engine::Value& value) {
+    if (!value.IsObject()) return false;
+    const auto* patient = dynamic_cast<const Patient*>(value.AsObject().Get());
+    return patient && patient->PatientData().PatientDepartmentType == DepartmentType::CosPlay;
+}
+}  // namespace
+
 // A CosPlay patient is left for its tutorial to release.
 void UIMainMenu::OnGuidePatientGetDownWait(int32_t, const QEventSystem::Args& args) {
     if (args.empty()) return;
-    if (openCalls.IsCosPlayPatient(args[0])) return;
+    if (IsCosPlayPatient(args[0])) return;
     QEventSystem::SendEvent(GameEvent::GuidePatientGetDownWaitFinish, {engine::Value(std::string())});
 }
 
 void UIMainMenu::OnShowFingerGuide(int32_t, const QEventSystem::Args&) {
-    openCalls.EnsureGuideFingerMgr();
+    GuideFingerMgr::GetInstance();
 }
 
 void UIMainMenu::OnTrophyAccomplish(int32_t, const QEventSystem::Args&) {
-    openCalls.UpdateRedDot(RedDotType::Trophy);
+    RedDotMgr::GetInstance().UpdateRedDot(RedDotType::Trophy);
 }
 
 void UIMainMenu::OnGetTrophyReward(int32_t, const QEventSystem::Args&) {
-    openCalls.UpdateRedDot(RedDotType::Trophy);
+    RedDotMgr::GetInstance().UpdateRedDot(RedDotType::Trophy);
 }
 
 void UIMainMenu::OnStartSpeedCureTime(int32_t, const QEventSystem::Args&) {
     UpdateSpeedUpBtnState();
-    openCalls.UpdateRedDot(RedDotType::SpeedUp);
+    RedDotMgr::GetInstance().UpdateRedDot(RedDotType::SpeedUp);
 }
 
 void UIMainMenu::OnStopSpeedCureTime(int32_t, const QEventSystem::Args&) {
     UpdateSpeedUpBtnState();
-    openCalls.UpdateRedDot(RedDotType::SpeedUp);
+    RedDotMgr::GetInstance().UpdateRedDot(RedDotType::SpeedUp);
 }
 
 // ---- speed-up button and level progress ----------------------------------------------------
 
 void UIMainMenu::UpdateSpeedUpBtnState() {
-    const bool active = openCalls.IsSpeedCureTime();
+    const bool active = GameEventMgr::GetInstance().IsSpeedCureTime();
     if (m_speedCureTime) m_speedCureTime->gameObject().SetActive(active);
     if (m_lockNode) m_lockNode->SetActive(active);
     if (m_speedAdIcon) m_speedAdIcon->gameObject().SetActive(!active);
@@ -541,7 +566,7 @@ void UIMainMenu::UpdateSpeedUpClockAni(bool active) {
 }
 
 void UIMainMenu::UpdateSpeedCureCdTime() {
-    if (!m_speedCureTime || !openCalls.IsSpeedCureTime()) return;
+    if (!m_speedCureTime || !GameEventMgr::GetInstance().IsSpeedCureTime()) return;
     const int64_t end = PlayerMgr::GetInstance().EventRevenuesInfo().SpeedCureTime;
     const int64_t left = (end - engine::DateTime::Now().Ticks()) / engine::TimeSpan::TicksPerSecond;
     // An end time already passed (the stop event not yet in) shows 00:00, not a negative clock.

@@ -18,7 +18,9 @@
 #include "engine/base/Ref.h"
 #include "engine/time/Subscription.h"
 #include "engine/time/Tween.h"
-#include "ui/MainMenuOpenCalls.h"
+#include "progression/RedDotType.h"
+#include "tutorial/Direction.h"
+#include "tutorial/WeakGuideType.h"
 #include "ui/UIBase.h"
 
 namespace engine {
@@ -39,9 +41,6 @@ class UIMainMenu final : public UIBase {
     static constexpr float kClockBobY = 38.0f;
     static constexpr float kClockRestY = -68.0f;
 
-    using Direction = MainMenuOpenCalls::Direction;
-    using RedDotType = MainMenuOpenCalls::RedDotType;
-    using WeakGuideType = MainMenuOpenCalls::WeakGuideType;
     using TransformList = std::vector<engine::Ref<engine::Transform>>;
 
     enum class EnterActionType : int32_t { Random = 0, Synchronize = 1 };
@@ -137,8 +136,6 @@ class UIMainMenu final : public UIBase {
     void OnBtnHelp(const std::string& name);
     void OnBtnEvent(const std::string& name);
     void ShowBuffItemTips(engine::Button* button, const std::string& key);
-
-    MainMenuOpenCalls::Calls openCalls;
 
     engine::Ref<engine::Image> m_maskImg;
     engine::Ref<engine::Image> m_sideArrow;

@@ -1,10 +1,14 @@
 // The main screen's 5 s tick and its handling of the time the player was away.
 
+#include "characters/RoleMgr.h"
 #include "core/CSUtils.h"
 #include "core/GameEvent.h"
 #include "core/PlayerMgr.h"
 #include "data/GlobalConfig.h"
 #include "engine/base/DateTime.h"
+#include "hospital/DepartmentMgr.h"
+#include "progression/MissionsMgr.h"
+#include "tutorial/GuideMgr.h"
 #include "ui/MainMenuOffline.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
@@ -21,8 +25,8 @@ void UIMainMenu::UpdateCrossDaySignInTips() {
     const bool changed = m_lastTickDate && *m_lastTickDate != today;
     m_lastTickDate = today;
     if (!changed) return;
-    openCalls.CheckToResetMissionData();
-    openCalls.UpdateUncontinuableMissions();
+    MissionsMgr::GetInstance().CheckToResetMissionData();
+    MissionsMgr::GetInstance().UpdateUncontinuableMissions();
     PlayerMgr::GetInstance().ResetStarAndDebufCount();
     QEventSystem::SendEvent(GameEvent::UpdateRedDotState);
 }
@@ -49,11 +53,11 @@ void UIMainMenu::HandleOfflineEffect(bool isAwake) {
 }
 
 void UIMainMenu::HandleOfflineReward(float minutes) {
-    if (openCalls.IsGuide() || minutes < MainMenuOffline::kMinRewardMinutes ||
+    if (GuideMgr::GetInstance().IsGuide() || minutes < MainMenuOffline::kMinRewardMinutes ||
         UIManager::GetInstance().IsActive("UIOffline"))
         return;
-    const int32_t reward =
-        MainMenuOffline::RewardGold(minutes, openCalls.GetAllUnlockDepartsAverageCurePayMoney());
+    const int32_t reward = MainMenuOffline::RewardGold(
+        minutes, DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney());
     UIManager::GetInstance().ShowPage(std::string("UIOffline"), engine::Value(reward));
 }
 
@@ -72,5 +76,5 @@ void UIMainMenu::HandleOfflineDecreaseCleanRate(float minutes) {
 }
 
 void UIMainMenu::HandleCreateOfflinePatients(float minutes) {
-    openCalls.CreateRandomOfflinePatients(MainMenuOffline::OfflinePatientCount(minutes));
+    RoleMgr::GetInstance().CreateRandomOfflinePatients(MainMenuOffline::OfflinePatientCount(minutes));
 }

@@ -13,6 +13,8 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "services/CrashlyticsMgr.h"
+#include "tutorial/GuideFingerMgr.h"
+#include "tutorial/GuideMgr.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 
@@ -42,7 +44,7 @@ void UIMainMenu::ShowOrHideSidePanel() {
     if (wasOpen) {
         CloseSidePanel();
     } else {
-        openCalls.StopAllFingers();
+        GuideFingerMgr::GetInstance().StopAllFingers();
         OpenSidePanel();
     }
 }
@@ -100,10 +102,10 @@ void UIMainMenu::CloseSidePanel() {
 
 // While the furniture level-up page is shown the groups below it make way.
 void UIMainMenu::SetSidePanelVisible(bool visible) {
-    if (openCalls.IsGuide()) return;
+    if (GuideMgr::GetInstance().IsGuide()) return;
     for (const engine::Ref<engine::GameObject>& group : {m_leftNode, m_rightNode, m_bottomNode, m_logNode})
         if (group) group->SetActive(visible);
-    if (visible && !openCalls.IsGuideFinished(GuideType::RandMission) && m_randMission)
+    if (visible && !GuideMgr::GetInstance().IsGuideFinished(GuideType::RandMission) && m_randMission)
         m_randMission->SetActive(false);
 }
 

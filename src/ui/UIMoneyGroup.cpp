@@ -6,13 +6,13 @@
 #include <optional>
 #include <utility>
 
+#include "characters/RoleMgr.h"
 #include "core/AtlasType.h"
 #include "core/CSUtils.h"
 #include "core/GameEvent.h"
 #include "core/GameMgr.h"
 #include "core/GameTool.h"
 #include "core/LevelMgr.h"
-#include "core/OpenCalls.h"
 #include "core/PlayerMgr.h"
 #include "core/ResourceMgr.h"
 #include "data/GlobalConfig.h"
@@ -29,9 +29,12 @@
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "hospital/PowerUpMgr.h"
 #include "localisation/LanguageMgr.h"
+#include "progression/HistoryMgr.h"
 #include "progression/HistoryType.h"
 #include "services/CrashlyticsMgr.h"
+#include "tutorial/GuideMgr.h"
 #include "ui/RunningNumText.h"
 #include "ui/TextExtension.h"
 #include "ui/TipInfo.h"
@@ -355,8 +358,8 @@ void UIMoneyGroup::UpdateHospitalHappyRate() {
 
 void UIMoneyGroup::UpdatePatientsCount(bool animate) {
     if (!m_txt_patients) return;
-    m_txt_patients->text =
-        std::to_string(openCalls.PatientCount()) + "/" + std::to_string(openCalls.GetMaxPatientsCount());
+    m_txt_patients->text = std::to_string(RoleMgr::GetInstance().PatientCount()) + "/" +
+                           std::to_string(RoleMgr::GetInstance().GetMaxPatientsCount());
     if (animate)
         Game::GameTool::PlayScaleAnimale(m_txt_patients->gameObject(), kCountPopScale, kCountPopTime,
                                          kCountPopTime, nullptr, engine::Ease::InOutSine,
@@ -364,7 +367,7 @@ void UIMoneyGroup::UpdatePatientsCount(bool animate) {
 }
 
 void UIMoneyGroup::UpdatePromoteText() {
-    if (openCalls.IsCanCreatePatient()) {
+    if (RoleMgr::GetInstance().IsCanCreatePatient()) {
         TextExtension::SetText(m_txt_auto.Get(), "h_tip16");
         TextExtension::SetText(m_promoteText.Get(), "h_tip18");
     } else {
@@ -380,11 +383,11 @@ void UIMoneyGroup::CheckHappyJudgementFeedBack(int32_t change, int32_t previous)
     const int32_t current = player.GetData().happy;
     if (change < 1) {
         const bool crossedBelow = previous >= kLowHappy && current <= kLowHappy - 1;
-        if (!crossedBelow || openCalls.IsGuide()) return;
-        if (OpenCalls::GetHistoryCount(HistoryType::ReduceRevenueBuff) == 0)
-            openCalls.StartGuide(GuideType::LowRankDeBuff);
-        else if (!MoneyGroupOpenCalls::IsGetDebuffActive())
-            MoneyGroupOpenCalls::ShowGetDebuff();
+        if (!crossedBelow || GuideMgr::GetInstance().IsGuide()) return;
+        if (HistoryMgr::GetInstance().GetHistoryCount(HistoryType::ReduceRevenueBuff) == 0)
+            GuideMgr::GetInstance().StartGuide(GuideType::LowRankDeBuff);
+        else if (!UIManager::GetInstance().IsActive("UIGetDebuff"))
+            UIManager::GetInstance().ShowPage(std::string("UIGetDebuff"));
         return;
     }
     const bool reachedTop = previous <= kTopHappy - 1 && current >= kTopHappy;
@@ -392,11 +395,11 @@ void UIMoneyGroup::CheckHappyJudgementFeedBack(int32_t change, int32_t previous)
 }
 
 void UIMoneyGroup::OnStarChanged(int32_t, const QEventSystem::Args&) {
-    if (openCalls.IsGuide()) return;
-    if (OpenCalls::GetHistoryCount(HistoryType::SpeedCureBuff) != 0)
-        MoneyGroupOpenCalls::ShowGetBuff();
+    if (GuideMgr::GetInstance().IsGuide()) return;
+    if (HistoryMgr::GetInstance().GetHistoryCount(HistoryType::SpeedCureBuff) != 0)
+        UIManager::GetInstance().ShowPage(std::string("UIGetBuff"));
     else
-        openCalls.StartGuide(GuideType::HighRankBuff);
+        GuideMgr::GetInstance().StartGuide(GuideType::HighRankBuff);
 }
 
 // ---- patient arrivals --------------------------------------------------------------------------
@@ -410,8 +413,9 @@ LoopTimer& UIMoneyGroup::CreatePatientTimer() {
 }
 
 void UIMoneyGroup::UpdateAutoCreateRoleInterval() {
-    float interval = static_cast<float>(Config::GlobalConfig::getInstace().CD_poster) +
-                     openCalls.GetDepartmentPowerUp(DepartmentType::All, PowerUpType::AddRoleSpeed);
+    float interval =
+        static_cast<float>(Config::GlobalConfig::getInstace().CD_poster) +
+        PowerUpMgr::GetInstance().GetDepartmentPowerUp(DepartmentType::All, PowerUpType::AddRoleSpeed);
     if (PlayerMgr::GetInstance().GetAutoClickLeftTime() >= 1) interval /= 2.0f;
     m_autoCreateRoleInterval = interval;
     CreatePatientTimer().SetPeriod(interval);
@@ -419,18 +423,18 @@ void UIMoneyGroup::UpdateAutoCreateRoleInterval() {
 
 void UIMoneyGroup::CheckNewUser() {
     PlayerMgr& player = PlayerMgr::GetInstance();
-    if (!player.IsNewPlayer() || openCalls.IsGuideFinished(GuideType::CleanTrash)) {
+    if (!player.IsNewPlayer() || GuideMgr::GetInstance().IsGuideFinished(GuideType::CleanTrash)) {
         QEventSystem::SendEvent(GameEvent::StartCreatePatient);
         return;
     }
-    openCalls.ResetGuideFlag();
-    openCalls.StartGuide(GuideType::WelcomeNew);
+    GuideMgr::GetInstance().ResetGuideFlag();
+    GuideMgr::GetInstance().StartGuide(GuideType::WelcomeNew);
 }
 
 void UIMoneyGroup::AutoCreatePatient() {
     if (m_isPausePromote) return;
     LoopTimer& timer = CreatePatientTimer();
-    if (openCalls.IsCanCreatePatient()) {
+    if (RoleMgr::GetInstance().IsCanCreatePatient()) {
         timer.Resume();
         m_autoRunning = true;
         ShowCreatePatientProgress();
@@ -441,7 +445,7 @@ void UIMoneyGroup::AutoCreatePatient() {
 }
 
 void UIMoneyGroup::ShowCreatePatientProgress() {
-    const bool cleanTrash = openCalls.GetCurrentGuideType() == GuideType::CleanTrash;
+    const bool cleanTrash = GuideMgr::GetInstance().GetCurrentGuideType() == GuideType::CleanTrash;
     CreatePatientTimer().SetPeriod(cleanTrash ? kCleanTrashPeriod : m_autoCreateRoleInterval);
 }
 
@@ -491,7 +495,7 @@ void UIMoneyGroup::OnPromotePatient(int32_t, const QEventSystem::Args&) {
 
 void UIMoneyGroup::OnRecyclePatient(int32_t, const QEventSystem::Args&) {
     UpdatePatientsCount(false);
-    if (openCalls.IsCanCreatePatient() && !m_autoRunning) AutoCreatePatient();
+    if (RoleMgr::GetInstance().IsCanCreatePatient() && !m_autoRunning) AutoCreatePatient();
     UpdatePromoteText();
 }
 
@@ -533,7 +537,7 @@ void UIMoneyGroup::OnUpdateDepartmentPowerUp(int32_t, const QEventSystem::Args& 
 // ---- buttons -----------------------------------------------------------------------------------
 
 void UIMoneyGroup::OnBtnRoleIcon() {
-    MoneyGroupOpenCalls::ShowOverview();
+    UIManager::GetInstance().ShowPage(std::string("UIOverview"));
 }
 
 void UIMoneyGroup::OnBtnAddDebugRes() {
@@ -577,7 +581,7 @@ void UIMoneyGroup::OnBtnCleanBg() {
 }
 
 void UIMoneyGroup::ShowItemTips(engine::Button* button, const std::string& text) {
-    if (openCalls.IsGuide() || !button) return;
+    if (GuideMgr::GetInstance().IsGuide() || !button) return;
     TipInfo info;
     info.TipData = text;
     info.Pos = button->transform().position();

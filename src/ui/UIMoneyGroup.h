@@ -13,7 +13,6 @@
 #include "core/QEventSystem.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "ui/MoneyGroupOpenCalls.h"
 #include "ui/UIBase.h"
 
 namespace engine {
@@ -107,8 +106,6 @@ class UIMoneyGroup final : public UIBase {
     bool AutoRunning() const { return m_autoRunning; }
     bool IsPausePromote() const { return m_isPausePromote; }
     float AutoCreateRoleInterval() const { return m_autoCreateRoleInterval; }
-
-    MoneyGroupOpenCalls::Calls openCalls;
 
     engine::Ref<engine::Transform> m_nodeTop;
     engine::Ref<engine::Button> m_btnDebugAddRes;

@@ -220,11 +220,10 @@ TEST_F(CSUtilsTest, LanguagesOfCountryCodes) {
     EXPECT_EQ(CSUtils::GetLanguageShortName(SystemLanguage::ChineseSimplified), "chs");
     EXPECT_EQ(CSUtils::GetLanguageShortName(SystemLanguage::German), "others");
 
-    Tools::StorageTool::g_Country = "中国大陆";
+    Tools::StorageTool::Current().g_Country = "中国大陆";
     EXPECT_EQ(Tools::StorageTool::GetLocalAreaType(), LocalAreaType::China);
-    Tools::StorageTool::g_Country = "Japan";
+    Tools::StorageTool::Current().g_Country = "Japan";
     EXPECT_EQ(Tools::StorageTool::GetLocalAreaType(), LocalAreaType::Other);
-    Tools::StorageTool::g_Country.clear();
 }
 
 TEST_F(CSUtilsTest, ScreenAndGeometry) {

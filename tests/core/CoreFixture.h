@@ -1,10 +1,7 @@
 #pragma once
-// A fresh engine per test and no manager, bus handler or singleton left over afterwards.
+// A fresh engine per test; no manager, bus handler or singleton is left over afterwards (the base
+// fixture resets them).
 
-#include "core/SingletonRegistry.h"
 #include "support/EngineFixture.h"
 
-class CoreTest : public testing_support::EngineTest {
-  protected:
-    void TearDown() override { Strake::Common::SingletonRegistry::DestroyAll(); }
-};
+class CoreTest : public testing_support::EngineTest {};

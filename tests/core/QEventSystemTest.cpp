@@ -8,6 +8,7 @@
 #include "core/GameEvent.h"
 #include "core/QEventSystem.h"
 #include "core/SceneEvent.h"
+#include "engine/assets/Pools.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "ui/UIEvent.h"
@@ -108,7 +109,7 @@ TEST_F(QEventSystemTest, AThrowingHandlerIsLoggedPassedOnAndLaterHandlersSkipped
     QEventSystem::RegisterEvent(GameEvent::DropTrash, &thrower, &Listener::Throw);
     QEventSystem::RegisterEvent(GameEvent::DropTrash, &c, &Listener::OnEvent);
     EXPECT_THROW(QEventSystem::SendEvent(GameEvent::DropTrash, {}), std::runtime_error);
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "boom"));
+    ExpectError("boom");
     EXPECT_EQ(calls, (std::vector<std::string>{"A:72:-"}));
     // The bus is usable afterwards.
     QEventSystem::UnRegisterEvent(GameEvent::DropTrash, &thrower, &Listener::Throw);
@@ -131,6 +132,42 @@ TEST_F(QEventSystemTest, HandlersOfADestroyedComponentAreDropped) {
     EXPECT_FALSE(QEventSystem::RegisterEvent(GameEvent::CreateGhost, &derived, &DerivedListener::OnEvent));
     QEventSystem::SendEvent(GameEvent::CreateGhost);
     EXPECT_EQ(calls.size(), 2u);
+}
+
+TEST_F(QEventSystemTest, HandlersOfAPooledObjectBelongToTheLifeTheyWereRegisteredIn) {
+    auto& original = engine::GameObject::Create("Npc_HuShi");
+    engine::GameObject::Create("Body", &original.transform());
+    auto& pools = engine().Service<engine::Pools>();
+    pools.CreatePool("Npc_HuShi", original);
+    const auto key = static_cast<int32_t>(GameEvent::CreateGhost);
+
+    for (const bool onChild : {false, true}) {
+        calls.clear();
+        engine::GameObject* nurse = pools.Spawn("Npc_HuShi");
+        ASSERT_NE(nurse, nullptr);
+        engine::GameObject& owner = onChild ? nurse->transform().GetChild(0)->gameObject() : *nurse;
+        auto& listener = owner.AddComponent<ListenerComponent>();
+        QEventSystem::RegisterEvent(GameEvent::CreateGhost, &listener, &ListenerComponent::OnEvent);
+        QEventSystem::SendEvent(GameEvent::CreateGhost);
+        ASSERT_EQ(calls.size(), 1u);
+
+        pools.Despawn(*nurse);
+        QEventSystem::SendEvent(GameEvent::CreateGhost);
+        EXPECT_EQ(calls.size(), 1u) << "a handler of the last life ran while the nurse waited in the pool";
+        ASSERT_EQ(pools.Spawn("Npc_HuShi"), nurse);
+        QEventSystem::SendEvent(GameEvent::CreateGhost);
+        EXPECT_EQ(calls.size(), 1u) << "a handler of the last life ran in the next one (child: " << onChild
+                                    << ")";
+        EXPECT_EQ(QEventSystem::HandlerCount(key), 0u);
+
+        // The new life registers afresh; the handler of the old one does not count as a double.
+        EXPECT_TRUE(
+            QEventSystem::RegisterEvent(GameEvent::CreateGhost, &listener, &ListenerComponent::OnEvent));
+        QEventSystem::SendEvent(GameEvent::CreateGhost);
+        EXPECT_EQ(calls.size(), 2u);
+        QEventSystem::UnRegisterEvent(GameEvent::CreateGhost, &listener, &ListenerComponent::OnEvent);
+        pools.Despawn(*nurse);
+    }
 }
 
 }  // namespace

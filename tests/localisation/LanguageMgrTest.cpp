@@ -83,15 +83,12 @@ TEST_F(LanguageMgrTest, StoredCodesAreKeptOrMended) {
         SetDevice(English, "US");
         engine::KeyValueStore& store = engine::Platform::Get().store();
         store.SetString(PlayerMgr::kStoreKey, "{\"curLanguage\":" + std::to_string(c.stored) + "}");
-        PlayerMgr::GetInstance().SetStore(&store);
         EXPECT_EQ(Mgr().GetSystemLanguage(), c.expected) << "stored " << c.stored;
         EXPECT_EQ(Record().curLanguage, static_cast<int32_t>(c.expected)) << "stored " << c.stored;
     }
 }
 
 TEST_F(LanguageMgrTest, TheChoiceReachesTheStoreWithTheNextSave) {
-    engine::KeyValueStore& store = engine::Platform::Get().store();
-    PlayerMgr::GetInstance().SetStore(&store);
     SetDevice(Japanese, "JP");
     ASSERT_EQ(Mgr().GetSystemLanguage(), Japanese);
     LocalizationMgr::SwitchLanguage(Korean);
@@ -99,7 +96,6 @@ TEST_F(LanguageMgrTest, TheChoiceReachesTheStoreWithTheNextSave) {
 
     Strake::Common::SingletonRegistry::DestroyAll();
     SetDevice(English, "US");
-    PlayerMgr::GetInstance().SetStore(&store);
     EXPECT_EQ(Mgr().GetSystemLanguage(), Korean) << "the stored choice wins over the device";
 }
 
@@ -135,7 +131,7 @@ TEST_F(LanguageMgrTest, EachLanguageReadsItsColumn) {
 TEST_F(LanguageMgrTest, SwitchingSendsOneEventAndShowsTheToastInTheNewLanguage) {
     SetDevice(English, "US");
     ASSERT_EQ(Mgr().GetSystemLanguage(), English);
-    engine::log::ClearCaptured();
+    ClearLog();
 
     LocalizationMgr::SwitchLanguage(Japanese);
     EXPECT_EQ(switches, std::vector<LanguageId>{English}) << "one event, carrying the previous language";
@@ -149,7 +145,7 @@ TEST_F(LanguageMgrTest, SwitchingSendsOneEventAndShowsTheToastInTheNewLanguage) 
 TEST_F(LanguageMgrTest, TheSameOrAnUnsupportedLanguageChangesNothing) {
     SetDevice(English, "US");
     ASSERT_EQ(Mgr().GetSystemLanguage(), English);
-    engine::log::ClearCaptured();
+    ClearLog();
     for (LanguageId lang : {English, French, Unknown})
         LocalizationMgr::SwitchLanguage(lang);
     EXPECT_TRUE(switches.empty());

@@ -9,7 +9,6 @@
 #include "core/GameEvent.h"
 #include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
-#include "core/SingletonRegistry.h"
 #include "engine/platform/Platform.h"
 #include "localisation/LanguageMgr.h"
 #include "support/EngineFixture.h"
@@ -20,7 +19,6 @@ class LocalisationTest : public testing_support::EngineTest {
         switches.clear();
         QEventSystem::RegisterEvent(GameEvent::SwitchLanguage, &RecordSwitch);
     }
-    void TearDown() override { Strake::Common::SingletonRegistry::DestroyAll(); }
 
     static void SetDevice(LanguageId language, std::string country) {
         engine::Platform::Get().SetDeviceLocale({language, std::move(country)});

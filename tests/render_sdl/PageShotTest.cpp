@@ -1,9 +1,10 @@
-// Every page the manager can create, opened on its own and drawn: none may fail to show. With
-// HOSPITAL_PAGE_SHOTS (a comma list of page names) only those are drawn; the pictures go to
-// HOSPITAL_PAGE_SHOTS_DIR, else to the test binary's folder.
+// Every page the manager can create, opened on its own in a fresh engine and drawn: none may fail
+// to show. With HOSPITAL_PAGE_SHOTS (a comma list of page names) only those are drawn; the pictures
+// go to HOSPITAL_PAGE_SHOTS_DIR, else to the test binary's folder.
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -11,17 +12,22 @@
 #include <vector>
 
 #include "core/PlayerMgr.h"
-#include "core/RegisterGameComponentTypes.h"
 #include "core/SingletonRegistry.h"
 #include "engine/render/sdl/SdlApp.h"
 #include "support/EngineFixture.h"
 #include "ui/UIManager.h"
+#include "ui/UIPages.h"
 
 namespace {
 
-std::vector<std::string> RequestedPages(const UIManager& ui) {
+// Read before any engine runs: a manager of its own, never initialised, only lists the classes.
+std::vector<std::string> RequestedPages() {
     const char* list = std::getenv("HOSPITAL_PAGE_SHOTS");
-    if (!list || !*list) return ui.PageClassNames();
+    if (!list || !*list) {
+        UIManager classes;
+        RegisterPageClasses(classes);
+        return classes.PageClassNames();
+    }
     std::vector<std::string> pages;
     std::stringstream in(list);
     for (std::string name; std::getline(in, name, ',');)
@@ -36,32 +42,34 @@ std::filesystem::path ShotDir() {
     return std::filesystem::temp_directory_path() / "hospital-page-shots";
 }
 
-class PageShots : public testing_support::EngineTest {
-  protected:
-    PageShots() {
-        RegisterGameComponentTypes();
-        PlayerMgr::GetInstance().SetStore(&store());
-    }
-    void TearDown() override { Strake::Common::SingletonRegistry::DestroyAll(); }
-};
+class PageShot : public testing_support::EngineTest, public ::testing::WithParamInterface<std::string> {};
 
-TEST_F(PageShots, EveryPageShowsAndDraws) {
+TEST_P(PageShot, ShowsAndDraws) {
+    const std::string& name = GetParam();
     UIManager& ui = UIManager::GetInstance();
+    ui.ShowPage(name);
+    StepSeconds(1.5);
+    UIBase* page = ui.GetPage(name);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->isOpen);
+
     const std::filesystem::path dir = ShotDir();
     std::filesystem::create_directories(dir);
-    for (const std::string& name : RequestedPages(ui)) {
-        SCOPED_TRACE(name);
-        ui.ShowPage(name);
-        StepSeconds(1.5);
-        UIBase* page = ui.GetPage(name);
-        ASSERT_NE(page, nullptr);
-        EXPECT_TRUE(page->isOpen);
-        const std::string file = (dir / (name + ".png")).string();
-        ASSERT_TRUE(engine::sdl::RenderScreenshot(engine(), file, {.frames = 1}));
-        EXPECT_GT(std::filesystem::file_size(file), 0u);
-        ui.ClosePage(name, nullptr);
-        StepSeconds(1);
-    }
+    const std::string file = (dir / (name + ".png")).string();
+    ASSERT_TRUE(engine::sdl::RenderScreenshot(engine(), file, {.frames = 1}));
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+
+    ui.ClosePage(name, nullptr);
+    StepSeconds(1);
+    EXPECT_FALSE(page->isOpen);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageShot, ::testing::ValuesIn(RequestedPages()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
 
 }  // namespace

@@ -1,14 +1,11 @@
 #pragma once
 // A fresh engine with the platform's stand-ins and no manager left over afterwards.
 
-#include "core/SingletonRegistry.h"
 #include "engine/platform/Platform.h"
 #include "support/EngineFixture.h"
 
 class ServicesTest : public testing_support::EngineTest {
   protected:
-    void TearDown() override { Strake::Common::SingletonRegistry::DestroyAll(); }
-
     static engine::Platform& platform() { return engine::Platform::Get(); }
     static engine::CrashReporter& reporter() { return platform().crashReporter(); }
     static engine::AnalyticsRecorder& analytics() { return platform().analytics(); }

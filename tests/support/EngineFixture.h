@@ -1,44 +1,99 @@
 #pragma once
 // A fresh engine per test: fixed 1/60 s steps, an empty active scene, a fake wall clock, the shared
-// random generator seeded, and an in-memory save store.
+// random generator seeded, and an in-memory save store. Every test starts from a clean process: no
+// manager (nor the switches, tables and bus handlers they hold) and no captured log line is left
+// from the one before, and none of this test's is left for the next. A test fails when it logs an
+// error it did not declare with ExpectError, or declares one that is never logged.
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "core/SingletonRegistry.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/MemoryStore.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
 
 namespace testing_support {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr uint32_t kSeed = 12345;
 
     EngineTest()
         : clock_(std::make_shared<engine::FakeClock>(
-              engine::DateTime(2026, 3, 2, 9, 0, 0, engine::DateTimeKind::Utc))),
-          engine_(std::make_unique<engine::Engine>(engine::Engine::Options{true, 1.0 / 60.0, kSeed})) {
+              engine::DateTime(2026, 3, 2, 9, 0, 0, engine::DateTimeKind::Utc))) {
+        ResetProcessState();
+        // The engine seeds the shared random generator.
+        engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{true, 1.0 / 60.0, kSeed});
         engine::SetClock(clock_);
-        engine::log::ClearCaptured();
         engine_->scenes().CreateEmptyScene("Test");
     }
+    // Checked after the engine is gone, so errors of the tear-down (a destroy hook, a late
+    // callback) count as the test's own.
     ~EngineTest() override {
+        // The managers go while the engine they schedule on is still there.
+        Strake::Common::SingletonRegistry::DestroyAll();
         engine_.reset();
         engine::SetClock(nullptr);
+        CheckErrors();
+    }
+
+    // The test is about an error: some error line must contain the text; each such line is then
+    // expected.
+    void ExpectError(std::string text) { expectedErrors_.push_back(std::move(text)); }
+    // Empties the captured log for a test that reads only what comes next; its error lines still
+    // count at the end.
+    void ClearLog() {
+        KeepErrors();
+        engine::log::ClearCaptured();
     }
 
     engine::Engine& engine() { return *engine_; }
     engine::FakeClock& clock() { return *clock_; }
-    engine::MemoryStore& store() { return store_; }
+    // The platform's store: the in-memory one it starts with.
+    engine::MemoryStore& store() {
+        auto* memory = dynamic_cast<engine::MemoryStore*>(&engine::Platform::Get().store());
+        if (!memory) throw std::logic_error("the platform's store is not the in-memory one");
+        return *memory;
+    }
     void StepFrames(int64_t n) { engine_->StepFrames(n); }
     void StepSeconds(double s) { engine_->StepSeconds(s); }
 
-private:
+  private:
+    // What a test that did not run in this fixture may have left behind.
+    static void ResetProcessState() {
+        Strake::Common::SingletonRegistry::DestroyAll();
+        engine::log::ClearCaptured();
+        engine::SetClock(nullptr);
+    }
+
+    void KeepErrors() {
+        for (const engine::log::Line& line : engine::log::Captured())
+            if (line.level == engine::log::Level::Error) errors_.push_back(line.text);
+    }
+    void CheckErrors() {
+        KeepErrors();
+        engine::log::ClearCaptured();
+        std::vector<bool> seen(expectedErrors_.size(), false);
+        for (const std::string& error : errors_) {
+            bool declared = false;
+            for (size_t i = 0; i < expectedErrors_.size(); ++i)
+                if (error.find(expectedErrors_[i]) != std::string::npos) declared = seen[i] = true;
+            if (!declared) ADD_FAILURE() << "unexpected error logged (ExpectError declares one): " << error;
+        }
+        for (size_t i = 0; i < expectedErrors_.size(); ++i)
+            if (!seen[i]) ADD_FAILURE() << "expected an error containing \"" << expectedErrors_[i] << "\"";
+    }
+
+    std::vector<std::string> expectedErrors_;
+    std::vector<std::string> errors_;  // error lines kept over ClearLog
     std::shared_ptr<engine::FakeClock> clock_;
-    engine::MemoryStore store_;
     std::unique_ptr<engine::Engine> engine_;
 };
 

@@ -25,7 +25,6 @@ using engine::Value;
 class ConfirmTest : public UITest {
   protected:
     ConfirmTest() {
-        PlayerMgr::GetInstance().SetStore(&store());
         PlayerMgr::GetInstance().InitOrLoadData();
         LanguageMgr::GetInstance().SetSystemLanguage(LanguageId::English);
         QEventSystem::RegisterEvent(GameEvent::CancelSwitchLang, this, &ConfirmTest::OnCancel);

@@ -11,7 +11,6 @@
 
 #include "core/FPSMonitor.h"
 #include "core/Login.h"
-#include "core/OpenCalls.h"
 #include "core/PlayerMgr.h"
 #include "core/SceneManager.h"
 #include "engine/assets/Assets.h"
@@ -19,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "localisation/LanguageMgr.h"
+#include "progression/HistoryMgr.h"
 #include "progression/HistoryType.h"
 #include "ui/UICameraRenderTexture.h"
 #include "ui/UIFixture.h"
@@ -46,7 +46,6 @@ class LoadingTest : public UITest {
     LoadingTest() {
         engine().Service<engine::Assets>();
         engine().scenes().SetLoader(scenes);
-        PlayerMgr::GetInstance().SetStore(&store());
         PlayerMgr::GetInstance().InitOrLoadData();
         LanguageMgr::GetInstance().SetSystemLanguage(LanguageId::English);
     }
@@ -158,7 +157,7 @@ TEST_F(LoadingTest, ANewPlayerIsRegisteredAndStartsLoading) {
 }
 
 TEST_F(LoadingTest, APlayerWhoCreatedAPatientOnlyStartsLoading) {
-    OpenCalls::AddHistoryCount(HistoryType::CreatePatient, 1);
+    HistoryMgr::GetInstance().AddHistoryCount(HistoryType::CreatePatient, 1);
     OpenPage<UILoading>();
     EXPECT_EQ(Events("register"), 0u);
     EXPECT_EQ(Events("start_loading"), 1u);

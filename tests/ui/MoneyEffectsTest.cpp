@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/TweenService.h"
 #include "engine/time/Tweens.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -193,12 +196,29 @@ TEST_F(RunningNumTextTest, NumberDuringARollEndsOnTheLatest) {
     EXPECT_EQ(text->text, "2,000");
 }
 
+// Destroyed during its roll or while a roll waits out its delay: nothing of the roll runs on, and
+// no callback reaches the destroyed text (an error or a report would fail the test).
 TEST_F(RunningNumTextTest, DestroyedMidRollIsQuiet) {
+    std::vector<std::string> reported;
+    engine().SetExceptionReporter([&](const std::string& where, const std::exception& e) {
+        reported.push_back(where + ": " + e.what());
+    });
+    auto& tweens = engine::TweenService::Current();
+    auto& scheduler = engine::Scheduler::Get();
+    const size_t timersBefore = scheduler.PendingCount();
+
     roller->SetNumber(1000, 0);
     StepFrames(3);
+    ASSERT_GT(tweens.ActiveCount(), 0) << "the roll is running";
+    roller->SetNumber(2000, 0.5f);
+    ASSERT_GT(scheduler.PendingCount(), timersBefore) << "the next roll waits for its delay";
+
     engine::Destroy(&roller->gameObject());
-    StepSeconds(0.4);
-    SUCCEED();
+    StepFrames(1);
+    EXPECT_EQ(tweens.ActiveCount(), 0) << "the roll and its pulse end with the text, not when due";
+    StepSeconds(1.0);
+    EXPECT_EQ(scheduler.PendingCount(), timersBefore) << "the delayed roll went with the text";
+    EXPECT_EQ(reported, std::vector<std::string>{});
 }
 
 class DotAndLevelTest : public UITest {};

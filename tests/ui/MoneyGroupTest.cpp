@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "characters/RoleMgr.h"
 #include "core/CSUtils.h"
 #include "core/GameEvent.h"
 #include "core/GameMgr.h"
 #include "core/LevelMgr.h"
 #include "core/MoneyData.h"
-#include "core/OpenCalls.h"
 #include "core/PlayerMgr.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
@@ -22,7 +22,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "hospital/PowerUpMgr.h"
 #include "localisation/LanguageMgr.h"
+#include "progression/HistoryMgr.h"
+#include "tutorial/GuideMgr.h"
 #include "ui/RunningNumText.h"
 #include "ui/TipInfo.h"
 #include "ui/TweenSlider.h"
@@ -84,16 +87,9 @@ class MoneyGroupTest : public UITest {
                 [name](std::string_view) { return std::optional<nlohmann::json>(PlainPage(name)); });
             ui().RegisterPageClass(name, [name] { return std::make_unique<NamedPage>(name); });
         }
-        GameMgrOpenCalls& calls = GameMgr::GetInstance().openCalls;
-        calls.PatientCount = [this] { return patients; };
-        calls.GetMaxPatientsCount = [this] { return capacity; };
-        calls.ClickCreatePatient = [this] {
-            ++requests;
-            return std::optional<GameMgrOpenCalls::Patient>();
-        };
-        calls.CreateCameraFollowPatient = calls.ClickCreatePatient;
+        RoleMgr::GetInstance().maxPatientsCount = 12;
         // A player past the first tutorials: opening the bar starts the arrivals.
-        OpenCalls::AddHistoryCount(HistoryType::CreatePatient, 1);
+        HistoryMgr::GetInstance().AddHistoryCount(HistoryType::CreatePatient, 1);
     }
 
     // Opens the home screen and returns the bar once it has had its first refresh.
@@ -101,8 +97,7 @@ class MoneyGroupTest : public UITest {
         OpenPage<HomePage>();
         UIMoneyGroup* bar = ui().GetPage<UIMoneyGroup>();
         EXPECT_NE(bar, nullptr);
-        bar->openCalls.StartGuide = [this](GuideType type) { guides.push_back(type); };
-        bar->openCalls.GetCurrentGuideType = [this] { return runningGuide; };
+        bar->CreatePatientTimer().AddCompleteCallback([this] { ++requests; });
         return *bar;
     }
 
@@ -117,11 +112,19 @@ class MoneyGroupTest : public UITest {
         return n;
     }
 
-    int32_t patients = 0;
-    int32_t capacity = 12;
-    int requests = 0;
-    GuideType runningGuide = GuideType::None;
-    std::vector<GuideType> guides;
+    int requests = 0;  // cycles of the arrival timer, each a request to the game manager
+    // The tutorials asked for, as the guide manager logs them until it runs guides.
+    static std::vector<GuideType> Guides() {
+        std::vector<GuideType> guides;
+        constexpr std::string_view kPrefix = "GuideMgr::StartGuide ";
+        for (const engine::log::Line& line : engine::log::Captured()) {
+            if (!line.text.starts_with(kPrefix)) continue;
+            const std::string_view rest = std::string_view(line.text).substr(kPrefix.size());
+            if (const auto type = engine::ParseEnum<GuideType>(rest.substr(0, rest.find(':'))))
+                guides.push_back(*type);
+        }
+        return guides;
+    }
     PageEventLog pageEvents;
 };
 
@@ -194,7 +197,7 @@ TEST_F(MoneyGroupTest, TextsFollowGoldDiamondsLevelAndPatients) {
 
     PlayerMgr::GetInstance().AddGold(123456);
     PlayerMgr::GetInstance().AddDiamond(42);
-    patients = 3;
+    RoleMgr::GetInstance().patientCount = 3;
     QEventSystem::SendEvent(GameEvent::CreatePatient);
     StepSeconds(0.5);
     EXPECT_EQ(gold->text, MoneyData(data().gold).GetUnitFormat());
@@ -222,7 +225,7 @@ TEST_F(MoneyGroupTest, TextsFollowGoldDiamondsLevelAndPatients) {
 
 TEST_F(MoneyGroupTest, FullHospitalReadsFull) {
     UIMoneyGroup& bar = OpenBar();
-    patients = 12;
+    RoleMgr::GetInstance().patientCount = 12;
     QEventSystem::SendEvent(GameEvent::CreatePatient);
     EXPECT_EQ(bar.m_txt_patients->text, "12/12");
     EXPECT_EQ(bar.m_promoteText->text, Lang("h_tip17"));
@@ -267,13 +270,13 @@ TEST_F(MoneyGroupTest, FallingBelow2100StartsThePenaltyTutorialOrPageOncePerCros
     PlayerMgr& player = PlayerMgr::GetInstance();
     data().happy = 2150;
     player.MinusHappy(100, 0);  // 2150 -> 2050: first penalty ever
-    EXPECT_EQ(guides, std::vector<GuideType>{GuideType::LowRankDeBuff});
+    EXPECT_EQ(Guides(), std::vector<GuideType>{GuideType::LowRankDeBuff});
     player.MinusHappy(100, 0);  // 2050 -> 1950: already below
-    EXPECT_EQ(guides.size(), 1u);
+    EXPECT_EQ(Guides().size(), 1u);
     StepSeconds(0.5);
     EXPECT_EQ(OpenedCount("UIGetDebuff"), 0);
 
-    OpenCalls::AddHistoryCount(HistoryType::ReduceRevenueBuff, 1);
+    HistoryMgr::GetInstance().AddHistoryCount(HistoryType::ReduceRevenueBuff, 1);
     data().happy = 2100;
     player.MinusHappy(1, 0);  // 2100 -> 2099 crosses
     StepSeconds(0.5);
@@ -282,16 +285,16 @@ TEST_F(MoneyGroupTest, FallingBelow2100StartsThePenaltyTutorialOrPageOncePerCros
     player.MinusHappy(100, 0);  // crosses again while the penalty page is open
     StepSeconds(0.5);
     EXPECT_EQ(OpenedCount("UIGetDebuff"), 1) << "an open penalty page is not shown again";
-    EXPECT_EQ(guides.size(), 1u);
+    EXPECT_EQ(Guides().size(), 1u);
 }
 
 TEST_F(MoneyGroupTest, NoPenaltyWhileATutorialRuns) {
     OpenBar();
-    runningGuide = GuideType::FixEquipment;
+    GuideMgr::GetInstance().currentGuideType = GuideType::FixEquipment;
     data().happy = 2150;
     PlayerMgr::GetInstance().MinusHappy(100, 0);
     StepSeconds(0.5);
-    EXPECT_TRUE(guides.empty());
+    EXPECT_TRUE(Guides().empty());
     EXPECT_EQ(OpenedCount("UIGetDebuff"), 0);
 }
 
@@ -303,9 +306,9 @@ TEST_F(MoneyGroupTest, ReachingTheTopEarnsAStarUpToThree) {
     data().happy = 9950;
     player.AddHappy(50, DepartmentType::Unkown);  // 9950 -> 10000, no boost used yet
     EXPECT_EQ(hospital.Star, 2);
-    EXPECT_EQ(guides, std::vector<GuideType>{GuideType::HighRankBuff});
+    EXPECT_EQ(Guides(), std::vector<GuideType>{GuideType::HighRankBuff});
 
-    OpenCalls::AddHistoryCount(HistoryType::SpeedCureBuff, 1);
+    HistoryMgr::GetInstance().AddHistoryCount(HistoryType::SpeedCureBuff, 1);
     data().happy = 9999;
     player.AddHappy(1, DepartmentType::Unkown);  // 9999 -> 10000 counts as reaching the top
     EXPECT_EQ(hospital.Star, 3);
@@ -316,7 +319,7 @@ TEST_F(MoneyGroupTest, ReachingTheTopEarnsAStarUpToThree) {
     player.AddHappy(50, DepartmentType::Unkown);
     StepSeconds(0.5);
     EXPECT_EQ(hospital.Star, 3) << "three stars are the most";
-    EXPECT_EQ(guides.size(), 1u);
+    EXPECT_EQ(Guides().size(), 1u);
 
     hospital.Star = 0;
     data().happy = 9000;
@@ -334,9 +337,7 @@ TEST_F(MoneyGroupTest, ArrivalIntervalFromThePosterTimeBonusAutoClickAndTheLitte
     EXPECT_FLOAT_EQ(timer.Period(), 7.0f);
 
     float bonus = 2.0f;
-    bar.openCalls.GetDepartmentPowerUp = [&](DepartmentType d, PowerUpType t) {
-        return d == DepartmentType::All && t == PowerUpType::AddRoleSpeed ? bonus : 0.0f;
-    };
+    PowerUpMgr::GetInstance().departmentPowerUps[DepartmentType::All][PowerUpType::AddRoleSpeed] = bonus;
     QEventSystem::SendEvent(GameEvent::UpdateDepartmentPowerUp,
                             {Value(DepartmentType::All), Value(PowerUpType::AddHappy), Value(1.0f)});
     EXPECT_FLOAT_EQ(timer.Period(), 7.0f) << "another kind of bonus changes nothing";
@@ -344,10 +345,11 @@ TEST_F(MoneyGroupTest, ArrivalIntervalFromThePosterTimeBonusAutoClickAndTheLitte
                             {Value(DepartmentType::All), Value(PowerUpType::AddRoleSpeed), Value(bonus)});
     EXPECT_FLOAT_EQ(timer.Period(), 9.0f);
     bonus = -3.0f;
+    PowerUpMgr::GetInstance().departmentPowerUps[DepartmentType::All][PowerUpType::AddRoleSpeed] = bonus;
     QEventSystem::SendEvent(GameEvent::UpdateAutoCreateRole);
     EXPECT_FLOAT_EQ(timer.Period(), 4.0f) << "the bonus is added with its sign";
 
-    bonus = 0;
+    PowerUpMgr::GetInstance().departmentPowerUps.Clear();
     PlayerMgr::GetInstance().AddAutoClick(5.0f);
     bar.UpdateAutoCreateRoleInterval();
     EXPECT_FLOAT_EQ(timer.Period(), 3.5f);
@@ -355,7 +357,7 @@ TEST_F(MoneyGroupTest, ArrivalIntervalFromThePosterTimeBonusAutoClickAndTheLitte
     bar.UpdateAutoCreateRoleInterval();
     EXPECT_FLOAT_EQ(timer.Period(), 7.0f);
 
-    runningGuide = GuideType::CleanTrash;
+    GuideMgr::GetInstance().currentGuideType = GuideType::CleanTrash;
     QEventSystem::SendEvent(GameEvent::StartCreatePatient);
     EXPECT_FLOAT_EQ(timer.Period(), 1.0f);
     const int before = requests;
@@ -413,7 +415,7 @@ TEST_F(MoneyGroupTest, PauseKeepsTheElapsedTimeAndResumeCompletesTheCycle) {
 
 TEST_F(MoneyGroupTest, FullHospitalHoldsTheTimerUntilADeparture) {
     UIMoneyGroup& bar = OpenBar();
-    patients = 12;
+    RoleMgr::GetInstance().patientCount = 12;
     QEventSystem::SendEvent(GameEvent::StartCreatePatient);
     EXPECT_FALSE(bar.AutoRunning());
     EXPECT_TRUE(bar.CreatePatientTimer().IsPaused());
@@ -421,7 +423,7 @@ TEST_F(MoneyGroupTest, FullHospitalHoldsTheTimerUntilADeparture) {
     StepSeconds(20.0);
     EXPECT_EQ(requests, before);
 
-    patients = 11;
+    RoleMgr::GetInstance().patientCount = 11;
     QEventSystem::SendEvent(GameEvent::RecyclePatient);
     EXPECT_TRUE(bar.AutoRunning());
     EXPECT_FALSE(bar.CreatePatientTimer().IsPaused());
@@ -433,11 +435,11 @@ TEST_F(MoneyGroupTest, FullHospitalHoldsTheTimerUntilADeparture) {
 
 TEST_F(MoneyGroupTest, NewPlayerStartsTheWelcomeTutorialInsteadOfArrivals) {
     UIMoneyGroup& bar = OpenBar();
-    OpenCalls::AddHistoryCount(HistoryType::CreatePatient, -1);
+    HistoryMgr::GetInstance().AddHistoryCount(HistoryType::CreatePatient, -1);
     data().guideDict[GuideType::WelcomeNew] = true;
     QEventSystem::SendEvent(GameEvent::PauseCreatePatient);
     bar.CheckNewUser();
-    EXPECT_EQ(guides, std::vector<GuideType>{GuideType::WelcomeNew});
+    EXPECT_EQ(Guides(), std::vector<GuideType>{GuideType::WelcomeNew});
     EXPECT_TRUE(data().guideDict.Empty()) << "the saved tutorial flags are cleared";
     EXPECT_TRUE(bar.IsPausePromote()) << "no StartCreatePatient for a new player";
 
@@ -466,7 +468,7 @@ TEST_F(MoneyGroupTest, TooltipsPointAtTheirButtonUnlessATutorialRuns) {
     StepSeconds(0.5);
     EXPECT_EQ(tips->m_pageData.AsRecord<TipInfo>().TipData, "h_icon_desc05");
 
-    runningGuide = GuideType::CleanTrash;
+    GuideMgr::GetInstance().currentGuideType = GuideType::CleanTrash;
     bar.m_btnMoneyBg->onClick.Invoke();
     StepSeconds(0.5);
     EXPECT_EQ(tips->m_pageData.AsRecord<TipInfo>().TipData, "h_icon_desc05")

@@ -25,7 +25,6 @@ using engine::GameObject;
 class SettingsTest : public UITest {
   protected:
     SettingsTest() {
-        PlayerMgr::GetInstance().SetStore(&store());
         PlayerMgr::GetInstance().InitOrLoadData();
         LanguageMgr::GetInstance().SetSystemLanguage(LanguageId::English);
         GameObject& root = GameObject::Create("GameRoot");

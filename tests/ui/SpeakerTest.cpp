@@ -6,14 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "characters/RoleMgr.h"
 #include "core/GameEvent.h"
+#include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Format.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Text.h"
+#include "hospital/DepartmentDataMgr.h"
+#include "hospital/DepartmentMgr.h"
+#include "hospital/GameSceneEventTarget.h"
+#include "incidents/TrashMgr.h"
 #include "localisation/LanguageMgr.h"
+#include "progression/RedDotMgr.h"
+#include "progression/TrophyMgr.h"
+#include "tutorial/GuideMgr.h"
 #include "ui/SpeakerMgr.h"
 #include "ui/SpeakerMsg.h"
 #include "ui/UIEvent.h"
@@ -21,29 +30,44 @@
 
 namespace {
 
-// What the hospital answers the banner's checks; everything quiet unless a test says otherwise.
+// What the hospital answers the banner's checks, set on the managers the banner asks; everything
+// quiet unless a test says otherwise.
 struct FakeHospital {
-    bool guide = false;
-    bool missionRedDot = false;
-    std::set<DepartmentType> canUnlock;
-    int32_t trophies = 0;
-    int32_t trash = 0;
-    int32_t awardCars = 0;
-    int32_t waitingPatients = 1;  // some queue exists, so the patient-queue check stays quiet
+    struct Guide {
+        void operator=(bool on) {
+            GuideMgr::GetInstance().currentGuideType = on ? GuideType::FixEquipment : GuideType::None;
+        }
+    } guide;
+    struct MissionDot {
+        void operator=(bool lit) { RedDotMgr::GetInstance().redDotResults[RedDotType::Mission] = lit; }
+    } missionRedDot;
+    struct CanUnlock {
+        void operator=(std::initializer_list<DepartmentType> types) {
+            clear();
+            for (DepartmentType t : types)
+                DepartmentMgr::GetInstance().departmentLockStates[t] = LockStateType::CanUnLock;
+        }
+        void clear() { DepartmentMgr::GetInstance().departmentLockStates.Clear(); }
+    } canUnlock;
+    struct Trophies {
+        void operator=(int32_t n) { TrophyMgr::GetInstance().availableItemCount = n; }
+    } trophies;
+    struct Trash {
+        void operator=(int32_t n) { TrashMgr::GetInstance().trashCount = n; }
+    } trash;
+    struct AwardCars {
+        void operator=(int32_t n) { RoleMgr::GetInstance().awardCarCount = n; }
+    } awardCars;
+    // Some queue exists by default, so the patient-queue check stays quiet.
+    struct WaitingPatients {
+        void operator=(int32_t n) {
+            auto& queues = GameSceneEventTarget::GetInstance().waitQueueLengths;
+            queues.Clear();
+            if (n > 0) queues[DepartmentType::Poor] = n;
+        }
+    } waitingPatients;
 
-    SpeakerOpenCalls::Calls Calls() {
-        SpeakerOpenCalls::Calls c;
-        c.IsGuide = [this] { return guide; };
-        c.WaitQueueLength = [this](DepartmentType) { return waitingPatients; };
-        c.IsAllDepartmentsUnlocked = [] { return true; };
-        c.DepartmentCanUnlock = [this](DepartmentType t) { return canUnlock.count(t) > 0; };
-        c.GetDepartmentName = [](DepartmentType t) { return engine::ToString(t); };
-        c.IsMissionRedDot = [this] { return missionRedDot; };
-        c.GetAvailableItemCount = [this] { return trophies; };
-        c.GetTrashCount = [this] { return trash; };
-        c.GetAwardCarCount = [this] { return awardCars; };
-        return c;
-    }
+    void Apply() { waitingPatients = 1; }
 };
 
 std::vector<SpeakerMsgType> Kinds(const std::list<SpeakerMsgData>& queue) {
@@ -63,7 +87,7 @@ class SpeakerTest : public UITest {
         bannerObject = &assets.Instantiate(*banner);
         speaker = bannerObject->GetComponent<SpeakerMsg>();
         ASSERT_NE(speaker, nullptr);
-        mgr().openCalls = hospital.Calls();
+        hospital.Apply();
         mgr().SetSpeakerComponent(speaker);
     }
 
@@ -132,7 +156,8 @@ TEST_F(SpeakerTest, MessageOpensRollsItsLoopsAndCloses) {
     EXPECT_FLOAT_EQ(BannerScaleX(), 1.0f);
     EXPECT_NEAR(Now() - start, 0.3, 0.05);
     const std::string expected =
-        engine::Format(LanguageMgr::GetInstance().GetLanguageText("h_labatip_15"), std::string("Poor"));
+        engine::Format(LanguageMgr::GetInstance().GetLanguageText("h_labatip_15"),
+                       DepartmentDataMgr::GetInstance().GetDepartmentName(DepartmentType::Poor));
     EXPECT_EQ(Content().text, expected);
     EXPECT_FLOAT_EQ(Content().transform().localPosition().x, speaker->m_maskWidth * 0.5f);
 
@@ -311,11 +336,10 @@ TEST_F(SpeakerTest, HospitalChecksRaiseTheirMessageFromTheThreshold) {
 
 TEST_F(SpeakerTest, UnlockCheckNamesTheFirstLockedDepartment) {
     hospital.canUnlock = {DepartmentType::Phone, DepartmentType::OCD};
-    mgr().openCalls.IsAllDepartmentsUnlocked = [] { return false; };
-    mgr().openCalls.GetAllDepartmentTypes = [] {
-        return std::vector{DepartmentType::Poor, DepartmentType::OCD, DepartmentType::Phone};
-    };
-    mgr().openCalls.IsDepartmentUnlock = [](DepartmentType t) { return t == DepartmentType::Poor; };
+    auto& departments = PlayerMgr::GetInstance().CurrentHospitalData().DepartmentDataDic;
+    departments.emplace();
+    for (DepartmentType t : {DepartmentType::Poor, DepartmentType::OCD, DepartmentType::Phone})
+        (*departments)[t].UnLock = t == DepartmentType::Poor;
     StepSeconds(3.0);  // one cycle, inside the first pause: the message is queued
     ASSERT_EQ(Kinds(mgr().MsgQueue()), std::vector{SpeakerMsgType::UnlockDepart});
     EXPECT_EQ(mgr().MsgQueue().front().param.AsEnum<DepartmentType>(), DepartmentType::OCD);

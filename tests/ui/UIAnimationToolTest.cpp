@@ -16,6 +16,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "hospital/DepartmentMgr.h"
 #include "ui/UI3DModelMgr.h"
 #include "ui/UIAnimationTool.h"
 #include "ui/UIFixture.h"
@@ -161,11 +162,13 @@ class UI3DModelTest : public UITest {
         };
         assets.AddRule("Prefab/Role/", model);
         assets.AddRule("Prefab/TestDevice/", model);
-        mgr().openCalls.CreateDepartmentCureDevice = [this](DepartmentType type) {
-            created.push_back(type);
-            return std::vector{ResourceMgr::GetInstance().LoadPrefabFromRes<engine::GameObject>(
-                "Prefab/TestDevice/Device_" + engine::ToString(type))};
-        };
+        // The device object each department's scene holds.
+        for (DepartmentType type : {DepartmentType::Poor, DepartmentType::Phone}) {
+            engine::GameObject& device = engine::GameObject::Create("Device_" + engine::ToString(type));
+            engine::GameObject::Create("Body", &device.transform());
+            DepartmentMgr::GetInstance().departmentCureDevices[type] =
+                engine::Ref<engine::GameObject>(device);
+        }
     }
 
     UI3DModelMgr& mgr() { return UI3DModelMgr::GetInstance(); }
@@ -206,8 +209,6 @@ class UI3DModelTest : public UITest {
         for (const engine::Transform* child : obj.transform().children())
             EXPECT_EQ(child->gameObject().layer(), role);
     }
-
-    std::vector<DepartmentType> created;
 };
 
 TEST_F(UI3DModelTest, StaffAfterPatientReplacesTheModelInTheParkedCharacterRig) {
@@ -255,7 +256,7 @@ TEST_F(UI3DModelTest, DevicesHeldAreKeptUntilHideWhicheverDepartmentIsAskedFor) 
 
     const auto phone = mgr().ShowDepartmentCureDevice3DModel(DepartmentType::Phone);
     EXPECT_EQ(phone, poor) << "the devices of the first department are kept";
-    EXPECT_EQ(created, std::vector{DepartmentType::Poor});
+    EXPECT_EQ(poor[0]->name(), "Device_Poor");
 
     mgr().Hide();
     EXPECT_TRUE(mgr().cureDevice.empty());
@@ -263,14 +264,12 @@ TEST_F(UI3DModelTest, DevicesHeldAreKeptUntilHideWhicheverDepartmentIsAskedFor) 
     EXPECT_NE(poor[0]->transform().parent(), mgr().modelParent.Get()) << "the devices were not given back";
 
     const auto again = mgr().ShowDepartmentCureDevice3DModel(DepartmentType::Phone);
-    EXPECT_EQ(created, (std::vector{DepartmentType::Poor, DepartmentType::Phone}));
     ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(again[0]->name(), "Device_Phone") << "after Hide the department asked for gets its own";
 }
 
 TEST_F(UI3DModelTest, DepartmentWithoutDevicesParksTheDeviceRigAndSwitchingRigsParksTheOther) {
-    mgr().openCalls.CreateDepartmentCureDevice = [](DepartmentType) {
-        return std::vector<engine::GameObject*>{};
-    };
+    DepartmentMgr::GetInstance().departmentCureDevices.Clear();
     ASSERT_TRUE(mgr().ShowPatient3DModel(PatientOf(DepartmentType::Poor)));
     EXPECT_TRUE(mgr().ShowDepartmentCureDevice3DModel(DepartmentType::Poor).empty());
     EXPECT_FALSE(mgr().model) << "the character was not given back";

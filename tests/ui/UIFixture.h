@@ -1,24 +1,17 @@
 #pragma once
-// A fresh engine per test with the game's component types, the interface root and no manager,
-// bus handler or page left over afterwards.
+// A fresh engine per test with the interface root and no manager, bus handler or page left over
+// afterwards (the base fixture resets them).
 
 #include <string>
 #include <vector>
 
 #include "core/QEventSystem.h"
-#include "core/RegisterGameComponentTypes.h"
-#include "core/SingletonRegistry.h"
 #include "support/EngineFixture.h"
 #include "ui/UIEvent.h"
 #include "ui/UIManager.h"
 
 class UITest : public testing_support::EngineTest {
   protected:
-    UITest() { RegisterGameComponentTypes(); }
-    void TearDown() override {
-        Strake::Common::SingletonRegistry::DestroyAll();
-    }
-
     UIManager& ui() { return UIManager::GetInstance(); }
 
     // Shows the page and steps until its show has finished (its view visible and the pop done).

@@ -143,7 +143,7 @@ TEST_F(UIManagerTest, PagesAreParentedUnderTheirBandCanvas) {
     EXPECT_EQ(holding->transform->parent(), ui().GetBandCanvas(PageType::Holding));
     auto* noBand = OpenPage<TestNoBand>();
     EXPECT_EQ(noBand->transform->parent(), ui().GetBandCanvas(PageType::Fixed));
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, " pageOrderType = Null"));
+    ExpectError(" pageOrderType = Null");
     // Each band canvas sorts at its band's order.
     EXPECT_EQ(ui().GetBandCanvas(PageType::PopUp)->gameObject().GetComponent<engine::Canvas>()->sortingOrder,
               4000);
@@ -286,12 +286,13 @@ TEST_F(UIManagerTest, TouchReleasedOnTheRootClosesButNotOnAWidget) {
 TEST_F(UIManagerTest, RegistryAnswersNeutrallyAndRefusesDuplicates) {
     OpenPage<TestNormalA>();
     ui().AddPage(std::string(TestNormalA::kClassName), std::make_unique<TestNormalA>());
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "TestNormalA 已存在"));
+    ExpectError("TestNormalA 已存在");
     ui().DeletePage("NoSuchPage");
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "NoSuchPage 不存在"));
+    ExpectError("NoSuchPage 不存在");
     EXPECT_EQ(ui().GetPage(""), nullptr);
     EXPECT_EQ(ui().GetWidget("NoSuchPage", "btn_close"), nullptr);
     ui().ShowPage(std::string("NoSuchPage"));
+    ExpectError("UIManager: no page class named \"NoSuchPage\"");
     EXPECT_EQ(ui().GetPage("NoSuchPage"), nullptr);
 
     ui().LockUI(true);

@@ -21,6 +21,7 @@ namespace engine {
 
 class AnimationLibrary final : public EngineService {
   public:
+    ServiceOrder Order() const override { return ServiceOrder::AnimationLibrary; }
     // The controller file form of a path the rule knows, or nullopt.
     using Generator = std::function<std::optional<Json>(std::string_view path)>;
 

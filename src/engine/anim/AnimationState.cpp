@@ -47,7 +47,7 @@ std::shared_ptr<const TrackEntry> AnimationState::GetCurrent(int32_t trackIndex)
 
 int32_t AnimationState::AddComplete(CompleteHandler handler) {
     const int32_t id = nextHandlerId_++;
-    handlers_.push_back(Handler{id, std::move(handler)});
+    handlers_.push_back(Handler{id, std::move(handler), ObjectLife(owner_.Get())});
     return id;
 }
 
@@ -71,9 +71,12 @@ void AnimationState::Update(float delta) {
 }
 
 void AnimationState::ReportCompletion(const TrackEntry& entry) {
+    const auto ended = [](const Handler& h) { return h.life.bound() && !h.life.Alive(); };
+    std::erase_if(handlers_, ended);
     const std::vector<Handler> handlers = handlers_;  // a handler may add or remove handlers
     for (const Handler& h : handlers)
-        if (h.call) Engine::Current().Guard("skeleton animation complete", [&] { h.call(entry); });
+        if (h.call && !ended(h))
+            Engine::Current().Guard("skeleton animation complete", [&] { h.call(entry); });
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 // The tracks of a 2D skeletal animation: one animation per track, looping or not, and the
 // completion report. A looping animation completes at the end of every cycle, any other one
 // once, at its end (an animation of no duration at its first update). A handler that sets a new
-// animation on the track ends the reports of the one it replaces.
+// animation on the track ends the reports of the one it replaces. With an owner object, a
+// handler belongs to the owner's life it was added in: it is dropped once the owner is destroyed
+// or goes back to its pool.
 
 #include <cstdint>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
@@ -30,6 +33,7 @@ class AnimationState {
     using CompleteHandler = std::function<void(const TrackEntry&)>;
 
     void data(std::shared_ptr<const SkeletonData> data) { data_ = std::move(data); }
+    void owner(const GameObject* object) { owner_ = Ref<GameObject>(const_cast<GameObject*>(object)); }
     const std::shared_ptr<const SkeletonData>& data() const { return data_; }
 
     // Replaces what plays on the track. An animation the data does not have changes nothing and
@@ -50,11 +54,13 @@ class AnimationState {
     struct Handler {
         int32_t id;
         CompleteHandler call;
+        ObjectLife life;
     };
     void ReportCompletion(const TrackEntry& entry);
 
     std::shared_ptr<const SkeletonData> data_;
     std::vector<std::shared_ptr<TrackEntry>> tracks_;
+    Ref<GameObject> owner_;
     std::vector<Handler> handlers_;
     int32_t nextHandlerId_ = 1;
 };

@@ -17,7 +17,7 @@ class AnimationSystem final : public EngineService {
   public:
     static AnimationSystem& Get() { return Engine::Current().Service<AnimationSystem>(); }
 
-    int Order() const override { return 20; }
+    ServiceOrder Order() const override { return ServiceOrder::Animation; }
     void OnStep() override;
 
     void Add(Animator& animator);

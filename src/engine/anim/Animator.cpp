@@ -6,8 +6,8 @@
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/assets/ComponentTypes.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 namespace {
@@ -138,13 +138,14 @@ void Animator::Step(float deltaTime) {
         play.time = to;
         play.entered = false;
     }
-    Dispatch(fired);
+    Dispatch(fired, gameObject().life());
 }
 
-void Animator::Dispatch(const std::vector<Fired>& fired) {
+void Animator::Dispatch(const std::vector<Fired>& fired, uint32_t life) {
     for (const Fired& f : fired) {
-        // A receiver may destroy, disable or deactivate the animator: the rest is not delivered.
-        if (!Alive() || !isActiveAndEnabled()) return;
+        // A receiver may destroy, disable or deactivate the animator, or despawn its object (and
+        // spawn it again): the rest is not delivered.
+        if (!Alive() || !isActiveAndEnabled() || gameObject().life() != life) return;
         bool handled = false;
         Engine::Current().Guard(
             "animation event", [&] { handled = gameObject().SendMessage(f.function, {Value(f.parameter)}); });

@@ -9,7 +9,7 @@
 // at the very end included); a state entered in this step also fires its events at time 0.
 // Events go to the components of this object by function name (Component::ReceiveMessage with
 // the event's int), after every layer has advanced, and stop as soon as the animator is
-// destroyed, disabled or deactivated.
+// destroyed, disabled or deactivated, or its object's life ends (back to its pool).
 // Disabling or deactivating resets it: when enabled again its parameters have their defaults and
 // each layer is at its default state, time 0. Without a controller parameters are still kept and
 // read; nothing plays.
@@ -91,7 +91,7 @@ class Animator final : public Component {
     void LoadFromField();
     bool Holds(const AnimatorState& state) const;
     void EnterMatchingState(const AnimatorControllerLayer& layer, LayerPlay& play) const;
-    void Dispatch(const std::vector<Fired>& fired);
+    void Dispatch(const std::vector<Fired>& fired, uint32_t life);
 
     std::string controllerPath_;  // the serialized field
     float speed_ = 1;

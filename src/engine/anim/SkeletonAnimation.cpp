@@ -13,6 +13,7 @@ void SkeletonAnimation::skeletonData(std::shared_ptr<const SkeletonData> data) {
 }
 
 void SkeletonAnimation::Awake() {
+    state_.owner(&gameObject());
     AnimationSystem::Get().Add(*this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A 2D skeletal animation on an object (talking heads): its skeleton data and the state of its
-// tracks, advanced on game time x timeScale in frame phase 5 while active and enabled.
+// tracks, advanced on game time x timeScale in frame phase 5 while active and enabled. Completion
+// handlers added once it has awoken belong to its object's life (see AnimationState).
 
 #include <memory>
 #include <string>

@@ -1,7 +1,5 @@
 #include "engine/assets/Assets.h"
 
-#include "engine/BuiltinTypes.h"
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -35,7 +33,6 @@ bool IsValidPath(std::string_view path) {
 }  // namespace
 
 Assets::Assets() : root_(DefaultRoot()) {
-    RegisterBuiltinComponentTypes();
     Engine::Current().scenes().SetLoader(std::make_shared<TemplateSceneLoader>());
 }
 

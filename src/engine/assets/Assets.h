@@ -22,6 +22,7 @@ namespace engine {
 
 class Assets final : public EngineService {
   public:
+    ServiceOrder Order() const override { return ServiceOrder::Assets; }
     // Gives the template JSON of a path the rule knows, or nullopt.
     using Generator = std::function<std::optional<Json>(std::string_view path)>;
     using Predicate = std::function<bool(std::string_view path)>;

@@ -150,6 +150,9 @@ bool Pools::Despawn(GameObject& object) {
         members_.erase(key);
         return true;
     }
+    // Its life ends as with a destroy: nothing bound to it (timers, tweens, handlers, clip and
+    // arrival callbacks) fires while it waits or in its next life. Its OnDisable still ran in it.
+    object.BeginNewLife();
     t.SetParent(&PoolObject().transform(), true);
     t.SetLocalScale(scale);
     pool.spares.emplace_back(&object);

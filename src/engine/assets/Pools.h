@@ -1,8 +1,9 @@
 #pragma once
 // Object pools keyed by template name. Instances are made from a template, handed out by Spawn and
 // taken back by Despawn: spares wait inactive under the pool object, keeping their local scale.
-// Every spawn starts a new life on the object (GameObject::life); an instance destroyed while out
-// of the pool is simply forgotten.
+// Every spawn starts a new life on the object and its children (GameObject::life) and every despawn
+// ends it, exactly as a destroy would for what was bound to that life; an instance destroyed while
+// out of the pool is simply forgotten.
 
 #include <deque>
 #include <memory>
@@ -28,6 +29,7 @@ struct PoolSettings {
 
 class Pools final : public EngineService {
   public:
+    ServiceOrder Order() const override { return ServiceOrder::Pools; }
     struct Options {
         std::string name = "Pools";
         bool persistent = true;       // the pool object survives scene loads

@@ -1,11 +1,12 @@
 #pragma once
-// Where audio sources send what they play. The null output plays nothing and records every
-// request (tests and headless runs read it); a window backend may play sounds instead.
+// Where audio sources send what they play. The null output plays nothing and records the latest
+// requests (tests and headless runs read them); a window backend may play sounds instead.
 
 #include <string>
 #include <vector>
 
 #include "engine/base/EnumNames.h"
+#include "engine/base/History.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -33,15 +34,19 @@ class AudioOutput {
 
 class NullAudioOutput final : public AudioOutput {
   public:
+    // Requests kept; a long run keeps the latest.
+    static constexpr size_t kMaxEvents = 1000;
+
     void Submit(const AudioEvent& event) override { events_.push_back(event); }
 
-    const std::vector<AudioEvent>& events() const { return events_; }
-    // The clips of every Play and PlayOneShot, in order.
+    // The latest requests, oldest first.
+    const History<AudioEvent>& events() const { return events_; }
+    // The clips of every Play and PlayOneShot kept, in order.
     std::vector<std::string> Played() const;
     void Clear() { events_.clear(); }
 
   private:
-    std::vector<AudioEvent> events_;
+    History<AudioEvent> events_{kMaxEvents};
 };
 
 }  // namespace engine

@@ -15,6 +15,7 @@ namespace engine {
 
 class AudioSystem final : public EngineService {
   public:
+    ServiceOrder Order() const override { return ServiceOrder::Audio; }
     static AudioSystem& Get() { return Engine::Current().Service<AudioSystem>(); }
 
     AudioSystem() : output_(std::make_unique<NullAudioOutput>()) {}

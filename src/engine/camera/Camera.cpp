@@ -16,6 +16,7 @@ namespace {
 // The cameras that are enabled on active objects, for Camera::main.
 class Cameras final : public EngineService {
   public:
+    ServiceOrder Order() const override { return ServiceOrder::Cameras; }
     std::vector<Camera*> list;
 };
 

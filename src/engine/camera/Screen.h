@@ -10,6 +10,7 @@ namespace engine {
 
 class Screen final : public EngineService {
   public:
+    ServiceOrder Order() const override { return ServiceOrder::Screen; }
     static constexpr int32_t kDefaultWidth = 1080;
     static constexpr int32_t kDefaultHeight = 1920;
 

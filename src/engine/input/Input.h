@@ -35,12 +35,11 @@ struct Touch {
 class Input final : public EngineService {
   public:
     static constexpr int kMouseButtons = 3;
-    static constexpr int kOrder = -1000;  // first: the UI event system reads this frame's state
 
     // The running engine's input.
     static Input& Get();
 
-    int Order() const override { return kOrder; }
+    ServiceOrder Order() const override { return ServiceOrder::Input; }
     void OnPlatformEvents() override;
 
     int touchCount() const { return static_cast<int>(touches_.size()); }

@@ -7,6 +7,7 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshFloor.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -41,11 +42,45 @@ NavMeshBuildSettings Checked(const NavMeshSurface& s, int32_t id) {
     out.agentTypeID = id;
     if (std::isfinite(s.agentRadius) && s.agentRadius >= 0) out.agentRadius = s.agentRadius;
     if (std::isfinite(s.agentHeight) && s.agentHeight > 0) out.agentHeight = s.agentHeight;
-    if (std::isfinite(s.cellSize) && s.cellSize >= 0.01f && s.cellSize <= 10.0f) out.cellSize = s.cellSize;
-    if (out.agentRadius != s.agentRadius || out.agentHeight != s.agentHeight || out.cellSize != s.cellSize)
+    const bool cellGiven = std::isfinite(s.cellSize) && s.cellSize >= 0.01f && s.cellSize <= 10.0f;
+    out.cellSize = cellGiven ? s.cellSize : ChosenCellSize(out.agentRadius);
+    if (out.agentRadius != s.agentRadius || out.agentHeight != s.agentHeight ||
+        (!cellGiven && s.cellSize != 0))
         log::Warning("navigation surface '{}': bad radius, height or cell size; defaults used",
                      s.agentTypeName);
     return out;
+}
+
+// Everything a mesh is made from but the agent type: the pieces and the area names.
+uint64_t FloorKey(const std::vector<NavMeshBuilder::Piece>& pieces, const std::vector<std::string>& areas) {
+    NavMeshCache::Hasher hash;
+    hash.Int(NavMeshCache::kVersion).Int(static_cast<int64_t>(areas.size()));
+    for (const std::string& area : areas)
+        hash.Text(area);
+    hash.Int(static_cast<int64_t>(pieces.size()));
+    for (const NavMeshBuilder::Piece& piece : pieces) {
+        hash.Int(piece.area).Int(static_cast<int64_t>(piece.outline.size()));
+        for (const Vector3& p : piece.outline)
+            hash.Float(p.x).Float(p.y).Float(p.z);
+    }
+    return hash.value();
+}
+
+uint64_t TypeKey(uint64_t floorKey, const std::string& name, const NavMeshBuildSettings& s) {
+    NavMeshCache::Hasher hash;
+    hash.Int(static_cast<int64_t>(floorKey))
+        .Text(name)
+        .Float(s.agentRadius)
+        .Float(s.agentHeight)
+        .Float(s.cellSize);
+    return hash.value();
+}
+
+// The cache in the platform's data folder; none when the store is kept in memory.
+std::optional<NavMeshCache> CacheOfDataFolder() {
+    const Platform* platform = Engine::Current().FindService<Platform>();
+    if (!platform || !platform->device().DataFolder()) return std::nullopt;
+    return NavMeshCache(*platform->device().DataFolder() / NavMeshCache::kFolderName);
 }
 
 }  // namespace
@@ -113,6 +148,8 @@ void NavMesh::Build() {
         type.mesh.reset();
     std::vector<NavMeshBuilder::Piece> pieces = CollectPieces();
     const size_t pieceCount = pieces.size();
+    const uint64_t floorKey = FloorKey(pieces, areas_);
+    const std::optional<NavMeshCache> cache = CacheOfDataFolder();
     NavMeshBuilder builder(std::move(pieces));
     for (const Ref<NavMeshSurface>& ref : surfaces_) {
         const NavMeshSurface* surface = ref.Get();
@@ -124,11 +161,32 @@ void NavMesh::Build() {
             continue;
         }
         type.settings = Checked(*surface, id);
-        type.mesh = builder.Build(type.settings, type.name);
+        const uint64_t loadsBefore = cacheLoads_;
+        type.mesh = LoadOrBuild(type, TypeKey(floorKey, type.name, type.settings), cache, builder);
         if (type.mesh)
-            log::Info("navigation mesh '{}' built: {} polygons from {} floor pieces", type.name,
-                      type.mesh->PolyCount(), pieceCount);
+            log::Info("navigation mesh '{}' {}: {} polygons from {} floor pieces", type.name,
+                      cacheLoads_ > loadsBefore ? "loaded from the cache" : "built", type.mesh->PolyCount(),
+                      pieceCount);
     }
+}
+
+std::unique_ptr<NavMeshData> NavMesh::LoadOrBuild(const AgentType& type, uint64_t key,
+                                                  const std::optional<NavMeshCache>& cache,
+                                                  NavMeshBuilder& builder) {
+    if (cache) {
+        if (std::vector<unsigned char> tile = cache->Load(type.name, key); !tile.empty()) {
+            if (auto mesh = NavMeshData::FromTile(std::move(tile), type.name)) {
+                ++cacheLoads_;
+                return mesh;
+            }
+        }
+    }
+    std::vector<unsigned char> tile = builder.Build(type.settings, type.name);
+    if (tile.empty()) return nullptr;
+    ++meshBuilds_;
+    // Stored before the mesh takes the bytes: Detour writes its links into them.
+    if (cache) cache->Store(type.name, key, tile);
+    return NavMeshData::FromTile(std::move(tile), type.name);
 }
 
 void NavMesh::OnStep() {

@@ -2,9 +2,11 @@
 // The navigation meshes of the running engine and the step that moves the agents on them.
 //
 // Meshes: one per agent type that a NavMeshSurface of the scene declares, built with Recast from
-// the active NavMeshFloor pieces. Building is lazy: the first query or navigation step after a
-// surface or piece was enabled or disabled rebuilds every mesh (so a loaded scene gets its meshes
-// once, whole); Build rebuilds at once. Agents on an older build place themselves again.
+// the active NavMeshFloor pieces, or loaded from the cache in the platform's data folder when one
+// was built there from the same pieces, areas and settings (see NavMeshCache).
+// Building is lazy: the first query or navigation step after a surface or piece was enabled or
+// disabled rebuilds every mesh (so a loaded scene gets its meshes once, whole); Build rebuilds at
+// once. Agents on an older build place themselves again.
 // Areas: "Walkable" 0, "Not Walkable" 1, then the names the pieces use, in the order first seen,
 // at most 16 in all. An area mask has bit (1 << id) set for every area it allows.
 // Agents move in the navigation step (OnStep), in the order they were enabled.
@@ -16,10 +18,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavMeshCache.h"
 #include "engine/nav/NavMeshData.h"
 #include "engine/nav/NavMeshPath.h"
-#include "engine/base/Ref.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
@@ -41,7 +44,7 @@ class NavMesh final : public EngineService {
     // scenes that carry them are loaded).
     static void RegisterComponentTypes();
 
-    int Order() const override { return 10; }
+    ServiceOrder Order() const override { return ServiceOrder::Navigation; }
     void OnStep() override;
 
     // Rebuilds every agent type's mesh now (after floor pieces were moved or edited).
@@ -50,6 +53,9 @@ class NavMesh final : public EngineService {
     void MarkDirty() { dirty_ = true; }
     // Counts the builds so far.
     uint64_t buildCount() const { return builds_; }
+    // Counts the agent types' meshes built with Recast and those loaded from the cache.
+    uint64_t meshBuildCount() const { return meshBuilds_; }
+    uint64_t cacheLoadCount() const { return cacheLoads_; }
 
     // The id of an area name, or -1.
     int32_t GetAreaFromName(std::string_view areaName);
@@ -87,6 +93,10 @@ class NavMesh final : public EngineService {
     int32_t AreaOf(const std::string& name);
     int32_t AgentTypeOf(const std::string& name);
     std::vector<NavMeshBuilder::Piece> CollectPieces();
+    // The type's mesh from the cache under `key`, or else built (and then cached).
+    std::unique_ptr<NavMeshData> LoadOrBuild(const AgentType& type, uint64_t key,
+                                             const std::optional<NavMeshCache>& cache,
+                                             NavMeshBuilder& builder);
     // The point an agent of this type stands on, near `position`, in any area: an agent standing
     // where its mask no longer allows can still walk away.
     std::optional<NavMeshHit> Place(int32_t agentTypeID, const Vector3& position);
@@ -105,6 +115,8 @@ class NavMesh final : public EngineService {
     std::vector<Ref<NavMeshAgent>> agents_;
     bool dirty_ = false;
     uint64_t builds_ = 0;
+    uint64_t meshBuilds_ = 0;
+    uint64_t cacheLoads_ = 0;
 };
 
 }  // namespace engine

@@ -13,6 +13,8 @@
 // walks there and stops. The last step of a walk ends exactly on the end of the path.
 // Agents do not avoid each other; radius and height are kept for the game but do not change the
 // path (the agent type's mesh does).
+// Arrival is state, not a callback: the game tests it in a late stream owned by the character
+// (Scheduler::EveryLateFrame), which belongs to the character's life like every owned item.
 
 #include <cstdint>
 #include <string_view>

@@ -9,10 +9,19 @@
 #include <array>
 #include <cmath>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
 constexpr int kMaxPathPolys = 512;
+constexpr int kQueryNodes = 4096;
+// Far above a hospital floor's counts; keeps the size arithmetic of a damaged tile small.
+constexpr int kMaxTileCount = 1 << 22;
+
+size_t Align4(size_t n) {
+    return (n + 3) & ~size_t{3};
+}
 
 dtQueryFilter FilterOf(int32_t areaMask) {
     dtQueryFilter filter;
@@ -55,9 +64,92 @@ void NavMeshData::QueryDeleter::operator()(dtNavMeshQuery* q) const {
     dtFreeNavMeshQuery(q);
 }
 
-NavMeshData::NavMeshData(dtNavMesh* mesh, dtNavMeshQuery* query, const Vector3& boundsMin,
-                         const Vector3& boundsMax)
-    : mesh_(mesh), query_(query), boundsMin_(boundsMin), boundsMax_(boundsMax) {}
+std::unique_ptr<NavMeshData> NavMeshData::FromTile(std::vector<unsigned char> tile, std::string_view name) {
+    if (const auto wrong = CheckTile(tile)) {
+        log::Error("navigation mesh '{}': the tile is not usable: {}", name, *wrong);
+        return nullptr;
+    }
+    std::unique_ptr<NavMeshData> data(new NavMeshData());
+    data->tile_ = std::move(tile);
+    data->mesh_.reset(dtAllocNavMesh());
+    // No DT_TILE_FREE_DATA: the bytes belong to tile_.
+    if (!data->mesh_ ||
+        dtStatusFailed(data->mesh_->init(data->tile_.data(), static_cast<int>(data->tile_.size()), 0))) {
+        log::Error("navigation mesh '{}': the mesh could not be created", name);
+        return nullptr;
+    }
+    data->query_.reset(dtAllocNavMeshQuery());
+    if (!data->query_ || dtStatusFailed(data->query_->init(data->mesh_.get(), kQueryNodes))) {
+        log::Error("navigation mesh '{}': no query could be made", name);
+        return nullptr;
+    }
+    const auto& header = *reinterpret_cast<const dtMeshHeader*>(data->tile_.data());
+    data->boundsMin_ = ToVector(header.bmin);
+    data->boundsMax_ = ToVector(header.bmax);
+    return data;
+}
+
+std::optional<std::string> NavMeshData::CheckTile(std::span<const unsigned char> tile) {
+    if (tile.size() < sizeof(dtMeshHeader)) return "shorter than its header";
+    // Detour reads the tile in place; a vector's bytes are aligned for it.
+    if (reinterpret_cast<uintptr_t>(tile.data()) % alignof(dtMeshHeader) != 0) return "not aligned";
+    const auto& h = *reinterpret_cast<const dtMeshHeader*>(tile.data());
+    if (h.magic != DT_NAVMESH_MAGIC || h.version != DT_NAVMESH_VERSION) return "not a tile of this version";
+    const int counts[] = {h.polyCount,       h.vertCount,      h.maxLinkCount, h.detailMeshCount,
+                          h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
+    for (const int count : counts)
+        if (count < 0 || count > kMaxTileCount) return "a count out of range";
+    if (h.polyCount == 0 || h.offMeshConCount != 0 || h.offMeshBase != h.polyCount ||
+        h.detailMeshCount != h.polyCount)
+        return "counts that do not belong together";
+    const auto part = [](size_t size, int count) { return Align4(size * static_cast<size_t>(count)); };
+    const size_t verts = Align4(sizeof(dtMeshHeader));
+    const size_t polys = verts + part(sizeof(float) * 3, h.vertCount);
+    const size_t links = polys + part(sizeof(dtPoly), h.polyCount);
+    const size_t details = links + part(sizeof(dtLink), h.maxLinkCount);
+    const size_t detailVerts = details + part(sizeof(dtPolyDetail), h.detailMeshCount);
+    const size_t detailTris = detailVerts + part(sizeof(float) * 3, h.detailVertCount);
+    const size_t nodes = detailTris + part(4, h.detailTriCount);
+    const size_t end = nodes + part(sizeof(dtBVNode), h.bvNodeCount);
+    if (end != tile.size()) return "its size does not match its counts";
+
+    const auto finite = [](const float* v, size_t n) {
+        return std::all_of(v, v + n, [](float f) { return std::isfinite(f); });
+    };
+    const auto* at = tile.data();
+    if (!finite(h.bmin, 3) || !finite(h.bmax, 3) || !std::isfinite(h.bvQuantFactor) ||
+        !finite(reinterpret_cast<const float*>(at + verts), 3 * static_cast<size_t>(h.vertCount)) ||
+        !finite(reinterpret_cast<const float*>(at + detailVerts), 3 * static_cast<size_t>(h.detailVertCount)))
+        return "a number that is not finite";
+
+    const auto* poly = reinterpret_cast<const dtPoly*>(at + polys);
+    const auto* detail = reinterpret_cast<const dtPolyDetail*>(at + details);
+    const auto* tris = at + detailTris;
+    for (int i = 0; i < h.polyCount; ++i, ++poly, ++detail) {
+        if (poly->vertCount < 3 || poly->vertCount > DT_VERTS_PER_POLYGON ||
+            poly->getType() != DT_POLYTYPE_GROUND)
+            return "a polygon of a bad shape";
+        for (int j = 0; j < poly->vertCount; ++j) {
+            const unsigned nei = poly->neis[j];
+            if (poly->verts[j] >= h.vertCount ||
+                (!(nei & DT_EXT_LINK) && nei > static_cast<unsigned>(h.polyCount)))
+                return "a polygon index out of range";
+        }
+        if (uint64_t{detail->vertBase} + detail->vertCount > static_cast<uint64_t>(h.detailVertCount) ||
+            uint64_t{detail->triBase} + detail->triCount > static_cast<uint64_t>(h.detailTriCount))
+            return "a detail mesh out of range";
+        for (unsigned t = 0; t < detail->triCount; ++t)
+            for (int k = 0; k < 3; ++k)
+                if (tris[(detail->triBase + t) * 4 + static_cast<unsigned>(k)] >=
+                    poly->vertCount + detail->vertCount)
+                    return "a detail triangle out of range";
+    }
+    const auto* node = reinterpret_cast<const dtBVNode*>(at + nodes);
+    for (int i = 0; i < h.bvNodeCount; ++i, ++node)
+        if (node->i >= h.polyCount || (node->i < 0 && i - node->i > h.bvNodeCount))
+            return "a tree node out of range";
+    return std::nullopt;
+}
 
 NavMeshData::~NavMeshData() = default;
 

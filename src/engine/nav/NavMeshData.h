@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/nav/NavMeshPath.h"
 
@@ -15,8 +19,14 @@ namespace engine {
 
 class NavMeshData {
   public:
-    // Takes ownership of both.
-    NavMeshData(dtNavMesh* mesh, dtNavMeshQuery* query, const Vector3& boundsMin, const Vector3& boundsMax);
+    // A mesh of one Detour tile (as dtCreateNavMeshData makes it), or nullptr (logged) when the
+    // tile fails CheckTile or Detour refuses it. The mesh keeps the bytes and writes its links
+    // into them, so a copy meant for the cache is taken before.
+    static std::unique_ptr<NavMeshData> FromTile(std::vector<unsigned char> tile, std::string_view name);
+    // What is wrong with a tile's layout (counts against its size, indices in range, numbers
+    // finite), or none: Detour trusts a tile, so one read from a file is checked first.
+    static std::optional<std::string> CheckTile(std::span<const unsigned char> tile);
+
     ~NavMeshData();
     NavMeshData(const NavMeshData&) = delete;
     NavMeshData& operator=(const NavMeshData&) = delete;
@@ -34,12 +44,16 @@ class NavMeshData {
     int PolyCount() const;
 
   private:
+    NavMeshData() = default;
+
     struct MeshDeleter {
         void operator()(dtNavMesh* m) const;
     };
     struct QueryDeleter {
         void operator()(dtNavMeshQuery* q) const;
     };
+    // Declared first: Detour points into it until the mesh is gone.
+    std::vector<unsigned char> tile_;
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh_;
     std::unique_ptr<dtNavMeshQuery, QueryDeleter> query_;
     Vector3 boundsMin_;

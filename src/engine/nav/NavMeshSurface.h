@@ -1,6 +1,7 @@
 #pragma once
 // Declares one navigation agent type of the scene ("role", "car") and how its mesh is built: the
-// agent radius the floor is shrunk by along holes and edges, and the cell size of the build.
+// agent radius the floor is shrunk by along holes and edges, and the cell size of the build
+// (0: chosen from the radius, see ChosenCellSize).
 // Agent type ids are given in the order the types are first seen and never change.
 
 #include <string>
@@ -17,7 +18,7 @@ class NavMeshSurface final : public Component {
     std::string agentTypeName = "Humanoid";
     float agentRadius = 0.5f;
     float agentHeight = 2.0f;
-    float cellSize = 0.1f;
+    float cellSize = 0.0f;
 
     void OnEnable() override;
     void OnDisable() override;

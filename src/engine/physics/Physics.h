@@ -34,6 +34,7 @@ struct RaycastHit {
 
 class Physics final : public EngineService {
   public:
+    ServiceOrder Order() const override { return ServiceOrder::Physics; }
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     // The nearest collider on a layer of the mask that the ray enters within maxDistance.

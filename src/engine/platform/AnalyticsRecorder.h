@@ -1,7 +1,7 @@
 #pragma once
 // The analytics SDK stand-in: events with properties, super properties and user properties are
-// recorded in memory and, when a file is set, appended to it as JSON lines. Nothing is sent
-// anywhere.
+// recorded in memory (the latest kMaxRecords calls) and, when a file is set, appended to it as JSON
+// lines. Nothing is sent anywhere.
 
 #include <filesystem>
 #include <functional>
@@ -12,6 +12,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/base/EnumNames.h"
+#include "engine/base/History.h"
 #include "engine/platform/JsonLinesFile.h"
 #include "engine/platform/SdkProperties.h"
 
@@ -53,6 +54,8 @@ struct AnalyticsRecord {
 class AnalyticsRecorder {
   public:
     static constexpr std::string_view kFileName = "analytics.jsonl";
+    // Calls kept in memory; a long run keeps the latest.
+    static constexpr size_t kMaxRecords = 1000;
 
     // Records are also appended to this file; none keeps them in memory only.
     void SetFile(std::optional<std::filesystem::path> file);
@@ -84,10 +87,11 @@ class AnalyticsRecorder {
     void UserUnset(const std::vector<std::string>& keys, std::string_view appId = {});
     void UserDelete(std::string_view appId = {});
 
-    // Every call, in order.
-    const std::vector<AnalyticsRecord>& Records() const { return records_; }
-    // The last tracked event of that name, or null.
+    // The latest calls, oldest first.
+    const History<AnalyticsRecord>& Records() const { return records_; }
+    // The last tracked event of that name among the records kept, or null.
     const AnalyticsRecord* LastEvent(std::string_view event) const;
+    // Tracked events of that name among the records kept.
     size_t EventCount(std::string_view event) const;
     // The user's properties after every set, add and unset so far.
     const SdkProperties& UserProperties() const { return userProperties_; }
@@ -107,7 +111,7 @@ class AnalyticsRecorder {
     SdkProperties superProperties_;
     std::function<SdkProperties()> dynamicSuper_;
     SdkProperties userProperties_;
-    std::vector<AnalyticsRecord> records_;
+    History<AnalyticsRecord> records_{kMaxRecords};
     JsonLinesFile file_;
 };
 

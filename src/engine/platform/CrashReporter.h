@@ -1,8 +1,8 @@
 #pragma once
 // The crash reporter, standing in: it becomes ready once its dependency check (answered a few
 // frames later, as scripted) reports the dependencies available; until then everything it is
-// given is dropped. A user id, custom keys, recent log lines and non-fatal exception reports are
-// kept in memory, and each report is also appended to a JSON-lines file when one is set. Nothing
+// given is dropped. A user id, custom keys, recent log lines and the latest non-fatal exception
+// reports are kept in memory, and each report is also appended to a JSON-lines file when one is set. Nothing
 // is sent anywhere.
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/EnumNames.h"
+#include "engine/base/History.h"
 #include "engine/platform/FrameDeferral.h"
 #include "engine/platform/JsonLinesFile.h"
 
@@ -52,6 +53,8 @@ class CrashReporter {
     // The log kept for the next report: the latest lines, at most this many and this long together.
     static constexpr size_t kMaxLogLines = 64;
     static constexpr size_t kMaxLogBytes = 64 * 1024;
+    // Reports kept in memory. Each carries a copy of the log, so fewer than other records.
+    static constexpr size_t kMaxReports = 100;
 
     struct DependencyScript {
         DependencyStatus status = DependencyStatus::Available;
@@ -80,7 +83,8 @@ class CrashReporter {
     const Dictionary<std::string, std::string>& CustomKeys() const { return keys_; }
     const std::string* CustomKey(std::string_view key) const;
     const std::deque<std::string>& LogLines() const { return log_; }
-    const std::vector<CrashReport>& Reports() const { return reports_; }
+    // The latest reports, oldest first.
+    const History<CrashReport>& Reports() const { return reports_; }
     // Calls dropped because the reporter was not ready.
     int64_t DroppedCalls() const { return dropped_; }
 
@@ -96,7 +100,7 @@ class CrashReporter {
     Dictionary<std::string, std::string> keys_;
     std::deque<std::string> log_;
     size_t logBytes_ = 0;
-    std::vector<CrashReport> reports_;
+    History<CrashReport> reports_{kMaxReports};
     int64_t dropped_ = 0;
     JsonLinesFile file_;
     FrameDeferral later_;

@@ -38,6 +38,7 @@ struct PlatformSettings {
 
 class Platform final : public EngineService {
   public:
+    ServiceOrder Order() const override { return ServiceOrder::Platform; }
     static Platform& Get() { return Engine::Current().Service<Platform>(); }
 
     // An in-memory store, the locale of the process environment, no record files.

@@ -1,6 +1,7 @@
 #pragma once
 // The social SDK's app-event logging, standing in: initialisation that completes a few frames
-// later (or fails, as scripted), app activation and app events, recorded in memory.
+// later (or fails, as scripted), app activation and app events, recorded in memory (the latest
+// kMaxRecords).
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/History.h"
 #include "engine/platform/FrameDeferral.h"
 #include "engine/platform/SdkProperties.h"
 
@@ -25,6 +27,9 @@ struct SocialRecord {
 
 class SocialEvents {
   public:
+    // Records kept in memory; a long run keeps the latest.
+    static constexpr size_t kMaxRecords = 1000;
+
     // How the next initialisation ends: after this many frames, initialised or not.
     struct InitScript {
         bool succeeds = true;
@@ -40,8 +45,9 @@ class SocialEvents {
     void ActivateApp();
     void LogAppEvent(std::string_view name, std::optional<float> valueToSum, const SdkProperties& parameters);
 
-    const std::vector<SocialRecord>& Records() const { return records_; }
-    // The names of the app events logged so far, in order.
+    // The latest records, oldest first.
+    const History<SocialRecord>& Records() const { return records_; }
+    // The names of the app events among the records kept, in order.
     std::vector<std::string> AppEventNames() const;
     int32_t InitializeCalls() const { return initializeCalls_; }
 
@@ -51,7 +57,7 @@ class SocialEvents {
     InitScript script_;
     bool initialized_ = false;
     int32_t initializeCalls_ = 0;
-    std::vector<SocialRecord> records_;
+    History<SocialRecord> records_{kMaxRecords};
     FrameDeferral later_;
 };
 

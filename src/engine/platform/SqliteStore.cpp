@@ -215,8 +215,13 @@ SqliteStore::Attempt SqliteStore::TryOpen(const fs::path& path) {
     if (const int rc = Query(db.get(), "PRAGMA journal_mode=WAL", &mode); rc != SQLITE_OK)
         return fail(rc, false);
     if (mode != "wal") log::Warning("Save store \"{}\": journal mode is {}, not wal", path.string(), mode);
-    // Each commit reaches the disk before Flush returns.
-    if (const int rc = Query(db.get(), "PRAGMA synchronous=FULL"); rc != SQLITE_OK) return fail(rc, false);
+    // In WAL mode NORMAL syncs at checkpoints only, so a flush does not wait for the disk: a commit
+    // is still whole or absent, and one that returned survives a killed process (a power cut may
+    // lose the last flushes, never leave half of one).
+    if (const int rc = Query(db.get(), "PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) return fail(rc, false);
+    // The log is checkpointed when it has grown (SQLite's automatic checkpoint), not on every close:
+    // it stays beside the file across runs, and the next open reads it back.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     Attempt opened;
     opened.store.reset(

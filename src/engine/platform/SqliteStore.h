@@ -1,7 +1,8 @@
 #pragma once
 // The save store on disk: one SQLite table (key, typed value) in WAL mode. All values are read
 // at open; writes are buffered and each Flush writes them in one transaction, so a crash leaves
-// either the state before the flush or the state after it.
+// either the state before the flush or the state after it. A flush does not wait for the disk
+// (synchronous=NORMAL); the -wal file stays beside the store across runs and is part of it.
 
 #include <filesystem>
 #include <map>

@@ -14,6 +14,7 @@ namespace engine {
 
 class MaterialLibrary final : public EngineService {
   public:
+    ServiceOrder Order() const override { return ServiceOrder::Materials; }
     static MaterialLibrary& Get() { return Engine::Current().Service<MaterialLibrary>(); }
 
     std::shared_ptr<Material> Load(std::string_view path);

@@ -1,13 +1,21 @@
 #include "engine/scene/Component.h"
 
 #include "engine/scene/ComponentLifecycle.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 
 Component::~Component() {
     if (listIndex_ != SIZE_MAX && Engine::HasCurrent()) Engine::Current().UnregisterComponent(*this);
+}
+
+void Component::Update() {
+    if (Engine::HasCurrent()) Engine::Current().NoUpdateOfKind(*this, false);
+}
+
+void Component::LateUpdate() {
+    if (Engine::HasCurrent()) Engine::Current().NoUpdateOfKind(*this, true);
 }
 
 Transform& Component::transform() const {
@@ -41,6 +49,7 @@ void ComponentLifecycle::Activate(Component& c) {
         engine.Guard("Awake", [&] { c.Awake(); });
     }
     if (c.enabled_ && !c.enabledCalled_ && !c.destroyed_ && c.gameObject_->activeInHierarchy()) {
+        c.transform().MarkChanged();
         c.enabledCalled_ = true;
         engine.Guard("OnEnable", [&] { c.OnEnable(); });
         if (!c.started_ && !c.destroyed_) engine.RequestStart(c);
@@ -50,6 +59,7 @@ void ComponentLifecycle::Activate(Component& c) {
 void ComponentLifecycle::Deactivate(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
+    if (c.gameObject_) c.transform().MarkChanged();
     Engine::Current().Guard("OnDisable", [&] { c.OnDisable(); });
 }
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/base/Value.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Value.h"
 
 namespace engine {
 
@@ -20,6 +20,8 @@ class Component : public Object {
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
+    // On an object (a component being read from a template is not yet).
+    bool attached() const { return gameObject_ != nullptr; }
     Transform& transform() const;
 
     bool enabled() const { return enabled_; }
@@ -30,12 +32,13 @@ class Component : public Object {
     // Creation order over all components of the engine; hooks run in this order.
     uint64_t CreationIndex() const { return creationIndex_; }
 
-    // Lifecycle hooks.
+    // Lifecycle hooks. The base Update and LateUpdate tell the engine that the type has none, so
+    // that the frame stops visiting its components: an override never calls them.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -52,8 +55,13 @@ class Component : public Object {
     // Registered type name when the component comes from a template type; empty otherwise.
     virtual std::string_view TypeName() const { return {}; }
 
+    // Set by the constructor of an engine family whose members are picked out of an object's
+    // components without a cast (the interface's behaviours); zero for the rest.
+    uint32_t familyTag() const { return familyTag_; }
+
   protected:
     Component() = default;
+    explicit Component(uint32_t familyTag) : familyTag_(familyTag) {}
 
   private:
     friend class GameObject;
@@ -64,7 +72,11 @@ class Component : public Object {
 
     GameObject* gameObject_ = nullptr;
     uint64_t creationIndex_ = 0;
-    size_t listIndex_ = SIZE_MAX;  // position in the engine's component list
+    // Positions in the engine's lists of all components, of those with an update, a late update.
+    size_t listIndex_ = SIZE_MAX;
+    size_t updateIndex_ = SIZE_MAX;
+    size_t lateUpdateIndex_ = SIZE_MAX;
+    uint32_t familyTag_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet

@@ -1,6 +1,7 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 
 #include "engine/base/Log.h"
@@ -20,6 +21,45 @@ double MonotonicSeconds() {
 
 }  // namespace
 
+namespace detail {
+
+size_t NextServiceSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+template <size_t Component::*Slot>
+void ComponentList<Slot>::Add(Component& c) {
+    c.*Slot = items_.size();
+    items_.push_back(&c);
+    ++live_;
+}
+
+template <size_t Component::*Slot>
+void ComponentList<Slot>::Remove(Component& c) {
+    const size_t slot = c.*Slot;
+    if (slot < items_.size() && items_[slot] == &c) {
+        items_[slot] = nullptr;
+        --live_;
+    }
+    c.*Slot = SIZE_MAX;
+}
+
+template <size_t Component::*Slot>
+void ComponentList<Slot>::Compact() {
+    const size_t dead = items_.size() - live_;
+    if (dead < 256 || dead * 2 < items_.size()) return;
+    size_t out = 0;
+    for (Component* c : items_) {
+        if (!c) continue;
+        c->*Slot = out;
+        items_[out++] = c;
+    }
+    items_.resize(out);
+}
+
+}  // namespace detail
+
 const Time& Time::Now() {
     return Engine::Current().time();
 }
@@ -37,7 +77,7 @@ Engine::~Engine() {
     g_current = this;
     scenes_.DestroyAll();
     FlushDestroyed();
-    services_.clear();
+    DestroyServices();
     FlushDestroyed();
     g_current = saved == this ? previous_ : saved;
 }
@@ -51,30 +91,57 @@ bool Engine::HasCurrent() {
     return g_current != nullptr;
 }
 
-void Engine::AddService(std::type_index type, std::unique_ptr<EngineService> service) {
-    const int order = service->Order();
-    auto it = std::find_if(services_.begin(), services_.end(),
-                           [&](const ServiceEntry& e) { return e.service->Order() > order; });
-    services_.insert(it, ServiceEntry{type, std::move(service)});
+void Engine::AddService(size_t slot, std::unique_ptr<EngineService> service) {
+    const ServiceOrder order = service->Order();
+    auto it = std::lower_bound(services_.begin(), services_.end(), order,
+                               [](const ServiceEntry& e, ServiceOrder o) { return e.service->Order() < o; });
+    if (it != services_.end() && it->service->Order() == order) {
+        log::Error("two services at frame place {}", static_cast<int>(order));
+        throw std::logic_error("two services at one place in the frame");
+    }
+    if (slot >= bySlot_.size()) bySlot_.resize(slot + 1, nullptr);
+    bySlot_[slot] = service.get();
+    services_.insert(it, ServiceEntry{slot, std::move(service)});
+    servicesChanged_ = true;
+}
+
+void Engine::DestroyServices() {
+    // One at a time, in frame order: a service that looks another up while it goes finds it or
+    // finds none, never a half-destroyed one. One created meanwhile goes in the next round.
+    phaseServices_.clear();
+    while (!services_.empty()) {
+        std::vector<ServiceEntry> going;
+        going.swap(services_);
+        for (ServiceEntry& entry : going) {
+            bySlot_[entry.slot] = nullptr;
+            entry.service.reset();
+        }
+    }
+    bySlot_.clear();
+    phaseServices_.clear();
 }
 
 template <class F>
 void Engine::ForEachService(F&& f) {
-    // A service created while a phase runs joins at the next phase: walk a snapshot, so that an
-    // insertion by order never runs a service twice or skips one.
-    std::vector<EngineService*> snapshot;
-    snapshot.reserve(services_.size());
-    for (auto& entry : services_)
-        snapshot.push_back(entry.service.get());
-    for (EngineService* s : snapshot)
-        f(*s);
+    // A service created while a phase runs joins at the next phase: the phase walks the list as it
+    // was when it began, so an insertion by order never runs a service twice or skips one.
+    if (servicesChanged_) {
+        phaseServices_.clear();
+        for (auto& entry : services_)
+            phaseServices_.push_back(entry.service.get());
+        servicesChanged_ = false;
+    }
+    const size_t count = phaseServices_.size();
+    for (size_t i = 0; i < count; ++i)
+        f(*phaseServices_[i]);
 }
 
 template <class F>
-void Engine::ForEachActiveComponent(F&& f) {
-    const size_t count = components_.size();
+void Engine::ForEachActiveComponent(const std::vector<Component*>& list, F&& f) {
+    // Components added by a hook join next frame; removals leave holes until the end of the frame.
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c && c->started_ && c->isActiveAndEnabled()) f(*c);
     }
 }
@@ -126,9 +193,10 @@ void Engine::DeliverAppEvents() {
     std::vector<AppEvent> events;
     events.swap(appEvents_);
     for (AppEvent event : events) {
-        const size_t count = components_.size();
+        const std::vector<Component*>& all = components_.slots();
+        const size_t count = all.size();
         for (size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
+            Component* c = all[i];
             if (!c || !c->awoken_ || !c->isActiveAndEnabled()) continue;
             switch (event) {
                 case AppEvent::FocusGained:
@@ -176,9 +244,10 @@ void Engine::RunStarts() {
 
 void Engine::RunUpdates(bool late) {
     if (late)
-        ForEachActiveComponent([&](Component& c) { Guard("LateUpdate", [&] { c.LateUpdate(); }); });
+        ForEachActiveComponent(lateUpdates_.slots(),
+                               [&](Component& c) { Guard("LateUpdate", [&] { c.LateUpdate(); }); });
     else
-        ForEachActiveComponent([&](Component& c) { Guard("Update", [&] { c.Update(); }); });
+        ForEachActiveComponent(updates_.slots(), [&](Component& c) { Guard("Update", [&] { c.Update(); }); });
 }
 
 void Engine::Step() {
@@ -213,29 +282,33 @@ void Engine::StepSeconds(double seconds) {
 
 void Engine::RegisterComponent(Component& component) {
     component.creationIndex_ = nextCreationIndex_++;
-    component.listIndex_ = components_.size();
-    components_.push_back(&component);
-    ++liveComponents_;
+    components_.Add(component);
+    // Until a base hook has run for the type, it may have either update.
+    const auto known = typeKinds_.find(&typeid(component));
+    const uint8_t kinds = known == typeKinds_.end() ? (kUpdate | kLateUpdate) : known->second;
+    if (kinds & kUpdate) updates_.Add(component);
+    if (kinds & kLateUpdate) lateUpdates_.Add(component);
 }
 
 void Engine::UnregisterComponent(Component& component) {
-    if (component.listIndex_ < components_.size() && components_[component.listIndex_] == &component) {
-        components_[component.listIndex_] = nullptr;
-        --liveComponents_;
-    }
-    component.listIndex_ = SIZE_MAX;
+    components_.Remove(component);
+    updates_.Remove(component);
+    lateUpdates_.Remove(component);
+}
+
+void Engine::NoUpdateOfKind(Component& component, bool late) {
+    uint8_t& kinds = typeKinds_.try_emplace(&typeid(component), kUpdate | kLateUpdate).first->second;
+    kinds &= static_cast<uint8_t>(late ? ~kLateUpdate : ~kUpdate);
+    if (late)
+        lateUpdates_.Remove(component);
+    else
+        updates_.Remove(component);
 }
 
 void Engine::CompactComponents() {
-    const size_t dead = components_.size() - liveComponents_;
-    if (dead < 256 || dead * 2 < components_.size()) return;
-    size_t out = 0;
-    for (Component* c : components_) {
-        if (!c) continue;
-        c->listIndex_ = out;
-        components_[out++] = c;
-    }
-    components_.resize(out);
+    components_.Compact();
+    updates_.Compact();
+    lateUpdates_.Compact();
 }
 
 void Engine::DestroyObject(GameObject& object, bool immediate) {
@@ -274,7 +347,7 @@ void Engine::DestroyObject(GameObject& object, bool immediate) {
 
 void Engine::DestroyComponent(Component& component) {
     if (component.destroyed_) return;
-    if (dynamic_cast<Transform*>(&component)) {
+    if (&component == component.gameObject_->transform_) {
         log::Error("the transform of '{}' cannot be destroyed; destroy the object",
                    component.gameObject().name());
         return;

@@ -10,9 +10,10 @@
 //   5. services' OnStep: navigation agents, animators (clip events), tweens
 //   6. services' OnTriggers: trigger volumes raise enter / exit
 //   7. deferred destroys (OnDestroy, then memory), asynchronous scene switches, then OnRender
-// Hooks and services run in creation order (components) and in Order() (services). An exception
-// escaping a callback is caught at the boundary of that callback, logged and reported; the frame
-// goes on.
+// Hooks run in creation order (components); services run in the order of the table in
+// ServiceOrder.h. Only components whose type has an Update (a LateUpdate) are visited in 3 (in 4),
+// so an object without one costs nothing per frame. An exception escaping a callback is caught at
+// the boundary of that callback, logged and reported; the frame goes on.
 //
 // Component lifecycle: Awake when the component first exists on an active object (or when its
 // object first becomes active); OnEnable after Awake and whenever it becomes active and enabled;
@@ -24,10 +25,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/ServiceOrder.h"
 #include "engine/scene/Time.h"
 
 namespace engine {
@@ -39,7 +42,8 @@ class GameObject;
 class EngineService {
   public:
     virtual ~EngineService() = default;
-    virtual int Order() const { return 0; }
+    // Its place in every phase, from the one table.
+    virtual ServiceOrder Order() const = 0;
     virtual void OnPlatformEvents() {}
     virtual void OnUpdate() {}
     virtual void OnLateUpdate() {}
@@ -50,6 +54,33 @@ class EngineService {
 };
 
 enum class AppEvent { FocusGained, FocusLost, Paused, Resumed, Quit };
+
+namespace detail {
+size_t NextServiceSlot();
+// Every service type gets a slot of its own the first time it is asked for, so that finding a
+// service is an index instead of a search.
+template <class S>
+size_t ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+}
+
+// A list in creation order whose members know their slot: O(1) removal leaves a hole that the
+// end of the frame closes; a walk by index stays valid while hooks add or remove members.
+template <size_t Component::*Slot>
+class ComponentList {
+  public:
+    const std::vector<Component*>& slots() const { return items_; }
+    size_t size() const { return live_; }
+    void Add(Component& c);
+    void Remove(Component& c);
+    void Compact();
+
+  private:
+    std::vector<Component*> items_;
+    size_t live_ = 0;
+};
+}  // namespace detail
 
 class Engine {
   public:
@@ -87,22 +118,20 @@ class Engine {
     void Quit();
     bool quitRequested() const { return quitRequested_; }
 
+    // The service of type S, created on first use. Creating one at a place in the frame that
+    // another service holds logs an error and throws std::logic_error.
     template <class S>
     S& Service() {
-        const std::type_index key(typeid(S));
-        for (auto& entry : services_)
-            if (entry.type == key) return static_cast<S&>(*entry.service);
+        if (S* found = FindService<S>()) return *found;
         auto owned = std::make_unique<S>();
         S& ref = *owned;
-        AddService(key, std::move(owned));
+        AddService(detail::ServiceSlot<S>(), std::move(owned));
         return ref;
     }
     template <class S>
     S* FindService() {
-        const std::type_index key(typeid(S));
-        for (auto& entry : services_)
-            if (entry.type == key) return static_cast<S*>(entry.service.get());
-        return nullptr;
+        const size_t slot = detail::ServiceSlot<S>();
+        return slot < bySlot_.size() ? static_cast<S*>(bySlot_[slot]) : nullptr;
     }
 
     // Runs a callback, catching and reporting what escapes it.
@@ -132,14 +161,21 @@ class Engine {
     // OnDestroy and freeing of everything destroyed so far.
     void FlushDestroyed();
 
-    size_t ComponentCount() const { return liveComponents_; }
+    size_t ComponentCount() const { return components_.size(); }
+    // Components visited by the update (late update) phase; the rest cost nothing per frame.
+    size_t UpdatedComponentCount(bool late) const { return late ? lateUpdates_.size() : updates_.size(); }
 
   private:
+    friend class Component;
+    enum UpdateKinds : uint8_t { kUpdate = 1, kLateUpdate = 2 };
+    // The base Update / LateUpdate ran: the component's type has none, and no component of it is
+    // visited in that phase again.
+    void NoUpdateOfKind(Component& component, bool late);
     struct ServiceEntry {
-        std::type_index type;
+        size_t slot;
         std::unique_ptr<EngineService> service;
     };
-    void AddService(std::type_index type, std::unique_ptr<EngineService> service);
+    void AddService(size_t slot, std::unique_ptr<EngineService> service);
     void AdvanceClocks();
     void DeliverAppEvents();
     void RunStarts();
@@ -147,22 +183,31 @@ class Engine {
     template <class F>
     void ForEachService(F&& f);
     template <class F>
-    void ForEachActiveComponent(F&& f);
+    void ForEachActiveComponent(const std::vector<Component*>& list, F&& f);
     void CompactComponents();
+    void DestroyServices();
     static void RunOnDestroy(std::vector<std::unique_ptr<GameObject>>& objects,
                              std::vector<std::unique_ptr<Component>>& components);
 
     Options options_;
     Time time_;
     SceneManager scenes_;
-    std::vector<ServiceEntry> services_;
+    std::vector<ServiceEntry> services_;         // by Order()
+    std::vector<EngineService*> bySlot_;         // by service type; nullptr where none
+    std::vector<EngineService*> phaseServices_;  // what a phase walks: services_ when it began
+    bool servicesChanged_ = false;
     std::vector<AppEvent> appEvents_;
     bool quitRequested_ = false;
     Engine* previous_ = nullptr;
 
     uint64_t nextCreationIndex_ = 1;
-    std::vector<Component*> components_;  // creation order; nullptr where removed
-    size_t liveComponents_ = 0;
+    // Creation order: every component (application events), and those of a type that may have an
+    // Update / a LateUpdate.
+    detail::ComponentList<&Component::listIndex_> components_;
+    detail::ComponentList<&Component::updateIndex_> updates_;
+    detail::ComponentList<&Component::lateUpdateIndex_> lateUpdates_;
+    // What the base hooks taught about each component type (UpdateKinds bits it may have).
+    std::unordered_map<const std::type_info*, uint8_t> typeKinds_;
     std::vector<Ref<Component>> pendingStart_;
     std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
     std::vector<std::unique_ptr<Component>> graveyardComponents_;

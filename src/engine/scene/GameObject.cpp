@@ -4,13 +4,20 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/ComponentLifecycle.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
 GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
-    std::unique_ptr<Transform> t = rect ? std::make_unique<RectTransform>() : std::make_unique<Transform>();
+    std::unique_ptr<Transform> t;
+    if (rect) {
+        auto r = std::make_unique<RectTransform>();
+        rect_ = r.get();
+        t = std::move(r);
+    } else {
+        t = std::make_unique<Transform>();
+    }
     t->gameObject_ = this;
     t->awoken_ = true;
     transform_ = t.get();
@@ -27,24 +34,28 @@ GameObject& GameObject::Create(std::string name, Transform* parent, bool rect) {
     scene.Own(std::move(owned));
     if (parent) {
         go.transform_->parent_ = parent;
-        parent->children_.push_back(go.transform_);
+        parent->children_.PushBack(*go.transform_);
+        go.RefreshHierarchyActive();
     } else {
         scene.AddRoot(go);
     }
     return go;
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (destroyed_) return false;
-    for (const Transform* t = transform_; t; t = t->parent())
-        if (!t->gameObject().activeSelf_) return false;
-    return true;
+void GameObject::RefreshHierarchyActive() {
+    const Transform* parent = transform_->parent();
+    const bool now = activeSelf_ && (!parent || parent->gameObject().hierarchyActive_);
+    if (now == hierarchyActive_) return;
+    hierarchyActive_ = now;
+    for (Transform* child : transform_->children())
+        child->gameObject().RefreshHierarchyActive();
 }
 
 void GameObject::SetActive(bool active) {
     if (destroyed_ || activeSelf_ == active) return;
     const bool before = activeInHierarchy();
     activeSelf_ = active;
+    RefreshHierarchyActive();
     const bool after = activeInHierarchy();
     if (before != after) ApplyActivation(after);
 }
@@ -98,9 +109,20 @@ bool GameObject::SendMessage(std::string_view name, const std::vector<Value>& ar
 
 int GameObject::RootIndex() const {
     if (!scene_) return 0;
-    const auto& roots = scene_->roots();
-    auto it = std::find(roots.begin(), roots.end(), this);
-    return it == roots.end() ? 0 : static_cast<int>(it - roots.begin());
+    const size_t index = scene_->roots_.IndexOf(*this);
+    return index == SIZE_MAX ? 0 : static_cast<int>(index);
+}
+
+void GameObject::BeginNewLife() {
+    ++life_;
+    for (Transform* child : transform_->children())
+        child->gameObject().BeginNewLife();
+}
+
+ObjectLife ObjectLife::Of(const Object* target) {
+    if (const auto* go = dynamic_cast<const GameObject*>(target)) return ObjectLife(go);
+    if (const auto* c = dynamic_cast<const Component*>(target)) return ObjectLife(GameObject::ObjectOf(*c));
+    return {};
 }
 
 void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
@@ -121,6 +143,7 @@ void GameObject::OnParentChanged(Transform* oldParent, bool wasActiveInHierarchy
             target->Own(from->Release(*go));
     }
     if (!parent && scene_) scene_->AddRoot(*this);
+    RefreshHierarchyActive();
     const bool now = activeInHierarchy();
     if (now != wasActiveInHierarchy) ApplyActivation(now);
 }

@@ -32,11 +32,12 @@ class GameObject final : public Object {
     void SetLayer(int32_t layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and re-parenting, so asking costs no walk up the tree.
+    bool activeInHierarchy() const { return !destroyed_ && hierarchyActive_; }
     void SetActive(bool active);
 
     Transform& transform() const { return *transform_; }
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+    RectTransform* rectTransform() const { return rect_; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -93,9 +94,10 @@ class GameObject final : public Object {
     bool SendMessage(std::string_view name, const std::vector<Value>& args = {});
 
     Scene* scene() const { return scene_; }
-    // Pooled objects start a new life at every reuse; deferred callbacks compare lives.
+    // Pooled objects start a new life at every reuse and end it on return; deferred callbacks
+    // compare lives (see ObjectLife). A new life covers the whole subtree.
     uint32_t life() const { return life_; }
-    void BeginNewLife() { ++life_; }
+    void BeginNewLife();
 
     int RootIndex() const;
     // Called by Transform after a parent change.
@@ -105,9 +107,14 @@ class GameObject final : public Object {
     friend class Scene;
     friend class Engine;
     friend class ComponentLifecycle;
+    friend class ObjectLife;
     GameObject(std::string name, bool rect);
+    // None for a component not yet attached.
+    static const GameObject* ObjectOf(const Component& component) { return component.gameObject_; }
 
     void Attach(std::unique_ptr<Component> component);
+    // Recomputes the cached hierarchy state here and below, down to where it does not change.
+    void RefreshHierarchyActive();
     void ApplyActivation(bool nowActive);
     void MarkDestroyed();
     void CollectSubtree(std::vector<GameObject*>& out);
@@ -124,12 +131,39 @@ class GameObject final : public Object {
     std::string tag_ = "Untagged";
     int32_t layer_ = 0;
     bool activeSelf_ = true;
+    bool hierarchyActive_ = true;  // self and every ancestor active
     bool destroyed_ = false;
     uint32_t life_ = 0;
     Scene* scene_ = nullptr;
-    size_t sceneIndex_ = 0;  // position in the scene's object list
+    size_t sceneIndex_ = 0;       // position in the scene's object list
+    size_t rootSlot_ = SIZE_MAX;  // position in the scene's roots, while a root
     Transform* transform_ = nullptr;
+    RectTransform* rect_ = nullptr;                       // the transform, when it is a rect transform
     std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
+};
+
+// An object in the life it had when this was taken: tests as none once the object is destroyed
+// or that life ends. What a deferred callback keeps to know whether it still belongs.
+class ObjectLife {
+  public:
+    ObjectLife() = default;
+    explicit ObjectLife(const GameObject* object) : object_(const_cast<GameObject*>(object)) {
+        if (object) life_ = object->life();
+    }
+    // The game object of a game object or of a component; none for anything else.
+    static ObjectLife Of(const Object* target);
+
+    // Taken for an object, whether or not it still lives.
+    bool bound() const { return object_.Id().slot != 0; }
+    GameObject* Get() const {
+        GameObject* go = object_.Get();
+        return go && go->life() == life_ ? go : nullptr;
+    }
+    bool Alive() const { return Get() != nullptr; }
+
+  private:
+    Ref<GameObject> object_;
+    uint32_t life_ = 0;
 };
 
 // Destroy: the object (with its children) or component is inactive and tests as none at once;

@@ -12,7 +12,7 @@ Scene::~Scene() = default;
 GameObject* Scene::Find(std::string_view path) const {
     const size_t slash = path.find('/');
     const std::string_view rootName = path.substr(0, slash);
-    for (GameObject* root : roots_) {
+    for (GameObject* root : roots_.items()) {
         if (root->name() != rootName) continue;
         if (slash == std::string_view::npos) return root;
         if (Transform* t = root->transform().Find(path.substr(slash + 1))) return &t->gameObject();
@@ -41,15 +41,15 @@ std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
 }
 
 void Scene::AddRoot(GameObject& object, int index) {
-    if (std::find(roots_.begin(), roots_.end(), &object) != roots_.end()) return;
+    if (roots_.Contains(object)) return;
     if (index < 0 || index > static_cast<int>(roots_.size()))
-        roots_.push_back(&object);
+        roots_.PushBack(object);
     else
-        roots_.insert(roots_.begin() + index, &object);
+        roots_.Insert(static_cast<size_t>(index), object);
 }
 
 void Scene::RemoveRoot(GameObject& object) {
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+    roots_.Remove(object);
 }
 
 SceneManager::SceneManager()

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SiblingList.h"
 
 namespace engine {
 
@@ -21,7 +22,7 @@ class Scene {
 
     const std::string& name() const { return name_; }
     // Root objects in order.
-    const std::vector<GameObject*>& roots() const { return roots_; }
+    const std::vector<GameObject*>& roots() const { return roots_.items(); }
     size_t ObjectCount() const { return objects_.size(); }
     // The first root with this name, or a "root/child" path.
     GameObject* Find(std::string_view path) const;
@@ -39,7 +40,7 @@ class Scene {
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<size_t> unusedSlots_;
-    std::vector<GameObject*> roots_;
+    SiblingList<GameObject, &GameObject::rootSlot_> roots_;
 };
 
 // The asynchronous load of a scene; done in a later frame.

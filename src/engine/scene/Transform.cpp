@@ -22,7 +22,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
@@ -33,7 +33,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+    SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -72,7 +72,7 @@ void Transform::Rotate(const Vector3& eulerDegrees, bool worldSpace) {
     if (worldSpace)
         SetRotation(q * rotation());
     else
-        localRotation_ = localRotation_ * q;
+        SetLocalRotation(localRotation_ * q);
 }
 
 void Transform::LookAt(const Vector3& worldPoint, const Vector3& up) {
@@ -82,8 +82,8 @@ void Transform::LookAt(const Vector3& worldPoint, const Vector3& up) {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
-    auto& siblings = parent_->children_;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_->MarkChanged();
+    parent_->children_.Remove(*this);
     parent_ = nullptr;
 }
 
@@ -97,14 +97,17 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Transform* oldParent = parent_;
     DetachFromParent();
     parent_ = parent;
-    if (parent) parent->children_.push_back(this);
+    if (parent) parent->children_.PushBack(*this);
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const Vector3 ps = parent ? parent->lossyScale() : Vector3(1, 1, 1);
-        localScale_ = Vector3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
-                              ps.z != 0 ? worldScale.z / ps.z : 0);
+        SetLocalScale(Vector3(ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                              ps.z != 0 ? worldScale.z / ps.z : 0));
     }
+    // The new parent's line has not heard of the marks this subtree carries.
+    changed_ = false;
+    MarkChanged();
     gameObject().OnParentChanged(oldParent, wasActive);
 }
 
@@ -117,25 +120,30 @@ Transform& Transform::root() {
 
 Transform* Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
-    return children_[static_cast<size_t>(index)];
+    return children_.at(static_cast<size_t>(index));
 }
 
 int Transform::GetSiblingIndex() const {
     if (!parent_) return gameObject().RootIndex();
-    const auto& s = parent_->children_;
-    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+    return static_cast<int>(parent_->children_.IndexOf(*this));
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
-    auto& s = parent_->children_;
-    s.erase(std::remove(s.begin(), s.end(), this), s.end());
-    index = std::clamp(index, 0, static_cast<int>(s.size()));
-    s.insert(s.begin() + index, this);
+    auto& siblings = parent_->children_;
+    siblings.Remove(*this);
+    siblings.Insert(static_cast<size_t>(std::max(index, 0)), *this);
+    MarkChanged();
 }
 
 void Transform::SetAsLastSibling() {
     if (parent_) SetSiblingIndex(parent_->childCount());
+}
+
+void Transform::MarkChangedUp() {
+    changed_ = true;
+    for (Transform* t = parent_; t && !t->changedBelow_; t = t->parent_)
+        t->changedBelow_ = true;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -150,7 +158,7 @@ Transform* Transform::Find(std::string_view path) const {
         const size_t slash = path.find('/');
         const std::string_view part = path.substr(0, slash);
         const Transform* next = nullptr;
-        for (const Transform* c : current->children_) {
+        for (const Transform* c : current->children_.items()) {
             if (c->gameObject().name() == part) {
                 next = c;
                 break;
@@ -165,7 +173,7 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 Transform* Transform::FindDeep(std::string_view name) const {
-    for (Transform* c : children_) {
+    for (Transform* c : children_.items()) {
         if (c->gameObject().name() == name) return c;
         if (Transform* found = c->FindDeep(name)) return found;
     }

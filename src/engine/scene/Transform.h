@@ -6,6 +6,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SiblingList.h"
 
 namespace engine {
 
@@ -15,13 +16,13 @@ class Transform : public Component {
 
     // Local pose.
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) { Assign(localPosition_, p); }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) { Assign(localRotation_, q); }
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) { Assign(localScale_, s); }
     Vector3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = math::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(math::Euler(e)); }
 
     // World pose.
     Vector3 position() const;
@@ -52,7 +53,7 @@ class Transform : public Component {
     Transform& root();
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    const std::vector<Transform*>& children() const { return children_.items(); }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -69,26 +70,109 @@ class Transform : public Component {
     glm::mat4 localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
+    // Change marks for the interface's layout pass: an object whose pose, rectangle, place in the
+    // hierarchy, activity or components changed is marked, and each ancestor notes that something
+    // below it changed. The canvas pass clears the marks under the canvases it lays out, so an
+    // interface where nothing changed costs nothing; objects off a canvas stay marked and pay one
+    // test per change.
+    void MarkChanged() {
+        if (!changed_) MarkChangedUp();
+    }
+    bool changed() const { return changed_; }
+    bool changedBelow() const { return changedBelow_; }
+    void ClearChangeMarks() { changed_ = changedBelow_ = false; }
+    // A RectTransform, known without a cast.
+    bool isRect() const { return isRect_; }
+
+  protected:
+    bool isRect_ = false;
+
   private:
     friend class GameObject;
     friend class Engine;
     void DetachFromParent();
+    void MarkChangedUp();
+    template <class V>
+    void Assign(V& field, const V& value) {
+        if (field == value) return;
+        field = value;
+        MarkChanged();
+    }
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = math::Identity();
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    size_t siblingSlot_ = SIZE_MAX;  // position among the parent's children
+    SiblingList<Transform, &Transform::siblingSlot_> children_;
+    bool changed_ = false;
+    bool changedBelow_ = false;
+};
+
+// A value of a rect transform (anchors, pivot, anchored position, size): reads as a Vector2, and
+// writing a different value marks the rect transform changed for the layout pass. Its components
+// read as x and y; they are written through the whole value.
+class RectValue {
+  public:
+    RectValue(Transform& owner, Vector2 value) : value_(value), owner_(&owner) {}
+    // A copy is a plain value that marks nothing.
+    RectValue(const RectValue& other) : value_(other.value_) {}
+    RectValue& operator=(const RectValue& other) { return *this = other.value_; }
+    RectValue& operator=(const Vector2& value) {
+        if (value_ != value) {
+            value_ = value;
+            if (owner_) owner_->MarkChanged();
+        }
+        return *this;
+    }
+    RectValue& operator+=(const Vector2& d) { return *this = value_ + d; }
+    RectValue& operator-=(const Vector2& d) { return *this = value_ - d; }
+
+    operator const Vector2&() const { return value_; }
+    const Vector2& value() const { return value_; }
+    float operator[](int i) const { return value_[i]; }
+    // The value with one component replaced (axis 0: x, 1: y).
+    void Set(int axis, float v) {
+        Vector2 next = value_;
+        next[axis] = v;
+        *this = next;
+    }
+
+    const float& x = value_.x;
+    const float& y = value_.y;
+
+    friend Vector2 operator+(const RectValue& a, const Vector2& b) { return a.value_ + b; }
+    friend Vector2 operator+(const Vector2& a, const RectValue& b) { return a + b.value_; }
+    friend Vector2 operator+(const RectValue& a, const RectValue& b) { return a.value_ + b.value_; }
+    friend Vector2 operator-(const RectValue& a, const Vector2& b) { return a.value_ - b; }
+    friend Vector2 operator-(const Vector2& a, const RectValue& b) { return a - b.value_; }
+    friend Vector2 operator-(const RectValue& a, const RectValue& b) { return a.value_ - b.value_; }
+    friend Vector2 operator-(const RectValue& a) { return -a.value_; }
+    friend Vector2 operator*(const RectValue& a, const Vector2& b) { return a.value_ * b; }
+    friend Vector2 operator*(const Vector2& a, const RectValue& b) { return a * b.value_; }
+    friend Vector2 operator*(const RectValue& a, const RectValue& b) { return a.value_ * b.value_; }
+    friend Vector2 operator*(const RectValue& a, float b) { return a.value_ * b; }
+    friend Vector2 operator*(float a, const RectValue& b) { return a * b.value_; }
+    friend Vector2 operator/(const RectValue& a, float b) { return a.value_ / b; }
+    friend Vector2 operator/(const RectValue& a, const Vector2& b) { return a.value_ / b; }
+    friend bool operator==(const RectValue& a, const Vector2& b) { return a.value_ == b; }
+    friend bool operator==(const RectValue& a, const RectValue& b) { return a.value_ == b.value_; }
+
+  private:
+    Vector2 value_;
+    Transform* owner_ = nullptr;
 };
 
 // Layout data of objects on a canvas: anchors, pivot, anchored position and size.
 class RectTransform final : public Transform {
   public:
-    Vector2 anchorMin{0.5f, 0.5f};
-    Vector2 anchorMax{0.5f, 0.5f};
-    Vector2 pivot{0.5f, 0.5f};
-    Vector2 anchoredPosition{0, 0};
-    Vector2 sizeDelta{100, 100};
+    RectTransform() { isRect_ = true; }
+
+    RectValue anchorMin{*this, {0.5f, 0.5f}};
+    RectValue anchorMax{*this, {0.5f, 0.5f}};
+    RectValue pivot{*this, {0.5f, 0.5f}};
+    RectValue anchoredPosition{*this, {0, 0}};
+    RectValue sizeDelta{*this, {100, 100}};
 };
 
 }  // namespace engine

@@ -22,7 +22,7 @@ class NamedTimers final : public EngineService {
   public:
     static NamedTimers& Get() { return Engine::Current().Service<NamedTimers>(); }
 
-    int Order() const override { return 10; }
+    ServiceOrder Order() const override { return ServiceOrder::NamedTimers; }
 
     // Starts the timer `name`, running. `onCycle` runs at the end of every cycle; after `loops`
     // cycles (-1: never) the timer is removed and `onComplete` runs. Zero loops count as one.

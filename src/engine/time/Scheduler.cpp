@@ -20,6 +20,8 @@ constexpr double kDueEpsilon = 1e-6;
 // Items whose owner was destroyed are dropped when they come due; every this many frames the
 // queues are swept as well, so that long timers do not keep what they captured.
 constexpr int64_t kSweepFrames = 32;
+// Seconds ahead of its clock within which a timer waits in the heap (see TimeQueue).
+constexpr double kHorizon = 4.0;
 
 int64_t CurrentFrame() {
     return Engine::Current().time().frameCount;
@@ -29,6 +31,8 @@ int64_t CurrentFrame() {
 double Delay(double seconds) {
     return seconds > 0 ? seconds : 0;
 }
+
+constexpr uint32_t kChunk = 256;  // slots per chunk
 
 template <class E>
 auto Key(const E& e) {
@@ -45,137 +49,206 @@ struct EarliestFirst {
         return Key(a) > Key(b);
     }
 };
+struct Earlier {
+    template <class E>
+    bool operator()(const E& a, const E& b) const {
+        return Key(a) < Key(b);
+    }
+};
+
+uint64_t IdOf(uint32_t slot, uint32_t generation) {
+    return (static_cast<uint64_t>(slot) << 32) | generation;
+}
 
 }  // namespace
 
 enum class Scheduler::Kind : uint8_t { Once, Repeat, Frame, Stream, EndOfFrame, Routine };
 
-struct Scheduler::Item : detail::Disposable, std::enable_shared_from_this<Item> {
-    Kind kind = Kind::Once;
-    TimeBase base = TimeBase::Game;
-    Ref<GameObject> owner;
-    bool owned = false;
-    bool onlyWhileActive = false;
-    bool running = false;
+struct Scheduler::Slot {
+    std::function<void()> action;
+    std::function<void(int64_t)> tick;
+    std::unique_ptr<RoutineState> routine;
     uint64_t seq = 0;
     double period = 0;
     int64_t tickIndex = 0;
-    std::function<void()> action;
-    std::function<void(int64_t)> tick;
-
-    // Frees the callback and what it captured. Not while it runs: Invoke frees it afterwards.
-    virtual void Release() {
-        action = nullptr;
-        tick = nullptr;
-    }
-
-  protected:
-    void OnDisposed() override {
-        if (!running) Release();
-    }
+    int64_t armFrame = 0;  // a time entry fires only in a later frame than this
+    uint32_t generation = 1;
+    Kind kind = Kind::Once;
+    TimeBase base = TimeBase::Game;
+    bool used = false;
+    bool owned = false;
+    bool onlyWhileActive = false;
+    bool running = false;
+    bool disposed = false;  // while it runs: freed once it returns
+    bool queued = false;    // has an entry in a heap
 };
 
-struct Scheduler::RoutineItem final : Item, detail::RoutineHost {
-    Scheduler* scheduler = nullptr;
-    Routine::Handle handle;
-    std::function<bool()> until;
-
-    ~RoutineItem() override { DestroyFrame(); }
-    void Release() override {
-        Item::Release();
-        DestroyFrame();
-    }
-    void DestroyFrame() {
-        until = nullptr;
-        if (!handle) return;
-        Routine::Handle h = std::exchange(handle, {});
-        h.destroy();
+struct Scheduler::RoutineState final : detail::RoutineHost {
+    RoutineState(Scheduler& s, uint32_t i) : scheduler(s), index(i) {}
+    ~RoutineState() {
+        if (handle) handle.destroy();
     }
 
     // Called from inside the routine, which only the scheduler resumes.
     void WakeAfterSeconds(double seconds, bool realTime) override {
-        if (disposed()) return;
-        base = realTime ? TimeBase::Real : TimeBase::Game;
-        scheduler->ArmTime(shared_from_this(), ClockSeconds(base) + Delay(seconds), scheduler->nextSeq_++);
+        Slot& slot = scheduler.At(index);
+        if (slot.disposed) return;
+        slot.base = realTime ? TimeBase::Real : TimeBase::Game;
+        scheduler.ArmTime(index, ClockSeconds(slot.base) + Delay(seconds), scheduler.nextSeq_++);
     }
     void WakeAfterFrames(int64_t frames) override {
-        if (disposed()) return;
-        scheduler->ArmFrame(shared_from_this(), CurrentFrame() + std::max<int64_t>(1, frames),
-                            scheduler->nextSeq_++);
+        if (scheduler.At(index).disposed) return;
+        scheduler.ArmFrame(index, CurrentFrame() + std::max<int64_t>(1, frames), scheduler.nextSeq_++);
     }
     void WakeWhen(std::function<bool()> predicate) override {
-        if (disposed()) return;
+        if (scheduler.At(index).disposed) return;
         until = std::move(predicate);
-        scheduler->ArmFrame(shared_from_this(), CurrentFrame() + 1, scheduler->nextSeq_++);
+        scheduler.ArmFrame(index, CurrentFrame() + 1, scheduler.nextSeq_++);
     }
+
+    Scheduler& scheduler;
+    uint32_t index;
+    Routine::Handle handle;
+    std::function<bool()> until;
 };
 
-namespace {
+// The one state every handle of this scheduler shares; ids are slot and generation.
+class Scheduler::Handles final : public detail::DisposeTarget {
+  public:
+    explicit Handles(Scheduler& s) : scheduler(&s) {}
+    bool EntryDisposed(uint64_t id) const override { return !scheduler || scheduler->EntryDisposed(id); }
+    void DisposeEntry(uint64_t id) override {
+        if (scheduler) scheduler->DisposeEntry(id);
+    }
+    Scheduler* scheduler;  // none once the scheduler is gone
+};
 
-template <class I, class F>
-void Invoke(I& item, const char* what, F&& f) {
-    item.running = true;
-    Engine::Current().Guard(what, std::forward<F>(f));
-    item.running = false;
-    if (item.disposed()) item.Release();
-}
-
-}  // namespace
+Scheduler::Scheduler() : handles_(std::make_shared<Handles>(*this)) {}
 
 Scheduler::~Scheduler() {
-    std::vector<std::shared_ptr<Item>> all;
-    for (auto& heap : timeHeaps_)
-        for (auto& e : heap)
-            all.push_back(std::move(e.item));
-    for (auto& e : frameHeap_)
-        all.push_back(std::move(e.item));
-    for (auto* list : {&streams_, &lateStreams_, &endOfFrame_})
-        for (auto& item : *list)
-            all.push_back(std::move(item));
-    for (auto& item : all)
-        item->Dispose();
+    // Freeing captures may dispose (or even schedule) more; walk until nothing is left.
+    for (bool again = true; again;) {
+        again = false;
+        for (uint32_t i = 0; i < slotCount_; ++i) {
+            Slot& slot = At(i);
+            if (!slot.used) continue;
+            again = true;
+            slot.disposed = true;
+            slot.running = false;
+            Free(i);
+        }
+    }
+    handles_->scheduler = nullptr;
 }
 
-std::shared_ptr<Scheduler::Item> Scheduler::NewItem(Kind kind, const TimerOptions& options) {
-    std::shared_ptr<Item> item;
-    if (kind == Kind::Routine) {
-        auto routine = std::make_shared<RoutineItem>();
-        routine->scheduler = this;
-        item = std::move(routine);
+Scheduler::Slot& Scheduler::At(uint32_t index) const {
+    return chunks_[index / kChunk][index % kChunk];
+}
+
+bool Scheduler::Current(uint32_t index, uint32_t generation) const {
+    const Slot& slot = At(index);
+    return slot.used && slot.generation == generation;
+}
+
+bool Scheduler::EntryDisposed(uint64_t id) const {
+    const auto index = static_cast<uint32_t>(id >> 32);
+    if (index >= slotCount_) return true;
+    const Slot& slot = At(index);
+    return !Current(index, static_cast<uint32_t>(id)) || slot.disposed;
+}
+
+void Scheduler::DisposeEntry(uint64_t id) {
+    const auto index = static_cast<uint32_t>(id >> 32);
+    if (index < slotCount_ && Current(index, static_cast<uint32_t>(id))) Dispose(index);
+}
+
+uint32_t Scheduler::NewSlot(Kind kind, const TimerOptions& options) {
+    uint32_t index;
+    if (!free_.empty()) {
+        index = free_.back();
+        free_.pop_back();
     } else {
-        item = std::make_shared<Item>();
+        index = slotCount_++;
+        if (index % kChunk == 0) chunks_.push_back(std::make_unique<Slot[]>(kChunk));
+        owners_.emplace_back();
     }
-    item->kind = kind;
-    item->base = options.base;
-    item->owner = options.owner;
-    item->owned = options.owner.Id().slot != 0;
-    item->onlyWhileActive = options.onlyWhileActive && item->owned;
-    item->seq = nextSeq_++;
-    return item;
+    Slot& slot = At(index);
+    slot.used = true;
+    slot.kind = kind;
+    slot.base = options.base;
+    slot.owned = options.owner.Id().slot != 0;
+    slot.onlyWhileActive = options.onlyWhileActive && slot.owned;
+    slot.seq = nextSeq_++;
+    slot.period = 0;
+    slot.tickIndex = 0;
+    owners_[index] = ObjectLife(options.owner.Get());
+    ++pending_;
+    return index;
 }
 
 // An item bound to an owner that is already gone is disposed at once.
-Subscription Scheduler::Accept(const std::shared_ptr<Item>& item) {
-    if (item->owned && !item->owner.Get()) item->Dispose();
-    return Subscription(item);
+Subscription Scheduler::Accept(uint32_t index) {
+    const Slot& slot = At(index);
+    Subscription handle(handles_, IdOf(index, slot.generation));
+    if (slot.owned && !owners_[index].Alive()) Dispose(index);
+    return handle;
 }
 
-void Scheduler::ArmTime(const std::shared_ptr<Item>& item, double due, uint64_t seq) {
-    auto& heap = timeHeaps_[static_cast<int>(item->base)];
-    heap.push_back(TimeEntry{due, seq, CurrentFrame(), item});
-    std::push_heap(heap.begin(), heap.end(), EarliestFirst{});
+void Scheduler::Dispose(uint32_t index) {
+    Slot& slot = At(index);
+    if (!slot.used || slot.disposed) return;
+    slot.disposed = true;
+    --pending_;
+    if (!slot.running) Free(index);
 }
 
-void Scheduler::ArmFrame(const std::shared_ptr<Item>& item, int64_t frame, uint64_t seq) {
-    frameHeap_.push_back(FrameEntry{frame, seq, item});
+void Scheduler::Free(uint32_t index) {
+    Slot& slot = At(index);
+    // Still marked disposed while its captures are freed: what that runs may dispose it again
+    // (nothing happens) or schedule more (the slot is not reused yet).
+    slot.action = nullptr;
+    slot.tick = nullptr;
+    slot.routine.reset();
+    owners_[index] = {};
+    if (slot.queued) ++stale_;
+    slot.queued = false;
+    slot.used = false;
+    slot.disposed = false;
+    ++slot.generation;
+    free_.push_back(index);
+}
+
+void Scheduler::ArmTime(uint32_t index, double due, uint64_t seq) {
+    Slot& slot = At(index);
+    slot.armFrame = CurrentFrame();
+    slot.queued = true;
+    TimeQueue& queue = timeQueues_[static_cast<int>(slot.base)];
+    const TimeEntry entry{due, seq, index, slot.generation};
+    if (due >= queue.horizon) {
+        queue.later.push_back(entry);
+        return;
+    }
+    queue.heap.push_back(entry);
+    std::push_heap(queue.heap.begin(), queue.heap.end(), EarliestFirst{});
+}
+
+void Scheduler::ArmFrame(uint32_t index, int64_t frame, uint64_t seq) {
+    Slot& slot = At(index);
+    slot.queued = true;
+    frameHeap_.push_back(FrameEntry{frame, seq, index, slot.generation});
     std::push_heap(frameHeap_.begin(), frameHeap_.end(), EarliestFirst{});
 }
 
+void Scheduler::List(std::vector<Listed>& list, uint32_t index) {
+    list.push_back(Listed{index, At(index).generation});
+}
+
 Subscription Scheduler::After(double seconds, std::function<void()> fn, TimerOptions options) {
-    auto item = NewItem(Kind::Once, options);
-    item->action = std::move(fn);
-    Subscription handle = Accept(item);
-    if (!item->disposed()) ArmTime(item, ClockSeconds(item->base) + Delay(seconds), item->seq);
+    const uint32_t index = NewSlot(Kind::Once, options);
+    Slot& slot = At(index);
+    slot.action = std::move(fn);
+    Subscription handle = Accept(index);
+    if (slot.used) ArmTime(index, ClockSeconds(slot.base) + Delay(seconds), slot.seq);
     return handle;
 }
 
@@ -185,11 +258,12 @@ Subscription Scheduler::Every(double period, std::function<void(int64_t)> fn, Ti
 
 Subscription Scheduler::Every(double dueTime, double period, std::function<void(int64_t)> fn,
                               TimerOptions options) {
-    auto item = NewItem(Kind::Repeat, options);
-    item->tick = std::move(fn);
-    item->period = Delay(period);
-    Subscription handle = Accept(item);
-    if (!item->disposed()) ArmTime(item, ClockSeconds(item->base) + Delay(dueTime), item->seq);
+    const uint32_t index = NewSlot(Kind::Repeat, options);
+    Slot& slot = At(index);
+    slot.tick = std::move(fn);
+    slot.period = Delay(period);
+    Subscription handle = Accept(index);
+    if (slot.used) ArmTime(index, ClockSeconds(slot.base) + Delay(dueTime), slot.seq);
     return handle;
 }
 
@@ -198,102 +272,91 @@ Subscription Scheduler::NextFrame(std::function<void()> fn, TimerOptions options
 }
 
 Subscription Scheduler::FramesLater(int64_t frames, std::function<void()> fn, TimerOptions options) {
-    auto item = NewItem(Kind::Frame, options);
-    item->action = std::move(fn);
-    Subscription handle = Accept(item);
-    if (!item->disposed()) ArmFrame(item, CurrentFrame() + std::max<int64_t>(1, frames), item->seq);
+    const uint32_t index = NewSlot(Kind::Frame, options);
+    Slot& slot = At(index);
+    slot.action = std::move(fn);
+    Subscription handle = Accept(index);
+    if (slot.used) ArmFrame(index, CurrentFrame() + std::max<int64_t>(1, frames), slot.seq);
     return handle;
 }
 
 Subscription Scheduler::EveryFrame(std::function<void()> fn, TimerOptions options) {
-    auto item = NewItem(Kind::Stream, options);
-    item->action = std::move(fn);
-    Subscription handle = Accept(item);
-    if (!item->disposed()) streams_.push_back(item);
+    const uint32_t index = NewSlot(Kind::Stream, options);
+    At(index).action = std::move(fn);
+    Subscription handle = Accept(index);
+    if (At(index).used) List(streams_, index);
     return handle;
 }
 
 Subscription Scheduler::EveryLateFrame(std::function<void()> fn, TimerOptions options) {
-    auto item = NewItem(Kind::Stream, options);
-    item->action = std::move(fn);
-    Subscription handle = Accept(item);
-    if (!item->disposed()) lateStreams_.push_back(item);
+    const uint32_t index = NewSlot(Kind::Stream, options);
+    At(index).action = std::move(fn);
+    Subscription handle = Accept(index);
+    if (At(index).used) List(lateStreams_, index);
     return handle;
 }
 
 Subscription Scheduler::EndOfFrame(std::function<void()> fn, TimerOptions options) {
-    auto item = NewItem(Kind::EndOfFrame, options);
-    item->action = std::move(fn);
-    Subscription handle = Accept(item);
-    if (!item->disposed()) endOfFrame_.push_back(item);
+    const uint32_t index = NewSlot(Kind::EndOfFrame, options);
+    At(index).action = std::move(fn);
+    Subscription handle = Accept(index);
+    if (At(index).used) List(endOfFrame_, index);
     return handle;
 }
 
 Subscription Scheduler::StartRoutine(Routine routine, TimerOptions options) {
-    auto item = NewItem(Kind::Routine, options);
-    auto& r = static_cast<RoutineItem&>(*item);
-    r.handle = routine.Release();
-    if (!r.handle) item->Dispose();
-    Subscription handle = Accept(item);
-    if (item->disposed()) return handle;
-    r.handle.promise().host = &r;
-    if (Check(r) == Gate::Wait)
-        ArmFrame(item, CurrentFrame() + 1, item->seq);
+    const uint32_t index = NewSlot(Kind::Routine, options);
+    Slot& slot = At(index);
+    const uint32_t generation = slot.generation;
+    const Routine::Handle frame = routine.Release();
+    if (frame) {
+        slot.routine = std::make_unique<RoutineState>(*this, index);
+        slot.routine->handle = frame;
+    }
+    Subscription handle = Accept(index);
+    if (!frame) Dispose(index);
+    if (!Current(index, generation)) return handle;
+    slot.routine->handle.promise().host = slot.routine.get();
+    if (Check(index) == Gate::Wait)
+        ArmFrame(index, CurrentFrame() + 1, slot.seq);
     else
-        Resume(r);
+        Resume(index);
     return handle;
 }
 
 size_t Scheduler::PendingCount() const {
-    size_t count = 0;
-    auto live = [&](const std::shared_ptr<Item>& item) { count += item->disposed() ? 0 : 1; };
-    for (const auto& heap : timeHeaps_)
-        for (const auto& e : heap)
-            live(e.item);
-    for (const auto& e : frameHeap_)
-        live(e.item);
-    for (const auto* list : {&streams_, &lateStreams_, &endOfFrame_})
-        for (const auto& item : *list)
-            live(item);
-    return count;
+    return pending_;
 }
 
-Scheduler::Gate Scheduler::Check(Item& item) {
-    if (item.disposed()) return Gate::Drop;
-    if (!item.owned) return Gate::Run;
-    GameObject* owner = item.owner.Get();
+Scheduler::Gate Scheduler::Check(uint32_t index) {
+    Slot& slot = At(index);
+    if (slot.disposed) return Gate::Drop;
+    if (!slot.owned) return Gate::Run;
+    GameObject* owner = owners_[index].Get();
     if (!owner) {
-        item.Dispose();
+        Dispose(index);
         return Gate::Drop;
     }
-    if (item.onlyWhileActive && !owner->activeInHierarchy()) return Gate::Wait;
+    if (slot.onlyWhileActive && !owner->activeInHierarchy()) return Gate::Wait;
     return Gate::Run;
+}
+
+template <class F>
+void Scheduler::Invoke(uint32_t index, const char* what, F&& f) {
+    Slot& slot = At(index);
+    slot.running = true;
+    Engine::Current().Guard(what, std::forward<F>(f));
+    slot.running = false;
+    if (slot.disposed) Free(index);
 }
 
 void Scheduler::OnUpdate() {
     const int64_t frame = CurrentFrame();
 
     // Take everything due first: what the callbacks schedule waits for a later pass.
+    TakeDueTimers(frame);
     std::vector<TimeEntry> due;
     due.swap(dueTimers_);
-    std::vector<TimeEntry> held;  // armed in this frame: due in the next one at the earliest
-    for (int b = 0; b < 3; ++b) {
-        auto& heap = timeHeaps_[b];
-        const double now = ClockSeconds(static_cast<TimeBase>(b)) + kDueEpsilon;
-        while (!heap.empty() && heap.front().due <= now) {
-            std::pop_heap(heap.begin(), heap.end(), EarliestFirst{});
-            TimeEntry e = std::move(heap.back());
-            heap.pop_back();
-            if (e.item->disposed()) continue;
-            (e.armFrame < frame ? due : held).push_back(std::move(e));
-        }
-        for (TimeEntry& e : held) {
-            heap.push_back(std::move(e));
-            std::push_heap(heap.begin(), heap.end(), EarliestFirst{});
-        }
-        held.clear();
-    }
-    std::sort(due.begin(), due.end(), [](const TimeEntry& a, const TimeEntry& b) { return Key(a) < Key(b); });
     for (const TimeEntry& e : due)
         FireTimer(e);
     due.clear();
@@ -303,8 +366,14 @@ void Scheduler::OnUpdate() {
     calls.swap(dueFrames_);
     while (!frameHeap_.empty() && frameHeap_.front().frame <= frame) {
         std::pop_heap(frameHeap_.begin(), frameHeap_.end(), EarliestFirst{});
-        if (!frameHeap_.back().item->disposed()) calls.push_back(std::move(frameHeap_.back()));
+        const FrameEntry e = frameHeap_.back();
         frameHeap_.pop_back();
+        if (!Current(e.slot, e.generation)) {
+            --stale_;
+            continue;
+        }
+        At(e.slot).queued = false;
+        calls.push_back(e);
     }
     for (const FrameEntry& e : calls)
         FireFrame(e);
@@ -312,6 +381,59 @@ void Scheduler::OnUpdate() {
     dueFrames_.swap(calls);
 
     RunStreams(streams_, "every frame");
+}
+
+// Every heap gives its due entries earliest first; the runs of the clocks are merged.
+void Scheduler::TakeDueTimers(int64_t frame) {
+    std::vector<TimeEntry>& due = dueTimers_;
+    for (int b = 0; b < 3; ++b) {
+        TimeQueue& queue = timeQueues_[b];
+        if (queue.heap.empty() && queue.later.empty()) continue;
+        const double now = ClockSeconds(static_cast<TimeBase>(b)) + kDueEpsilon;
+        if (now >= queue.horizon) Refill(queue, now);
+        auto& heap = queue.heap;
+        const size_t start = due.size();
+        while (!heap.empty() && heap.front().due <= now) {
+            std::pop_heap(heap.begin(), heap.end(), EarliestFirst{});
+            const TimeEntry e = heap.back();
+            heap.pop_back();
+            if (!Current(e.slot, e.generation)) {
+                --stale_;
+                continue;
+            }
+            // Armed in this frame: due in the next one at the earliest.
+            if (At(e.slot).armFrame >= frame)
+                heldTimers_.push_back(e);
+            else
+                due.push_back(e);
+        }
+        for (const TimeEntry& e : heldTimers_) {
+            heap.push_back(e);
+            std::push_heap(heap.begin(), heap.end(), EarliestFirst{});
+        }
+        heldTimers_.clear();
+        for (size_t i = start; i < due.size(); ++i)
+            At(due[i].slot).queued = false;
+        if (start > 0 && due.size() > start)
+            std::inplace_merge(due.begin(), due.begin() + static_cast<std::ptrdiff_t>(start), due.end(),
+                               Earlier{});
+    }
+}
+
+void Scheduler::Refill(TimeQueue& queue, double now) {
+    queue.horizon = now + kHorizon;
+    size_t kept = 0;
+    for (const TimeEntry& e : queue.later) {
+        if (!Current(e.slot, e.generation)) {
+            --stale_;
+        } else if (e.due < queue.horizon) {
+            queue.heap.push_back(e);
+            std::push_heap(queue.heap.begin(), queue.heap.end(), EarliestFirst{});
+        } else {
+            queue.later[kept++] = e;
+        }
+    }
+    queue.later.resize(kept);
 }
 
 void Scheduler::OnLateUpdate() {
@@ -327,103 +449,118 @@ void Scheduler::OnEndOfFrame() {
 }
 
 void Scheduler::FireTimer(const TimeEntry& entry) {
-    Item& item = *entry.item;
-    const Gate gate = Check(item);
+    // An earlier callback of this pass may have disposed it.
+    if (!Current(entry.slot, entry.generation)) return;
+    const uint32_t index = entry.slot;
+    Slot& slot = At(index);
+    const Gate gate = Check(index);
     if (gate == Gate::Drop) return;
-    if (item.kind == Kind::Repeat) {
-        const int64_t tick = item.tickIndex++;
-        if (gate == Gate::Run) Invoke(item, "timer", [&] { item.tick(tick); });
-        if (item.disposed()) return;
-        const double now = ClockSeconds(item.base);
-        double next = entry.due + item.period;
-        if (next <= now + kDueEpsilon) next = now + item.period;
-        ArmTime(entry.item, next, item.seq);
+    if (slot.kind == Kind::Repeat) {
+        const int64_t tick = slot.tickIndex++;
+        if (gate == Gate::Run) Invoke(index, "timer", [&] { slot.tick(tick); });
+        if (!Current(index, entry.generation) || slot.disposed) return;
+        const double now = ClockSeconds(slot.base);
+        double next = entry.due + slot.period;
+        if (next <= now + kDueEpsilon) next = now + slot.period;
+        ArmTime(index, next, slot.seq);
         return;
     }
     if (gate == Gate::Wait) {
-        ArmTime(entry.item, entry.due, entry.seq);
+        ArmTime(index, entry.due, entry.seq);
         return;
     }
-    if (item.kind == Kind::Routine) {
-        Resume(static_cast<RoutineItem&>(item));
+    if (slot.kind == Kind::Routine) {
+        Resume(index);
         return;
     }
-    Invoke(item, "timer", [&] { item.action(); });
-    item.Dispose();
+    Invoke(index, "timer", [&] { slot.action(); });
+    if (Current(index, entry.generation)) Dispose(index);
 }
 
 void Scheduler::FireFrame(const FrameEntry& entry) {
-    Item& item = *entry.item;
-    const Gate gate = Check(item);
+    if (!Current(entry.slot, entry.generation)) return;
+    const uint32_t index = entry.slot;
+    Slot& slot = At(index);
+    const Gate gate = Check(index);
     if (gate == Gate::Drop) return;
     if (gate == Gate::Wait) {
-        ArmFrame(entry.item, CurrentFrame() + 1, entry.seq);
+        ArmFrame(index, CurrentFrame() + 1, entry.seq);
         return;
     }
-    if (item.kind != Kind::Routine) {
-        Invoke(item, "next frame", [&] { item.action(); });
-        item.Dispose();
+    if (slot.kind != Kind::Routine) {
+        Invoke(index, "next frame", [&] { slot.action(); });
+        if (Current(index, entry.generation)) Dispose(index);
         return;
     }
-    auto& routine = static_cast<RoutineItem&>(item);
+    RoutineState& routine = *slot.routine;
     if (routine.until) {
         bool ready = false;
         bool failed = true;
-        Invoke(routine, "routine", [&] {
+        Invoke(index, "routine", [&] {
             ready = routine.until();
             failed = false;
         });
-        if (failed) routine.Dispose();
-        if (routine.disposed()) return;
+        if (failed) Dispose(index);
+        if (!Current(index, entry.generation) || slot.disposed) return;
         if (!ready) {
-            ArmFrame(entry.item, CurrentFrame() + 1, entry.seq);
+            ArmFrame(index, CurrentFrame() + 1, entry.seq);
             return;
         }
         routine.until = nullptr;
     }
-    Resume(routine);
+    Resume(index);
 }
 
-void Scheduler::Resume(RoutineItem& routine) {
-    Invoke(routine, "routine", [&] {
-        routine.handle.resume();
-        if (routine.handle.done())
-            if (std::exception_ptr error = routine.handle.promise().error) std::rethrow_exception(error);
+void Scheduler::Resume(uint32_t index) {
+    Slot& slot = At(index);
+    const uint32_t generation = slot.generation;
+    Invoke(index, "routine", [&] {
+        Routine::Handle handle = slot.routine->handle;
+        handle.resume();
+        if (handle.done())
+            if (std::exception_ptr error = handle.promise().error) std::rethrow_exception(error);
     });
-    if (!routine.disposed() && routine.handle.done()) routine.Dispose();
+    if (Current(index, generation) && !slot.disposed && slot.routine->handle.done()) Dispose(index);
 }
 
-void Scheduler::RunStreams(std::vector<std::shared_ptr<Item>>& list, const char* what) {
+void Scheduler::RunStreams(std::vector<Listed>& list, const char* what) {
     // Streams subscribed during this pass start with the next one.
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        std::shared_ptr<Item> item = list[i];
-        if (Check(*item) != Gate::Run) continue;
-        Invoke(*item, what, [&] { item->action(); });
-        if (item->kind == Kind::EndOfFrame) item->Dispose();
+        const Listed item = list[i];
+        if (!Current(item.slot, item.generation) || Check(item.slot) != Gate::Run) continue;
+        Slot& slot = At(item.slot);
+        Invoke(item.slot, what, [&] { slot.action(); });
+        if (slot.kind == Kind::EndOfFrame && Current(item.slot, item.generation)) Dispose(item.slot);
     }
-    std::erase_if(list, [](const std::shared_ptr<Item>& item) { return item->disposed(); });
+    std::erase_if(list, [&](const Listed& item) {
+        return !Current(item.slot, item.generation) || At(item.slot).disposed;
+    });
 }
 
 void Scheduler::Sweep() {
-    std::vector<std::shared_ptr<Item>> orphans;
-    auto collect = [&](const std::shared_ptr<Item>& item) {
-        if (!item->disposed() && item->owned && !item->owner.Get()) orphans.push_back(item);
-    };
-    for (const auto& heap : timeHeaps_)
-        for (const auto& e : heap)
-            collect(e.item);
-    for (const auto& e : frameHeap_)
-        collect(e.item);
     // Disposing frees captures, which may schedule more; the queues are not being walked now.
-    for (const auto& item : orphans)
-        item->Dispose();
+    for (uint32_t i = 0; i < slotCount_; ++i)
+        if (owners_[i].bound() && !owners_[i].Alive()) Dispose(i);
+    DropStaleEntries();
+}
 
-    auto dead = [](const auto& e) { return e.item->disposed(); };
-    for (auto& heap : timeHeaps_)
-        if (std::erase_if(heap, dead) > 0) std::make_heap(heap.begin(), heap.end(), EarliestFirst{});
-    if (std::erase_if(frameHeap_, dead) > 0)
+// Timers disposed long before they are due leave their entries in the heaps; once those are
+// most of the heaps, they go.
+void Scheduler::DropStaleEntries() {
+    size_t queued = frameHeap_.size();
+    for (const TimeQueue& queue : timeQueues_)
+        queued += queue.heap.size() + queue.later.size();
+    if (stale_ < 1024 || stale_ * 2 < queued) return;
+    auto gone = [&](const auto& e) { return !Current(e.slot, e.generation); };
+    for (TimeQueue& queue : timeQueues_) {
+        if (std::erase_if(queue.heap, gone) > 0)
+            std::make_heap(queue.heap.begin(), queue.heap.end(), EarliestFirst{});
+        std::erase_if(queue.later, gone);
+    }
+    if (std::erase_if(frameHeap_, gone) > 0)
         std::make_heap(frameHeap_.begin(), frameHeap_.end(), EarliestFirst{});
+    stale_ = 0;
 }
 
 double ClockSeconds(TimeBase base) {

@@ -14,10 +14,11 @@
 // their kind that begins after they were subscribed, so a stream subscribed in a component's
 // Update runs in that same frame.
 //
-// Lifetime: an item with an owner is dropped (its Subscription disposed, what it captured
-// freed) once the owner is destroyed: when it next comes due, within 32 frames at the latest;
-// never when the owner is merely deactivated. With onlyWhileActive it does not run while the
-// owner is inactive in the hierarchy: repeating timers and streams skip what falls due
+// Lifetime: an item with an owner belongs to the owner's life at scheduling (ObjectLife). It is
+// dropped (its Subscription disposed, what it captured freed) once the owner is destroyed or that
+// life ends (a pooled object goes back to its pool): when it next comes due, within 32 frames at
+// the latest; never when the owner is merely deactivated. With onlyWhileActive it does not run
+// while the owner is inactive in the hierarchy: repeating timers and streams skip what falls due
 // meanwhile (the cadence goes on, and skipped ticks still count in the tick index), one-shot
 // calls and routines wait until the owner is active again.
 //
@@ -30,8 +31,8 @@
 #include <vector>
 
 #include "engine/base/EnumNames.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Routine.h"
 #include "engine/time/Subscription.h"
 
@@ -52,9 +53,10 @@ struct TimerOptions {
 
 class Scheduler final : public EngineService {
   public:
+    ServiceOrder Order() const override { return ServiceOrder::Scheduler; }
     static Scheduler& Get() { return Engine::Current().Service<Scheduler>(); }
 
-    Scheduler() = default;
+    Scheduler();
     ~Scheduler() override;
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -86,38 +88,78 @@ class Scheduler final : public EngineService {
 
   private:
     enum class Kind : uint8_t;
-    struct Item;
-    struct RoutineItem;
+    enum class Gate { Run, Wait, Drop };
+    struct Slot;
+    struct RoutineState;
+    class Handles;
+    // Queue entries name an item by slot and generation: a freed (and maybe reused) slot leaves
+    // its entries behind, and they are skipped when they surface.
     struct TimeEntry {
         double due;
         uint64_t seq;
-        int64_t armFrame;  // a time entry fires only in a later frame than this
-        std::shared_ptr<Item> item;
+        uint32_t slot;
+        uint32_t generation;
     };
     struct FrameEntry {
         int64_t frame;
         uint64_t seq;
-        std::shared_ptr<Item> item;
+        uint32_t slot;
+        uint32_t generation;
     };
-    enum class Gate { Run, Wait, Drop };
+    struct Listed {
+        uint32_t slot;
+        uint32_t generation;
+    };
 
-    std::shared_ptr<Item> NewItem(Kind kind, const TimerOptions& options);
-    Subscription Accept(const std::shared_ptr<Item>& item);
-    void ArmTime(const std::shared_ptr<Item>& item, double due, uint64_t seq);
-    void ArmFrame(const std::shared_ptr<Item>& item, int64_t frame, uint64_t seq);
-    static Gate Check(Item& item);
+    Slot& At(uint32_t index) const;
+    bool Current(uint32_t index, uint32_t generation) const;
+    uint32_t NewSlot(Kind kind, const TimerOptions& options);
+    Subscription Accept(uint32_t index);
+    void Dispose(uint32_t index);
+    void Free(uint32_t index);
+    bool EntryDisposed(uint64_t id) const;
+    void DisposeEntry(uint64_t id);
+    void ArmTime(uint32_t index, double due, uint64_t seq);
+    void ArmFrame(uint32_t index, int64_t frame, uint64_t seq);
+    void List(std::vector<Listed>& list, uint32_t index);
+    Gate Check(uint32_t index);
+    template <class F>
+    void Invoke(uint32_t index, const char* what, F&& f);
+    void TakeDueTimers(int64_t frame);
     void FireTimer(const TimeEntry& entry);
     void FireFrame(const FrameEntry& entry);
-    void Resume(RoutineItem& routine);
-    void RunStreams(std::vector<std::shared_ptr<Item>>& list, const char* what);
+    void Resume(uint32_t index);
+    void RunStreams(std::vector<Listed>& list, const char* what);
     void Sweep();
+    void DropStaleEntries();
 
-    std::vector<TimeEntry> timeHeaps_[3];  // by TimeBase
+    // Items live in slots of fixed chunks, so that a callback running from its slot stays put
+    // while it schedules more; freed slots are reused first.
+    std::vector<std::unique_ptr<Slot[]>> chunks_;
+    uint32_t slotCount_ = 0;
+    std::vector<uint32_t> free_;
+    std::vector<ObjectLife> owners_;  // by slot, apart from the slots: the sweep reads only these
+    size_t pending_ = 0;
+    size_t stale_ = 0;  // heap entries whose item is gone
+    std::shared_ptr<Handles> handles_;
+
+    // The timers of one clock. Only those due before `horizon` sit in the heap; the others wait
+    // unsorted in `later` until the clock comes near, so that long timers do not deepen the heap
+    // every due timer is taken from.
+    struct TimeQueue {
+        std::vector<TimeEntry> heap;  // earliest first
+        std::vector<TimeEntry> later;
+        double horizon = 0;
+    };
+    void Refill(TimeQueue& queue, double now);
+
+    TimeQueue timeQueues_[3];  // by TimeBase
     std::vector<FrameEntry> frameHeap_;
-    std::vector<std::shared_ptr<Item>> streams_;
-    std::vector<std::shared_ptr<Item>> lateStreams_;
-    std::vector<std::shared_ptr<Item>> endOfFrame_;
+    std::vector<Listed> streams_;
+    std::vector<Listed> lateStreams_;
+    std::vector<Listed> endOfFrame_;
     std::vector<TimeEntry> dueTimers_;  // scratch of one pass
+    std::vector<TimeEntry> heldTimers_;
     std::vector<FrameEntry> dueFrames_;
     uint64_t nextSeq_ = 1;
     int64_t framesSinceSweep_ = 0;

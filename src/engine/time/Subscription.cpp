@@ -38,7 +38,7 @@ Subscription Subscription::FromAction(std::function<void()> onDispose) {
 
 void Subscription::Dispose() const {
     // Keep the state alive while it disposes: the action may drop the last other handle.
-    if (auto state = state_) state->Dispose();
+    if (auto target = target_) target->DisposeEntry(id_);
 }
 
 SubscriptionGroup::SubscriptionGroup(SubscriptionGroup&& other) noexcept

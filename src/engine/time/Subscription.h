@@ -4,6 +4,7 @@
 // Handles do not dispose when they go out of scope: what they stand for runs on until it is
 // disposed, completes or its owner object is destroyed.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,10 +12,18 @@
 namespace engine {
 
 namespace detail {
-// The shared state behind a Subscription. Derived by what a handle stands for.
-class Disposable {
+// What a Subscription points at: a table of states, the handle naming its entry by id. Tables
+// of many short-lived entries (the scheduler's timers) share one object instead of one each.
+class DisposeTarget {
   public:
-    virtual ~Disposable() = default;
+    virtual ~DisposeTarget() = default;
+    virtual bool EntryDisposed(uint64_t id) const = 0;
+    virtual void DisposeEntry(uint64_t id) = 0;
+};
+
+// A single shared state behind a Subscription. Derived by what a handle stands for.
+class Disposable : public DisposeTarget {
+  public:
     bool disposed() const { return disposed_; }
     // True the first time; runs OnDisposed once.
     bool Dispose();
@@ -23,6 +32,9 @@ class Disposable {
     virtual void OnDisposed() {}
 
   private:
+    bool EntryDisposed(uint64_t) const final { return disposed_; }
+    void DisposeEntry(uint64_t) final { Dispose(); }
+
     bool disposed_ = false;
 };
 }  // namespace detail
@@ -31,16 +43,20 @@ class Subscription {
   public:
     // An empty handle: already disposed.
     Subscription() = default;
-    explicit Subscription(std::shared_ptr<detail::Disposable> state) : state_(std::move(state)) {}
+    explicit Subscription(std::shared_ptr<detail::Disposable> state) : target_(std::move(state)) {}
+    // Entry `id` of a table of states.
+    Subscription(std::shared_ptr<detail::DisposeTarget> table, uint64_t id)
+        : target_(std::move(table)), id_(id) {}
     // A handle that runs `onDispose` the first time it is disposed.
     static Subscription FromAction(std::function<void()> onDispose);
 
     void Dispose() const;
     // True once disposed, completed, or dropped with its owner (and for an empty handle).
-    bool IsDisposed() const { return !state_ || state_->disposed(); }
+    bool IsDisposed() const { return !target_ || target_->EntryDisposed(id_); }
 
   private:
-    std::shared_ptr<detail::Disposable> state_;
+    std::shared_ptr<detail::DisposeTarget> target_;
+    uint64_t id_ = 0;
 };
 
 // Disposes many handles at once. Once disposed, anything added is disposed at once.

@@ -43,12 +43,12 @@ Tween& Tween::SetRelative(bool relative) {
 }
 
 Tween& Tween::SetTarget(Ref<Object> target) {
-    if (core_) core_->target = target;
+    if (core_) core_->SetTarget(target);
     return *this;
 }
 
 Tween& Tween::SetLink(Ref<Object> link) {
-    if (core_) core_->link = link;
+    if (core_) core_->SetLink(link);
     return *this;
 }
 

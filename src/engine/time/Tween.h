@@ -28,9 +28,10 @@ class Tween {
     Tween& SetUpdate(bool unscaled);
     // True: the end value is an offset from the start value.
     Tween& SetRelative(bool relative = true);
-    // Kill by target finds it; it is dropped (no callbacks) once the target is destroyed.
+    // Kill by target finds it; it is dropped (no callbacks) once the target is destroyed or its
+    // object goes back to its pool.
     Tween& SetTarget(Ref<Object> target);
-    // Dropped (no callbacks) once this object is destroyed.
+    // Dropped (no callbacks) once this object is destroyed or goes back to its pool.
     Tween& SetLink(Ref<Object> link);
     // False: kept (complete, not playing) after it ends, to be restarted or killed by hand.
     Tween& SetAutoKill(bool autoKill);

@@ -27,11 +27,33 @@ void TweenCore::Call(const Callback& callback, const char* what) {
     if (callback) Engine::Current().Guard(what, callback);
 }
 
+TweenCore::Bound TweenCore::Bind(Ref<Object> object) {
+    Object* p = object.Get();
+    // A game object or its transform goes exactly with its life; another component may go alone.
+    const bool byLife = dynamic_cast<GameObject*>(p) || dynamic_cast<Transform*>(p);
+    return Bound{object, ObjectLife::Of(p), byLife};
+}
+
+// Destroyed, or (for an object of the scene) in another life than the tween's.
+bool TweenCore::Bound::Gone() const {
+    if (ref.Id().slot == 0) return false;
+    if (byLife) return !life.Alive();
+    return !ref.Get() || (life.bound() && !life.Alive());
+}
+
+void TweenCore::SetTarget(Ref<Object> object) {
+    target = object;
+    target_ = Bind(object);
+}
+
+void TweenCore::SetLink(Ref<Object> object) {
+    link = object;
+    link_ = Bind(object);
+}
+
 bool TweenCore::CheckAlive() {
     if (killed_) return false;
-    const bool targetGone = target.Id().slot != 0 && !target.Get();
-    const bool linkGone = link.Id().slot != 0 && !link.Get();
-    if (targetGone || linkGone) {
+    if (target_.Gone() || link_.Gone()) {
         Drop();
         return false;
     }
@@ -73,8 +95,10 @@ void TweenCore::Goto(double position, bool callbacks) {
     loop_ = loop;
     local_ = local;
     if (!CheckAlive()) return;
-    if (callbacks) Call(onUpdate, "tween OnUpdate");
-    if (!CheckAlive()) return;
+    if (callbacks && onUpdate) {
+        Call(onUpdate, "tween OnUpdate");
+        if (!CheckAlive()) return;
+    }
     const bool wasComplete = complete_;
     complete_ = atEnd;
     if (atEnd && !wasComplete && callbacks) Call(onComplete, "tween OnComplete");

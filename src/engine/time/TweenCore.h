@@ -9,6 +9,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Ease.h"
 
 namespace engine {
@@ -37,9 +38,15 @@ class TweenCore {
     bool unscaled = false;
     bool autoKill = true;
     bool relative = false;
+    // Read them here; set them with SetTarget / SetLink, which also take the life they belong to.
     Ref<Object> target;
     Ref<Object> link;
     Callback onStart, onUpdate, onComplete, onKill;
+
+    // The tween belongs to the life its target's (or linked) object has now: it is dropped once
+    // that object is destroyed or goes back to its pool.
+    void SetTarget(Ref<Object> object);
+    void SetLink(Ref<Object> object);
 
     bool started() const { return started_; }
     bool killed() const { return killed_; }
@@ -86,6 +93,16 @@ class TweenCore {
     double local_ = 0;
 
   private:
+    struct Bound {
+        Ref<Object> ref;
+        ObjectLife life;
+        bool byLife = false;  // the life alone tells
+        bool Gone() const;
+    };
+    static Bound Bind(Ref<Object> object);
+
+    Bound target_;
+    Bound link_;
     bool started_ = false;
     bool complete_ = false;
     bool playing_ = true;

@@ -20,7 +20,7 @@ class TweenService final : public EngineService {
     // The running engine's service, created on first use.
     static TweenService& Current();
 
-    int Order() const override { return 30; }
+    ServiceOrder Order() const override { return ServiceOrder::Tweens; }
     void OnStep() override;
 
     // Starts stepping a new tween, with the defaults below.

@@ -185,7 +185,7 @@ class PathTween final : public PropertyTween {
 Tween Start(std::shared_ptr<detail::TweenCore> core, float duration, Object* target) {
     core->duration = std::max(0.0f, duration);
     TweenService::Current().Add(core);
-    if (target) core->target = Ref<Object>(target);
+    if (target) core->SetTarget(Ref<Object>(target));
     return Tween(std::move(core));
 }
 

@@ -45,8 +45,7 @@ const Canvas& Canvas::rootCanvas() const {
 Canvas* Canvas::On(const GameObject& go) {
     const auto& components = go.components();
     for (size_t i = 1; i < components.size(); ++i)  // [0] is the transform
-        if (auto* ui = dynamic_cast<UIBehaviour*>(components[i].get());
-            ui && (ui->parts() & kCanvas) && ui->Alive())
+        if (auto* ui = UIBehaviour::Of(components[i].get()); ui && (ui->parts() & kCanvas) && ui->Alive())
             return static_cast<Canvas*>(ui);
     return nullptr;
 }

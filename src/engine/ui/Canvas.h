@@ -12,9 +12,10 @@
 #include <cstdint>
 
 #include "engine/base/EnumNames.h"
+#include "engine/base/Ref.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Ref.h"
+#include "engine/ui/LayoutInput.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -26,10 +27,11 @@ class Canvas final : public UIBehaviour {
   public:
     Canvas() : UIBehaviour(kCanvas) {}
 
-    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    int32_t sortingOrder = 0;
+    LayoutInput<RenderMode> renderMode{*this, RenderMode::ScreenSpaceOverlay};
+    // Writing either orders the draw list again.
+    LayoutInput<int32_t> sortingOrder{*this, 0};
     // A nested canvas draws with its own sortingOrder instead of its parent canvas's.
-    bool overrideSorting = false;
+    LayoutInput<bool> overrideSorting{*this, false};
     Ref<Camera> worldCamera;
     float planeDistance = 100;
 

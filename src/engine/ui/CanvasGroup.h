@@ -10,6 +10,7 @@ namespace engine {
 class CanvasGroup final : public UIBehaviour, public ICanvasRaycastFilter {
   public:
     CanvasGroup() : UIBehaviour(kCanvasGroup) {}
+    ICanvasRaycastFilter* AsRaycastFilter() override { return this; }
 
     float alpha = 1;
     bool interactable = true;

@@ -5,6 +5,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
+#include "engine/ui/LayoutInput.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace engine {
@@ -14,10 +15,11 @@ const EnumTable<UIScaleMode>& EnumNames(UIScaleMode);
 
 class CanvasScaler final : public UIBehaviour {
   public:
-    UIScaleMode uiScaleMode = UIScaleMode::ConstantPixelSize;
-    float scaleFactor = 1;
-    Vector2 referenceResolution{800, 600};
-    float matchWidthOrHeight = 0;
+    // Writing a setting lays the canvas out again.
+    LayoutInput<UIScaleMode> uiScaleMode{*this, UIScaleMode::ConstantPixelSize};
+    LayoutInput<float> scaleFactor{*this, 1};
+    LayoutInput<Vector2> referenceResolution{*this, {800, 600}};
+    LayoutInput<float> matchWidthOrHeight{*this, 0};
 
     // Screen pixels per canvas unit for a screen of this size.
     float ScaleFactorFor(Vector2 screenSize) const;

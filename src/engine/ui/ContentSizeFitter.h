@@ -3,6 +3,7 @@
 // (a list's content growing with its rows).
 
 #include "engine/base/EnumNames.h"
+#include "engine/ui/LayoutInput.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -14,9 +15,10 @@ const EnumTable<FitMode>& EnumNames(FitMode);
 class ContentSizeFitter final : public UIBehaviour, public ILayoutController {
   public:
     ContentSizeFitter() : UIBehaviour(kLayoutSelfFitter) {}
+    ILayoutController* AsLayoutController() override { return this; }
 
-    FitMode horizontalFit = FitMode::Unconstrained;
-    FitMode verticalFit = FitMode::Unconstrained;
+    LayoutInput<FitMode> horizontalFit{*this, FitMode::Unconstrained};
+    LayoutInput<FitMode> verticalFit{*this, FitMode::Unconstrained};
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

@@ -19,6 +19,8 @@ class Text;
 
 class Dropdown final : public Selectable, public IPointerClickHandler {
   public:
+    Dropdown() : Selectable(kDropdown) {}
+
     static constexpr int32_t kListSortingOrder = 30000;
 
     std::vector<std::string> options;

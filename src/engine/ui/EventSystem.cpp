@@ -93,11 +93,12 @@ const PointerEventData* EventSystem::GetPointerData(int32_t pointerId) const {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<RaycastResult> results;
-    const auto& list = UISystem::Get().drawList();
+    const auto& list = ui().hitList();
     for (size_t i = list.size(); i-- > 0;) {
         const UISystem::DrawEntry& e = list[i];
+        if (!UISystem::HitsRect(e, screenPoint)) continue;
         Graphic* g = e.graphic.Get();
-        if (!g || !g->raycastTarget || !UISystem::HitsRect(e, screenPoint)) continue;
+        if (!g || !g->raycastTarget) continue;
         if (!g->Raycast(screenPoint, e.eventCamera.Get())) continue;
         results.push_back({&g->gameObject(), g, e.eventCamera, e.sortingOrder, g->depth(), screenPoint});
     }
@@ -105,15 +106,21 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
 }
 
 RaycastResult EventSystem::RaycastFirst(Vector2 screenPoint) {
-    const auto& list = UISystem::Get().drawList();
+    const auto& list = ui().hitList();
     for (size_t i = list.size(); i-- > 0;) {
         const UISystem::DrawEntry& e = list[i];
+        if (!UISystem::HitsRect(e, screenPoint)) continue;
         Graphic* g = e.graphic.Get();
-        if (!g || !g->raycastTarget || !UISystem::HitsRect(e, screenPoint)) continue;
+        if (!g || !g->raycastTarget) continue;
         if (!g->Raycast(screenPoint, e.eventCamera.Get())) continue;
         return {&g->gameObject(), g, e.eventCamera, e.sortingOrder, g->depth(), screenPoint};
     }
     return {};
+}
+
+UISystem& EventSystem::ui() {
+    if (!ui_) ui_ = &UISystem::Get();
+    return *ui_;
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* selected) {
@@ -141,7 +148,7 @@ void EventSystem::OnPlatformEvents() {
     Input& input = Input::Get();
     const std::vector<Touch> touches = input.touches();
     const bool scrolling = input.mouseScrollDelta() != Vector2(0, 0);
-    if (!touches.empty() || scrolling) UISystem::Get().Rebuild();
+    if (!touches.empty() || scrolling) ui().EnsureLayout();
 
     std::erase_if(overUi_, [](const auto& e) { return e.first != PointerEventData::kMouseId; });
     if (GameObject* selected = selected_.Get()) {

@@ -17,24 +17,24 @@
 #include <map>
 #include <vector>
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
+
+class UISystem;
 
 struct Touch;
 
 class EventSystem final : public EngineService {
   public:
-    static constexpr int kOrder = -900;
-
     // The running engine's event system, created on first use.
     static EventSystem& Get();
     // The running engine's event system; nullptr when none exists.
     static EventSystem* current();
 
-    int Order() const override { return kOrder; }
+    ServiceOrder Order() const override { return ServiceOrder::UIEvents; }
     void OnPlatformEvents() override;
 
     int32_t pixelDragThreshold = 10;
@@ -61,7 +61,9 @@ class EventSystem final : public EngineService {
     void HandlePointerExitAndEnter(PointerEventData& data, GameObject* newEnterTarget);
     void DeselectIfSelectionChanged(GameObject* currentOverGo);
     RaycastResult RaycastFirst(Vector2 screenPoint);
+    UISystem& ui();
 
+    UISystem* ui_ = nullptr;  // the same engine's, found once
     std::map<int32_t, PointerEventData> pointers_;
     std::map<int32_t, bool> overUi_;  // per pointer, as of this frame
     Ref<GameObject> selected_;

@@ -23,15 +23,17 @@ bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) {
         for (size_t i = 1; i < components.size(); ++i) {  // [0] is the transform
             Component* c = components[i].get();
             if (!c->Alive()) continue;
-            const auto* ui = dynamic_cast<const UIBehaviour*>(c);
+            UIBehaviour* ui = UIBehaviour::Of(c);
             const uint32_t parts = ui ? ui->parts() : 0;
             if ((parts & kCanvas) && static_cast<const Canvas*>(ui)->overrideSorting)
                 continueTraversal = false;
-            auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c);
+            // Other components may filter hits too; asked only for a graphic under the pointer.
+            ICanvasRaycastFilter* filter =
+                ui ? ui->AsRaycastFilter() : dynamic_cast<ICanvasRaycastFilter*>(c);
             if (!filter) continue;
             bool valid = true;
             if (parts & kCanvasGroup) {
-                auto* group = static_cast<CanvasGroup*>(filter);
+                auto* group = static_cast<CanvasGroup*>(ui);
                 if (!group->enabled()) continue;
                 // A group that ignores its parents is the last one asked.
                 if (!ignoreParentGroups) {

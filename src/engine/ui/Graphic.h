@@ -3,20 +3,26 @@
 // under a pointer, and an optional material. The canvas pass records where it stands in the draw
 // order; a selectable tints it for its pressed and disabled looks.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/base/Math.h"
-#include "engine/ui/UIMaterial.h"
 #include "engine/ui/UIBehaviour.h"
+#include "engine/ui/UIMaterial.h"
 
 namespace engine {
 
 class Camera;
 class Canvas;
 
+// What a graphic is, for the backends that draw each kind its own way (no cast per graphic).
+enum class GraphicKind : uint8_t { Image, Text, RawImage };
+
 class Graphic : public UIBehaviour {
   public:
+    GraphicKind kind() const { return kind_; }
+
     Color color;
     bool raycastTarget = true;
     // None: drawn with the default material.
@@ -42,10 +48,11 @@ class Graphic : public UIBehaviour {
     virtual void AfterRead();
 
   protected:
-    explicit Graphic(uint32_t parts = 0) : UIBehaviour(kGraphic | parts) {}
+    explicit Graphic(GraphicKind kind) : UIBehaviour(kGraphic), kind_(kind) {}
 
   private:
     friend class UISystem;
+    GraphicKind kind_;
     int32_t depth_ = -1;
     Color tint_;
 };

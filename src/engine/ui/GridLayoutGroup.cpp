@@ -49,7 +49,7 @@ int FitCount(float room, float cell, float gap) {
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     LayoutGroup::CalculateLayoutInputHorizontal();
     const int count = static_cast<int>(rectChildren().size());
-    const int fixed = std::max(1, constraintCount);
+    const int fixed = std::max(1, constraintCount.value());
     int minColumns = 1;
     int preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     if (constraint == GridConstraint::FixedColumnCount) {
@@ -58,15 +58,15 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         minColumns = preferredColumns = CeilDiv(count, fixed);
     }
     const auto width = [&](int columns) {
-        return static_cast<float>(padding.horizontal()) +
-               (cellSize.x + spacing.x) * static_cast<float>(columns) - spacing.x;
+        return static_cast<float>(padding->horizontal()) +
+               (cellSize->x + spacing->x) * static_cast<float>(columns) - spacing->x;
     };
     SetLayoutInputForAxis(width(minColumns), width(preferredColumns), -1, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
     const int count = static_cast<int>(rectChildren().size());
-    const int fixed = std::max(1, constraintCount);
+    const int fixed = std::max(1, constraintCount.value());
     int minRows;
     if (constraint == GridConstraint::FixedColumnCount) {
         minRows = CeilDiv(count, fixed);
@@ -74,11 +74,11 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = fixed;
     } else {
         const int columns =
-            FitCount(ownSize().x - static_cast<float>(padding.horizontal()), cellSize.x, spacing.x);
+            FitCount(ownSize().x - static_cast<float>(padding->horizontal()), cellSize->x, spacing->x);
         minRows = static_cast<int>(std::ceil(static_cast<float>(count) / static_cast<float>(columns)));
     }
-    const float height = static_cast<float>(padding.vertical()) +
-                         (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
+    const float height = static_cast<float>(padding->vertical()) +
+                         (cellSize->y + spacing->y) * static_cast<float>(minRows) - spacing->y;
     SetLayoutInputForAxis(height, height, -1, 1);
 }
 
@@ -104,7 +104,7 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     }
     if (count == 0) return;
     const Vector2 size = ownSize();
-    const int fixed = std::max(1, constraintCount);
+    const int fixed = std::max(1, constraintCount.value());
     int cellCountX = 1;
     int cellCountY = 1;
     if (constraint == GridConstraint::FixedColumnCount) {
@@ -114,12 +114,12 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellCountY = fixed;
         if (count > cellCountY) cellCountX = count / cellCountY + (count % cellCountY > 0 ? 1 : 0);
     } else {
-        cellCountX = FitCount(size.x - static_cast<float>(padding.horizontal()), cellSize.x, spacing.x);
-        cellCountY = FitCount(size.y - static_cast<float>(padding.vertical()), cellSize.y, spacing.y);
+        cellCountX = FitCount(size.x - static_cast<float>(padding->horizontal()), cellSize->x, spacing->x);
+        cellCountY = FitCount(size.y - static_cast<float>(padding->vertical()), cellSize->y, spacing->y);
     }
 
-    const int cornerX = static_cast<int>(startCorner) % 2;
-    const int cornerY = static_cast<int>(startCorner) / 2;
+    const int cornerX = static_cast<int>(startCorner.value()) % 2;
+    const int cornerY = static_cast<int>(startCorner.value()) / 2;
     int cellsPerMainAxis, actualX, actualY;
     if (startAxis == GridAxis::Horizontal) {
         cellsPerMainAxis = cellCountX;
@@ -131,8 +131,8 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         actualX = std::clamp(cellCountX, 1, CeilDiv(count, cellsPerMainAxis) + 0);
     }
     const Vector2 required{
-        static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x,
-        static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y};
+        static_cast<float>(actualX) * cellSize->x + static_cast<float>(actualX - 1) * spacing->x,
+        static_cast<float>(actualY) * cellSize->y + static_cast<float>(actualY - 1) * spacing->y};
     const Vector2 start{GetStartOffset(0, required.x, size.x), GetStartOffset(1, required.y, size.y)};
     for (int i = 0; i < count; ++i) {
         int x, y;
@@ -146,9 +146,9 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         if (cornerX == 1) x = actualX - 1 - x;
         if (cornerY == 1) y = actualY - 1 - y;
         SetChildAlongAxis(*children[static_cast<size_t>(i)], 0,
-                          start.x + (cellSize.x + spacing.x) * static_cast<float>(x), cellSize.x);
+                          start.x + (cellSize->x + spacing->x) * static_cast<float>(x), cellSize->x);
         SetChildAlongAxis(*children[static_cast<size_t>(i)], 1,
-                          start.y + (cellSize.y + spacing.y) * static_cast<float>(y), cellSize.y);
+                          start.y + (cellSize->y + spacing->y) * static_cast<float>(y), cellSize->y);
     }
 }
 

@@ -16,12 +16,12 @@ const EnumTable<GridConstraint>& EnumNames(GridConstraint);
 
 class GridLayoutGroup final : public LayoutGroup {
   public:
-    GridCorner startCorner = GridCorner::UpperLeft;
-    GridAxis startAxis = GridAxis::Horizontal;
-    Vector2 cellSize{100, 100};
-    Vector2 spacing{0, 0};
-    GridConstraint constraint = GridConstraint::Flexible;
-    int32_t constraintCount = 2;
+    LayoutInput<GridCorner> startCorner{*this, GridCorner::UpperLeft};
+    LayoutInput<GridAxis> startAxis{*this, GridAxis::Horizontal};
+    LayoutInput<Vector2> cellSize{*this, {100, 100}};
+    LayoutInput<Vector2> spacing{*this, {0, 0}};
+    LayoutInput<GridConstraint> constraint{*this, GridConstraint::Flexible};
+    LayoutInput<int32_t> constraintCount{*this, 2};
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -23,7 +23,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int ax
 }
 
 void HorizontalOrVerticalLayoutGroup::CalcAlongAxis(int axis, bool isVertical) {
-    const float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    const float combinedPadding = static_cast<float>(axis == 0 ? padding->horizontal() : padding->vertical());
     const bool controlSize = axis == 0 ? childControlWidth : childControlHeight;
     const bool forceExpand = axis == 0 ? childForceExpandWidth : childForceExpandHeight;
     float totalMin = combinedPadding;
@@ -59,7 +59,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const bool alongOtherAxis = isVertical ^ (axis == 1);
     if (alongOtherAxis) {
         const float innerSize =
-            size - static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+            size - static_cast<float>(axis == 0 ? padding->horizontal() : padding->vertical());
         for (RectTransform* child : rectChildren()) {
             float min, preferred, flexible;
             GetChildSizes(*child, axis, controlSize, forceExpand, min, preferred, flexible);
@@ -75,8 +75,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         return;
     }
 
-    const float combinedPadding = static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
-    float pos = static_cast<float>(axis == 0 ? padding.left : padding.top);
+    const float combinedPadding = static_cast<float>(axis == 0 ? padding->horizontal() : padding->vertical());
+    float pos = static_cast<float>(axis == 0 ? padding->left : padding->top);
     float itemFlexibleMultiplier = 0;
     const float surplus = size - GetTotalPreferredSize(axis);
     if (surplus > 0) {

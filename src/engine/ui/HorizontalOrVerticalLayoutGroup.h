@@ -9,11 +9,11 @@ namespace engine {
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   public:
-    float spacing = 0;
-    bool childForceExpandWidth = true;
-    bool childForceExpandHeight = true;
-    bool childControlWidth = true;
-    bool childControlHeight = true;
+    LayoutInput<float> spacing{*this, 0};
+    LayoutInput<bool> childForceExpandWidth{*this, true};
+    LayoutInput<bool> childForceExpandHeight{*this, true};
+    LayoutInput<bool> childControlWidth{*this, true};
+    LayoutInput<bool> childControlHeight{*this, true};
 
   protected:
     HorizontalOrVerticalLayoutGroup() = default;

@@ -32,6 +32,7 @@ bool Image::SetSprite(std::string_view atlasPathView, std::string_view nameView)
     atlas = atlasPath;
     spriteName = name;
     sprite.reset();
+    SetLayoutDirty();  // its preferred size is the sprite's
     std::shared_ptr<const SpriteAtlas> loaded;
     if (!atlasPath.empty()) loaded = Engine::Current().Service<Assets>().LoadAtlas(atlasPath);
     if (!loaded) {

@@ -20,6 +20,8 @@ const EnumTable<FillMethod>& EnumNames(FillMethod);
 
 class Image final : public Graphic, public ILayoutElement {
   public:
+    Image() : Graphic(GraphicKind::Image) {}
+
     std::optional<Sprite> sprite;
     ImageType type = ImageType::Simple;
     bool preserveAspect = false;
@@ -39,6 +41,8 @@ class Image final : public Graphic, public ILayoutElement {
     void SetNativeSize();
 
     void AfterRead() override;
+
+    const ILayoutElement* AsLayoutElement() const override { return this; }
 
     float minWidth() const override { return 0; }
     float preferredWidth() const override;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/ui/LayoutInput.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/UIBehaviour.h"
 
@@ -14,7 +15,11 @@ class Fields;
 
 class LayoutElement final : public UIBehaviour, public ILayoutElement {
   public:
-    bool ignoreLayout = false;
+    LayoutElement() : UIBehaviour(kLayoutElement) {}
+
+    LayoutInput<bool> ignoreLayout{*this, false};
+
+    const ILayoutElement* AsLayoutElement() const override { return this; }
 
     float minWidth() const override { return minWidth_; }
     float preferredWidth() const override { return preferredWidth_; }
@@ -24,17 +29,24 @@ class LayoutElement final : public UIBehaviour, public ILayoutElement {
     float flexibleHeight() const override { return flexibleHeight_; }
     int32_t layoutPriority() const override { return layoutPriority_; }
 
-    void SetMinWidth(float v) { minWidth_ = v; }
-    void SetPreferredWidth(float v) { preferredWidth_ = v; }
-    void SetFlexibleWidth(float v) { flexibleWidth_ = v; }
-    void SetMinHeight(float v) { minHeight_ = v; }
-    void SetPreferredHeight(float v) { preferredHeight_ = v; }
-    void SetFlexibleHeight(float v) { flexibleHeight_ = v; }
-    void SetLayoutPriority(int32_t v) { layoutPriority_ = v; }
+    void SetMinWidth(float v) { Change(minWidth_, v); }
+    void SetPreferredWidth(float v) { Change(preferredWidth_, v); }
+    void SetFlexibleWidth(float v) { Change(flexibleWidth_, v); }
+    void SetMinHeight(float v) { Change(minHeight_, v); }
+    void SetPreferredHeight(float v) { Change(preferredHeight_, v); }
+    void SetFlexibleHeight(float v) { Change(flexibleHeight_, v); }
+    void SetLayoutPriority(int32_t v) { Change(layoutPriority_, v); }
 
     static void Describe(Fields<LayoutElement>& f);
 
   private:
+    template <class V>
+    void Change(V& field, V value) {
+        if (field == value) return;
+        field = value;
+        SetLayoutDirty();
+    }
+
     float minWidth_ = -1;
     float preferredWidth_ = -1;
     float flexibleWidth_ = -1;

@@ -12,8 +12,9 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     RectTransform* rt = rectTransform();
     if (!rt) return;
     for (Transform* child : rt->children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
-        if (!rect || !rect->gameObject().activeSelf() || LayoutUtility::IgnoresLayout(*rect)) continue;
+        if (!child->isRect()) continue;
+        auto* rect = static_cast<RectTransform*>(child);
+        if (!rect->gameObject().activeSelf() || LayoutUtility::IgnoresLayout(*rect)) continue;
         rectChildren_.push_back(rect);
     }
 }
@@ -24,15 +25,15 @@ Vector2 LayoutGroup::ownSize() const {
 }
 
 float LayoutGroup::GetAlignmentOnAxis(int axis) const {
-    const int a = static_cast<int>(childAlignment);
+    const int a = static_cast<int>(childAlignment.value());
     return axis == 0 ? static_cast<float>(a % 3) * 0.5f : static_cast<float>(a / 3) * 0.5f;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding, float available) const {
     const float required = requiredSpaceWithoutPadding +
-                           static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+                           static_cast<float>(axis == 0 ? padding->horizontal() : padding->vertical());
     const float surplus = available - required;
-    return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplus * GetAlignmentOnAxis(axis);
+    return static_cast<float>(axis == 0 ? padding->left : padding->top) + surplus * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
@@ -44,16 +45,16 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
 void LayoutGroup::SetChildAlongAxis(RectTransform& rect, int axis, float pos) {
     rect.anchorMin = {0, 1};
     rect.anchorMax = {0, 1};
-    rect.anchoredPosition[axis] = axis == 0 ? pos + rect.sizeDelta[axis] * rect.pivot[axis]
-                                            : -pos - rect.sizeDelta[axis] * (1 - rect.pivot[axis]);
+    rect.anchoredPosition.Set(axis, axis == 0 ? pos + rect.sizeDelta[axis] * rect.pivot[axis]
+                                              : -pos - rect.sizeDelta[axis] * (1 - rect.pivot[axis]));
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& rect, int axis, float pos, float size) {
     rect.anchorMin = {0, 1};
     rect.anchorMax = {0, 1};
-    rect.sizeDelta[axis] = size;
-    rect.anchoredPosition[axis] =
-        axis == 0 ? pos + size * rect.pivot[axis] : -pos - size * (1 - rect.pivot[axis]);
+    rect.sizeDelta.Set(axis, size);
+    rect.anchoredPosition.Set(
+        axis, axis == 0 ? pos + size * rect.pivot[axis] : -pos - size * (1 - rect.pivot[axis]));
 }
 
 void LayoutGroup::OnEnable() {

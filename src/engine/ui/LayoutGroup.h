@@ -10,6 +10,7 @@
 
 #include "engine/assets/FieldCodec.h"
 #include "engine/base/Math.h"
+#include "engine/ui/LayoutInput.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/UIBehaviour.h"
@@ -46,8 +47,9 @@ struct FieldCodec<RectOffset> {
 
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutController {
   public:
-    RectOffset padding;
-    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    // Writing a setting lays the group out again.
+    LayoutInput<RectOffset> padding{*this, {}};
+    LayoutInput<TextAnchor> childAlignment{*this, TextAnchor::UpperLeft};
 
     // Collects the children to lay out (the layout pass calls it first, bottom-up).
     void CalculateLayoutInputHorizontal() override;
@@ -58,6 +60,9 @@ class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutCon
     float minHeight() const override { return totalMin_.y; }
     float preferredHeight() const override { return totalPreferred_.y; }
     float flexibleHeight() const override { return totalFlexible_.y; }
+
+    const ILayoutElement* AsLayoutElement() const override { return this; }
+    ILayoutController* AsLayoutController() override { return this; }
 
     void OnEnable() override;
     void OnDisable() override;

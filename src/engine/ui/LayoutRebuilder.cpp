@@ -30,7 +30,7 @@ void Run(std::vector<Entry>& entries) {
         return a.depth != b.depth ? a.depth < b.depth : (!a.group && b.group);
     });
     auto group = [](const Entry& e) { return e.group ? static_cast<LayoutGroup*>(e.controller) : nullptr; };
-    auto controller = [](const Entry& e) { return dynamic_cast<ILayoutController*>(e.controller); };
+    auto controller = [](const Entry& e) { return e.controller->AsLayoutController(); };
 
     for (auto it = entries.rbegin(); it != entries.rend(); ++it)
         if (LayoutGroup* g = group(*it)) g->CalculateLayoutInputHorizontal();
@@ -52,7 +52,33 @@ std::vector<Entry> ActiveControllers(const Transform* within) {
     return entries;
 }
 
+// Something at, below or above it (up to `root`) changed.
+bool MarkedAround(const Transform& t, const Transform& root) {
+    if (t.changed() || t.changedBelow()) return true;
+    for (const Transform* p = t.parent(); p; p = p->parent()) {
+        if (p->changed()) return true;
+        if (p == &root) break;
+    }
+    return false;
+}
+
 }  // namespace
+
+void LayoutRebuilder::RebuildChanged(const Transform& root) {
+    std::vector<Entry> entries = ActiveControllers(&root);
+    if (entries.empty()) return;
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+    std::vector<Entry> chosen;
+    for (const Entry& e : entries) {
+        const Transform& t = e.controller->transform();
+        const bool below = std::any_of(chosen.begin(), chosen.end(), [&](const Entry& c) {
+            return t.IsChildOf(c.controller->transform());
+        });
+        if (below || MarkedAround(t, root)) chosen.push_back(e);
+    }
+    Run(chosen);
+}
 
 void LayoutRebuilder::RebuildAll() {
     std::vector<Entry> entries = ActiveControllers(nullptr);

@@ -30,8 +30,8 @@ LayoutUtility::Sizes LayoutUtility::GetSizes(const RectTransform& rect, int axis
     if (go.activeInHierarchy()) {
         const auto& components = go.components();
         for (size_t i = 1; i < components.size(); ++i) {  // [0] is the transform
-            const Component* c = components[i].get();
-            const auto* e = dynamic_cast<const ILayoutElement*>(c);
+            const UIBehaviour* c = UIBehaviour::Of(components[i].get());
+            const ILayoutElement* e = c ? c->AsLayoutElement() : nullptr;
             if (!e || !c->Alive() || !c->enabled()) continue;
             const int32_t p = e->layoutPriority();
             min.Offer(axis == 0 ? e->minWidth() : e->minHeight(), p);
@@ -57,8 +57,11 @@ float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect) {
     const auto& components = rect.gameObject().components();
     for (size_t i = 1; i < components.size(); ++i)
-        if (const auto* e = dynamic_cast<const LayoutElement*>(components[i].get()))
+        if (const UIBehaviour* ui = UIBehaviour::Of(components[i].get());
+            ui && (ui->parts() & UIBehaviour::kLayoutElement)) {
+            const auto* e = static_cast<const LayoutElement*>(ui);
             if (e->Alive() && e->enabled() && e->ignoreLayout) return true;
+        }
     return false;
 }
 

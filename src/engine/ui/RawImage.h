@@ -11,6 +11,8 @@ namespace engine {
 
 class RawImage final : public Graphic {
   public:
+    RawImage() : Graphic(GraphicKind::RawImage) {}
+
     std::string texture;
     std::optional<RenderTexture> renderTexture;
 };

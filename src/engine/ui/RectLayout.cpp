@@ -28,7 +28,8 @@ const EnumTable<RectEdge>& EnumNames(RectEdge) {
 namespace {
 
 RectTransform* RectParent(const RectTransform& rt) {
-    return dynamic_cast<RectTransform*>(rt.parent());
+    Transform* parent = rt.parent();
+    return parent && parent->isRect() ? static_cast<RectTransform*>(parent) : nullptr;
 }
 
 Rect RectFor(const RectTransform& rt, Vector2 parentSize) {
@@ -110,18 +111,18 @@ void RectLayout::GetWorldCorners(RectTransform& rt, Vector3 corners[4]) {
 
 void RectLayout::SetSizeWithCurrentAnchors(RectTransform& rt, RectAxis axis, float size) {
     const int a = axis == RectAxis::Horizontal ? 0 : 1;
-    rt.sizeDelta[a] = size - ParentSize(rt)[a] * (rt.anchorMax[a] - rt.anchorMin[a]);
+    rt.sizeDelta.Set(a, size - ParentSize(rt)[a] * (rt.anchorMax[a] - rt.anchorMin[a]));
 }
 
 void RectLayout::SetInsetAndSizeFromParentEdge(RectTransform& rt, RectEdge edge, float inset, float size) {
     const int axis = (edge == RectEdge::Top || edge == RectEdge::Bottom) ? 1 : 0;
     const bool farEdge = edge == RectEdge::Top || edge == RectEdge::Right;
     const float anchor = farEdge ? 1.0f : 0.0f;
-    rt.anchorMin[axis] = anchor;
-    rt.anchorMax[axis] = anchor;
-    rt.sizeDelta[axis] = size;
-    rt.anchoredPosition[axis] =
-        farEdge ? -inset - size * (1 - rt.pivot[axis]) : inset + size * rt.pivot[axis];
+    rt.anchorMin.Set(axis, anchor);
+    rt.anchorMax.Set(axis, anchor);
+    rt.sizeDelta.Set(axis, size);
+    rt.anchoredPosition.Set(axis,
+                            farEdge ? -inset - size * (1 - rt.pivot[axis]) : inset + size * rt.pivot[axis]);
 }
 
 Vector2 RectLayout::OffsetMin(const RectTransform& rt) {
@@ -163,20 +164,23 @@ void RectLayout::Sync(RectTransform& rt) {
 }
 
 Rect RectLayout::SyncUnder(RectTransform& rt, const Rect& parentRect) {
+    return SyncUnder(rt, parentRect, UISystem::Get());
+}
+
+Rect RectLayout::SyncUnder(RectTransform& rt, const Rect& parentRect, UISystem& ui) {
     const Vector2 reference = AnchorReference(rt, parentRect);
     const Vector3 local = rt.localPosition();
     Vector2 localXY(local);
-    UISystem& ui = UISystem::Get();
     UISystem::RectSync* sync = ui.FindSync(rt);
     if (!sync) {
         sync = &ui.SyncOf(rt);
-        const bool onlyLocalSet = rt.anchoredPosition == Vector2(0, 0) && localXY != Vector2(0, 0);
+        const bool onlyLocalSet = rt.anchoredPosition.value() == Vector2(0, 0) && localXY != Vector2(0, 0);
         if (onlyLocalSet)
             rt.anchoredPosition = localXY - reference;
         else
             localXY = reference + rt.anchoredPosition;
     } else {
-        const bool anchoredChanged = rt.anchoredPosition != sync->anchored;
+        const bool anchoredChanged = rt.anchoredPosition.value() != sync->anchored;
         const bool localChanged = localXY != sync->local;
         if (localChanged && !anchoredChanged)
             rt.anchoredPosition = localXY - reference;

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class UISystem;
+
 enum class RectAxis { Horizontal, Vertical };
 const EnumTable<RectAxis>& EnumNames(RectAxis);
 enum class RectEdge { Left, Right, Top, Bottom };
@@ -49,6 +51,7 @@ class RectLayout {
 
     // For the canvas pass: the parent's rectangle is known. Returns the object's rectangle.
     static Rect SyncUnder(RectTransform& rt, const Rect& parentRect);
+    static Rect SyncUnder(RectTransform& rt, const Rect& parentRect, UISystem& ui);
     // Places and sizes a root canvas's rect transform; returns its rectangle. False when the
     // canvas keeps its own transform (world space).
     static bool DriveRootCanvas(RectTransform& rt, Rect& rect);

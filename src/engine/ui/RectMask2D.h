@@ -10,6 +10,7 @@ namespace engine {
 class RectMask2D final : public UIBehaviour, public ICanvasRaycastFilter {
   public:
     RectMask2D() : UIBehaviour(kClip) {}
+    ICanvasRaycastFilter* AsRaycastFilter() override { return this; }
 
     bool IsRaycastLocationValid(Vector2 screenPoint, const Camera* eventCamera) override;
 };

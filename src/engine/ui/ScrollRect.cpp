@@ -134,7 +134,7 @@ void ScrollRect::SetNormalizedOnAxis(float value, int axis) {
     const float contentMin = b.view.min()[axis] - value * hidden;
     const float anchored = c->anchoredPosition[axis] + contentMin - b.content.min()[axis];
     if (std::abs(c->anchoredPosition[axis] - anchored) > 0.01f) {
-        c->anchoredPosition[axis] = anchored;
+        c->anchoredPosition.Set(axis, anchored);
         velocity_[axis] = 0;
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include <climits>
+
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -25,19 +27,33 @@ const EnumTable<SelectionState>& EnumNames(SelectionState) {
 
 bool Selectable::IsInteractable() const {
     if (!interactable) return false;
-    for (const Transform* t = &transform(); t; t = t->parent()) {
-        bool stop = false;
-        const auto& components = t->gameObject().components();
-        for (size_t i = 1; i < components.size(); ++i) {  // [0] is the transform
-            const auto* ui = dynamic_cast<const UIBehaviour*>(components[i].get());
-            if (!ui || !(ui->parts() & kCanvasGroup) || !ui->Alive()) continue;
-            const auto* g = static_cast<const CanvasGroup*>(ui);
-            if (g->enabled() && !g->interactable) return false;
-            if (g->ignoreParentGroups) stop = true;
-        }
-        if (stop) break;
+    int32_t lastLevel = INT32_MAX;  // a group that ignores its parents ends the walk after its object
+    for (const GroupAbove& above : GroupsAbove()) {
+        const CanvasGroup* g = above.group.Get();
+        if (above.level > lastLevel) break;
+        if (!g) continue;
+        if (g->enabled() && !g->interactable) return false;
+        if (g->ignoreParentGroups) lastLevel = above.level;
     }
     return true;
+}
+
+const std::vector<Selectable::GroupAbove>& Selectable::GroupsAbove() const {
+    const int64_t pass = Engine::HasCurrent() ? UISystem::Get().rebuilds() : -1;
+    bool stale = pass != groupsPass_ || pass < 0;
+    for (const Transform* t = &transform(); t && !stale; t = t->parent())
+        stale = t->changed();
+    if (!stale) return groupsAbove_;
+    groupsPass_ = pass;
+    groupsAbove_.clear();
+    int32_t level = 0;
+    for (const Transform* t = &transform(); t; t = t->parent(), ++level)
+        for (const auto& c : t->gameObject().components()) {
+            UIBehaviour* ui = UIBehaviour::Of(c.get());
+            if (ui && (ui->parts() & kCanvasGroup) && ui->Alive())
+                groupsAbove_.push_back({Ref<CanvasGroup>(static_cast<CanvasGroup*>(ui)), level});
+        }
+    return groupsAbove_;
 }
 
 SelectionState Selectable::currentSelectionState() const {

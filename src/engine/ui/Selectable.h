@@ -10,7 +10,12 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIBehaviour.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
+
+class CanvasGroup;
 
 enum class Transition { None, ColorTint };
 const EnumTable<Transition>& EnumNames(Transition);
@@ -62,10 +67,20 @@ class Selectable : public UIBehaviour,
     void OnDeselect(BaseEventData& eventData) override;
 
   protected:
-    Selectable() = default;
+    explicit Selectable(uint32_t parts = 0) : UIBehaviour(kSelectable | parts) {}
 
   private:
     void Unregister();
+    // The canvas groups above it, innermost first, found again when a change mark on the way up
+    // (a reparent, a group added, enabled or disabled) or a canvas pass since says it may be stale.
+    struct GroupAbove {
+        Ref<CanvasGroup> group;
+        int32_t level;  // 0: on its own object, 1: on the parent ...
+    };
+    const std::vector<GroupAbove>& GroupsAbove() const;
+
+    mutable std::vector<GroupAbove> groupsAbove_;
+    mutable int64_t groupsPass_ = -1;
 
     bool isPointerDown_ = false;
     bool isPointerInside_ = false;

@@ -69,7 +69,7 @@ std::string Encode(uint32_t cp) {
 
 }  // namespace
 
-Text::Text() {
+Text::Text() : Graphic(GraphicKind::Text) {
     color = Color{0.19607843f, 0.19607843f, 0.19607843f, 1};
 }
 

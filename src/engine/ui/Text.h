@@ -9,6 +9,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInput.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
@@ -24,14 +25,15 @@ class Text final : public Graphic, public ILayoutElement {
   public:
     Text();
 
-    std::string text;
+    // Writing the text, its size or its markup switch lays the label out again.
+    TextString text{*this};
     std::string font;  // empty: the backend's default font
-    int32_t fontSize = 14;
+    LayoutInput<int32_t> fontSize{*this, 14};
     TextAnchor alignment = TextAnchor::UpperLeft;
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     float lineSpacing = 1;
-    bool supportRichText = true;
+    LayoutInput<bool> supportRichText{*this, true};
 
     // The text in styled runs: parsed markup when rich text is on and the markup is sound,
     // otherwise one run of the text as written.
@@ -42,6 +44,8 @@ class Text final : public Graphic, public ILayoutElement {
     // Width of the longest line; height of the lines wrapped to the current width.
     float preferredWidth() const override;
     float preferredHeight() const override;
+    const ILayoutElement* AsLayoutElement() const override { return this; }
+
     float minWidth() const override { return 0; }
     float flexibleWidth() const override { return -1; }
     float minHeight() const override { return 0; }

@@ -8,4 +8,8 @@ RectTransform* UIBehaviour::rectTransform() const {
     return gameObject().rectTransform();
 }
 
+void UIBehaviour::SetLayoutDirty() const {
+    if (attached()) transform().MarkChanged();
+}
+
 }  // namespace engine

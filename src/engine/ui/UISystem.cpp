@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/camera/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -61,7 +62,7 @@ void RemoveFrom(std::vector<T*>& list, T& item) {
 
 struct UISystem::Context {
     int32_t sortingOrder = 0;
-    float alpha = 1;
+    int32_t group = -1;
     std::optional<Rect> clip;
     Camera* eventCamera = nullptr;
     glm::mat4 world{1.0f};
@@ -73,40 +74,134 @@ UISystem& UISystem::Get() {
 }
 
 void UISystem::Rebuild() {
-    ++rebuilds_;
-    for (const DrawEntry& e : drawList_)
-        if (Graphic* g = e.graphic.Get()) g->depth_ = -1;
-    drawList_.clear();
-    if (canvases_.empty()) return;
+    EnsureLayout();
+    TakeColours();
+}
 
-    const std::vector<Selectable*> selectables = selectables_;
-    for (Selectable* s : selectables)
-        if (s->isActiveAndEnabled()) s->ApplyTransition();
+void UISystem::EnsureLayout() {
+    if (!inPass_ && NeedsPass()) Pass();
+}
 
-    LayoutRebuilder::RebuildAll();
+const std::vector<UISystem::DrawEntry>& UISystem::drawList() {
+    Rebuild();
+    return drawList_;
+}
 
+const std::vector<UISystem::DrawEntry>& UISystem::hitList() {
+    EnsureLayout();
+    return drawList_;
+}
+
+bool UISystem::NeedsPass() const {
+    if (canvasesChanged_ || Screen::width() != screenWidth_ || Screen::height() != screenHeight_) return true;
+    for (const Canvas* c : canvases_) {
+        const Transform& t = c->transform();
+        if (t.changed() || t.changedBelow()) return true;
+    }
+    // Canvases placed from outside their own tree (by a camera, or in the world under a moving
+    // parent) are laid out every time.
+    for (const Root& root : roots_)
+        if (root.canvas->renderMode != RenderMode::ScreenSpaceOverlay) return true;
+    return false;
+}
+
+std::vector<Canvas*> UISystem::ActiveRoots() const {
     std::vector<Canvas*> roots;
     for (Canvas* c : canvases_)
         if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* root : roots) {
-        RectTransform* rt = root->rectTransform();
+    return roots;
+}
+
+void UISystem::Pass() {
+    inPass_ = true;
+    ++rebuilds_;
+    const bool screenChanged = Screen::width() != screenWidth_ || Screen::height() != screenHeight_;
+    screenWidth_ = Screen::width();
+    screenHeight_ = Screen::height();
+    canvasesChanged_ = false;
+
+    std::vector<Root> previous = std::move(roots_);
+    roots_.clear();
+    for (Canvas* canvas : ActiveRoots()) {
+        RectTransform* rt = canvas->rectTransform();
         if (!rt) continue;
+        auto kept =
+            std::find_if(previous.begin(), previous.end(), [&](const Root& r) { return r.canvas == canvas; });
+        const bool changed = rt->changed() || rt->changedBelow() || screenChanged || kept == previous.end() ||
+                             canvas->renderMode != RenderMode::ScreenSpaceOverlay;
+        if (!changed) {
+            roots_.push_back(std::move(*kept));
+            continue;
+        }
+        LayoutRebuilder::RebuildChanged(*rt);
+        Root root;
+        root.canvas = canvas;
         Context ctx;
-        ctx.sortingOrder = root->sortingOrder;
-        ctx.eventCamera = root->eventCamera();
-        Visit(*rt, ctx, true);
+        ctx.sortingOrder = canvas->sortingOrder;
+        ctx.eventCamera = canvas->eventCamera();
+        Visit(*rt, ctx, true, root);
+        roots_.push_back(std::move(root));
+    }
+    // Marks under canvases that were not laid out (below a disabled canvas) would keep asking.
+    for (Canvas* c : canvases_)
+        ClearMarks(c->transform());
+    for (Root& root : roots_)
+        ClearMarks(root.canvas->transform());
+    MergeDrawList();
+    if (rebuilds_ % 600 == 0) SweepSyncStates();
+    inPass_ = false;
+}
+
+void UISystem::ClearMarks(Transform& t) {
+    if (!t.changed() && !t.changedBelow()) return;
+    t.ClearChangeMarks();
+    for (Transform* child : t.children())
+        ClearMarks(*child);
+}
+
+void UISystem::MergeDrawList() {
+    for (const DrawEntry& e : drawList_)
+        if (Graphic* g = e.graphic.Get()) g->depth_ = -1;
+    drawList_.clear();
+    groups_.clear();
+    for (const Root& root : roots_) {
+        const auto offset = static_cast<int32_t>(groups_.size());
+        for (const Group& g : root.groups)
+            groups_.push_back({g.group, g.parent < 0 ? -1 : g.parent + offset});
+        for (const DrawEntry& e : root.entries) {
+            drawList_.push_back(e);
+            if (e.group >= 0) drawList_.back().group = e.group + offset;
+        }
     }
     std::stable_sort(drawList_.begin(), drawList_.end(),
                      [](const DrawEntry& a, const DrawEntry& b) { return a.sortingOrder < b.sortingOrder; });
     for (size_t i = 0; i < drawList_.size(); ++i)
-        drawList_[i].graphic->depth_ = static_cast<int32_t>(i);
-
-    if (rebuilds_ % 600 == 0) SweepSyncStates();
+        if (Graphic* g = drawList_[i].graphic.Get()) g->depth_ = static_cast<int32_t>(i);
 }
 
-void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot) {
+void UISystem::TakeColours() {
+    const std::vector<Selectable*> selectables = selectables_;
+    for (Selectable* s : selectables)
+        if (s->isActiveAndEnabled()) s->ApplyTransition();
+    std::vector<float> alphas(groups_.size(), 1.0f);
+    for (size_t i = 0; i < groups_.size(); ++i) {
+        const float outer = groups_[i].parent >= 0 ? alphas[static_cast<size_t>(groups_[i].parent)] : 1.0f;
+        const CanvasGroup* g = groups_[i].group.Get();
+        alphas[i] = !g || !g->enabled() ? outer : g->ignoreParentGroups ? g->alpha : outer * g->alpha;
+    }
+    for (DrawEntry& e : drawList_) {
+        const Graphic* graphic = e.graphic.Get();
+        if (!graphic) continue;
+        const float alpha = e.group >= 0 ? alphas[static_cast<size_t>(e.group)] : 1.0f;
+        const Color tint = graphic->tint();
+        e.color = {graphic->color.r * tint.r, graphic->color.g * tint.g, graphic->color.b * tint.b,
+                   graphic->color.a * tint.a * alpha};
+    }
+}
+
+void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Root& out) {
     GameObject& go = rt.gameObject();
     if (!go.activeSelf()) return;
 
@@ -117,7 +212,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot) {
     bool clips = false;
     const auto& components = go.components();
     for (size_t i = 1; i < components.size(); ++i) {  // [0] is the transform
-        auto* ui = dynamic_cast<UIBehaviour*>(components[i].get());
+        UIBehaviour* ui = UIBehaviour::Of(components[i].get());
         if (!ui || !ui->Alive()) continue;
         const uint32_t parts = ui->parts();
         if (parts & UIBehaviour::kCanvas) canvas = static_cast<Canvas*>(ui);
@@ -125,7 +220,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot) {
         if ((parts & UIBehaviour::kGraphic) && !graphic) graphic = static_cast<Graphic*>(ui);
         if ((parts & UIBehaviour::kClip) && ui->enabled()) {
             clips = true;
-            if (auto* m = dynamic_cast<const Mask*>(ui)) mask = m;
+            if (parts & UIBehaviour::kMask) mask = static_cast<const Mask*>(ui);
         }
     }
 
@@ -144,16 +239,19 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot) {
         }
         ctx.world = rt.localToWorldMatrix();
     } else {
-        ctx.rect = RectLayout::SyncUnder(rt, parent.rect);
+        ctx.rect = RectLayout::SyncUnder(rt, parent.rect, *this);
         ctx.world = parent.world * LocalMatrix(rt);
     }
-    if (group && group->enabled())
-        ctx.alpha = group->ignoreParentGroups ? group->alpha : ctx.alpha * group->alpha;
+    if (group && group->enabled()) {
+        out.groups.push_back({group, ctx.group});
+        ctx.group = static_cast<int32_t>(out.groups.size()) - 1;
+    }
 
     if (graphic && graphic->enabled()) {
         DrawEntry e;
         Corners(ctx.world, ctx.rect, e.corners);
-        const bool culled = ctx.clip && !Bounds(e.corners).Overlaps(*ctx.clip);
+        e.screenBounds = Bounds(e.corners);
+        const bool culled = ctx.clip && !e.screenBounds.Overlaps(*ctx.clip);
         if (!culled) {
             e.graphic = graphic;
             e.sortingOrder = ctx.sortingOrder;
@@ -161,11 +259,10 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot) {
             e.worldToLocal = glm::inverse(ctx.world);
             e.clip = ctx.clip;
             e.eventCamera = ctx.eventCamera;
-            const Color tint = graphic->tint();
-            e.color = {graphic->color.r * tint.r, graphic->color.g * tint.g, graphic->color.b * tint.b,
-                       graphic->color.a * tint.a * ctx.alpha};
+            e.overlay = ctx.eventCamera == nullptr;
+            e.group = ctx.group;
             e.visible = !(mask && !mask->showMaskGraphic);
-            drawList_.push_back(std::move(e));
+            out.entries.push_back(std::move(e));
         }
     }
     if (clips) {
@@ -175,10 +272,10 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot) {
         ctx.clip = ctx.clip ? ctx.clip->Intersect(own) : own;
     }
     for (Transform* child : rt.children())
-        if (auto* crt = dynamic_cast<RectTransform*>(child)) Visit(*crt, ctx, false);
+        if (child->isRect()) Visit(static_cast<RectTransform&>(*child), ctx, false, out);
 }
 
-bool UISystem::HitsRect(const DrawEntry& entry, Vector2 screenPoint) {
+bool UISystem::HitsPlane(const DrawEntry& entry, Vector2 screenPoint) {
     const Ray ray = RectTransformUtility::ScreenPointToRay(entry.eventCamera.Get(), screenPoint);
     const glm::vec4 o = entry.worldToLocal * glm::vec4(ray.origin, 1.0f);
     const glm::vec4 d = entry.worldToLocal * glm::vec4(ray.direction, 0.0f);
@@ -198,9 +295,12 @@ void UISystem::WarnOnce(const std::string& key, const std::string& message) {
 
 void UISystem::AddCanvas(Canvas& canvas) {
     AddOnce(canvases_, canvas);
+    canvasesChanged_ = true;
 }
 void UISystem::RemoveCanvas(Canvas& canvas) {
     RemoveFrom(canvases_, canvas);
+    std::erase_if(roots_, [&](const Root& r) { return r.canvas == &canvas; });
+    canvasesChanged_ = true;
 }
 void UISystem::AddSelectable(Selectable& selectable) {
     AddOnce(selectables_, selectable);

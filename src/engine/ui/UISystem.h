@@ -1,8 +1,12 @@
 #pragma once
 // The canvases of the running engine. Once a frame (at the end of it, after deferred destroys) and
-// whenever the event system is about to hit-test, the canvas pass runs: selectables tint their
-// graphics, the layout pass sets sizes, every rect transform on a canvas gets its rectangle and its
-// world pose, and the draw list is rebuilt. The window backend draws the draw list as it stands.
+// whenever the event system is about to hit-test, the canvas pass brings the interface up to date,
+// but only under the root canvases where something changed (the change marks of the transforms):
+// there the layout pass sets sizes for the layout controllers at or above a change, every rect
+// transform gets its rectangle and its world pose, and the canvas's part of the draw list is
+// rebuilt. A root canvas where nothing changed keeps its part; an idle interface costs a look at
+// each canvas. Colours (graphic colour x selectable tint x canvas-group alpha) are taken when the
+// draw list is read, so fading or tinting never lays anything out.
 //
 // Draw order: by sorting order (a root canvas's, or a nested canvas's that overrides sorting),
 // then in hierarchy order (depth first). Hits are tested from the top of that order down.
@@ -17,8 +21,8 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/TextMetrics.h"
 
@@ -26,14 +30,13 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class CanvasGroup;
 class Graphic;
 class Selectable;
 class UIBehaviour;
 
 class UISystem final : public EngineService {
   public:
-    static constexpr int kOrder = 900;  // end of frame: after timers' end-of-frame calls
-
     struct DrawEntry {
         Ref<Graphic> graphic;
         int32_t sortingOrder = 0;
@@ -44,21 +47,32 @@ class UISystem final : public EngineService {
         Color color;               // graphic colour x selectable tint, alpha x canvas groups
         Ref<Camera> eventCamera;
         bool visible = true;  // false: a mask's hidden graphic (it is still hit)
+        Rect screenBounds;    // of the corners, for an overlay canvas's quick hit rejection
+        int32_t group = -1;   // innermost canvas group above it (index into the pass's groups)
+        bool overlay = true;  // seen without a camera
     };
 
     // The running engine's canvases, created on first use.
     static UISystem& Get();
 
-    int Order() const override { return kOrder; }
-    void OnEndOfFrame() override { Rebuild(); }
+    ServiceOrder Order() const override { return ServiceOrder::UILayout; }
+    void OnEndOfFrame() override { EnsureLayout(); }
 
-    // The canvas pass, now.
+    // Lays out what changed and takes the colours, now.
     void Rebuild();
-    const std::vector<DrawEntry>& drawList() const { return drawList_; }
+    // Lays out what changed (nothing when nothing did); what hit tests and rect reads ask first.
+    void EnsureLayout();
+    // Up to date, colours included.
+    const std::vector<DrawEntry>& drawList();
+    // Up to date for hit testing (geometry and order; colours as last taken).
+    const std::vector<DrawEntry>& hitList();
+    // Canvas passes that laid something out.
     int64_t rebuilds() const { return rebuilds_; }
 
     // Whether a screen point hits the entry's rectangle (clip not included).
-    static bool HitsRect(const DrawEntry& entry, Vector2 screenPoint);
+    static bool HitsRect(const DrawEntry& entry, Vector2 screenPoint) {
+        return MayHit(entry, screenPoint) && HitsPlane(entry, screenPoint);
+    }
 
     // Text measuring: an estimate until the window backend installs its own.
     const TextMetrics& textMetrics() const { return *textMetrics_; }
@@ -85,14 +99,43 @@ class UISystem final : public EngineService {
     RectSync& SyncOf(const RectTransform& rt);
 
   private:
+    // Seen along the screen's normal (an overlay canvas), a hit lies within the corners' bounds.
+    static bool MayHit(const DrawEntry& entry, Vector2 p) {
+        constexpr float kSlack = 0.01f;
+        const Rect& b = entry.screenBounds;
+        return !entry.overlay || (p.x >= b.x - kSlack && p.x <= b.x + b.width + kSlack &&
+                                  p.y >= b.y - kSlack && p.y <= b.y + b.height + kSlack);
+    }
+    static bool HitsPlane(const DrawEntry& entry, Vector2 screenPoint);
     struct Context;
-    void Visit(RectTransform& rt, const Context& parent, bool isRoot);
+    struct Group {
+        Ref<CanvasGroup> group;
+        int32_t parent = -1;  // the enclosing group met by the pass
+    };
+    struct Root {
+        Canvas* canvas = nullptr;
+        std::vector<DrawEntry> entries;  // group indices into `groups`
+        std::vector<Group> groups;
+    };
+    bool NeedsPass() const;
+    void Pass();
+    std::vector<Canvas*> ActiveRoots() const;
+    void Visit(RectTransform& rt, const Context& parent, bool isRoot, Root& out);
+    static void ClearMarks(Transform& t);
+    void MergeDrawList();
+    void TakeColours();
     void SweepSyncStates();
 
     std::vector<Canvas*> canvases_;
     std::vector<Selectable*> selectables_;
     std::vector<UIBehaviour*> layoutControllers_;
+    std::vector<Root> roots_;
+    std::vector<Group> groups_;  // of the draw list, every root's in turn
     std::vector<DrawEntry> drawList_;
+    bool canvasesChanged_ = true;
+    bool inPass_ = false;
+    int32_t screenWidth_ = -1;
+    int32_t screenHeight_ = -1;
     std::unordered_map<uint64_t, RectSync> syncs_;
     std::unordered_set<std::string> warned_;
     std::shared_ptr<TextMetrics> textMetrics_ = std::make_shared<TextMetrics>();

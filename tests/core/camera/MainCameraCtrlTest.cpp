@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "characters/RoleBase.h"
 #include "core/CoreFixture.h"
 #include "core/GameEvent.h"
 #include "core/GameMgr.h"
@@ -19,16 +21,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-
-// The cure result as the patients send it; the camera reads it by its type name and value.
-enum class CureResultType { Success = 0, Failed = 1, Death = 2 };
-const engine::EnumTable<CureResultType>& EnumNames(CureResultType) {
-    static const engine::EnumTable<CureResultType> table{"CureResultType",
-                                                         {{CureResultType::Success, "Success"},
-                                                          {CureResultType::Failed, "Failed"},
-                                                          {CureResultType::Death, "Death"}}};
-    return table;
-}
+#include "patients/CureResultType.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -271,13 +265,15 @@ TEST_F(MainCameraCtrlTest, DragsAndPinchesWaitWhileTheCameraGlides) {
     target.transform().SetPosition({0, 0, 13.0f / 3});  // already under the upper centre
     ctrl->CameraLookAtTransform(&target.transform(), false, {}, false);
     StepFrames(5);
+    ASSERT_TRUE(UIManager::GetInstance().IsLocking()) << "a glide locks the interface";
     const Vector3 before = CameraPos();
     input.Drag(kCentre, kCentre + Vector2(300, 0), 10);
     input.Pinch(kCentre, 200, 800, 10);
     EXPECT_NEAR(glm::distance(CameraPos(), before), 0, 1e-3f);
     EXPECT_FLOAT_EQ(camera->orthographicSize, 13);
     EXPECT_EQ(events.Count(SceneEvent::MoveScene), 0);
-    EXPECT_EQ(events.Count(SceneEvent::ClickDown), 1) << "the touch itself still reaches the scene";
+    EXPECT_EQ(events.Count(SceneEvent::ClickDown), 0)
+        << "the glide locks the interface, and a locked interface keeps touches from the scene";
 }
 
 TEST_F(MainCameraCtrlTest, ADragOnTheInterfaceNeitherPansNorTouchesTheScene) {
@@ -310,12 +306,14 @@ TEST_F(MainCameraCtrlTest, RenderTextureIsHalfTheScreenAndKept) {
     EXPECT_FALSE(camera->enabled());
 }
 
-// Taps: objects stacked on the ray under the screen centre, the highest first hit.
+// Taps: objects stacked on the ray under the screen centre, the highest first hit. An ordinary
+// character gives way to a department's box; a ghost, a spy or the grim reaper does not.
 TEST_F(MainCameraCtrlTest, ATapPrefersCoinThenObjectThenDepartment) {
     struct Stacked {
         const char* name;
         const char* layer;
         float height;
+        std::optional<RoleType> character = std::nullopt;
     };
     struct Case {
         std::vector<Stacked> objects;
@@ -325,13 +323,19 @@ TEST_F(MainCameraCtrlTest, ATapPrefersCoinThenObjectThenDepartment) {
         {{{"sign", "Default", 6}, {"coin", "Money", 1}, {"department", "Department", 3}}, "coin"},
         {{{"sign", "Default", 6}, {"department", "Department", 3}}, "sign"},
         {{{"door", "DoorBox", 6}, {"ghost", "Ghost", 5}, {"department", "Department", 3}}, "department"},
+        {{{"nurse", "Default", 6, RoleType::Nurse}, {"department", "Department", 3}}, "department"},
+        {{{"nurse", "Default", 6, RoleType::Nurse}}, "nurse"},
+        {{{"spy", "Default", 6, RoleType::Spy}, {"department", "Department", 3}}, "spy"},
+        {{{"reaper", "Default", 6, RoleType::Death}, {"department", "Department", 3}}, "reaper"},
         {{{"door", "DoorBox", 6}}, ""},
         {{}, ""},
     };
     for (const Case& c : cases) {
         std::vector<engine::GameObject*> made;
-        for (const Stacked& s : c.objects)
+        for (const Stacked& s : c.objects) {
             made.push_back(&AddBox(s.name, s.layer, {0, s.height, 0}, {1, 1, 1}).gameObject());
+            if (s.character) made.back()->AddComponent<RoleBase>().GetRoleData().RoleType = *s.character;
+        }
         events.sent.clear();
         input.Tap(kCentre);
         ASSERT_EQ(events.Count(SceneEvent::ClickUp), 1) << "expected " << c.expected;

@@ -1,5 +1,5 @@
 #pragma once
-// A player manager on the test's in-memory store, and a recording bus listener.
+// A player manager on the platform's in-memory store, and a recording bus listener.
 
 #include <string>
 #include <vector>
@@ -13,10 +13,12 @@ class PlayerTest : public CoreTest {
   protected:
     void SetUp() override {
         CoreTest::SetUp();
-        PlayerMgr::GetInstance().SetStore(&store());
+        flushesBefore_ = store().FlushCount();  // the platform wrote its device id already
     }
 
     PlayerMgr& player() { return PlayerMgr::GetInstance(); }
+    // Writes of the store since the test began.
+    int Writes() { return store().FlushCount() - flushesBefore_; }
 
     // Records every send of the keys as "Name [arg, arg]".
     void Listen(std::initializer_list<GameEvent> keys) {
@@ -36,4 +38,5 @@ class PlayerTest : public CoreTest {
         s_events->push_back(line + "]");
     }
     static inline std::vector<std::string>* s_events = nullptr;
+    int flushesBefore_ = 0;
 };

@@ -30,7 +30,7 @@ TEST_F(PlayerCurrencyTest, GoldIsAddedAndSpentByMagnitude) {
     EXPECT_FALSE(player().ConsumeGold(2001, true));
     EXPECT_EQ(player().Gold(), 2000);
     EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: h_tip07"));
-    engine::log::ClearCaptured();
+    ClearLog();
     EXPECT_FALSE(player().ConsumeGold(2001, false));
     EXPECT_FALSE(engine::log::Contains(Level::Info, "toast:")) << "no toast without autoTips";
 
@@ -38,7 +38,7 @@ TEST_F(PlayerCurrencyTest, GoldIsAddedAndSpentByMagnitude) {
     EXPECT_TRUE(player().ConsumeGold(-30, true));
     EXPECT_EQ(player().Gold(), 2020);
     EXPECT_EQ(events, (std::vector<std::string>{"GoldChanged [50]", "GoldChanged [-30]"}));
-    EXPECT_EQ(store().FlushCount(), 0) << "gold changes do not save";
+    EXPECT_EQ(Writes(), 0) << "gold changes do not save";
 }
 
 TEST_F(PlayerCurrencyTest, GoldStopsAtTheIntRange) {
@@ -59,13 +59,13 @@ TEST_F(PlayerCurrencyTest, DiamondsSaveAndAnnounce) {
     EXPECT_EQ(player().Diamond(), 0) << "diamonds never go below none";
     EXPECT_EQ(events, (std::vector<std::string>{"DiamondChanged [10]", "DiamondChanged [-5]",
                                                 "DiamondChanged [-5]", "DiamondChanged [0]"}));
-    EXPECT_EQ(store().FlushCount(), 1) << "the first diamond change writes, the others wait";
+    EXPECT_EQ(Writes(), 1) << "the first diamond change writes, the others wait";
 }
 
 TEST_F(PlayerCurrencyTest, GoldAndDiamondTogetherSpendNothingWhenShort) {
     player().AddDiamond(3);
     events.clear();
-    engine::log::ClearCaptured();
+    ClearLog();
     EXPECT_FALSE(player().ConsumeGoldAndDiamond(100, 4));
     EXPECT_FALSE(player().ConsumeGoldAndDiamond(2001, 1));
     EXPECT_TRUE(events.empty());
@@ -97,7 +97,7 @@ TEST_F(PlayerCurrencyTest, ItemGrantShowsItsToast) {
         Level::Info, "toast: " + Text("h_item_01") + " x " + MoneyData(2000).GetUnitFormat()));
     EXPECT_TRUE(items.GetItemToUserData(103)) << "a recruiting ticket shows its toast and grants nothing";
     EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: " + Text("h_item_04") + " x 1"));
-    engine::log::ClearCaptured();
+    ClearLog();
     EXPECT_FALSE(items.GetItemToUserData(7));
     EXPECT_FALSE(engine::log::Contains(Level::Info, "toast:"));
     EXPECT_EQ(items.GetItemType(7), -1);

@@ -68,14 +68,14 @@ TEST_F(PlayerProgressTest, LevelUpRewardArrivesInSteps) {
     EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: " + Text("h_item_02") + " x 1"))
         << "the diamond toast comes 1 s later";
 
-    engine::log::ClearCaptured();
+    ClearLog();
     levels.ClaimLevelUpReward(3);  // gold and five patients
     EXPECT_FALSE(engine::log::Contains(Level::Info, "toast: " + Text("h_item_08")));
     StepSeconds(1.05);
     EXPECT_TRUE(engine::log::Contains(Level::Info, "toast: " + Text("h_item_08") + " x 5"))
         << "the item comes after the gold toast";
 
-    engine::log::ClearCaptured();
+    ClearLog();
     levels.ClaimLevelUpReward(0);
     StepSeconds(3);
     EXPECT_FALSE(engine::log::Contains(Level::Info, "toast:"));

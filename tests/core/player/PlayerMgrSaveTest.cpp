@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/PlayerDataJson.h"
 #include "core/player/PlayerFixture.h"
 #include "engine/base/Log.h"
+#include "engine/platform/MemoryStore.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Time.h"
 
 namespace {
@@ -17,7 +21,6 @@ class PlayerSaveTest : public PlayerTest {
         player().FlushPendingSave();
         if (engine::Time::GameTime() > 15.0) player().SaveData();
     }
-    int Writes() { return store().FlushCount(); }
     PlayerData StoredRecord() { return *PlayerDataJson::Read(Stored()).data; }
 };
 
@@ -114,8 +117,8 @@ TEST_F(PlayerSaveTest, UnreadableRecordIsKeptUnderABackupKey) {
     const std::string backup =
         std::string(PlayerMgr::kBadRecordPrefix) + std::to_string(engine::DateTime::UtcNow().Ticks());
     EXPECT_EQ(store().GetString(backup), garbage);
-    EXPECT_TRUE(engine::log::Contains(Level::Error, "unreadable"));
-    EXPECT_TRUE(engine::log::Contains(Level::Error, backup));
+    ExpectError("unreadable");
+    ExpectError(backup);
 
     player().SaveData();
     EXPECT_EQ(store().GetString(backup), garbage) << "the next save leaves the copy alone";
@@ -123,11 +126,25 @@ TEST_F(PlayerSaveTest, UnreadableRecordIsKeptUnderABackupKey) {
 
     // A second bad text in the same moment does not replace the first copy.
     PlayerMgr::DestroyInstance();
-    PlayerMgr::GetInstance().SetStore(&store());
     store().SetString(PlayerMgr::kStoreKey, "[1, 2]");
     player().InitOrLoadData();
     EXPECT_EQ(store().GetString(backup), garbage);
     EXPECT_EQ(store().GetString(backup + "-1"), "[1, 2]");
+}
+
+TEST_F(PlayerSaveTest, TheRecordGoesToTheStoreThePlatformHoldsNow) {
+    player().InitOrLoadData();
+    player().SaveDataNow();
+    ASSERT_FALSE(Stored().empty());
+
+    // Start-up configures the platform after the manager may exist: a store kept from before
+    // would miss the player's saves.
+    auto replacement = std::make_unique<engine::MemoryStore>();
+    engine::MemoryStore& now = *replacement;
+    engine::Platform::Get().UseStore(std::move(replacement));
+    player().AddGold(5);
+    player().SaveDataNow();
+    EXPECT_EQ(PlayerDataJson::Read(now.GetString(PlayerMgr::kStoreKey)).data->gold, 2005);
 }
 
 TEST_F(PlayerSaveTest, InvalidStoredValuesFallBackWithoutACrash) {

@@ -75,6 +75,9 @@ TEST_F(ResourceMgrTest, AComponentTypeLoadsTheInstancesComponent) {
 }
 
 TEST_F(ResourceMgrTest, AMissingResourceLogsBothErrorsAndLoadsNone) {
+    for (const char* error : {"asset 'Prefab/Nope/Missing' not found", "obj == nullPrefab/Nope/Missing",
+                              "Pool不存在Prefab/Nope/Missing", "Pool不存在Prefab/Never/Pooled"})
+        ExpectError(error);
     EXPECT_EQ(Load("Prefab/Nope/Missing"), nullptr);
     EXPECT_EQ(ErrorsWith("obj == nullPrefab/Nope/Missing"), 1u);
     EXPECT_EQ(ErrorsWith("Pool不存在Prefab/Nope/Missing"), 1u);
@@ -93,6 +96,7 @@ TEST_F(ResourceMgrTest, TemplatesOfOneFileNameShareAPool) {
     EXPECT_EQ(other->transform().Find("OtherModel"), nullptr);
 
     auto otherTemplate = engine().Service<engine::Assets>().Load("Test/Core/Other/Furniture");
+    ExpectError("FurniturePool已存在");
     pools().CreatePool(otherTemplate, "Test/Core/Other/Furniture");
     EXPECT_EQ(ErrorsWith("FurniturePool已存在"), 1u);
 }
@@ -161,6 +165,9 @@ TEST_F(ResourceMgrTest, AsynchronousLoadsFinishInALaterFrame) {
     auto record = [&](GameObject* go) { got.push_back(go ? go->name() : "none"); };
     resources().LoadPrefabFromResObservable<GameObject>("Test/Core/Furniture", record);
     resources().LoadPrefabFromResObservable<GameObject>("Prefab/Nope/Page", record);
+    for (const char* error :
+         {"asset 'Prefab/Nope/Page' not found", "obj == nullPrefab/Nope/Page", "Pool不存在Prefab/Nope/Page"})
+        ExpectError(error);
     EXPECT_TRUE(got.empty());
     StepFrames(2);
     EXPECT_EQ(got, (std::vector<std::string>{"Furniture", "none"}));
@@ -188,6 +195,9 @@ TEST_F(ResourceMgrTest, AtlasesLoadOnceAndAreNotPooled) {
     EXPECT_EQ(resources().LoadSprite(AtlasType::item, "icon_gold")->name, "icon_gold");
 
     // A missing atlas is stored as none and not looked for again.
+    for (const char* error :
+         {"atlas 'UIAtlas/emoji' not found", "obj == nullUIAtlas/emoji", "Pool不存在UIAtlas/emoji"})
+        ExpectError(error);
     EXPECT_EQ(resources().GetAtlas(AtlasType::emoji), nullptr);
     EXPECT_EQ(resources().LoadSprite(AtlasType::emoji, "smile"), nullptr);
     EXPECT_EQ(resources().LoadSprite(AtlasType::emoji, "smile"), nullptr);

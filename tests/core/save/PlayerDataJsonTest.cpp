@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
+#include <optional>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "core/CoreFixture.h"
 #include "core/PlayerDataJson.h"
+#include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -60,37 +66,206 @@ TEST_F(PlayerDataJsonTest, WritesTheStoredForm) {
     EXPECT_EQ(PlayerDataJson::Write(SmallRecord()), kGolden);
 }
 
+// ---- walking two records member by member, through the stored member list ----------------
+
+template <class T>
+concept Record = requires(const T& t) {
+    PlayerDataJson::Members(t, [](const char*, const auto&) {});
+};
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
+struct IsDictionary : std::false_type {};
+template <class K, class V>
+struct IsDictionary<engine::Dictionary<K, V>> : std::true_type {};
+template <class T>
+concept Sequence = requires(const T& t) {
+    t.begin();
+    t.end();
+}
+&&!std::is_same_v<T, std::string> && !IsDictionary<T>::value;
+
+// Calls f(name, member of a, same member of b) for every stored member of the record.
+template <Record R, class F>
+void Pairwise(const R& a, const R& b, F&& f) {
+    std::vector<const void*> others;
+    PlayerDataJson::Members(b, [&](const char*, const auto& m) { others.push_back(&m); });
+    size_t i = 0;
+    PlayerDataJson::Members(a, [&](const char* name, const auto& m) {
+        using M = std::remove_cvref_t<decltype(m)>;
+        f(name, m, *static_cast<const M*>(others[i++]));
+    });
+}
+
+template <class K>
+std::string KeyName(const K& key) {
+    if constexpr (std::is_enum_v<K>)
+        return engine::ToString(key);
+    else if constexpr (std::is_integral_v<K>)
+        return std::to_string(key);
+    else
+        return key;
+}
+
+// The paths where two values of one type differ. Containers compare in their stored order.
+template <class T>
+void Differences(const std::string& path, const T& a, const T& b, std::vector<std::string>& out) {
+    if constexpr (Record<T>) {
+        Pairwise(a, b, [&](const char* name, const auto& x, const auto& y) {
+            Differences(path + "." + name, x, y, out);
+        });
+    } else if constexpr (IsOptional<T>::value) {
+        if (a.has_value() != b.has_value())
+            out.push_back(path + " present in one only");
+        else if (a)
+            Differences(path, *a, *b, out);
+    } else if constexpr (IsDictionary<T>::value) {
+        if (a.Count() != b.Count()) return out.push_back(path + " count");
+        auto y = b.begin();
+        for (const auto& [key, value] : a) {
+            if (!(key == y->first)) out.push_back(path + "." + KeyName(key) + " key or order");
+            Differences(path + "." + KeyName(key), value, y->second, out);
+            ++y;
+        }
+    } else if constexpr (Sequence<T>) {
+        if (std::distance(a.begin(), a.end()) != std::distance(b.begin(), b.end()))
+            return out.push_back(path + " count");
+        auto y = b.begin();
+        size_t i = 0;
+        for (const auto& x : a)
+            Differences(path + "[" + std::to_string(i++) + "]", x, *y++, out);
+    } else if (!(a == b)) {
+        out.push_back(path);
+    }
+}
+
+// The paths where the record still holds a new-record value: a member the round trip would not
+// really test. Records inside optionals and containers are held against a new record of their type,
+// and every 64-bit member must need more than 32 bits.
+template <class T>
+void Untouched(const std::string& path, const T& full, const T& fresh, std::vector<std::string>& out) {
+    if constexpr (Record<T>) {
+        Pairwise(full, fresh, [&](const char* name, const auto& x, const auto& y) {
+            Untouched(path + "." + name, x, y, out);
+        });
+    } else if constexpr (IsOptional<T>::value) {
+        if (!full)
+            out.push_back(path + " is absent");
+        else
+            Untouched(path, *full, fresh ? *fresh : typename T::value_type{}, out);
+    } else if constexpr (IsDictionary<T>::value) {
+        if (full.Count() == 0) out.push_back(path + " is empty");
+        for (const auto& [key, value] : full)
+            Untouched(path + "." + KeyName(key), value, std::remove_cvref_t<decltype(value)>{}, out);
+    } else if constexpr (Sequence<T>) {
+        if (full.begin() == full.end()) out.push_back(path + " is empty");
+        for (const auto& x : full)
+            Untouched(path + "[]", x, std::remove_cvref_t<decltype(x)>{}, out);
+    } else {
+        if (full == fresh) out.push_back(path + " keeps its new-record value");
+        if constexpr (std::is_same_v<T, int64_t>)
+            if (full <= std::numeric_limits<int32_t>::max()) out.push_back(path + " fits in 32 bits");
+    }
+}
+
+// Every member set, each to a value that differs from its new-record value; every 64-bit member
+// beyond 2^31 (ticks of 2026 and later, Unix seconds past 2038).
+PlayerData FullRecord() {
+    constexpr int64_t kTicks = 639080388000000000;  // 2026-03-02 09:00 local
+    constexpr int64_t kUnixSeconds = 4102444800;    // 2100-01-01
+    PlayerData d;
+    d.playerId = "player-7";
+    d.playerName = "Dr. Ma";
+    d.playerLv = 17;
+    d.playerExp = 5'000'000'001;
+    d.honor = 12;
+    d.diamond = 345;
+    d.gold = 67890;
+    d.clean = 4321;
+    d.happy = 8765;
+    d.guide = GuideType::RecruitNurse;
+    d.signInDays = 6;
+    d.signInTimeDay = 28;
+    d.slotNum = 3;
+    d.spinRewardNum = 4;
+    d.nextSpinResetTime = kTicks + 1;
+    d.achieve.allAchieve.emplace().Set(HistoryType::CurePatient, 31);
+    d.achieve.departCreate.emplace().Set(DepartmentType::Zombie, 8);
+    d.achieve.departCure.emplace().Set(DepartmentType::Frog, 4);
+    d.GameRunTime = 3600;
+    d.lastOffLineTime = kTicks + 2;
+    d.curLanguage = 10;
+    d.mission.lastResetTime = kTicks + 3;
+    d.mission.dailyExp = 40;
+    d.mission.dailyBoxes = {"1", "3"};
+    d.mission.dailyMission = {{"100", 5, 2, MissionState::Accepted}};
+    d.mission.weeklyExp = 90;
+    d.mission.weeklyBoxes = {"7"};
+    d.mission.weeklyMission = {{"200", 10, 11, MissionState::Acceptable}};
+    d.randMission = {5, 2, RandMissionType::UpgradeDepart, engine::Value(int64_t{7'000'000'000}),
+                     MissionState::UnFinished};
+    d.bank = {11, 22, 33};
+    d.setting = {false, false, false, false, 0.35f, 0.8f};
+    d.guideDict.Set(GuideType::CleanTrash, true);
+    d.trophy->Set("100_-1", TrophyData{3, 1});
+
+    DepartmentData poor;
+    poor.ConfigID = "1001";
+    poor.FurnitureData.emplace().Set(1, 2);
+    poor.UnLock = true;
+    poor.IsError.emplace().Add(2);
+    poor.RoleDic.emplace()[RoleType::Doctor].Set(1, 100);
+    poor.UnlockCureDeviceIndex.emplace().Add(3);
+    poor.StartUnLockTime = kUnixSeconds;
+    poor.UnLockTime = kUnixSeconds + 600;
+    poor.SpeedUpTime = 60;
+    HospitalData hospital;
+    hospital.DepartmentDataDic.emplace().Set(DepartmentType::Poor, poor);
+    hospital.RegionDataDic.emplace().Set(2,
+                                         RegionData{"1002", true, kUnixSeconds + 1, kUnixSeconds + 5500, 30});
+    hospital.Star = 2;
+    hospital.ReduceRevenuesCount = 1;
+    hospital.LastSpyTime = kTicks + 4;
+    hospital.LastDeathTime = kTicks + 5;
+    hospital.clean = 1234;
+    hospital.happy = 2345;
+    hospital.randMission =
+        RandMissionData{1, 1, RandMissionType::Slot, engine::Value(std::string("x")), MissionState::Accepted};
+    hospital.playerLv = 9;
+    hospital.playerExp = 6'000'000'000;
+    d.HospitalAllData.emplace().Set(2, hospital);
+    d.CurrentHospitalID = 2;
+    d.IsSubscribe = true;
+    d.IsNoAD = true;
+    d.IsFristPay = false;
+    d.IsScoreFinish = true;
+    d.IllustrateData.emplace().IllustrateHashSet.Add(100002);
+    d.TimeTuresureData = TimeTuresureData{3, kTicks + 6};
+    d.EventRevenuesInfo = EventRevenuesInfo{kTicks + 7, kTicks + 8, kTicks + 9, kTicks + 10};
+    d.GameVersion = "1.2.3";
+    return d;
+}
+
 TEST_F(PlayerDataJsonTest, RoundTripKeepsEveryMember) {
-    EXPECT_EQ(PlayerDataJson::Write(ReadBack(kGolden)), kGolden);
+    const PlayerData full = FullRecord();
+    std::vector<std::string> untouched;
+    Untouched("record", full, PlayerData{}, untouched);
+    ASSERT_EQ(untouched, std::vector<std::string>{}) << "the full record must set every member";
 
-    const PlayerData fresh = ReadBack(PlayerDataJson::Write(PlayerData{}));
-    EXPECT_FALSE(fresh.HospitalAllData);
-    EXPECT_FALSE(fresh.IllustrateData);
-    EXPECT_FALSE(fresh.TimeTuresureData);
-    EXPECT_FALSE(fresh.EventRevenuesInfo);
-    EXPECT_EQ(PlayerDataJson::Write(fresh), PlayerDataJson::Write(PlayerData{}));
-
-    // Everything that the small record leaves empty.
-    PlayerData full = SmallRecord();
-    full.achieve.allAchieve.emplace().Set(HistoryType::CostDiamond, -12);
-    full.achieve.departCure.emplace().Set(DepartmentType::Frog, 4);
-    full.mission.dailyMission.push_back({"100", 1, 1, MissionState::Acceptable});
-    full.mission.weeklyBoxes = {"7"};
-    full.randMission = {5, 2, RandMissionType::UpgradeDepart, engine::Value(int32_t{4}),
-                        MissionState::UnFinished};
-    full.HospitalAllData->At(1).RegionDataDic.emplace().Set(2, RegionData{"1002", false, 100, 5500, 30});
-    full.HospitalAllData->At(1).DepartmentDataDic->At(DepartmentType::ToolRoom).IsError.emplace().Add(2);
-    full.IllustrateData.emplace().IllustrateHashSet.Add(100002);
-    full.TimeTuresureData = TimeTuresureData{3, 12345};
-    full.EventRevenuesInfo = EventRevenuesInfo{1, 2, 3, 4};
-    full.setting.soundVol = 0.35f;
     const std::string text = PlayerDataJson::Write(full);
     const PlayerData back = ReadBack(text);
+    std::vector<std::string> lost;
+    Differences("record", full, back, lost);
+    EXPECT_EQ(lost, std::vector<std::string>{}) << "members lost or changed by the round trip";
     EXPECT_EQ(PlayerDataJson::Write(back), text);
-    EXPECT_EQ(back.randMission.param.AsInt64(), 4) << "the boxed parameter comes back as a 64-bit number";
-    EXPECT_EQ(back.setting.soundVol, 0.35f);
-    EXPECT_NE(text.find(R"("soundVol":0.35)"), std::string::npos);
-    EXPECT_NE(text.find(R"("departCure":{"Frog":4})"), std::string::npos);
+
+    EXPECT_EQ(PlayerDataJson::Write(ReadBack(kGolden)), kGolden);
+    const PlayerData fresh = ReadBack(PlayerDataJson::Write(PlayerData{}));
+    std::vector<std::string> changed;
+    Differences("record", PlayerData{}, fresh, changed);
+    EXPECT_EQ(changed, std::vector<std::string>{}) << "absent members come back absent";
 }
 
 TEST_F(PlayerDataJsonTest, MissingMembersKeepTheirNewRecordValues) {

@@ -20,7 +20,6 @@ class SoundMgrTest : public CoreTest {
   protected:
     void SetUp() override {
         CoreTest::SetUp();
-        PlayerMgr::GetInstance().SetStore(&store());
         PlayerMgr::GetInstance().InitOrLoadData();
         GameObject& root = GameObject::Create("GameRoot");
         engine::DontDestroyOnLoad(root);
@@ -116,6 +115,7 @@ TEST_F(SoundMgrTest, StopSoundStopsOnlyTheFirstSourceOfTheClip) {
 }
 
 TEST_F(SoundMgrTest, AMissingClipReturnsItsSourceAtOnce) {
+    ExpectError("audio clip 'Audio/no_such_clip' not found");
     sound().PlaySound("no_such_clip", false);
     EXPECT_EQ(Busy(), 0u);
     EXPECT_EQ(Idle(), 1u);

@@ -20,7 +20,6 @@ class GameRootTest : public StartupTest {
   protected:
     void SetUp() override {
         StartupTest::SetUp();
-        player().SetStore(&store());
         player().InitOrLoadData();
         root = &engine::GameObject::Create("GameRoot").AddComponent<GameRoot>();
         s_events = &events;
@@ -99,7 +98,7 @@ TEST_F(GameRootTest, InstFindsTheRootAndReportsASecondOne) {
     EXPECT_EQ(GameRoot::Inst(), root) << "the first root stays the root";
     Strake::Common::SingletonRegistry::DestroyAll();  // forget the stored root: Inst searches
     EXPECT_EQ(GameRoot::Inst(), root);
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "不该出现多个GameRoot"));
+    ExpectError("不该出现多个GameRoot");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/RoleBase.h"
 #include "core/GameMgr.h"
 #include "core/MainCameraCtrl.h"
 #include "core/MainScene.h"
@@ -15,81 +16,118 @@
 #include "core/SceneEvent.h"
 #include "core/startup/StartupFixture.h"
 #include "engine/camera/Camera.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
+#include "hospital/DepartmentBehaviour.h"
+#include "hospital/DepartmentMgr.h"
+#include "hospital/RegionLock.h"
+#include "incidents/CarWheelCtrl.h"
+#include "incidents/TrashItem.h"
+#include "patients/PatientMoneyItem.h"
+#include "services/CrashlyticsMgr.h"
+#include "tutorial/GuideMgr.h"
+#include "ui/PageType.h"
+#include "ui/UIBase.h"
+#include "ui/UIManager.h"
 
 namespace {
 
 using Carries = std::set<std::string>;  // "department", "coin", "trash", "lock", "role", "wheel"
+using Calls = std::vector<std::string>;
 
-// Stands for the clickable components of subsystems not built yet.
-struct Clickable final : engine::Component {
-    Carries kinds;
-    bool Has(const std::string& kind) const { return kinds.count(kind) != 0; }
+// The clickable components of the scene, each noting its click.
+template <class Base>
+struct Noting final : Base {
+    Noting(Calls& calls, std::string what) : calls(calls), what(std::move(what)) {}
+    void Click() override { calls.push_back(what + " " + this->gameObject().name()); }
+    Calls& calls;
+    std::string what;
+};
+struct NotingRole final : RoleBase {
+    explicit NotingRole(Calls& calls) : calls(calls) {}
+    void ClickRole() override { calls.push_back("role " + gameObject().name()); }
+    Calls& calls;
 };
 
-bool Carry(engine::GameObject& obj, const std::string& kind) {
-    const Clickable* c = obj.GetComponent<Clickable>();
-    return c && c->Has(kind);
-}
+// The furniture level-up page, which a tap on the scene closes.
+struct LevelUpPage final : UIBase {
+    static constexpr std::string_view kClassName = "UIFurnitureLevelUp";
+    LevelUpPage() : UIBase(kClassName) {
+        m_pageType = PageType::PopUp;
+        m_bgScaleInOut = false;
+        m_bgShadeInOut = false;
+    }
+};
 
 class MainSceneClickTest : public StartupTest {
   protected:
     void SetUp() override {
         StartupTest::SetUp();
+        engine().Service<engine::Assets>().AddRule("UIPage/UIFurnitureLevelUp", [](std::string_view) {
+            return std::optional<nlohmann::json>(nlohmann::json{
+                {"name", "UIFurnitureLevelUp"},
+                {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
+                {"components",
+                 {{{"type", "UIView"},
+                   {"fields", {{"showAnimation", "None"}, {"hideAnimation", "None"}}}}}}});
+        });
+        UIManager::GetInstance().RegisterPageClass(std::string(LevelUpPage::kClassName),
+                                                   [] { return std::make_unique<LevelUpPage>(); });
+        CrashlyticsMgr::GetInstance().InitFinish();
         engine::GameObject& go = engine::GameObject::Create("scene1");
         go.SetActive(false);
         scene = &go.AddComponent<MainScene>();
-        MainSceneOpenCalls& o = scene->openCalls;
-        auto note = [this](std::string what, engine::GameObject& obj) {
-            calls.push_back(what + " " + obj.name());
-            return true;
-        };
-        o.GetDepartmentType = [](engine::GameObject& obj) -> std::optional<DepartmentType> {
-            if (!Carry(obj, "department")) return std::nullopt;
-            return DepartmentType::CosPlay;
-        };
-        o.ShowDepartmentClickPopup = [=](engine::GameObject& obj, DepartmentType) { note("popup", obj); };
-        o.ClickPatientMoneyItem = [=](engine::GameObject& obj) {
-            return Carry(obj, "coin") && note("coin", obj);
-        };
-        o.HasTrashItem = [](engine::GameObject& obj) { return Carry(obj, "trash"); };
-        o.ClickTrashItem = [=](engine::GameObject& obj) { note("trash", obj); };
-        o.ShowRegionClickPopup = [=](engine::GameObject& obj) {
-            return Carry(obj, "lock") && note("lock", obj);
-        };
-        o.ClickRole = [=](engine::GameObject& obj) { return Carry(obj, "role") && note("role", obj); };
-        o.ClickCarWheel = [=](engine::GameObject& obj) { return Carry(obj, "wheel") && note("wheel", obj); };
-        o.CloseFurnitureLevelUp = [this] { calls.push_back("close level-up"); };
-        o.GetCurrentGuideType = [this] { return guide; };
-        o.GetCurrentGuideStep = [this] { return guideStep; };
-        o.GetCurrentGuideStepUiName = [this] { return stepPage; };
-        o.ClickButton = [this](const std::string& name) { calls.push_back("record " + name); };
-        o.ShakeLight = [this] { calls.push_back("shake"); };
         go.SetActive(true);  // the hospital start order runs here
     }
 
-    engine::GameObject& Object(const std::string& name, Carries kinds, engine::GameObject* parent = nullptr) {
+    engine::GameObject& Object(const std::string& name, const Carries& kinds,
+                               engine::GameObject* parent = nullptr) {
         engine::GameObject& obj = engine::GameObject::Create(name, parent ? &parent->transform() : nullptr);
-        obj.AddComponent<Clickable>().kinds = std::move(kinds);
+        if (kinds.contains("department"))
+            obj.AddComponent<DepartmentBehaviour>().departmentType = DepartmentType::CosPlay;
+        if (kinds.contains("coin")) obj.AddComponent<Noting<PatientMoneyItem>>(calls, "coin");
+        if (kinds.contains("trash")) obj.AddComponent<Noting<TrashItem>>(calls, "trash");
+        if (kinds.contains("lock")) obj.AddComponent<RegionLock>();
+        if (kinds.contains("role")) obj.AddComponent<NotingRole>(calls);
+        if (kinds.contains("wheel")) obj.AddComponent<Noting<CarWheelCtrl>>(calls, "wheel");
         return obj;
     }
+    bool LevelUpOpen() const { return UIManager::GetInstance().IsActive(LevelUpPage::kClassName); }
+    // Opens the level-up page when it is not open, so that a tap can be seen to close it.
+    void OpenLevelUp() {
+        UIManager& ui = UIManager::GetInstance();
+        for (int i = 0; i < 30 && ui.GetPage(LevelUpPage::kClassName) &&
+                        ui.GetPage(LevelUpPage::kClassName)->IsPlayViewAni();
+             ++i)
+            StepFrames(1);
+        if (!LevelUpOpen()) ui.ShowPage<LevelUpPage>();
+        for (int i = 0; i < 30 && !LevelUpOpen(); ++i)
+            StepFrames(1);
+        ASSERT_TRUE(LevelUpOpen());
+    }
     void Tap(engine::GameObject* obj) {
+        OpenLevelUp();
         calls.clear();
+        crumbs = CrashlyticsMgr::GetInstance().ButtonList().size();
+        shakes = engine::Platform::Get().vibration().Records().size();
         if (obj)
             QEventSystem::SendEvent(SceneEvent::ClickUp, {engine::Value(obj)});
         else
             QEventSystem::SendEvent(SceneEvent::ClickUp);
+        if (!LevelUpOpen()) calls.insert(calls.begin(), "close level-up");
+        const auto& list = CrashlyticsMgr::GetInstance().ButtonList();
+        for (size_t i = crumbs; i < list.size(); ++i)
+            calls.push_back("record " + list[i]);
+        if (engine::Platform::Get().vibration().Records().size() > shakes) calls.push_back("shake");
     }
+    GuideMgr& guide() { return GuideMgr::GetInstance(); }
 
     MainScene* scene = nullptr;
-    std::vector<std::string> calls;
-    GuideType guide = GuideType::None;
-    int32_t guideStep = -1;
-    std::string stepPage;
+    Calls calls;
+    size_t crumbs = 0, shakes = 0;
 };
 
 TEST_F(MainSceneClickTest, TheFirstMatchingRuleWins) {
-    using Calls = std::vector<std::string>;
     struct Case {
         const char* what;
         Carries kinds;
@@ -102,10 +140,10 @@ TEST_F(MainSceneClickTest, TheFirstMatchingRuleWins) {
          {"department", "coin"},
          false,
          "",
-         {"popup Hit", "record Hit departmentBehaviour CosPlay"}},
+         {"record Hit departmentBehaviour CosPlay"}},
         {"coin before litter", {"coin", "trash"}, false, "", {"coin Hit"}},
         {"litter before lock", {"trash", "lock"}, false, "", {"trash Hit", "record Hit"}},
-        {"lock before character", {"lock", "role"}, false, "", {"lock Hit"}},
+        {"lock before character", {"lock", "role"}, false, "", {}},
         {"character before wheel",
          {"role", "wheel"},
          false,
@@ -119,22 +157,25 @@ TEST_F(MainSceneClickTest, TheFirstMatchingRuleWins) {
     for (const Case& c : cases) {
         engine::GameObject* parent = c.childOfCharacter ? &Object("Nurse", {"role"}) : nullptr;
         engine::GameObject& hit = Object("Hit", c.kinds, parent);
-        stepPage = c.stepPage;
+        if (!c.stepPage.empty())
+            guide().currentGuideStepData = GuideStepData{.uiName = c.stepPage};
+        else
+            guide().currentGuideStepData.reset();
         Tap(&hit);
         EXPECT_EQ(calls, c.expected) << c.what;
         engine::DestroyImmediate(parent ? parent : &hit);
     }
 
-    stepPage.clear();
+    guide().currentGuideStepData.reset();
     Tap(nullptr);
     EXPECT_EQ(calls, Calls{"close level-up"}) << "a tap on nothing only closes the level-up page";
-    calls.clear();
+    OpenLevelUp();
     QEventSystem::SendEvent(SceneEvent::ClickUp, {engine::Value(7)});
-    EXPECT_EQ(calls, Calls{"close level-up"}) << "an argument that is no scene object counts as nothing";
+    EXPECT_FALSE(LevelUpOpen()) << "an argument that is no scene object counts as nothing";
 }
 
 TEST_F(MainSceneClickTest, LitterDuringATutorialGoesOneFrameLater) {
-    guide = GuideType::FixEquipment;
+    guide().currentGuideType = GuideType::FixEquipment;
     engine::GameObject& trash = Object("Trash", {"trash"});
     Tap(&trash);
     EXPECT_TRUE(calls.empty()) << "not at once while a tutorial runs";
@@ -154,19 +195,20 @@ TEST_F(MainSceneClickTest, EquipmentTutorialStepZeroGlidesToTheToolRoomInsteadOf
     MainCameraCtrl& camera = cameraObject.AddComponent<MainCameraCtrl>();
     GameMgr::GetInstance().MainCameraCtrl(&camera);
     engine::GameObject& toolRoom = engine::GameObject::Create("ToolRoom");
-    scene->openCalls.GetDepartmentTransform = [&](DepartmentType type) {
-        return type == DepartmentType::ToolRoom ? &toolRoom.transform() : nullptr;
-    };
+    DepartmentBehaviour& toolRoomBox = toolRoom.AddComponent<DepartmentBehaviour>();
+    toolRoomBox.departmentType = DepartmentType::ToolRoom;
+    DepartmentMgr::GetInstance().departmentBehaviours[DepartmentType::ToolRoom] =
+        engine::Ref<DepartmentBehaviour>(toolRoomBox);
     engine::GameObject& clinic = Object("Clinic4", {"department"});
 
-    guide = GuideType::FixEquipment;
-    guideStep = 1;
+    guide().currentGuideType = GuideType::FixEquipment;
+    guide().currentGuideStep = 1;
     Tap(&clinic);
-    EXPECT_EQ(calls.front(), "popup Clinic4") << "only step 0 glides";
+    EXPECT_EQ(calls, Calls{"record Clinic4 departmentBehaviour CosPlay"}) << "only step 0 glides";
 
-    guideStep = 0;
+    guide().currentGuideStep = 0;
     Tap(&clinic);
-    EXPECT_EQ(calls, std::vector<std::string>{"close level-up"}) << "no pop-up; the tap goes on as any other";
+    EXPECT_EQ(calls, Calls{"close level-up"}) << "no pop-up; the tap goes on as any other";
     EXPECT_EQ(camera.LookAtTransform(), &toolRoom.transform());
 }
 

@@ -1,13 +1,13 @@
 // The boot into the hospital with the real pages, then every button of the main screen pressed in
 // turn: the pages that exist open, the others are refused by name, and nothing else goes wrong.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/startup/StartupFixture.h"
-#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
@@ -27,15 +27,6 @@ class MainScreenScenarioTest : public StartupTest {
         button->onClick.Invoke();
         StepSeconds(1.5);
     }
-
-    static std::vector<std::string> UnexpectedErrors() {
-        std::vector<std::string> errors;
-        for (const engine::log::Line& line : engine::log::Captured())
-            if (line.level == engine::log::Level::Error &&
-                line.text.find("no page class named") == std::string::npos)
-                errors.push_back(line.text);
-        return errors;
-    }
 };
 
 TEST_F(MainScreenScenarioTest, EveryButtonOfTheMainScreenCanBePressed) {
@@ -46,6 +37,9 @@ TEST_F(MainScreenScenarioTest, EveryButtonOfTheMainScreenCanBePressed) {
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->IsActive());
 
+    // The pages not built yet are refused by name; any other error fails the test.
+    for (const char* page : {"UIMission", "UIIllustrate", "UITrophy", "UISpeedUp", "UIOverview"})
+        ExpectError(fmt::format("no page class named \"{}\"", page));
     for (const char* path :
          {"node_bottom/btn_task", "node_bottom/btn_surgery", "node_bottom/btn_illustrate",
           "node_bottom/btn_trophy", "node_bottom/btn_speedup", "btn_project", "node_right/btn_roleLv"}) {
@@ -65,8 +59,6 @@ TEST_F(MainScreenScenarioTest, EveryButtonOfTheMainScreenCanBePressed) {
     Press(*menu, "node_left/btn_expand");
     Press(*menu, "node_left/img_panel/layout/btn_help");
     EXPECT_TRUE(ui().IsActive("UIHelp"));
-
-    EXPECT_EQ(UnexpectedErrors(), std::vector<std::string>{});
 }
 
 }  // namespace

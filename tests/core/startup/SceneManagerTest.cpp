@@ -83,6 +83,8 @@ TEST_F(SceneManagerTest, LoadingScenePassesThroughLoginAndALoginTargetEndsThere)
 }
 
 TEST_F(SceneManagerTest, ALoadThatCannotStartLeavesTheLoaderIdle) {
+    ExpectError("scene 'NoSuchScene' is not known");
+    ExpectError("scene load of 'NoSuchScene' did not start");
     Load("NoSuchScene", LoadSceneType::Direct);
     EXPECT_FALSE(loader().m_bLoading);
     EXPECT_EQ(loader().GetCurSceneName(), "Test");
@@ -91,6 +93,7 @@ TEST_F(SceneManagerTest, ALoadThatCannotStartLeavesTheLoaderIdle) {
     engine::GameObject& root = UIManager::GetInstance().GetUiRoot()->gameObject();
     Load("Empty", LoadSceneType::LoadingBar);
     engine::DestroyImmediate(&root);
+    ExpectError("scene load of 'Empty' did not start");
     StepFrames(5);
     EXPECT_EQ(Active(), "Test");
     EXPECT_FALSE(loader().m_bLoading);

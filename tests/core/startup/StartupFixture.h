@@ -1,13 +1,11 @@
 #pragma once
-// A fresh engine with the assets and the game's component types, no manager left over afterwards,
-// and the furniture tables built anew (the hospital's start-up empties them into its index).
+// A fresh engine with the assets, no manager left over afterwards, and the furniture tables built
+// anew (the hospital's start-up empties them into its index; the base fixture's reset forgets them).
 
 #include <cstdint>
 #include <string_view>
 
 #include "core/CoreFixture.h"
-#include "core/RegisterGameComponentTypes.h"
-#include "data/index/IndexFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 
@@ -16,16 +14,6 @@ class StartupTest : public CoreTest {
     void SetUp() override {
         CoreTest::SetUp();
         engine().Service<engine::Assets>();
-        RegisterGameComponentTypes();
-    }
-    void TearDown() override {
-        CoreTest::TearDown();
-        ResetFurnitureTables();
-    }
-
-    static void ResetFurnitureTables() {
-        for (const index_test::FurnitureTableCase& table : index_test::FurnitureTables())
-            table.reset();
     }
     // Writes of the save record so far.
     static int32_t Saves() { return LogLines("PlayerData saved"); }

@@ -87,8 +87,7 @@ TEST_F(StartupScenarioTest, ASecondRunContinuesFromTheSavedRecord) {
     const std::string saved = engine::Platform::Get().store().GetString(PlayerMgr::kStoreKey);
     ASSERT_FALSE(saved.empty());
 
-    Strake::Common::SingletonRegistry::DestroyAll();
-    ResetFurnitureTables();
+    Strake::Common::SingletonRegistry::DestroyAll();  // the tables too: the first run emptied some
     {
         engine::Engine second(engine::Engine::Options{true, 1.0 / 60.0, kSeed});
         second.Service<engine::Assets>();

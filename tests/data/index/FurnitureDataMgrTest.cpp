@@ -195,7 +195,7 @@ TEST_F(DepartmentMgrTest, EveryDepartmentRowIsFiledUnderItsType) {
     EXPECT_NE(departments.GetDepartmentSceneInfoCell(Phone), nullptr)
         << "rows of the second hospital count too";
     EXPECT_EQ(departments.GetDepartmentSceneInfoCell(GreenHat), nullptr);
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "GreenHat"));
+    ExpectError("GreenHat");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "core/SingletonRegistry.h"
 #include "data/tables/Cure_2ciyuanConfig.h"
 #include "data/tables/Cure_bigheadConfig.h"
 #include "data/tables/Cure_frogConfig.h"
@@ -74,13 +73,7 @@ inline const std::vector<FurnitureTableCase>& FurnitureTables() {
     return tables;
 }
 
-class IndexTest : public testing_support::EngineTest {
-  protected:
-    void TearDown() override {
-        Strake::Common::SingletonRegistry::DestroyAll();
-        for (const FurnitureTableCase& table : FurnitureTables())
-            table.reset();
-    }
-};
+// The base fixture forgets the managers and the tables, so an emptied table is whole again.
+class IndexTest : public testing_support::EngineTest {};
 
 }  // namespace index_test

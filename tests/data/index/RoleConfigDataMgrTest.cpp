@@ -145,9 +145,9 @@ TEST_F(RoleConfigDataMgrTest, ModelPaths) {
     EXPECT_TRUE(roles.ConfigIDToResPath(10001, RoleType::Ambulance).has_value());
 
     EXPECT_EQ(roles.ConfigIDToResPath(99999, RoleType::Patient), std::nullopt);
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "id = 99999"));
+    ExpectError("id = 99999");
     EXPECT_EQ(roles.ConfigIDToResPath(99998, RoleType::Nurse), std::nullopt);
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "staffCell id = 99998"));
+    ExpectError("staffCell id = 99998");
     for (const RoleType role : {RoleType::PharmacyNurse, RoleType::RecoveryNurse, RoleType::WardNurse,
                                 RoleType::AwardCar, RoleType::Unkonwn})
         EXPECT_THROW(roles.ConfigIDToResPath(510, role), std::out_of_range) << engine::ToString(role);

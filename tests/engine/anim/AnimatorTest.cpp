@@ -203,6 +203,7 @@ TEST_F(AnimatorTest, AMissingControllerIsLoggedOnceAndTheAnimatorKeepsWorking) {
     EXPECT_EQ(library.LoadController("Test/Anim/NoSuchController"), nullptr);
     Animator& a = MakeDoor();
     a.runtimeAnimatorController(library.LoadController("Test/Anim/NoSuchController"));
+    ExpectError("'Test/Anim/NoSuchController' not found");
     EXPECT_EQ(LinesWith(Level::Error, "'Test/Anim/NoSuchController' not found"), 1u);
 
     EXPECT_EQ(a.runtimeAnimatorController(), nullptr);
@@ -230,10 +231,14 @@ TEST_F(AnimatorTest, ControllersComeFromRulesBeforeFilesAndBadEntriesAreLeftOut)
     EXPECT_FLOAT_EQ(npc->animationClips()[0]->length(), 0.8f);
     ASSERT_EQ(npc->layers().size(), 1u);
     EXPECT_EQ(npc->layers()[0].states.size(), 2u) << "a state with an unknown clip is kept, playing nothing";
+    ExpectError("clip 'Npc_02_Walk' is listed twice");
     EXPECT_EQ(LinesWith(Level::Error, "clip 'Npc_02_Walk' is listed twice"), 1u);
+    ExpectError("/clips/2");
     EXPECT_EQ(LinesWith(Level::Error, "/clips/2"), 1u);
+    ExpectError("no clip 'Nope'");
     EXPECT_EQ(LinesWith(Level::Error, "no clip 'Nope'"), 1u);
     EXPECT_EQ(library.LoadController("Anim/Gen/Npc_02"), npc);
+    ExpectError("asset 'Anim/Gen/Npc_99' not found");
     EXPECT_EQ(library.LoadController("Anim/Gen/Npc_99"), nullptr)
         << "the rule does not know it: no file either";
 }

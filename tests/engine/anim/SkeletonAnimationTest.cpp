@@ -71,14 +71,17 @@ TEST_F(SkeletonAnimationTest, MissingAnimationsAndDataAreLoggedOnce) {
     head_->state().SetAnimation(0, "Idle", true);
     EXPECT_EQ(head_->state().SetAnimation(0, "dance", false), nullptr);
     EXPECT_EQ(head_->state().SetAnimation(0, "dance", false), nullptr);
+    ExpectError("has no animation 'dance'");
     EXPECT_EQ(LinesWith(Level::Error, "has no animation 'dance'"), 1u);
     EXPECT_EQ(head_->state().GetCurrent(0)->animationName, "Idle") << "what played goes on";
 
     auto& library = engine::AnimationLibrary::Get();
     EXPECT_EQ(library.LoadSkeletonData("Test/Anim/NoSuchHead"), nullptr);
     EXPECT_EQ(library.LoadSkeletonData("Test/Anim/NoSuchHead"), nullptr);
+    ExpectError("'Test/Anim/NoSuchHead' not found");
     EXPECT_EQ(LinesWith(Level::Error, "'Test/Anim/NoSuchHead' not found"), 1u);
     head_->skeletonData(nullptr);
+    ExpectError("skeleton data '(none)' has no animation 'Idle'");
     EXPECT_EQ(head_->state().SetAnimation(0, "Idle", false), nullptr);
     StepFrames(2);
 }

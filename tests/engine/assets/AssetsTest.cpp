@@ -41,6 +41,7 @@ TEST_F(AssetsTest, LoadsAreCachedAndAnUnknownPathIsNoneLoggedOnce) {
 
     EXPECT_EQ(assets().Load("Test/Nope"), nullptr);
     EXPECT_EQ(assets().Load("Test/Nope"), nullptr);
+    ExpectError("'Test/Nope' not found");
     EXPECT_EQ(LinesWith(Level::Error, "'Test/Nope' not found"), 1u);
     EXPECT_FALSE(assets().Exists("Test/Nope"));
     EXPECT_TRUE(assets().Exists("Test/Door"));
@@ -50,6 +51,7 @@ TEST_F(AssetsTest, LoadsAreCachedAndAnUnknownPathIsNoneLoggedOnce) {
         EXPECT_EQ(assets().LoadJson(path), nullptr) << path;
         EXPECT_FALSE(assets().Exists(path)) << path;
     }
+    ExpectError("is not valid: it must be relative");
     EXPECT_EQ(LinesWith(Level::Error, "is not valid: it must be relative"), 4u);
 }
 
@@ -62,6 +64,7 @@ TEST_F(AssetsTest, AsynchronousLoadsCompleteInTheNextFrame) {
     };
     assets().LoadAsync("Test/Door", record("door"));
     assets().LoadAsync("Test/Nope", record("nope"));
+    ExpectError("asset 'Test/Nope' not found");
     assets().LoadAsync("Test/Door", [&](std::shared_ptr<const Template>) {
         done.push_back("chained");
         assets().LoadAsync("Test/Door", record("later"));
@@ -83,6 +86,7 @@ TEST_F(AssetsTest, RulesMakeFamiliesOfPlaceholderTemplates) {
             {"name", name},
             {"components", {{{"type", "TestKnob"}, {"fields", {{"grip", std::stof(name.substr(2))}}}}}}};
     });
+    ExpectError("asset 'Prefab/Car/car_low_01' not found");
     EXPECT_EQ(assets().Load("Prefab/Car/car_low_01"), nullptr);
     assets().AddRule([](std::string_view path) { return path.starts_with("Prefab/Car/car_low_"); },
                      [](std::string_view path) -> std::optional<Json> {
@@ -99,6 +103,7 @@ TEST_F(AssetsTest, RulesMakeFamiliesOfPlaceholderTemplates) {
     EXPECT_EQ(model.name(), "f_12");
     EXPECT_FLOAT_EQ(model.GetComponent<Knob>()->grip, 12.0f);
     EXPECT_EQ(assets().Load("Prefab/Furniture/f_12"), f);
+    ExpectError("asset 'Prefab/Furniture/sofa' not found");
     EXPECT_EQ(assets().Load("Prefab/Furniture/sofa"), nullptr);
     ASSERT_NE(assets().Load("Prefab/Car/car_low_01"), nullptr);  // unknown before its rule, known after
     EXPECT_EQ(assets().Load("Prefab/Car/car_low_01")->name(), "car_low_01");
@@ -112,7 +117,7 @@ TEST_F(AssetsTest, AtlasesAndPlainJsonAreLoadedOnce) {
     EXPECT_EQ(assets().LoadAtlas("Test/Atlas"), atlas);
     EXPECT_EQ(atlas->name(), "Atlas");
     ASSERT_EQ(atlas->sprites().size(), 2u);  // the broken entry is left out, and reported
-    EXPECT_TRUE(engine::log::Contains(Level::Error, "Test/Atlas.json: /sprites/1"));
+    ExpectError("Test/Atlas.json: /sprites/1");
     const engine::Sprite* hand = atlas->Find("h_guide_hand");
     ASSERT_NE(hand, nullptr);
     EXPECT_EQ(hand->size, engine::Vector2(64, 48));
@@ -121,6 +126,7 @@ TEST_F(AssetsTest, AtlasesAndPlainJsonAreLoadedOnce) {
     EXPECT_EQ(atlas->Find("nothing"), nullptr);
     EXPECT_EQ(assets().LoadAtlas("Test/NoAtlas"), nullptr);
     EXPECT_EQ(assets().LoadAtlas("Test/NoAtlas"), nullptr);
+    ExpectError("'Test/NoAtlas' not found");
     EXPECT_EQ(LinesWith(Level::Error, "'Test/NoAtlas' not found"), 1u);
 
     auto clip = assets().LoadJson("Test/Clip");
@@ -152,6 +158,7 @@ TEST_F(SceneFiles, TheSceneManagerBuildsScenesFromTemplateFiles) {
                                         "floor.OnEnable", "lobby.Awake(0)", "lobby.OnEnable"}));
     EXPECT_EQ(keeper.scene(), &scenes().persistentScene());
 
+    ExpectError("scene 'Nowhere' is not known");
     EXPECT_FALSE(scenes().LoadScene("Nowhere"));
     auto op = scenes().LoadSceneAsync("Hall", 2);
     ASSERT_NE(op, nullptr);

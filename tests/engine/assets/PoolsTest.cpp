@@ -55,6 +55,7 @@ TEST_F(PoolsTest, SpawnHandsOutSparesAndEveryReuseIsANewLife) {
 
     first.transform().SetLocalPosition({5, 5, 5});
     ASSERT_TRUE(pools().Despawn(first));
+    EXPECT_EQ(first.life(), 2u) << "a despawn ends the life";
     EXPECT_FALSE(first.activeSelf());
     EXPECT_FALSE(pools().IsSpawned(first));
     EXPECT_EQ(pools().CountOf("Fx_Money").spawned, 1);
@@ -63,7 +64,7 @@ TEST_F(PoolsTest, SpawnHandsOutSparesAndEveryReuseIsANewLife) {
     parent.transform().SetPosition({10, 0, 0});
     GameObject* again = pools().Spawn("Fx_Money", &parent.transform(), Vector3(10, 0, 3));
     ASSERT_EQ(again, &first);
-    EXPECT_EQ(first.life(), 2u);
+    EXPECT_EQ(first.life(), 3u);
     EXPECT_EQ(first.transform().parent(), &parent.transform());
     EXPECT_EQ(first.transform().position(), Vector3(10, 0, 3));
     // Without a position the template's local pose is taken again.

@@ -185,7 +185,7 @@ TEST_F(Templates, BadInputIsReportedWithFileAndJsonPathAndTheRestLoads) {
         "Test/Bad.json: /children/1/components/1/fields/target: the referenced object is not in the tree",
     };
     for (const char* message : expected)
-        EXPECT_TRUE(engine::log::Contains(Level::Error, message)) << message;
+        ExpectError(message);
     EXPECT_EQ(t->errors(), 4);
 
     // Everything else of the file is there.
@@ -201,7 +201,7 @@ TEST_F(Templates, ComponentTypeNamesAreUnique) {
     struct Other : engine::Component {};
     EXPECT_NE(engine::ComponentTypes::Register<Probe>("TestProbe"), nullptr);  // again: kept
     EXPECT_EQ(engine::ComponentTypes::Register<Other>("TestProbe"), nullptr);
-    EXPECT_TRUE(engine::log::Contains(Level::Error, "'TestProbe' is already registered"));
+    ExpectError("'TestProbe' is already registered");
     EXPECT_EQ(engine::ComponentTypes::Find("TestProbe")->type(), std::type_index(typeid(Probe)));
 }
 

@@ -103,13 +103,16 @@ TEST_F(AudioSourceTest, AOneShotPlaysBesideTheClipForItsOwnLength) {
 TEST_F(AudioSourceTest, AMissingClipIsLoggedOnceAndPlaysNothing) {
     EXPECT_EQ(Clip("Test/Anim/nosuchsound"), nullptr);
     source_->clip(Clip("Test/Anim/nosuchsound"));
+    ExpectError("audio clip 'Test/Anim/nosuchsound' not found");
     EXPECT_EQ(LinesWith(Level::Error, "audio clip 'Test/Anim/nosuchsound' not found"), 1u);
     source_->Play();
     EXPECT_FALSE(source_->isPlaying());
     EXPECT_TRUE(output().events().empty());
 
+    ExpectError("asset 'Test/Nowhere/Clips' not found");
     EXPECT_EQ(Clip("Test/Nowhere/beep"), nullptr) << "no clip list in that folder";
     EXPECT_EQ(Clip("Test/Nowhere/beep"), nullptr);
+    ExpectError("audio clip 'Test/Nowhere/beep' not found");
     EXPECT_EQ(LinesWith(Level::Error, "audio clip 'Test/Nowhere/beep' not found"), 1u);
 }
 

@@ -22,6 +22,8 @@ TEST(NavMeshBuild, TheSceneGivesOneMeshPerAgentTypeAndItsAreas) {
     EXPECT_EQ(mesh.GetAgentTypeIDFromName("car"), 1);
     EXPECT_EQ(mesh.GetAgentTypeIDFromName("boat"), -1);
     EXPECT_FLOAT_EQ(mesh.GetSettingsByIndex(1).agentRadius, 1.0f);
+    EXPECT_FLOAT_EQ(mesh.GetSettingsByIndex(0).cellSize, 0.1f) << "as the scene gives it";
+    EXPECT_FLOAT_EQ(mesh.GetSettingsByIndex(1).cellSize, 0.25f) << "chosen from the car's radius";
     ASSERT_NE(mesh.MeshOf(0), nullptr);
     ASSERT_NE(mesh.MeshOf(1), nullptr);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -13,8 +14,9 @@
 #include "engine/base/Log.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
-#include "engine/scene/GameObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 namespace nav_test {
 
@@ -24,9 +26,18 @@ using engine::Vector3;
 
 class NavWorld {
   public:
-    explicit NavWorld(double fixedDelta = 1.0 / 60.0)
+    explicit NavWorld(double fixedDelta = 1.0 / 60.0) : NavWorld(fixedDelta, {}) {}
+    // With a data folder, the meshes are cached there (the meshes are built at their first use).
+    explicit NavWorld(const std::filesystem::path& dataFolder) : NavWorld(1.0 / 60.0, dataFolder) {}
+
+    NavWorld(double fixedDelta, const std::filesystem::path& dataFolder)
         : engine_(std::make_unique<engine::Engine>(engine::Engine::Options{true, fixedDelta, 1})) {
         engine::log::ClearCaptured();
+        if (!dataFolder.empty()) {
+            engine::PlatformSettings settings;
+            settings.dataFolder = dataFolder;
+            engine::Platform::Get().Configure(std::move(settings));
+        }
         NavMesh::RegisterComponentTypes();
         engine_->Service<engine::Assets>();
         EXPECT_TRUE(engine_->scenes().LoadScene("NavTest"));

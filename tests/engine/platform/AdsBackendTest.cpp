@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/AdsBackend.h"
+#include "engine/time/Scheduler.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -174,7 +175,7 @@ TEST_F(AdsBackendTest, HandlersRunInSubscriptionOrderUntilDisposedAndAThrowingOn
     ads.Subscribe(E::RewardedVideoLoaded, [&](const AdsEvent&) { heard.push_back(99); });
     Initialize();
     EXPECT_EQ(heard, (std::vector<int>{1, 2}));
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "listener failed"));
+    ExpectError("listener failed");
 
     first.Dispose();
     ads.Initialize({kUnit, false, {}});
@@ -182,13 +183,22 @@ TEST_F(AdsBackendTest, HandlersRunInSubscriptionOrderUntilDisposedAndAThrowingOn
     EXPECT_EQ(heard, (std::vector<int>{1, 2, 2}));
 }
 
+// The answers of a backend destroyed with them on the way never run (the sanitizer build also
+// checks that nothing touches the gone backend); a live backend's answers of the same frames do.
 TEST_F(AdsBackendTest, AnswersStillOnTheWayAreDroppedWithTheBackend) {
+    const size_t pendingBefore = engine::Scheduler::Get().PendingCount();
+    int heardByGone = 0;
     {
         engine::AdsBackend gone;
+        gone.Subscribe(E::SdkInitialized, [&](const AdsEvent&) { ++heardByGone; });
         gone.Initialize({kUnit, false, {}});
+        gone.RequestRewardedVideo(kUnit);
+        ads.Initialize({kUnit, false, {}});
     }
-    StepFrames(2);  // must not touch the destroyed backend (the sanitizer build checks this)
-    SUCCEED();
+    StepFrames(5);
+    EXPECT_EQ(heardByGone, 0);
+    EXPECT_EQ(ads.DeliveredTypes(), std::vector<AdsSdkEvent>{E::SdkInitialized});
+    EXPECT_EQ(engine::Scheduler::Get().PendingCount(), pendingBefore) << "no answer is left waiting";
 }
 
 }  // namespace

@@ -91,6 +91,7 @@ TEST_F(CrashReporterTest, AnExceptionCaughtAtAnEngineBoundaryBecomesAReportInMem
 
     engine::Scheduler::Get().NextFrame([] { throw std::out_of_range("no such department"); });
     StepFrames(1);
+    ExpectError("exception in next frame: no such department");
 
     ASSERT_EQ(reporter.Reports().size(), 1u);
     const engine::CrashReport& report = reporter.Reports()[0];

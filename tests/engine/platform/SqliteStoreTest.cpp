@@ -127,6 +127,31 @@ TEST_F(SqliteStoreTest, ChangesReachTheFileOnFlushOrWhenTheStoreCloses) {
     EXPECT_EQ(Open()->GetInt("FirstNotification"), 999);
 }
 
+TEST_F(SqliteStoreTest, TheLogStaysBesideTheStoreAndIsFoldedInOnceItHasGrown) {
+    const fs::path wal = fs::path(path) += "-wal";
+    {
+        auto store = Open();
+        store->SetString("PlayerData", "first");
+        ASSERT_TRUE(store->Flush());
+    }
+    EXPECT_TRUE(fs::exists(wal)) << "the log was folded in and removed on close";
+    EXPECT_EQ(Open()->GetString("PlayerData"), "first");
+
+    // 12.5 MB of saves: the log is folded into the file as it grows and then reused.
+    std::string record(64 * 1024, 'x');
+    {
+        auto store = Open();
+        for (int i = 0; i < 200; ++i) {
+            record.front() = static_cast<char>('a' + i % 26);
+            store->SetString("PlayerData", record);
+            ASSERT_TRUE(store->Flush());
+        }
+    }
+    EXPECT_LT(fs::file_size(wal), 8u << 20) << "the log grows without bound";
+    EXPECT_TRUE(Open()->GetString("PlayerData") == record);
+    EXPECT_TRUE(engine::log::Captured().empty()) << engine::log::Captured().front().text;
+}
+
 TEST_F(SqliteStoreTest, DeletesReachTheFile) {
     {
         auto store = Open();
@@ -180,6 +205,12 @@ TEST_F(SqliteStoreTest, ADamagedFileIsMovedAsideAndANewStoreStarts) {
         for (int i = 0; i < rows; ++i)
             store->SetString("key" + std::to_string(i), std::string(1000, 'a' + i % 26));
         store->Flush();
+        store.reset();
+        // The store leaves its last writes in its -wal file; the copy below takes the file alone.
+        sqlite3* db = nullptr;
+        sqlite3_open(scratch.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
     };
     struct Case {
         const char* name;

@@ -73,6 +73,7 @@ TEST_F(RendererTest, SharedMaterialsAreOneInstanceAndMaterialGivesARendererItsOw
 
     EXPECT_EQ(engine::MaterialLibrary::Get().Load("Test/Anim/NoSuchMaterial"), nullptr);
     EXPECT_EQ(engine::MaterialLibrary::Get().Load("Test/Anim/NoSuchMaterial"), nullptr);
+    ExpectError("'Test/Anim/NoSuchMaterial' not found");
     EXPECT_EQ(LinesWith(Level::Error, "'Test/Anim/NoSuchMaterial' not found"), 1u);
 }
 

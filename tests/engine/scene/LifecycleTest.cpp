@@ -114,7 +114,7 @@ TEST_F(Lifecycle, AnExceptionInOneUpdateIsReportedAndTheFrameGoesOn) {
     engine().SetExceptionReporter([&](const std::string&, const std::exception& e) { reported = e.what(); });
     StepFrames(1);
     EXPECT_EQ(reported, "boom");
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "boom"));
+    ExpectError("boom");
     const Calls calls = Take();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "b.Update"), calls.end());
 }

@@ -49,7 +49,7 @@ TEST_F(SceneLoad, AnUnknownSceneIsAnErrorAndChangesNothing) {
     EXPECT_FALSE(scenes().LoadScene("Nowhere"));
     EXPECT_EQ(scenes().LoadSceneAsync("Nowhere"), nullptr);
     EXPECT_EQ(scenes().activeScene().name(), "Login");
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "Nowhere"));
+    ExpectError("Nowhere");
 }
 
 TEST_F(SceneLoad, AsynchronousLoadReportsProgressAndSwitchesInALaterFrame) {

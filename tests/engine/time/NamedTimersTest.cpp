@@ -87,7 +87,7 @@ TEST_F(NamedTimersTest, CallbacksMayRemoveTheirTimerAndAnExceptionIsReported) {
     EXPECT_EQ(failing, 5) << "a throwing timer stopped";
     EXPECT_EQ(once, 1);
     EXPECT_FALSE(timers().Exists("self-removing"));
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "cycle failed"));
+    ExpectError("cycle failed");
 }
 
 }  // namespace

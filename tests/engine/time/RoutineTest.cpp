@@ -120,7 +120,7 @@ TEST_F(RoutineTest, AnExceptionEndsOnlyThatRoutineAndIsReported) {
     StepFrames(3);
     EXPECT_EQ(calls, (Calls{"frame destroyed"}));
     EXPECT_TRUE(failing.IsDisposed());
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "routine failed"));
+    ExpectError("routine failed");
     EXPECT_EQ(frames, 4);
 }
 

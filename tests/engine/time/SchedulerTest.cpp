@@ -232,6 +232,28 @@ TEST_F(SchedulerTest, DisposingStopsAnItemAlsoFromInsideItsOwnCallback) {
     EXPECT_EQ(scheduler().PendingCount(), 0u);
 }
 
+TEST_F(SchedulerTest, AnOldHandleNeverReachesTheItemThatTakesItsPlaceAndFarTimersKeepTheirOrder) {
+    // Thousands cancelled long before they are due, near and far ahead, among the live ones.
+    std::vector<Subscription> cancelled;
+    for (int i = 0; i < 3000; ++i)
+        cancelled.push_back(scheduler().After(i % 2 ? 0.5 : 20.0 + i, Record("cancelled")));
+    scheduler().After(30.0, Record("far b"));
+    scheduler().After(25.0, Record("far a"));
+    scheduler().After(1.0, Record("near"));
+    for (const Subscription& s : cancelled)
+        s.Dispose();
+    Subscription reused = scheduler().After(2.0, Record("reused"));  // in the place of a cancelled one
+    for (const Subscription& s : cancelled) {
+        s.Dispose();
+        ASSERT_TRUE(s.IsDisposed());
+    }
+    EXPECT_FALSE(reused.IsDisposed()) << "an old handle stopped the item that took its place";
+    EXPECT_EQ(scheduler().PendingCount(), 4u);
+    StepSeconds(31);
+    EXPECT_EQ(Take(), (Calls{"near", "reused", "far a", "far b"}));
+    EXPECT_EQ(scheduler().PendingCount(), 0u);
+}
+
 TEST_F(SchedulerTest, AnExceptionInACallbackIsReportedAndTheFrameGoesOn) {
     std::vector<std::string> reported;
     engine().SetExceptionReporter([&](const std::string& where, const std::exception& e) {
@@ -254,7 +276,8 @@ TEST_F(SchedulerTest, AnExceptionInACallbackIsReportedAndTheFrameGoesOn) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "stream"), 12);
     ASSERT_FALSE(reported.empty());
     EXPECT_EQ(reported.front(), "every frame: stream failed");
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "tick failed"));
+    ExpectError("exception in every frame: stream failed");
+    ExpectError("exception in timer: tick failed");
 }
 
 }  // namespace

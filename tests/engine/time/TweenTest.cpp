@@ -255,7 +255,7 @@ TEST_F(TweenTest, ExceptionInOnCompleteIsReportedAndOtherTweensStillStep) {
     tweens::LocalMoveX(b, 1, 0.25f).OnComplete([&] { secondCompleted = true; });
     StepFrames(15);
     EXPECT_EQ(reported, std::vector<std::string>{"tween OnComplete"});
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "sprite missing"));
+    ExpectError("sprite missing");
     EXPECT_TRUE(secondCompleted);
     EXPECT_EQ(b.localPosition().x, 1);
     EXPECT_FALSE(failing.IsActive()) << "the failing tween still ends";

@@ -168,7 +168,7 @@ TEST_F(PointerEventTest, AThrowingHandlerIsReportedAndTheEventsGoOn) {
     button.onClick.AddListener([] { throw std::runtime_error("broken handler"); });
     a->AddComponent<Recorder>();
     Tap(kOnA);
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "broken handler"));
+    ExpectError("broken handler");
     EXPECT_EQ(Log().back(), "a:exit");
     EXPECT_NE(std::find(Log().begin(), Log().end(), "a:click"), Log().end());
 }

@@ -107,7 +107,7 @@ void SdlBackend::Draw() {
     painter_->SetClip(screen);
     Engine& engine = Engine::Current();
     scene_->Draw(engine.scenes(), viewport_);
-    if (const UISystem* ui = engine.FindService<UISystem>()) ui_->Draw(ui->drawList(), viewport_);
+    if (UISystem* ui = engine.FindService<UISystem>()) ui_->Draw(ui->drawList(), viewport_);
     painter_->SetClip(std::nullopt);
 #ifndef NDEBUG
     DrawFrameTime();

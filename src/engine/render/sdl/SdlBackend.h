@@ -24,15 +24,13 @@ namespace engine::sdl {
 
 class SdlBackend final : public EngineService {
   public:
-    static constexpr int kOrder = -2000;  // its events reach the input service in the same frame
-
     SdlBackend();
     ~SdlBackend() override;
 
     // The running engine's backend, created on first use (detached).
     static SdlBackend& Get();
 
-    int Order() const override { return kOrder; }
+    ServiceOrder Order() const override { return ServiceOrder::WindowBackend; }
     void OnPlatformEvents() override;
     void OnRender() override;
 

@@ -58,8 +58,12 @@ const Selectable* SelectableFor(const Graphic& graphic) {
     if (const Transform* parent = graphic.transform().parent()) objects[1] = &parent->gameObject();
     for (const GameObject* go : objects) {
         if (!go) continue;
-        for (const Selectable* s : go->GetComponents<Selectable>())
+        for (const auto& c : go->components()) {
+            const UIBehaviour* ui = UIBehaviour::Of(c.get());
+            if (!ui || !(ui->parts() & UIBehaviour::kSelectable) || !ui->Alive()) continue;
+            const auto* s = static_cast<const Selectable*>(ui);
             if (s->enabled() && s->targetGraphic.Get() == &graphic) return s;
+        }
     }
     return nullptr;
 }
@@ -114,16 +118,24 @@ void UIDrawer::Draw(const std::vector<UISystem::DrawEntry>& drawList, const View
             quad.p[i] = ToWindow(entry, entry.corners[i]);
         painter_.SetClip(ClipOf(entry));
         Color face = entry.color;
-        if (const auto* image = dynamic_cast<const Image*>(graphic)) {
-            face = SceneStyle::Multiply(entry.color, SpriteColor(*image));
-            DrawImage(*image, entry, quad, face);
-        } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
-            DrawText(*text, entry, quad);
-        } else if (const auto* raw = dynamic_cast<const RawImage*>(graphic)) {
-            const Color base =
-                raw->texture.empty() ? Color{0.5f, 0.5f, 0.55f, 1} : SceneStyle::NameColor(raw->texture);
-            face = SceneStyle::Multiply(entry.color, base);
-            FillPart(quad, 0, 0, 1, 1, face);
+        switch (graphic->kind()) {
+            case GraphicKind::Image: {
+                const auto& image = static_cast<const Image&>(*graphic);
+                face = SceneStyle::Multiply(entry.color, SpriteColor(image));
+                DrawImage(image, entry, quad, face);
+                break;
+            }
+            case GraphicKind::Text:
+                DrawText(static_cast<const Text&>(*graphic), entry, quad);
+                break;
+            case GraphicKind::RawImage: {
+                const auto& raw = static_cast<const RawImage&>(*graphic);
+                const Color base =
+                    raw.texture.empty() ? Color{0.5f, 0.5f, 0.55f, 1} : SceneStyle::NameColor(raw.texture);
+                face = SceneStyle::Multiply(entry.color, base);
+                FillPart(quad, 0, 0, 1, 1, face);
+                break;
+            }
         }
         DrawSelectableLook(*graphic, entry, quad, face);
         ++drawn_;
@@ -269,7 +281,7 @@ void UIDrawer::DrawSelectableLook(const Graphic& graphic, const UISystem::DrawEn
         edge = Color{0.5f, 0.5f, 0.5f, 0.8f * face.a};
     }
     painter_.Outline(quad.p, thickness, edge);
-    if (dynamic_cast<const Dropdown*>(selectable)) {
+    if (selectable->parts() & UIBehaviour::kDropdown) {
         const float w = entry.rect.width, h = entry.rect.height;
         if (w <= 0 || h <= 0) return;
         const float size = std::min(h * 0.3f, w * 0.1f);

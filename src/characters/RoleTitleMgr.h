@@ -1,0 +1,11 @@
+#pragma once
+// The overhead titles, talk bubbles and progress bars of characters. The titles page comes with
+// the characters; until then no title is shown.
+
+#include "core/Singleton.h"
+
+class RoleTitleMgr : public Strake::Common::Singleton<RoleTitleMgr> {
+  public:
+    void Init() override {}
+    void Clear() {}
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The tappable wheel of a parked car. Its animation and sound come with the incidents.
+
+#include "engine/scene/Component.h"
+
+class CarWheelCtrl : public engine::Component {
+  public:
+    virtual void Click() {}
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The grim reaper. Its handlers come with the incidents.
+
+#include "core/Singleton.h"
+
+class DeathMgr : public Strake::Common::Singleton<DeathMgr> {
+  public:
+    void Init() override {}
+};

@@ -1,0 +1,33 @@
+#pragma once
+// The timed game offers (double revenues, auto-click, gifts ...) and the running boosts they
+// start. The offers and their timers come with the incidents; the boost end times live in the
+// save record already.
+
+#include <vector>
+
+#include "core/Singleton.h"
+
+namespace engine {
+class Button;
+class GameObject;
+}  // namespace engine
+
+class GameEventMgr : public Strake::Common::Singleton<GameEventMgr> {
+  public:
+    void Init() override {}
+
+    void UpdateEventButtons() {}
+    void StartGameEvent() {}
+    // The record's speed-cure end time is set.
+    bool IsSpeedCureTime() const;
+    // The buff widgets are hidden; the manager shows them while their buff runs.
+    void SetDoubleBuffObj(engine::GameObject* widget) { Hide(widget); }
+    void SetCureSpeedBuffObj(engine::GameObject* widget) { Hide(widget); }
+    void SetReduceBuffObj(engine::GameObject* widget) { Hide(widget); }
+    void SetSpeedPatientsTimeObj(engine::GameObject* widget) { Hide(widget); }
+    // No offers yet, so the offer buttons stay as they are.
+    void RegisterEventBtns(const std::vector<engine::Button*>&) {}
+
+  private:
+    static void Hide(engine::GameObject* widget);
+};

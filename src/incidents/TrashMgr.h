@@ -1,0 +1,17 @@
+#pragma once
+// The litter lying about the hospital. Dropping and recycling litter comes with the incidents.
+
+#include <cstdint>
+
+#include "core/Singleton.h"
+
+class TrashMgr : public Strake::Common::Singleton<TrashMgr> {
+  public:
+    void Init() override {}
+
+    int32_t GetTrashCount() const { return trashCount; }
+    void Clear() { trashCount = 0; }
+
+    // The pieces of litter lying about.
+    int32_t trashCount = 0;
+};

@@ -1,0 +1,7 @@
+#include "localisation/RegisterLocalisationTypes.h"
+
+#include "localisation/TextLocalization.h"
+
+void RegisterLocalisationTypes() {
+    TextLocalization::RegisterComponentType();
+}

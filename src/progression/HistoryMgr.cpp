@@ -1,0 +1,34 @@
+#include "progression/HistoryMgr.h"
+
+#include <optional>
+
+#include "core/PlayerMgr.h"
+#include "engine/base/Dictionary.h"
+
+namespace {
+template <class K>
+int32_t& Counter(std::optional<engine::Dictionary<K, int32_t>>& map, K key) {
+    if (!map) map.emplace();
+    return (*map)[key];
+}
+}  // namespace
+
+int32_t HistoryMgr::GetHistoryCount(HistoryType type) {
+    return Counter(PlayerMgr::GetInstance().GetData().achieve.allAchieve, type);
+}
+
+int32_t HistoryMgr::AddHistoryCount(HistoryType type, int32_t addCount) {
+    int32_t& count = Counter(PlayerMgr::GetInstance().GetData().achieve.allAchieve, type);
+    count = static_cast<int32_t>(static_cast<uint32_t>(count) + static_cast<uint32_t>(addCount));
+    return count;
+}
+
+int32_t HistoryMgr::GetCurePatientsCount(DepartmentType type) {
+    auto& cures = PlayerMgr::GetInstance().GetData().achieve.departCure;
+    if (type != DepartmentType::All) return Counter(cures, type);
+    uint32_t total = 0;  // wraps as the original's sum does
+    if (cures)
+        for (const auto& [department, count] : *cures)
+            total += static_cast<uint32_t>(count);
+    return static_cast<int32_t>(total);
+}

@@ -1,0 +1,10 @@
+#include "progression/TrophyMgr.h"
+
+#include <string>
+
+#include "core/PlayerMgr.h"
+
+void TrophyMgr::AddTrophyCount(TrophyType type, int32_t department, int32_t count) {
+    const std::string key = std::to_string(static_cast<int32_t>(type)) + "_" + std::to_string(department);
+    PlayerMgr::GetInstance().GetTrophyItem(key).count += count;
+}

@@ -1,0 +1,180 @@
+// The canvas pass lays out only where something changed: an idle interface is not laid out again,
+// and every kind of change (a rectangle, a text, activity, the hierarchy, a component) is seen
+// by the next pass, by a hit test in the same frame and by the draw list.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFixture.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+
+class LayoutPassTest : public ui_test::UiTest {
+  protected:
+    LayoutPassTest() {
+        canvas = &NewCanvas("canvas");
+        panel = &NewImage("panel", *canvas, {400, 400}, {0, 0}).gameObject();
+        button = &NewImage("button", *panel, {100, 100}, {0, 0}).gameObject();
+        StepFrames(1);
+    }
+
+    int64_t PassesDuring(const std::function<void()>& change) {
+        const int64_t before = ui().rebuilds();
+        change();
+        StepFrames(1);
+        return ui().rebuilds() - before;
+    }
+
+    std::vector<std::string> HitsAt(Vector2 p) {
+        std::vector<std::string> names;
+        for (const auto& r : engine::EventSystem::Get().RaycastAll(p))
+            names.push_back(r.gameObject->name());
+        return names;
+    }
+
+    engine::Canvas* canvas = nullptr;
+    GameObject* panel = nullptr;
+    GameObject* button = nullptr;
+};
+
+TEST_F(LayoutPassTest, AnIdleInterfaceIsNotLaidOutAgain) {
+    EXPECT_EQ(PassesDuring([] {}), 0);
+    EXPECT_EQ(PassesDuring([] {}), 0);
+    // Writing the value it already has is no change either.
+    EXPECT_EQ(PassesDuring([&] { RectOf(*button).sizeDelta = Vector2(100, 100); }), 0);
+    EXPECT_EQ(PassesDuring([&] { button->transform().SetLocalScale({1, 1, 1}); }), 0);
+}
+
+TEST_F(LayoutPassTest, EveryKindOfChangeIsLaidOutOnce) {
+    GameObject& other = NewRect("other", *panel, {10, 10});
+    auto& label = NewRect("label", *panel, {100, 40}).AddComponent<engine::Text>();
+    auto& mask = panel->AddComponent<engine::Mask>();
+    StepFrames(1);
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"size", [&] { RectOf(*button).sizeDelta = Vector2(120, 100); }},
+        {"anchors", [&] { RectOf(*button).anchorMin = Vector2(0.4f, 0.5f); }},
+        {"pivot", [&] { RectOf(*button).pivot = Vector2(0, 0); }},
+        {"anchored position", [&] { RectOf(*button).anchoredPosition = Vector2(5, 5); }},
+        {"local position",
+         [&] {
+             button->transform().SetLocalPosition({7, 7, 0});
+         }},
+        {"world position",
+         [&] {
+             panel->transform().SetPosition({500, 900, 0});
+         }},
+        {"scale",
+         [&] {
+             panel->transform().SetLocalScale({2, 2, 1});
+         }},
+        {"rotation",
+         [&] {
+             panel->transform().SetLocalEulerAngles({0, 0, 10});
+         }},
+        {"deactivated", [&] { button->SetActive(false); }},
+        {"activated", [&] { button->SetActive(true); }},
+        {"disabled", [&] { button->GetComponent<engine::Image>()->SetEnabled(false); }},
+        {"enabled", [&] { button->GetComponent<engine::Image>()->SetEnabled(true); }},
+        {"component added", [&] { other.AddComponent<engine::Image>(); }},
+        {"component destroyed", [&] { engine::Destroy(other.GetComponent<engine::Image>()); }},
+        {"sibling order", [&] { other.transform().SetAsFirstSibling(); }},
+        {"reparented", [&] { other.transform().SetParent(&button->transform(), false); }},
+        {"destroyed", [&] { engine::Destroy(&other); }},
+        {"screen resized", [] { engine::Screen::SetResolution(1080, 2000); }},
+        {"text", [&] { label.text = "changed"; }},
+        {"font size", [&] { label.fontSize = 30; }},
+        {"rich text", [&] { label.supportRichText = false; }},
+        {"sorting order", [&] { canvas->sortingOrder = 3; }},
+        {"mask graphic hidden", [&] { mask.showMaskGraphic = false; }},
+    };
+    for (const auto& [what, change] : changes) {
+        EXPECT_EQ(PassesDuring(change), 1) << what;
+        EXPECT_EQ(PassesDuring([] {}), 0) << "after " << what;
+    }
+}
+
+TEST_F(LayoutPassTest, AHitTestInTheSameFrameSeesTheChange) {
+    EXPECT_EQ(HitsAt({540, 960}), (std::vector<std::string>{"button", "panel"}));
+    RectOf(*button).anchoredPosition = Vector2(150, 150);
+    EXPECT_EQ(HitsAt({540, 960}), (std::vector<std::string>{"panel"})) << "the button moved away";
+    EXPECT_EQ(HitsAt({690, 1110}), (std::vector<std::string>{"button", "panel"}));
+    button->SetActive(false);
+    EXPECT_EQ(HitsAt({690, 1110}), (std::vector<std::string>{"panel"})) << "the button is hidden";
+}
+
+TEST_F(LayoutPassTest, ATextChangeLaysOutItsGroupAgain) {
+    GameObject& column = NewRect("column", *panel, {400, 0});
+    auto& group = column.AddComponent<engine::VerticalLayoutGroup>();
+    group.childControlHeight = true;
+    group.childForceExpandHeight = false;
+    column.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::FitMode::PreferredSize;
+    auto& first = NewRect("first", column, {400, 0}).AddComponent<engine::Text>();
+    first.fontSize = 20;
+    first.text = "one line";
+    GameObject& second = NewRect("second", column, {400, 0});
+    second.AddComponent<engine::Text>().text = "below";
+    StepFrames(1);
+    const float secondY = RectOf(second).anchoredPosition.y;
+    const float height = RectOf(column).sizeDelta.y;
+
+    first.text = "one line\nand another";
+    StepFrames(1);
+    EXPECT_LT(RectOf(second).anchoredPosition.y, secondY) << "the second label moved down";
+    EXPECT_GT(RectOf(column).sizeDelta.y, height) << "the column grew to fit";
+
+    const float grown = RectOf(column).sizeDelta.y;
+    first.fontSize = 40;
+    StepFrames(1);
+    const float larger = RectOf(column).sizeDelta.y;
+    EXPECT_GT(larger, grown) << "a larger font";
+    first.text.clear();
+    StepFrames(1);
+    EXPECT_LT(RectOf(column).sizeDelta.y, larger) << "an emptied label";
+}
+
+TEST_F(LayoutPassTest, FadesAndTintsReachTheDrawListWithoutALayout) {
+    auto& group = panel->AddComponent<engine::CanvasGroup>();
+    StepFrames(1);
+    const int64_t passes = ui().rebuilds();
+    group.alpha = 0.5f;
+    button->GetComponent<engine::Image>()->color = engine::Color{1, 0, 0, 1};
+    const auto& list = ui().drawList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_FLOAT_EQ(list[0].color.a, 0.5f) << "the panel fades";
+    EXPECT_FLOAT_EQ(list[1].color.r, 1.0f);
+    EXPECT_FLOAT_EQ(list[1].color.g, 0.0f) << "the button turned red";
+    EXPECT_FLOAT_EQ(list[1].color.a, 0.5f) << "and fades with its panel";
+    EXPECT_EQ(ui().rebuilds(), passes);
+}
+
+TEST_F(LayoutPassTest, AButtonKnowsAtOnceWhenAGroupAboveItForbidsInput) {
+    auto& target = button->AddComponent<engine::Button>();
+    EXPECT_TRUE(target.IsInteractable());
+    auto& group = panel->AddComponent<engine::CanvasGroup>();
+    group.interactable = false;
+    EXPECT_FALSE(target.IsInteractable()) << "a group was added above it";
+    StepFrames(1);
+    group.interactable = true;
+    EXPECT_TRUE(target.IsInteractable()) << "the group allows input again";
+    group.interactable = false;
+    button->transform().SetParent(&panel->transform().parent()->gameObject().transform(), false);
+    EXPECT_TRUE(target.IsInteractable()) << "moved out from under the group";
+    button->transform().SetParent(&panel->transform(), false);
+    EXPECT_FALSE(target.IsInteractable()) << "moved back under it";
+    group.SetEnabled(false);
+    EXPECT_TRUE(target.IsInteractable()) << "the group is disabled";
+}
+
+}  // namespace
