@@ -39,16 +39,6 @@ Json FloatJson(float f) {
     return std::stod(fmt::format("{}", f));
 }
 
-template <class K>
-std::string KeyText(const K& key) {
-    if constexpr (std::is_enum_v<K>)
-        return engine::ToString(key);
-    else if constexpr (std::is_integral_v<K>)
-        return std::to_string(key);
-    else
-        return key;
-}
-
 Json ToJ(bool v) {
     return v;
 }
@@ -118,7 +108,7 @@ template <class K, class V>
 Json ToJ(const engine::Dictionary<K, V>& v) {
     Json o = ObjectOf(v.Count());
     for (const auto& [key, value] : v)
-        o[KeyText(key)] = ToJ(value);
+        o[PlayerDataJson::KeyText(key)] = ToJ(value);
     return o;
 }
 template <Record R>

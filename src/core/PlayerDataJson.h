@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/PlayerData.h"
+#include "engine/base/EnumNames.h"
 
 // S is the record type R, const or not.
 template <class S, class R>
@@ -191,6 +192,17 @@ class PlayerDataJson {
         f("TimeTuresureData", s.TimeTuresureData);
         f("EventRevenuesInfo", s.EventRevenuesInfo);
         f("GameVersion", s.GameVersion);
+    }
+
+    // A map key as stored: an enumeration by member name, an integer as decimal text.
+    template <class K>
+    static std::string KeyText(const K& key) {
+        if constexpr (std::is_enum_v<K>)
+            return engine::ToString(key);
+        else if constexpr (std::is_integral_v<K>)
+            return std::to_string(key);
+        else
+            return key;
     }
 
     static Json ToJson(const PlayerData& data);

@@ -99,16 +99,6 @@ void Pairwise(const R& a, const R& b, F&& f) {
     });
 }
 
-template <class K>
-std::string KeyName(const K& key) {
-    if constexpr (std::is_enum_v<K>)
-        return engine::ToString(key);
-    else if constexpr (std::is_integral_v<K>)
-        return std::to_string(key);
-    else
-        return key;
-}
-
 // The paths where two values of one type differ. Containers compare in their stored order.
 template <class T>
 void Differences(const std::string& path, const T& a, const T& b, std::vector<std::string>& out) {
@@ -125,8 +115,9 @@ void Differences(const std::string& path, const T& a, const T& b, std::vector<st
         if (a.Count() != b.Count()) return out.push_back(path + " count");
         auto y = b.begin();
         for (const auto& [key, value] : a) {
-            if (!(key == y->first)) out.push_back(path + "." + KeyName(key) + " key or order");
-            Differences(path + "." + KeyName(key), value, y->second, out);
+            if (!(key == y->first))
+                out.push_back(path + "." + PlayerDataJson::KeyText(key) + " key or order");
+            Differences(path + "." + PlayerDataJson::KeyText(key), value, y->second, out);
             ++y;
         }
     } else if constexpr (Sequence<T>) {
@@ -158,7 +149,8 @@ void Untouched(const std::string& path, const T& full, const T& fresh, std::vect
     } else if constexpr (IsDictionary<T>::value) {
         if (full.Count() == 0) out.push_back(path + " is empty");
         for (const auto& [key, value] : full)
-            Untouched(path + "." + KeyName(key), value, std::remove_cvref_t<decltype(value)>{}, out);
+            Untouched(path + "." + PlayerDataJson::KeyText(key), value,
+                      std::remove_cvref_t<decltype(value)>{}, out);
     } else if constexpr (Sequence<T>) {
         if (full.begin() == full.end()) out.push_back(path + " is empty");
         for (const auto& x : full)
