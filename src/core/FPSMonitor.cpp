@@ -5,8 +5,8 @@
 
 #include "core/GameEvent.h"
 #include "core/QEventSystem.h"
-#include "engine/time/Scheduler.h"
 #include "engine/scene/Time.h"
+#include "engine/time/Scheduler.h"
 
 namespace {
 

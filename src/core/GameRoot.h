@@ -5,9 +5,9 @@
 
 #include <string_view>
 
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Ref.h"
 
 class GameRoot final : public engine::Component {
   public:

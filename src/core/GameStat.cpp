@@ -6,8 +6,8 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
-#include "engine/scene/Transform.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Transform.h"
 #include "services/CrashlyticsMgr.h"
 #include "services/ThirdPartTAEventTool.h"
 

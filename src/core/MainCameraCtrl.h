@@ -14,11 +14,11 @@
 #include "core/QEventSystem.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/Component.h"
-#include "engine/base/Ref.h"
 #include "engine/scene/Transform.h"
 
 enum class CameraState : int32_t {

@@ -2,8 +2,8 @@
 // Remembers the hospital camera for code that needs it without the camera component.
 
 #include "core/Singleton.h"
-#include "engine/camera/Camera.h"
 #include "engine/base/Ref.h"
+#include "engine/camera/Camera.h"
 
 class MainCameraCtrl;
 

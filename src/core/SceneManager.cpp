@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Scheduler.h"
 #include "ui/UILoadingProgress.h"
 #include "ui/UIManager.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/QEventSystem.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 #include "localisation/LanguageId.h"
 

@@ -10,7 +10,8 @@ bool GuideMgr::IsGuide() const {
 }
 
 bool GuideMgr::IsGuideFinished(GuideType type) const {
-    return !GameDefine::Current().EnableGuideStep || PlayerMgr::GetInstance().GetData().guideDict.ContainsKey(type);
+    return !GameDefine::Current().EnableGuideStep ||
+           PlayerMgr::GetInstance().GetData().guideDict.ContainsKey(type);
 }
 
 void GuideMgr::ResetGuideFlag() {

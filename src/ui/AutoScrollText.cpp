@@ -2,8 +2,8 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Scheduler.h"
 #include "engine/scene/Time.h"
+#include "engine/time/Scheduler.h"
 #include "engine/ui/RectLayout.h"
 #include "ui/EventTriggerListener.h"
 #include "ui/TextExtension.h"

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"

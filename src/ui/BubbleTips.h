@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "engine/base/Math.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "ui/VerticalScrollMove.h"
 
 class BubbleTips final : public engine::Component {

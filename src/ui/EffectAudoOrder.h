@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/Component.h"
-#include "engine/base/Ref.h"
 
 class EffectAudoOrder final : public engine::Component {
   public:

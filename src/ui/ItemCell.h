@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 class ItemCell {

@@ -5,9 +5,9 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentTypes.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/scene/Engine.h"
 #include "engine/time/Scheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"

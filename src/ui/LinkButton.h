@@ -7,8 +7,8 @@
 
 #include "localisation/LanguageId.h"
 
-#include "engine/scene/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 class Button;

@@ -8,8 +8,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/base/Math.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Image.h"
 #include "ui/MoneyType.h"

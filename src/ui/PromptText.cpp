@@ -2,8 +2,8 @@
 
 #include "core/ResourceMgr.h"
 #include "engine/base/Log.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Tweens.h"

@@ -4,8 +4,8 @@
 
 #include "core/MoneyData.h"
 #include "engine/base/Math.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Text.h"
 

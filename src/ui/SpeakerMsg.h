@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "engine/base/Math.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/time/Sequence.h"
 #include "engine/time/Subscription.h"
 

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Slider.h"
 
 class TweenSlider final : public engine::Component {

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/Text.h"
 

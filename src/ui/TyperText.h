@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/ui/Text.h"
 
 class TyperText final : public engine::Component {

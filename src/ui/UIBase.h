@@ -23,9 +23,9 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Ref.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/UIView.h"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/GameObject.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/UIView.h"
 #include "ui/PageType.h"

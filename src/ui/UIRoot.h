@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "engine/scene/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 
 class UIRoot final : public engine::Component {
   public:

@@ -18,8 +18,8 @@
 
 #include "core/QEventSystem.h"
 #include "engine/base/Math.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/ItemCell.h"

@@ -27,11 +27,13 @@ class UITest : public testing_support::EngineTest {
 class PageEventLog {
   public:
     PageEventLog() {
-        for (UIEvent key : {UIEvent::OpenPage, UIEvent::ClosePage, UIEvent::UIViewOpened, UIEvent::UIViewClosed})
+        for (UIEvent key :
+             {UIEvent::OpenPage, UIEvent::ClosePage, UIEvent::UIViewOpened, UIEvent::UIViewClosed})
             QEventSystem::RegisterEvent(key, this, &PageEventLog::OnEvent);
     }
     ~PageEventLog() {
-        for (UIEvent key : {UIEvent::OpenPage, UIEvent::ClosePage, UIEvent::UIViewOpened, UIEvent::UIViewClosed})
+        for (UIEvent key :
+             {UIEvent::OpenPage, UIEvent::ClosePage, UIEvent::UIViewOpened, UIEvent::UIViewClosed})
             QEventSystem::UnRegisterEvent(key, this, &PageEventLog::OnEvent);
     }
     void OnEvent(int32_t key, const QEventSystem::Args& args) {

@@ -15,8 +15,8 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/camera/Screen.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

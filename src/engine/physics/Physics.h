@@ -13,9 +13,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Ray.h"
-#include "engine/base/Ref.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {

@@ -7,9 +7,9 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Ref.h"
 
 namespace engine {
 
