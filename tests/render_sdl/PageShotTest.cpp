@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "core/PlayerMgr.h"
-#include "core/SingletonRegistry.h"
 #include "engine/render/sdl/SdlApp.h"
 #include "support/EngineFixture.h"
 #include "ui/UIManager.h"
