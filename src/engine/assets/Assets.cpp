@@ -30,6 +30,13 @@ bool IsValidPath(std::string_view path) {
     return true;
 }
 
+// The folder of a load path and the model name in it: "Prefab/Scene/x" is ("Prefab/Scene", "x").
+std::pair<std::string_view, std::string_view> FolderAndModelOf(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return {{}, path};
+    return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
 }  // namespace
 
 Assets::Assets() : root_(DefaultRoot()) {
@@ -45,6 +52,7 @@ void Assets::SetRoot(std::string root) {
     templates_.clear();
     atlases_.clear();
     json_.clear();
+    catalogs_.clear();
 }
 
 std::string Assets::FileOf(std::string_view path) const {
@@ -88,14 +96,38 @@ std::shared_ptr<const Template> Assets::FromRules(std::string_view path) {
     return nullptr;
 }
 
+std::shared_ptr<const TemplateCatalog> Assets::Catalog(std::string_view folder) {
+    if (auto it = catalogs_.find(folder); it != catalogs_.end()) return it->second;
+    const std::string path = fmt::format("{}/{}", folder, kCatalogName);
+    bool missing = false;
+    std::shared_ptr<const TemplateCatalog> catalog;
+    if (!folder.empty() && IsValidPath(path))
+        if (std::optional<Json> json = ReadJson(path, missing))
+            catalog = TemplateCatalog::Parse(*json, FileOf(path));
+    catalogs_.emplace(std::string(folder), catalog);
+    return catalog;
+}
+
+std::shared_ptr<const Template> Assets::FromCatalog(std::string_view path) {
+    const auto [folder, name] = FolderAndModelOf(path);
+    if (folder.empty() || name == kCatalogName) return nullptr;
+    const std::shared_ptr<const TemplateCatalog> catalog = Catalog(folder);
+    if (!catalog) return nullptr;
+    std::optional<Json> json = catalog->Generate(name);
+    if (!json) return nullptr;
+    return Template::Parse(
+        *json, std::string(path),
+        fmt::format("{} for '{}'", FileOf(fmt::format("{}/{}", folder, kCatalogName)), name));
+}
+
 std::shared_ptr<const Template> Assets::Load(std::string_view path) {
     if (auto it = templates_.find(path); it != templates_.end()) return it->second;
     bool missing = false;
     std::shared_ptr<const Template> t;
     if (std::optional<Json> json = ReadJson(path, missing))
         t = Template::Parse(*json, std::string(path), FileOf(path));
-    else if (missing)
-        t = FromRules(path);
+    else if (missing && !(t = FromRules(path)))
+        t = FromCatalog(path);
     if (!t && missing) log::Error("asset '{}' not found ({})", path, FileOf(path));
     templates_.emplace(std::string(path), t);
     return t;
@@ -107,7 +139,11 @@ bool Assets::Exists(std::string_view path) {
     if (IsValidPath(path) && std::filesystem::is_regular_file(FileOf(path), ec)) return true;
     for (const Rule& rule : rules_)
         if (rule.Matches(path) && rule.generate(path)) return true;
-    return false;
+    if (!IsValidPath(path)) return false;
+    const auto [folder, name] = FolderAndModelOf(path);
+    if (folder.empty() || name == kCatalogName) return false;
+    const std::shared_ptr<const TemplateCatalog> catalog = Catalog(folder);
+    return catalog && catalog->Knows(name);
 }
 
 void Assets::LoadAsync(std::string path, LoadCallback done) {

@@ -1,7 +1,9 @@
 #pragma once
 // Loads what the engine reads from assets/: object templates by load path ("Prefab/Role/abc" is
 // <root>/Prefab/Role/abc.json), sprite atlases, and other JSON assets (clips, controllers ...).
-// Everything loaded is cached; a path that no file and no rule knows loads as none, logged once.
+// Everything loaded is cached; a path that no file, no rule and no catalogue knows loads as none,
+// logged once. A folder's catalogue (<folder>/catalog.json, see TemplateCatalog) makes the templates
+// of its model names ("Prefab/Scene/bingchuang_02") when no file exists at the path.
 //
 // Creating the service (engine.Service<engine::Assets>(), once at start-up) also installs the scene
 // loader: SceneManager::LoadScene("Login") then builds the scene from <root>/Scenes/Login.json.
@@ -16,6 +18,7 @@
 
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Template.h"
+#include "engine/assets/TemplateCatalog.h"
 #include "engine/scene/Engine.h"
 
 namespace engine {
@@ -29,6 +32,7 @@ class Assets final : public EngineService {
     using LoadCallback = std::function<void(std::shared_ptr<const Template>)>;
 
     static constexpr std::string_view kScenes = "Scenes/";
+    static constexpr std::string_view kCatalogName = "catalog";
 
     Assets();
 
@@ -37,7 +41,8 @@ class Assets final : public EngineService {
     const std::string& root() const { return root_; }
     void SetRoot(std::string root);
 
-    // The parsed template of a load path, or none. Files come first, then rules in the order added.
+    // The parsed template of a load path, or none. Files come first, then rules in the order added,
+    // then the catalogue of the path's folder.
     std::shared_ptr<const Template> Load(std::string_view path);
     // Whether Load would find something (nothing is logged).
     bool Exists(std::string_view path);
@@ -58,6 +63,9 @@ class Assets final : public EngineService {
     // is given to `generate`.
     void AddRule(std::string prefix, Generator generate);
     void AddRule(Predicate matches, Generator generate);
+
+    // The catalogue of a folder ("Prefab/Scene"), read once; none when the folder has none.
+    std::shared_ptr<const TemplateCatalog> Catalog(std::string_view folder);
 
     // <root>/<path>.json as a sprite atlas ("UIAtlas/item"), or none.
     std::shared_ptr<const SpriteAtlas> LoadAtlas(std::string_view path);
@@ -92,11 +100,13 @@ class Assets final : public EngineService {
     // The parsed file, or nullopt: `missing` tells a missing file from a broken one (logged).
     std::optional<Json> ReadJson(std::string_view path, bool& missing) const;
     std::shared_ptr<const Template> FromRules(std::string_view path);
+    std::shared_ptr<const Template> FromCatalog(std::string_view path);
 
     std::string root_;
     Cache<Template> templates_;
     Cache<SpriteAtlas> atlases_;
     Cache<Json> json_;
+    Cache<TemplateCatalog> catalogs_;
     std::vector<Rule> rules_;
     std::vector<PendingLoad> pending_;
 };

@@ -86,9 +86,9 @@ TEST_F(AssetsTest, RulesMakeFamiliesOfPlaceholderTemplates) {
             {"name", name},
             {"components", {{{"type", "TestKnob"}, {"fields", {{"grip", std::stof(name.substr(2))}}}}}}};
     });
-    ExpectError("asset 'Prefab/Car/car_low_01' not found");
-    EXPECT_EQ(assets().Load("Prefab/Car/car_low_01"), nullptr);
-    assets().AddRule([](std::string_view path) { return path.starts_with("Prefab/Car/car_low_"); },
+    ExpectError("asset 'Prefab/Lorry/lorry_low_01' not found");
+    EXPECT_EQ(assets().Load("Prefab/Lorry/lorry_low_01"), nullptr);
+    assets().AddRule([](std::string_view path) { return path.starts_with("Prefab/Lorry/lorry_low_"); },
                      [](std::string_view path) -> std::optional<Json> {
                          return Json{{"name", engine::FileNameOf(path)}};
                      });
@@ -105,8 +105,8 @@ TEST_F(AssetsTest, RulesMakeFamiliesOfPlaceholderTemplates) {
     EXPECT_EQ(assets().Load("Prefab/Furniture/f_12"), f);
     ExpectError("asset 'Prefab/Furniture/sofa' not found");
     EXPECT_EQ(assets().Load("Prefab/Furniture/sofa"), nullptr);
-    ASSERT_NE(assets().Load("Prefab/Car/car_low_01"), nullptr);  // unknown before its rule, known after
-    EXPECT_EQ(assets().Load("Prefab/Car/car_low_01")->name(), "car_low_01");
+    ASSERT_NE(assets().Load("Prefab/Lorry/lorry_low_01"), nullptr);  // unknown before its rule, known after
+    EXPECT_EQ(assets().Load("Prefab/Lorry/lorry_low_01")->name(), "lorry_low_01");
     EXPECT_EQ(assets().Load("Test/Door")->name(), "DoorRoot");
     EXPECT_EQ(assets().Load("Test/Other")->name(), "FromRule");
 }

@@ -1,0 +1,215 @@
+#include "engine/assets/TemplateCatalog.h"
+
+#include <set>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kOpen = "${";
+
+// Calls `use` with every parameter name a string of the tree refers to.
+template <class F>
+void ForEachParameter(const Json& json, F&& use) {
+    if (json.is_string()) {
+        const std::string& text = json.get_ref<const std::string&>();
+        for (size_t at = text.find(kOpen); at != std::string::npos; at = text.find(kOpen, at)) {
+            const size_t end = text.find('}', at);
+            if (end == std::string::npos) break;
+            use(text.substr(at + kOpen.size(), end - at - kOpen.size()));
+            at = end;
+        }
+    } else if (json.is_structured()) {
+        for (const Json& child : json)
+            ForEachParameter(child, use);
+    }
+}
+
+std::string TextOf(const Json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+Json Substitute(const Json& json, const Json& values) {
+    if (json.is_string()) {
+        const std::string& text = json.get_ref<const std::string&>();
+        if (text.starts_with(kOpen) && text.ends_with('}') && text.find('}') == text.size() - 1) {
+            const std::string key = text.substr(kOpen.size(), text.size() - kOpen.size() - 1);
+            if (auto it = values.find(key); it != values.end()) return *it;
+        }
+        std::string out;
+        size_t from = 0;
+        for (size_t at = text.find(kOpen); at != std::string::npos; at = text.find(kOpen, from)) {
+            const size_t end = text.find('}', at);
+            if (end == std::string::npos) break;
+            out.append(text, from, at - from);
+            const std::string key = text.substr(at + kOpen.size(), end - at - kOpen.size());
+            if (auto it = values.find(key); it != values.end()) out += TextOf(*it);
+            from = end + 1;
+        }
+        out.append(text, from, std::string::npos);
+        return out;
+    }
+    if (json.is_object()) {
+        Json out = Json::object();
+        for (auto it = json.begin(); it != json.end(); ++it)
+            out[it.key()] = Substitute(it.value(), values);
+        return out;
+    }
+    if (json.is_array()) {
+        Json out = Json::array();
+        for (const Json& child : json)
+            out.push_back(Substitute(child, values));
+        return out;
+    }
+    return json;
+}
+
+}  // namespace
+
+bool MatchesPattern(std::string_view pattern, std::string_view name) {
+    // Greedy match with backtracking to the last '*': linear enough for model names.
+    size_t p = 0, n = 0, star = std::string_view::npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (p < pattern.size() && pattern[p] == name[n]) {
+            ++p;
+            ++n;
+        } else if (star != std::string_view::npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+std::shared_ptr<const TemplateCatalog> TemplateCatalog::Parse(const Json& json, const std::string& source) {
+    if (!json.is_object() || !json.contains("entries") || !json["entries"].is_array()) {
+        log::Error("{}: not a template catalogue: it needs an \"entries\" list", source);
+        return nullptr;
+    }
+    auto catalog = std::make_shared<TemplateCatalog>();
+    catalog->source_ = source;
+    if (auto bases = json.find("bases"); bases != json.end()) {
+        if (!bases->is_object()) {
+            log::Error("{}: bases: must be an object of named bases", source);
+            ++catalog->errors_;
+        } else {
+            for (auto it = bases->begin(); it != bases->end(); ++it) {
+                const Json& b = it.value();
+                const Json defaults = b.is_object() ? b.value("defaults", Json::object()) : Json();
+                if (!b.is_object() || !b.contains("template") || !b["template"].is_object() ||
+                    !defaults.is_object()) {
+                    log::Error(
+                        "{}: bases.{}: needs a \"template\" object (and \"defaults\", if any, an object)",
+                        source, it.key());
+                    ++catalog->errors_;
+                    continue;
+                }
+                catalog->bases_[it.key()] = Base{defaults, b["template"]};
+            }
+        }
+    }
+    const Json& entries = json["entries"];
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::string where = fmt::format("{}: entries[{}]", source, i);
+        Entry entry;
+        if (!catalog->ReadEntry(entries[i], where, entry)) {
+            ++catalog->errors_;
+            continue;
+        }
+        const size_t index = catalog->entries_.size();
+        if (entry.pattern.empty()) {
+            for (const Json& n : entries[i]["names"]) {
+                const std::string name = n.get<std::string>();
+                if (!catalog->byName_.emplace(name, index).second) {
+                    log::Error("{}: '{}' is listed already; this listing is left out", where, name);
+                    ++catalog->errors_;
+                    continue;
+                }
+                catalog->listed_.push_back(name);
+            }
+        }
+        catalog->entries_.push_back(std::move(entry));
+    }
+    return catalog;
+}
+
+bool TemplateCatalog::ReadEntry(const Json& json, const std::string& where, Entry& entry) {
+    if (!json.is_object()) {
+        log::Error("{}: must be an object", where);
+        return false;
+    }
+    const bool hasMatch = json.contains("match");
+    const bool hasNames = json.contains("names");
+    if (hasMatch == hasNames) {
+        log::Error("{}: needs either \"match\" (a name pattern) or \"names\" (a list of names)", where);
+        return false;
+    }
+    if (hasMatch) {
+        const Json& match = json["match"];
+        if (!match.is_string() || match.get_ref<const std::string&>().empty()) {
+            log::Error("{}: match: must be a name pattern", where);
+            return false;
+        }
+        entry.pattern = match.get<std::string>();
+    } else {
+        const Json& names = json["names"];
+        bool ok = names.is_array() && !names.empty();
+        for (const Json& n : names)
+            ok = ok && n.is_string() && !n.get_ref<const std::string&>().empty() &&
+                 n.get_ref<const std::string&>().find('*') == std::string::npos;
+        if (!ok) {
+            log::Error("{}: names: must be a list of model names", where);
+            return false;
+        }
+    }
+    const Json base = json.value("base", Json());
+    const auto found = base.is_string() ? bases_.find(base.get<std::string>()) : bases_.end();
+    if (found == bases_.end()) {
+        log::Error("{}: base: {} is no base of this catalogue", where, base.dump());
+        return false;
+    }
+    entry.baseName = found->first;
+    entry.base = &found->second;
+    entry.values = json.value("set", Json::object());
+    if (!entry.values.is_object()) {
+        log::Error("{}: set: must be an object of parameter values", where);
+        return false;
+    }
+    std::set<std::string> missing;
+    ForEachParameter(entry.base->tree, [&](const std::string& p) {
+        if (p != "name" && !entry.values.contains(p) && !entry.base->defaults.contains(p)) missing.insert(p);
+    });
+    if (!missing.empty()) {
+        log::Error("{}: base '{}' needs a value for '{}'", where, entry.baseName, *missing.begin());
+        return false;
+    }
+    return true;
+}
+
+const TemplateCatalog::Entry* TemplateCatalog::Find(std::string_view name) const {
+    if (name.empty()) return nullptr;
+    if (auto it = byName_.find(std::string(name)); it != byName_.end()) return &entries_[it->second];
+    for (const Entry& entry : entries_)
+        if (!entry.pattern.empty() && MatchesPattern(entry.pattern, name)) return &entry;
+    return nullptr;
+}
+
+std::optional<Json> TemplateCatalog::Generate(std::string_view name) const {
+    const Entry* entry = Find(name);
+    if (!entry) return std::nullopt;
+    Json values = entry->base->defaults;
+    for (auto it = entry->values.begin(); it != entry->values.end(); ++it)
+        values[it.key()] = it.value();
+    values["name"] = std::string(name);
+    return Substitute(entry->base->tree, values);
+}
+
+}  // namespace engine
