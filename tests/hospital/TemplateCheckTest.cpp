@@ -37,6 +37,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
@@ -47,10 +48,11 @@ using testing::IsEmpty;
 // What the animation code of a kind of character writes, and what else its loader looks for.
 struct RoleNeeds {
     const char* kind;
-    std::vector<int32_t> actions = {};          // "Action" values its animator must play
-    bool bones = true;                          // hand props hang on the hands and the spine
-    std::vector<const char*> children = {};     // objects found by name (doors, wheels, bearers)
-    std::vector<const char*> animated = {};     // children with an animator of their own
+    std::vector<int32_t> actions = {};       // "Action" values its animator must play
+    bool bones = true;                       // hand props hang on the hands and the spine
+    bool skinned = true;                     // a replacement model hides the character's own skinned meshes
+    std::vector<const char*> children = {};  // objects found by name (doors, wheels, bearers)
+    std::vector<const char*> animated = {};  // children with an animator of their own
     std::vector<int32_t> animatedActions = {};  // what those animators must play
 };
 
@@ -65,9 +67,15 @@ const RoleNeeds& Person() {
     static const RoleNeeds needs{.kind = "person", .actions = Range(1, 109)};
     return needs;
 }
+// A big-head patient swaps its head for the big one: both are direct children.
+const RoleNeeds& Patient() {
+    static const RoleNeeds needs{
+        .kind = "patient", .actions = Range(1, 109), .children = {"Head_01", "HeadMax_01"}};
+    return needs;
+}
 const RoleNeeds& Ghost() {
     static const RoleNeeds needs{
-        .kind = "ghost", .actions = Range(0, 8), .bones = false, .children = {"guihun"}};
+        .kind = "ghost", .actions = Range(0, 8), .bones = false, .skinned = false, .children = {"guihun"}};
     return needs;
 }
 const RoleNeeds& Reaper() {
@@ -75,16 +83,21 @@ const RoleNeeds& Reaper() {
     return needs;
 }
 const RoleNeeds& Excavator() {
-    static const RoleNeeds needs{.kind = "excavator", .actions = Range(0, 2), .bones = false};
+    static const RoleNeeds needs{
+        .kind = "excavator", .actions = Range(0, 2), .bones = false, .skinned = false};
     return needs;
 }
 const RoleNeeds& Ambulance() {
-    static const RoleNeeds needs{.kind = "ambulance", .bones = false, .children = {"men_L", "men_R"}};
+    static const RoleNeeds needs{
+        .kind = "ambulance", .bones = false, .skinned = false, .children = {"men_L", "men_R"}};
     return needs;
 }
 const RoleNeeds& Stretcher() {
-    static const RoleNeeds needs{
-        .kind = "stretcher", .bones = false, .animated = {"Npc1", "Npc2"}, .animatedActions = {1, 77, 78}};
+    static const RoleNeeds needs{.kind = "stretcher",
+                                 .bones = false,
+                                 .skinned = false,
+                                 .animated = {"Npc1", "Npc2"},
+                                 .animatedActions = {1, 77, 78}};
     return needs;
 }
 
@@ -132,7 +145,7 @@ std::map<std::string, const RoleNeeds*> RoleModels() {
         const auto row = patients.getCell(key);
         const RoleNeeds* needs = row->patientType() == kPatientGhost    ? &Ghost()
                                  : row->patientType() == kPatientReaper ? &Reaper()
-                                                                        : &Person();
+                                                                        : &Patient();
         std::string list = row->model();
         for (size_t start = 0; start <= list.size();) {
             const size_t comma = std::min(list.find(',', start), list.size());
@@ -193,6 +206,8 @@ class TemplateCheckTest : public testing_support::EngineTest {
             for (const std::string* bone : {&paths.RoleLeftHandPath, &paths.RoleRightHandPath,
                                             &paths.RoleSpinePath, &paths.RoleHeadPath})
                 if (!role.transform().Find(*bone)) problems.push_back("no bone " + *bone);
+        if (needs.skinned && !role.GetComponentInChildren<engine::SkinnedMeshRenderer>(true))
+            problems.push_back("no skinned mesh");
         for (const char* child : needs.children)
             if (!role.transform().Find(child)) problems.push_back(std::string("no child ") + child);
         if (!needs.actions.empty()) {
@@ -255,7 +270,8 @@ TEST_F(TemplateCheckTest, EveryCharacterModelHasItsBonesAndAnAnimatorForEveryAct
 TEST_F(TemplateCheckTest, ARoleMissingABoneOrAnActionIsReported) {
     engine::GameObject& bare = engine::GameObject::Create("Bare");
     const auto problems = RoleProblems(bare, Reaper());
-    EXPECT_EQ(problems.size(), 5u) << testing::PrintToString(problems);
+    EXPECT_EQ(problems.size(), 6u) << testing::PrintToString(problems);
+    EXPECT_THAT(problems, testing::Contains("no skinned mesh"));
     EXPECT_THAT(problems, testing::Contains("no animator controller"));
 
     engine::GameObject* nurse = Make("Prefab/Role/Npc_HuShi_01");
