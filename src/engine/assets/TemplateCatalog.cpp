@@ -176,19 +176,19 @@ bool TemplateCatalog::ReadEntry(const Json& json, const std::string& where, Entr
         log::Error("{}: base: {} is no base of this catalogue", where, base.dump());
         return false;
     }
-    entry.baseName = found->first;
-    entry.base = &found->second;
+    entry.base = found->first;
+    const Base& used = found->second;
     entry.values = json.value("set", Json::object());
     if (!entry.values.is_object()) {
         log::Error("{}: set: must be an object of parameter values", where);
         return false;
     }
     std::set<std::string> missing;
-    ForEachParameter(entry.base->tree, [&](const std::string& p) {
-        if (p != "name" && !entry.values.contains(p) && !entry.base->defaults.contains(p)) missing.insert(p);
+    ForEachParameter(used.tree, [&](const std::string& p) {
+        if (p != "name" && !entry.values.contains(p) && !used.defaults.contains(p)) missing.insert(p);
     });
     if (!missing.empty()) {
-        log::Error("{}: base '{}' needs a value for '{}'", where, entry.baseName, *missing.begin());
+        log::Error("{}: base '{}' needs a value for '{}'", where, entry.base, *missing.begin());
         return false;
     }
     return true;
@@ -205,11 +205,12 @@ const TemplateCatalog::Entry* TemplateCatalog::Find(std::string_view name) const
 std::optional<Json> TemplateCatalog::Generate(std::string_view name) const {
     const Entry* entry = Find(name);
     if (!entry) return std::nullopt;
-    Json values = entry->base->defaults;
+    const Base& base = bases_.at(entry->base);
+    Json values = base.defaults;
     for (auto it = entry->values.begin(); it != entry->values.end(); ++it)
         values[it.key()] = it.value();
     values["name"] = std::string(name);
-    return Substitute(entry->base->tree, values);
+    return Substitute(base.tree, values);
 }
 
 }  // namespace engine

@@ -46,8 +46,7 @@ class TemplateCatalog {
     };
     struct Entry {
         std::string pattern;  // empty for an entry of listed names
-        const Base* base = nullptr;
-        std::string baseName;
+        std::string base;
         Json values;
     };
 
