@@ -108,16 +108,18 @@ std::shared_ptr<const TemplateCatalog> Assets::Catalog(std::string_view folder) 
     return catalog;
 }
 
-std::shared_ptr<const Template> Assets::FromCatalog(std::string_view path) {
+std::shared_ptr<const TemplateCatalog> Assets::CatalogOf(std::string_view path) {
     const auto [folder, name] = FolderAndModelOf(path);
     if (folder.empty() || name == kCatalogName) return nullptr;
-    const std::shared_ptr<const TemplateCatalog> catalog = Catalog(folder);
-    if (!catalog) return nullptr;
-    std::optional<Json> json = catalog->Generate(name);
+    return Catalog(folder);
+}
+
+std::shared_ptr<const Template> Assets::FromCatalog(std::string_view path) {
+    const std::shared_ptr<const TemplateCatalog> catalog = CatalogOf(path);
+    const std::string_view name = FolderAndModelOf(path).second;
+    std::optional<Json> json = catalog ? catalog->Generate(name) : std::nullopt;
     if (!json) return nullptr;
-    return Template::Parse(
-        *json, std::string(path),
-        fmt::format("{} for '{}'", FileOf(fmt::format("{}/{}", folder, kCatalogName)), name));
+    return Template::Parse(*json, std::string(path), fmt::format("{} for '{}'", catalog->source(), name));
 }
 
 std::shared_ptr<const Template> Assets::Load(std::string_view path) {
@@ -140,10 +142,8 @@ bool Assets::Exists(std::string_view path) {
     for (const Rule& rule : rules_)
         if (rule.Matches(path) && rule.generate(path)) return true;
     if (!IsValidPath(path)) return false;
-    const auto [folder, name] = FolderAndModelOf(path);
-    if (folder.empty() || name == kCatalogName) return false;
-    const std::shared_ptr<const TemplateCatalog> catalog = Catalog(folder);
-    return catalog && catalog->Knows(name);
+    const std::shared_ptr<const TemplateCatalog> catalog = CatalogOf(path);
+    return catalog && catalog->Knows(FolderAndModelOf(path).second);
 }
 
 void Assets::LoadAsync(std::string path, LoadCallback done) {

@@ -100,6 +100,8 @@ class Assets final : public EngineService {
     // The parsed file, or nullopt: `missing` tells a missing file from a broken one (logged).
     std::optional<Json> ReadJson(std::string_view path, bool& missing) const;
     std::shared_ptr<const Template> FromRules(std::string_view path);
+    // The catalogue of the path's folder; none for a path outside a folder or naming the catalogue.
+    std::shared_ptr<const TemplateCatalog> CatalogOf(std::string_view path);
     std::shared_ptr<const Template> FromCatalog(std::string_view path);
 
     std::string root_;

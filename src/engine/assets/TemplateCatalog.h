@@ -36,6 +36,8 @@ class TemplateCatalog {
     bool Knows(std::string_view name) const { return Find(name) != nullptr; }
     // The names the entries list one by one, in file order (patterns are not listed).
     const std::vector<std::string>& listedNames() const { return listed_; }
+    // Where the catalogue was read from, for messages.
+    const std::string& source() const { return source_; }
     // Bad entries found while parsing (each was logged).
     int errors() const { return errors_; }
 
