@@ -7,44 +7,47 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kOpen = "${";
+constexpr std::string_view kParameterOpen = "${";
 
 // Calls `use` with every parameter name a string of the tree refers to.
 template <class F>
-void ForEachParameter(const Json& json, F&& use) {
+void ForEachCatalogParameter(const Json& json, F&& use) {
     if (json.is_string()) {
         const std::string& text = json.get_ref<const std::string&>();
-        for (size_t at = text.find(kOpen); at != std::string::npos; at = text.find(kOpen, at)) {
+        for (size_t at = text.find(kParameterOpen); at != std::string::npos;
+             at = text.find(kParameterOpen, at)) {
             const size_t end = text.find('}', at);
             if (end == std::string::npos) break;
-            use(text.substr(at + kOpen.size(), end - at - kOpen.size()));
+            use(text.substr(at + kParameterOpen.size(), end - at - kParameterOpen.size()));
             at = end;
         }
     } else if (json.is_structured()) {
         for (const Json& child : json)
-            ForEachParameter(child, use);
+            ForEachCatalogParameter(child, use);
     }
 }
 
-std::string TextOf(const Json& value) {
+std::string CatalogValueText(const Json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
-Json Substitute(const Json& json, const Json& values) {
+Json SubstituteCatalogValues(const Json& json, const Json& values) {
     if (json.is_string()) {
         const std::string& text = json.get_ref<const std::string&>();
-        if (text.starts_with(kOpen) && text.ends_with('}') && text.find('}') == text.size() - 1) {
-            const std::string key = text.substr(kOpen.size(), text.size() - kOpen.size() - 1);
+        if (text.starts_with(kParameterOpen) && text.ends_with('}') && text.find('}') == text.size() - 1) {
+            const std::string key =
+                text.substr(kParameterOpen.size(), text.size() - kParameterOpen.size() - 1);
             if (auto it = values.find(key); it != values.end()) return *it;
         }
         std::string out;
         size_t from = 0;
-        for (size_t at = text.find(kOpen); at != std::string::npos; at = text.find(kOpen, from)) {
+        for (size_t at = text.find(kParameterOpen); at != std::string::npos;
+             at = text.find(kParameterOpen, from)) {
             const size_t end = text.find('}', at);
             if (end == std::string::npos) break;
             out.append(text, from, at - from);
-            const std::string key = text.substr(at + kOpen.size(), end - at - kOpen.size());
-            if (auto it = values.find(key); it != values.end()) out += TextOf(*it);
+            const std::string key = text.substr(at + kParameterOpen.size(), end - at - kParameterOpen.size());
+            if (auto it = values.find(key); it != values.end()) out += CatalogValueText(*it);
             from = end + 1;
         }
         out.append(text, from, std::string::npos);
@@ -53,13 +56,13 @@ Json Substitute(const Json& json, const Json& values) {
     if (json.is_object()) {
         Json out = Json::object();
         for (auto it = json.begin(); it != json.end(); ++it)
-            out[it.key()] = Substitute(it.value(), values);
+            out[it.key()] = SubstituteCatalogValues(it.value(), values);
         return out;
     }
     if (json.is_array()) {
         Json out = Json::array();
         for (const Json& child : json)
-            out.push_back(Substitute(child, values));
+            out.push_back(SubstituteCatalogValues(child, values));
         return out;
     }
     return json;
@@ -184,7 +187,7 @@ bool TemplateCatalog::ReadEntry(const Json& json, const std::string& where, Entr
         return false;
     }
     std::set<std::string> missing;
-    ForEachParameter(used.tree, [&](const std::string& p) {
+    ForEachCatalogParameter(used.tree, [&](const std::string& p) {
         if (p != "name" && !entry.values.contains(p) && !used.defaults.contains(p)) missing.insert(p);
     });
     if (!missing.empty()) {
@@ -210,7 +213,7 @@ std::optional<Json> TemplateCatalog::Generate(std::string_view name) const {
     for (auto it = entry->values.begin(); it != entry->values.end(); ++it)
         values[it.key()] = it.value();
     values["name"] = std::string(name);
-    return Substitute(base.tree, values);
+    return SubstituteCatalogValues(base.tree, values);
 }
 
 }  // namespace engine
