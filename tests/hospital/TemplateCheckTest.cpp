@@ -107,6 +107,16 @@ constexpr int32_t kRoleAmbulance = 17;
 constexpr int32_t kRoleStretcher = 18;
 constexpr int32_t kRoleExcavator = 101;
 
+std::vector<std::string> SplitCommas(const std::string& list) {
+    std::vector<std::string> parts;
+    for (size_t start = 0; start <= list.size();) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        parts.push_back(list.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return parts;
+}
+
 // Each furniture table with its rows, by name for the messages.
 template <class Table>
 void VisitFurniture(const char* name,
@@ -146,12 +156,8 @@ std::map<std::string, const RoleNeeds*> RoleModels() {
         const RoleNeeds* needs = row->patientType() == kPatientGhost    ? &Ghost()
                                  : row->patientType() == kPatientReaper ? &Reaper()
                                                                         : &Patient();
-        std::string list = row->model();
-        for (size_t start = 0; start <= list.size();) {
-            const size_t comma = std::min(list.find(',', start), list.size());
-            models.emplace(list.substr(start, comma - start), needs);
-            start = comma + 1;
-        }
+        for (const std::string& model : SplitCommas(row->model()))
+            models.emplace(model, needs);
     }
     const auto& others = Config::OtherRoleConfig::getInstace();
     for (const std::string& key : others.GetKeys()) {
@@ -308,13 +314,12 @@ TEST_F(TemplateCheckTest, AnimatedPropsAndCarsPlayEveryActionTheirCodeWrites) {
     struct Case {
         std::string path;
         std::vector<int32_t> actions;
-        std::vector<const char*> children;
     };
-    std::vector<Case> cases = {{"Prefab/Prop/ZhenGuan_R", {0, 1, 2}, {}}, {"Effects/QiChui", {0}, {}}};
+    std::vector<Case> cases = {{"Prefab/Prop/ZhenGuan_R", {0, 1, 2}}, {"Effects/QiChui", {0}}};
     const std::string wheels = Config::GlobalConfig::getInstace().CarWheelPath;
     for (int car = 1; car <= 12; ++car)
-        cases.push_back({fmt::format("Prefab/Car/car_low_{:02}", car), {0, 1}, {}});
-    cases.push_back({"Prefab/Car/car_low_06_jingche", {0, 1}, {}});
+        cases.push_back({fmt::format("Prefab/Car/car_low_{:02}", car), {0, 1}});
+    cases.push_back({"Prefab/Car/car_low_06_jingche", {0, 1}});
     std::vector<std::string> problems;
     for (const Case& c : cases) {
         const engine::GameObject* object = Make(c.path);
@@ -326,12 +331,8 @@ TEST_F(TemplateCheckTest, AnimatedPropsAndCarsPlayEveryActionTheirCodeWrites) {
         if (std::string missing = MissingActions(animator, c.actions); !missing.empty())
             problems.push_back(c.path + ": " + missing);
         if (c.path.starts_with("Prefab/Car/"))
-            for (size_t start = 0; start <= wheels.size();) {
-                const size_t comma = std::min(wheels.find(',', start), wheels.size());
-                if (!object->transform().Find(wheels.substr(start, comma - start)))
-                    problems.push_back(c.path + ": no wheel " + wheels.substr(start, comma - start));
-                start = comma + 1;
-            }
+            for (const std::string& wheel : SplitCommas(wheels))
+                if (!object->transform().Find(wheel)) problems.push_back(c.path + ": no wheel " + wheel);
     }
     EXPECT_THAT(problems, IsEmpty());
 }
