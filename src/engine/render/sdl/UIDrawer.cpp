@@ -13,6 +13,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine::sdl {
 
@@ -68,6 +69,11 @@ const Selectable* SelectableFor(const Graphic& graphic) {
     return nullptr;
 }
 
+// The sprite the image shows: code may set a sprite without its template name.
+std::string_view SpriteNameOf(const Image& image) {
+    return image.sprite ? std::string_view(image.sprite->name) : std::string_view(image.spriteName);
+}
+
 Color SpriteColor(const Image& image) {
     if (image.sprite) return image.sprite->color;
     if (!image.spriteName.empty()) return SceneStyle::NameColor(image.spriteName);
@@ -121,8 +127,16 @@ void UIDrawer::Draw(const std::vector<UISystem::DrawEntry>& drawList, const View
         switch (graphic->kind()) {
             case GraphicKind::Image: {
                 const auto& image = static_cast<const Image&>(*graphic);
-                face = SceneStyle::Multiply(entry.color, SpriteColor(image));
-                DrawImage(image, entry, quad, face);
+                bool outline = true;
+                const SpriteGlyph* glyph = glyphs_.Find(SpriteNameOf(image));
+                if (!glyph || !DrawGlyph(*glyph, image, entry, quad, face, outline)) {
+                    face = SceneStyle::Multiply(entry.color, SpriteColor(image));
+                    DrawImage(image, entry, quad, face);
+                }
+                if (!outline) {
+                    ++drawn_;
+                    continue;
+                }
                 break;
             }
             case GraphicKind::Text:
@@ -155,9 +169,8 @@ void UIDrawer::FillPart(const Quad& quad, float u0, float v0, float u1, float v1
     painter_.FillPolygon(corners, color);
 }
 
-void UIDrawer::DrawImage(const Image& image, const UISystem::DrawEntry& entry, const Quad& quad,
-                         Color color) {
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+UIDrawer::Region UIDrawer::RegionOf(const Image& image, const UISystem::DrawEntry& entry) {
+    Region r;
     const bool whole = image.type == ImageType::Simple || image.type == ImageType::Filled;
     if (whole && image.preserveAspect && image.sprite && image.sprite->size.x > 0 &&
         image.sprite->size.y > 0 && entry.rect.width > 0 && entry.rect.height > 0) {
@@ -165,14 +178,81 @@ void UIDrawer::DrawImage(const Image& image, const UISystem::DrawEntry& entry, c
         const float spriteAspect = image.sprite->size.x / image.sprite->size.y;
         if (spriteAspect > rectAspect) {
             const float h = rectAspect / spriteAspect;
-            v0 = (1 - h) * 0.5f;
-            v1 = v0 + h;
+            r.v0 = (1 - h) * 0.5f;
+            r.v1 = r.v0 + h;
         } else {
             const float w = spriteAspect / rectAspect;
-            u0 = (1 - w) * 0.5f;
-            u1 = u0 + w;
+            r.u0 = (1 - w) * 0.5f;
+            r.u1 = r.u0 + w;
         }
     }
+    return r;
+}
+
+bool UIDrawer::DrawGlyph(const SpriteGlyph& glyph, const Image& image, const UISystem::DrawEntry& entry,
+                         const Quad& quad, Color& face, bool& outline) {
+    const bool emoji = glyph.kind == SpriteGlyph::Kind::Emoji;
+    if (emoji && !text_.fonts().hasEmoji()) return false;
+    const Region r = RegionOf(image, entry);
+    const Vector2 topLeft = quad.At(r.u0, r.v1), topRight = quad.At(r.u1, r.v1);
+    const Vector2 bottomLeft = quad.At(r.u0, r.v0);
+    const float width = glm::length(topRight - topLeft), height = glm::length(bottomLeft - topLeft);
+    const float inset = glyph.background ? kGlyphInset : 1.0f;
+    const float boxWidth = width * inset, boxHeight = height * inset;
+
+    // The glyph's texture and the size it is drawn at, in window pixels.
+    SDL_Texture* texture = nullptr;
+    float w = 0, h = 0;
+    Color tint = image.tint();
+    tint.a = entry.color.a;
+    if (emoji) {
+        const TextCache::Entry& e = cache_.Emoji(glyph.glyph, static_cast<int32_t>(std::lround(boxWidth)),
+                                                 static_cast<int32_t>(std::lround(boxHeight)));
+        if (!e.texture) return false;
+        texture = e.texture;
+        w = static_cast<float>(e.width);
+        h = static_cast<float>(e.height);
+    } else if (glyph.kind == SpriteGlyph::Kind::Text && boxHeight >= 1) {
+        const std::vector<uint32_t> cps = TextMetrics::Decode(glyph.glyph);
+        // A line of text is about 1.2 font sizes high.
+        const FontKey key{text_.fonts().FaceFor(cps.front()), true, false,
+                          std::clamp(static_cast<int32_t>(boxHeight / 1.2f), 1, FontLibrary::kMaxSize)};
+        const TextCache::Entry& e = cache_.Get(glyph.glyph, key);
+        if (e.texture && e.width > 0 && e.height > 0) {
+            const float fit = std::min(
+                {1.0f, boxWidth / static_cast<float>(e.width), boxHeight / static_cast<float>(e.height)});
+            texture = e.texture;
+            w = static_cast<float>(e.width) * fit;
+            h = static_cast<float>(e.height) * fit;
+            tint = SceneStyle::Multiply(tint, glyph.textColor);
+        }
+    }
+
+    outline = glyph.background.has_value();
+    if (glyph.background) {
+        face = SceneStyle::Multiply(entry.color, *glyph.background);
+        DrawImage(image, entry, quad, face);
+    }
+    if (!texture || (image.type == ImageType::Filled && image.fillAmount <= 0)) return true;
+    const Vector2 center = quad.At((r.u0 + r.u1) * 0.5f, (r.v0 + r.v1) * 0.5f);
+    if (quad.axisAligned()) {
+        // Whole pixels: an emoji fitted to its size is copied unscaled.
+        painter_.Texture(texture, std::round(center.x - w * 0.5f), std::round(center.y - h * 0.5f), w, h,
+                         tint);
+        return true;
+    }
+    const Vector2 across = width > 0 ? (topRight - topLeft) / width * (w * 0.5f) : Vector2(0, 0);
+    const Vector2 down = height > 0 ? (bottomLeft - topLeft) / height * (h * 0.5f) : Vector2(0, 0);
+    const Vector2 corners[4] = {center - across - down, center + across - down, center + across + down,
+                                center - across + down};
+    painter_.TextureQuad(texture, corners, tint);
+    return true;
+}
+
+void UIDrawer::DrawImage(const Image& image, const UISystem::DrawEntry& entry, const Quad& quad,
+                         Color color) {
+    const Region region = RegionOf(image, entry);
+    const float u0 = region.u0, v0 = region.v0, u1 = region.u1, v1 = region.v1;
     if (image.type != ImageType::Filled) {
         FillPart(quad, u0, v0, u1, v1, color);
         return;
