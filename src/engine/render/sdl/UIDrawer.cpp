@@ -13,7 +13,6 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextMetrics.h"
 
 namespace engine::sdl {
 
@@ -191,61 +190,31 @@ UIDrawer::Region UIDrawer::RegionOf(const Image& image, const UISystem::DrawEntr
 
 bool UIDrawer::DrawGlyph(const SpriteGlyph& glyph, const Image& image, const UISystem::DrawEntry& entry,
                          const Quad& quad, Color& face, bool& outline) {
-    const bool emoji = glyph.kind == SpriteGlyph::Kind::Emoji;
-    if (emoji && !text_.fonts().hasEmoji()) return false;
+    if (!glyphDrawer_.CanDraw(glyph)) return false;
     const Region r = RegionOf(image, entry);
     const Vector2 topLeft = quad.At(r.u0, r.v1), topRight = quad.At(r.u1, r.v1);
     const Vector2 bottomLeft = quad.At(r.u0, r.v0);
     const float width = glm::length(topRight - topLeft), height = glm::length(bottomLeft - topLeft);
     const float inset = glyph.background ? kGlyphInset : 1.0f;
-    const float boxWidth = width * inset, boxHeight = height * inset;
-
-    // The glyph's texture and the size it is drawn at, in window pixels.
-    SDL_Texture* texture = nullptr;
-    float w = 0, h = 0;
-    Color tint = image.tint();
-    tint.a = entry.color.a;
-    if (emoji) {
-        const TextCache::Entry& e = cache_.Emoji(glyph.glyph, static_cast<int32_t>(std::lround(boxWidth)),
-                                                 static_cast<int32_t>(std::lround(boxHeight)));
-        if (!e.texture) return false;
-        texture = e.texture;
-        w = static_cast<float>(e.width);
-        h = static_cast<float>(e.height);
-    } else if (glyph.kind == SpriteGlyph::Kind::Text && boxHeight >= 1) {
-        const std::vector<uint32_t> cps = TextMetrics::Decode(glyph.glyph);
-        // A line of text is about 1.2 font sizes high.
-        const FontKey key{text_.fonts().FaceFor(cps.front()), true, false,
-                          std::clamp(static_cast<int32_t>(boxHeight / 1.2f), 1, FontLibrary::kMaxSize)};
-        const TextCache::Entry& e = cache_.Get(glyph.glyph, key);
-        if (e.texture && e.width > 0 && e.height > 0) {
-            const float fit = std::min(
-                {1.0f, boxWidth / static_cast<float>(e.width), boxHeight / static_cast<float>(e.height)});
-            texture = e.texture;
-            w = static_cast<float>(e.width) * fit;
-            h = static_cast<float>(e.height) * fit;
-            tint = SceneStyle::Multiply(tint, glyph.textColor);
-        }
-    }
+    const GlyphDrawer::Picture picture = glyphDrawer_.Fit(glyph, width * inset, height * inset);
+    // An emoji the font lacks: the sprite stays a block rather than an empty background.
+    if (glyph.kind == SpriteGlyph::Kind::Emoji && !picture.texture) return false;
 
     outline = glyph.background.has_value();
     if (glyph.background) {
         face = SceneStyle::Multiply(entry.color, *glyph.background);
         DrawImage(image, entry, quad, face);
     }
-    if (!texture || (image.type == ImageType::Filled && image.fillAmount <= 0)) return true;
+    if (image.type == ImageType::Filled && image.fillAmount <= 0) return true;
+    // The glyph keeps its own colours: only the selectable's tint and the image's alpha reach it.
+    Color tint = image.tint();
+    tint.a = entry.color.a;
     const Vector2 center = quad.At((r.u0 + r.u1) * 0.5f, (r.v0 + r.v1) * 0.5f);
-    if (quad.axisAligned()) {
-        // Whole pixels: an emoji fitted to its size is copied unscaled.
-        painter_.Texture(texture, std::round(center.x - w * 0.5f), std::round(center.y - h * 0.5f), w, h,
-                         tint);
-        return true;
-    }
-    const Vector2 across = width > 0 ? (topRight - topLeft) / width * (w * 0.5f) : Vector2(0, 0);
-    const Vector2 down = height > 0 ? (bottomLeft - topLeft) / height * (h * 0.5f) : Vector2(0, 0);
-    const Vector2 corners[4] = {center - across - down, center + across - down, center + across + down,
-                                center - across + down};
-    painter_.TextureQuad(texture, corners, tint);
+    if (quad.axisAligned() || width <= 0 || height <= 0)
+        glyphDrawer_.Place(picture, center, tint);
+    else
+        glyphDrawer_.Place(picture, center, tint, (topRight - topLeft) / width,
+                           (bottomLeft - topLeft) / height);
     return true;
 }
 

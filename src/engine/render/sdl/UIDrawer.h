@@ -14,6 +14,7 @@
 #include <SDL.h>
 
 #include "engine/base/Math.h"
+#include "engine/render/sdl/GlyphDrawer.h"
 #include "engine/render/sdl/Painter.h"
 #include "engine/render/sdl/SpriteGlyphs.h"
 #include "engine/render/sdl/TextCache.h"
@@ -36,7 +37,7 @@ class UIDrawer {
     static constexpr float kGlyphInset = 0.78f;
 
     UIDrawer(Painter& painter, TextDrawer& text, TextCache& cache, const SpriteGlyphs& glyphs)
-        : painter_(painter), text_(text), cache_(cache), glyphs_(glyphs) {}
+        : painter_(painter), text_(text), glyphs_(glyphs), glyphDrawer_(painter, cache, text.fonts()) {}
 
     void Draw(const std::vector<UISystem::DrawEntry>& drawList, const Viewport& viewport);
     size_t drawn() const { return drawn_; }
@@ -71,8 +72,8 @@ class UIDrawer {
 
     Painter& painter_;
     TextDrawer& text_;
-    TextCache& cache_;
     const SpriteGlyphs& glyphs_;
+    GlyphDrawer glyphDrawer_;
     const Viewport* viewport_ = nullptr;
     SDL_Rect screen_{0, 0, 0, 0};
     size_t drawn_ = 0;
