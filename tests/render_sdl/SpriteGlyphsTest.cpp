@@ -188,7 +188,8 @@ TEST_F(GameGlyphTableTest, EverySpriteOfThePagesAtlasesAndItemsHasAGlyph) {
     for (const auto& file : std::filesystem::directory_iterator(AssetDir() / "UIAtlas")) {
         if (file.path().extension() != ".json") continue;
         Source s{fmt::format("atlas {}", file.path().stem().string()), {}};
-        for (const auto& sprite : ReadAssetJson(file.path())["sprites"])
+        const nlohmann::json atlas = ReadAssetJson(file.path());
+        for (const auto& sprite : atlas["sprites"])
             s.sprites.insert(sprite["name"].get<std::string>());
         sources.push_back(std::move(s));
     }
