@@ -47,7 +47,8 @@ bool SdlBackend::Attach(std::unique_ptr<RenderTarget> target) {
     Detach();
     if (!target) return false;
     target_ = std::move(target);
-    if (glyphs_->empty()) {
+    if (!glyphsRead_) {
+        glyphsRead_ = true;
         const Assets* assets = Engine::Current().FindService<Assets>();
         const std::string root = assets ? assets->root() : Assets::DefaultRoot();
         glyphs_ = std::make_shared<const SpriteGlyphs>(

@@ -64,6 +64,7 @@ class SdlBackend final : public EngineService {
 
     std::shared_ptr<FontLibrary> fonts_;
     std::shared_ptr<const SpriteGlyphs> glyphs_;
+    bool glyphsRead_ = false;  // once: its bad lines are reported once
     std::unique_ptr<RenderTarget> target_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<TextCache> texts_;
