@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/MiniMapIconType.h"
 #include "data/HospitalDataConfig.h"
 #include "data/ItemConfig.h"
 #include "engine/assets/Assets.h"
@@ -203,6 +204,13 @@ TEST_F(GameGlyphTableTest, EverySpriteOfThePagesAtlasesAndItemsHasAGlyph) {
     for (const std::string& key : hospitalTable.GetKeys())
         hospitals.sprites.insert(hospitalTable.getCell(key)->icon());
     sources.push_back(std::move(hospitals));
+
+    Source miniMap{"mini map icons", {}};
+    for (const auto& [type, name] : EnumNames(MiniMapIconType{}).Entries())
+        miniMap.sprites.insert(std::string(name));
+    for (const auto& [type, name] : EnumNames(MiniMapIconBgType{}).Entries())
+        miniMap.sprites.insert(std::string(name));
+    sources.push_back(std::move(miniMap));
 
     for (const Source& s : sources)
         EXPECT_EQ(Join(Unmapped(s.sprites)), "") << s.what << " has sprites without a glyph";
