@@ -2,6 +2,7 @@
 // An engine with the window backend drawing into a 540 x 960 offscreen surface (half the game's
 // screen, so two screen pixels make one picture pixel), and helpers to find and read pixels.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -58,8 +59,9 @@ class RenderTest : public testing_support::EngineTest {
                std::abs(a.b - b.b) <= tolerance;
     }
     static std::string Describe(engine::Color c) {
-        return "(" + std::to_string(std::lround(c.r * 255)) + ", " + std::to_string(std::lround(c.g * 255)) +
-               ", " + std::to_string(std::lround(c.b * 255)) + ")";
+        // fmt, not string concatenation: GCC 12 warns falsely (-Wrestrict) on the inlined `"(" + ...`.
+        return fmt::format("({}, {}, {})", std::lround(c.r * 255), std::lround(c.g * 255),
+                           std::lround(c.b * 255));
     }
     // Opaque colour drawn over another with alpha.
     static engine::Color Over(engine::Color under, engine::Color over, float alpha) {

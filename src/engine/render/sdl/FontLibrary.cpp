@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/ui/TextMetrics.h"
@@ -47,7 +48,7 @@ bool Exists(const char* path) {
 
 }  // namespace
 
-FontLibrary::FontLibrary() {
+FontLibrary::FontLibrary(std::string emojiFile) : emojiFile_(std::move(emojiFile)) {
     if (TTF_Init() != 0) {
         log::Error("fonts: SDL_ttf cannot start: {}", TTF_GetError());
         return;
@@ -57,12 +58,15 @@ FontLibrary::FontLibrary() {
     hasCjk_ = Exists(kFiles[4].path);
     if (!hasLatin_) log::Error("fonts: '{}' is missing; Latin text uses the CJK face", kFiles[0].path);
     if (!hasCjk_) log::Error("fonts: '{}' is missing; CJK text is drawn as boxes", kFiles[4].path);
+    hasEmoji_ = Exists(emojiFile_.c_str());
+    if (!hasEmoji_) log::Info("fonts: no emoji font '{}'; sprites are drawn as colour blocks", emojiFile_);
 }
 
 FontLibrary::~FontLibrary() {
     for (auto& [key, font] : fonts_)
         if (font) TTF_CloseFont(font);
     fonts_.clear();
+    if (emoji_) TTF_CloseFont(emoji_);
     if (ttf_) TTF_Quit();
 }
 
@@ -89,6 +93,17 @@ TTF_Font* FontLibrary::Font(FontKey key) const {
     }
     fonts_.emplace(packed, font);
     return font;
+}
+
+TTF_Font* FontLibrary::EmojiFont() const {
+    if (emoji_ || !hasEmoji_ || !ttf_) return emoji_;
+    emoji_ = TTF_OpenFont(emojiFile_.c_str(), kEmojiStrike);
+    if (!emoji_) {
+        log::Warning("fonts: cannot open '{}' ({}); sprites are drawn as colour blocks", emojiFile_,
+                     TTF_GetError());
+        hasEmoji_ = false;
+    }
+    return emoji_;
 }
 
 bool FontLibrary::Provides(Face face, uint32_t cp) const {

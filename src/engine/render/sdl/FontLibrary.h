@@ -3,7 +3,8 @@
 // Hei for Chinese, Japanese and Korean, each opened once per size and style. Every code point is
 // drawn with the first face that has it (the CJK face first for wide glyphs). Advances, glyph
 // presence and opened fonts are cached. Texts name fonts the backend does not have; they are drawn
-// with these faces (logged once per name).
+// with these faces (logged once per name). Sprites are drawn with a colour emoji font when there is
+// one (a bitmap font of one size, scaled by whoever draws its glyphs).
 
 #include <cstdint>
 #include <functional>
@@ -33,8 +34,12 @@ struct FontKey {
 class FontLibrary {
   public:
     static constexpr int32_t kMaxSize = 512;
+    static constexpr const char* kEmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+    // The emoji font's only bitmap size; it opens at no other.
+    static constexpr int32_t kEmojiStrike = 109;
 
-    FontLibrary();
+    // Without the emoji font (one information line) sprites stay colour blocks.
+    explicit FontLibrary(std::string emojiFile = kEmojiFile);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -48,6 +53,9 @@ class FontLibrary {
     // Distance between lines: the larger of the two faces', so that it does not depend on the text.
     float LineSkip(int32_t size) const;
     float Ascent(FontKey key) const;
+    bool hasEmoji() const { return hasEmoji_; }
+    // The emoji font, opened on first use; nullptr without it.
+    _TTF_Font* EmojiFont() const;
     // Logs once per font name that the backend does not have.
     void CheckFontName(std::string_view name) const;
     size_t openFonts() const { return fonts_.size(); }
@@ -58,6 +66,9 @@ class FontLibrary {
     bool ttf_ = false;
     bool hasLatin_ = false;
     bool hasCjk_ = false;
+    std::string emojiFile_;
+    mutable bool hasEmoji_ = false;
+    mutable _TTF_Font* emoji_ = nullptr;
     mutable std::unordered_map<uint32_t, _TTF_Font*> fonts_;
     mutable std::unordered_map<uint64_t, float> advances_;
     mutable std::unordered_map<uint32_t, Face> faces_;

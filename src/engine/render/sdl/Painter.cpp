@@ -219,4 +219,17 @@ void Painter::Texture(SDL_Texture* texture, float x, float y, float w, float h, 
     SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
 }
 
+void Painter::TextureQuad(SDL_Texture* texture, std::span<const Vector2, 4> corners, Color tint) {
+    if (!texture || tint.a <= 0) return;
+    const SDL_Color s = ToSdl(tint);
+    constexpr SDL_FPoint kUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    SDL_Vertex v[4];
+    for (size_t i = 0; i < 4; ++i)
+        v[i] = SDL_Vertex{{corners[i].x, corners[i].y}, s, kUv[i]};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
 }  // namespace engine::sdl

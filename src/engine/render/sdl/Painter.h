@@ -39,6 +39,9 @@ class Painter {
     void FillCircle(Vector2 center, float radius, Color c);
     void Circle(Vector2 center, float radius, float thickness, Color c);
     void Texture(SDL_Texture* texture, float x, float y, float w, float h, Color tint);
+    // The texture stretched over any quad (turned or mirrored pictures); corners in the order of the
+    // texture's top-left, top-right, bottom-right and bottom-left.
+    void TextureQuad(SDL_Texture* texture, std::span<const Vector2, 4> corners, Color tint);
 
   private:
     // Sets the draw colour and the blend mode it needs; returns the colour.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/camera/Screen.h"
 #include "engine/render/sdl/SceneStyle.h"
@@ -23,7 +24,8 @@ double MillisecondsSince(uint64_t counter) {
 
 }  // namespace
 
-SdlBackend::SdlBackend() : fonts_(std::make_shared<FontLibrary>()) {}
+SdlBackend::SdlBackend()
+    : fonts_(std::make_shared<FontLibrary>()), glyphs_(std::make_shared<const SpriteGlyphs>()) {}
 
 SdlBackend::~SdlBackend() {
     Detach();
@@ -45,11 +47,18 @@ bool SdlBackend::Attach(std::unique_ptr<RenderTarget> target) {
     Detach();
     if (!target) return false;
     target_ = std::move(target);
+    if (!glyphsRead_) {
+        glyphsRead_ = true;
+        const Assets* assets = Engine::Current().FindService<Assets>();
+        const std::string root = assets ? assets->root() : Assets::DefaultRoot();
+        glyphs_ = std::make_shared<const SpriteGlyphs>(
+            SpriteGlyphs::Load(root + "/" + std::string(SpriteGlyphs::kAssetPath)));
+    }
     painter_ = std::make_unique<Painter>(target_->renderer());
     texts_ = std::make_unique<TextCache>(target_->renderer(), *fonts_);
     textDrawer_ = std::make_unique<TextDrawer>(*painter_, *texts_, *fonts_);
     scene_ = std::make_unique<SceneDrawer>(*painter_, *textDrawer_);
-    ui_ = std::make_unique<UIDrawer>(*painter_, *textDrawer_);
+    ui_ = std::make_unique<UIDrawer>(*painter_, *textDrawer_, *texts_, *glyphs_);
     drawing_ = true;
     Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
     if (fonts_->available()) UISystem::Get().SetTextMetrics(std::make_shared<SdlTextMetrics>(fonts_));

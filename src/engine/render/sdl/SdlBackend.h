@@ -14,6 +14,7 @@
 #include "engine/render/sdl/Painter.h"
 #include "engine/render/sdl/RenderTarget.h"
 #include "engine/render/sdl/SceneDrawer.h"
+#include "engine/render/sdl/SpriteGlyphs.h"
 #include "engine/render/sdl/TextCache.h"
 #include "engine/render/sdl/TextDrawer.h"
 #include "engine/render/sdl/UIDrawer.h"
@@ -50,6 +51,8 @@ class SdlBackend final : public EngineService {
     InputMapper& input() { return input_; }
     const Viewport& viewport() const { return viewport_; }
     const FontLibrary& fonts() const { return *fonts_; }
+    // What sprites are drawn as: the asset folder's table, read at the first attach.
+    const SpriteGlyphs& glyphs() const { return *glyphs_; }
     const TextCache* textCache() const { return texts_.get(); }
     const SceneDrawer* sceneDrawer() const { return scene_.get(); }
     const UIDrawer* uiDrawer() const { return ui_.get(); }
@@ -60,6 +63,8 @@ class SdlBackend final : public EngineService {
     void DrawFrameTime();
 
     std::shared_ptr<FontLibrary> fonts_;
+    std::shared_ptr<const SpriteGlyphs> glyphs_;
+    bool glyphsRead_ = false;  // once: its bad lines are reported once
     std::unique_ptr<RenderTarget> target_;
     std::unique_ptr<Painter> painter_;
     std::unique_ptr<TextCache> texts_;

@@ -3,11 +3,82 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/base/Log.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine::sdl {
+
+namespace {
+
+struct ResampleTap {
+    int32_t index;
+    float weight;
+};
+
+// Along one axis: the source samples each destination sample is made of. Shrinking averages the
+// source pixels a destination pixel covers (no pixel skipped, so thin lines and edges survive);
+// growing interpolates between the two nearest.
+std::vector<std::vector<ResampleTap>> ResampleTaps(int32_t from, int32_t to) {
+    std::vector<std::vector<ResampleTap>> taps(static_cast<size_t>(to));
+    const float step = static_cast<float>(from) / static_cast<float>(to);
+    for (int32_t x = 0; x < to; ++x) {
+        auto& out = taps[static_cast<size_t>(x)];
+        if (step >= 1) {
+            const float a = static_cast<float>(x) * step, b = a + step;
+            for (auto i = static_cast<int32_t>(a); i < from && static_cast<float>(i) < b; ++i) {
+                const float overlap =
+                    std::min(b, static_cast<float>(i + 1)) - std::max(a, static_cast<float>(i));
+                if (overlap > 0) out.push_back({i, overlap / step});
+            }
+        } else {
+            const float c = (static_cast<float>(x) + 0.5f) * step - 0.5f;
+            const float base = std::floor(c);
+            const float f = c - base;
+            const auto i = static_cast<int32_t>(base);
+            out.push_back({std::clamp(i, 0, from - 1), 1 - f});
+            out.push_back({std::clamp(i + 1, 0, from - 1), f});
+        }
+    }
+    return taps;
+}
+
+// Premultiplied RGBA floats, `width` x `height`, to `toWidth` x `toHeight`.
+std::vector<float> ResampleRgba(const std::vector<float>& src, int32_t width, int32_t height, int32_t toWidth,
+                                int32_t toHeight) {
+    const auto columns = ResampleTaps(width, toWidth);
+    const auto rows = ResampleTaps(height, toHeight);
+    std::vector<float> wide(static_cast<size_t>(toWidth * height) * 4, 0.0f);
+    for (int32_t y = 0; y < height; ++y)
+        for (int32_t x = 0; x < toWidth; ++x) {
+            float* out = &wide[static_cast<size_t>(y * toWidth + x) * 4];
+            for (const ResampleTap& t : columns[static_cast<size_t>(x)]) {
+                const float* in = &src[static_cast<size_t>(y * width + t.index) * 4];
+                for (int k = 0; k < 4; ++k)
+                    out[k] += in[k] * t.weight;
+            }
+        }
+    std::vector<float> dst(static_cast<size_t>(toWidth * toHeight) * 4, 0.0f);
+    for (int32_t y = 0; y < toHeight; ++y)
+        for (const ResampleTap& t : rows[static_cast<size_t>(y)])
+            for (int32_t x = 0; x < toWidth; ++x) {
+                const float* in = &wide[static_cast<size_t>(t.index * toWidth + x) * 4];
+                float* out = &dst[static_cast<size_t>(y * toWidth + x) * 4];
+                for (int k = 0; k < 4; ++k)
+                    out[k] += in[k] * t.weight;
+            }
+    return dst;
+}
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+}  // namespace
 
 TextCache::~TextCache() {
     Clear();
@@ -19,9 +90,12 @@ void TextCache::Release(Entry& entry) {
 }
 
 void TextCache::Clear() {
-    for (auto& [key, entry] : entries_)
-        Release(entry);
-    entries_.clear();
+    for (auto* map : {&entries_, &emoji_}) {
+        for (auto& [key, entry] : *map)
+            Release(entry);
+        map->clear();
+    }
+    strikes_.clear();
 }
 
 const TextCache::Entry& TextCache::Get(std::string_view text, FontKey font) {
@@ -51,16 +125,109 @@ const TextCache::Entry& TextCache::Get(std::string_view text, FontKey font) {
     return entry;
 }
 
-void TextCache::EndFrame() {
-    const int64_t oldest = entries_.size() > kMaxEntries ? frame_ : frame_ - kKeepFrames;
-    for (auto it = entries_.begin(); it != entries_.end();) {
+const TextCache::Strike& TextCache::StrikeOf(std::string_view emoji) {
+    auto [it, inserted] = strikes_.try_emplace(std::string(emoji));
+    Strike& strike = it->second;
+    strike.lastUsed = frame_;
+    if (!inserted) return strike;
+
+    TTF_Font* font = fonts_.EmojiFont();
+    const std::vector<uint32_t> cps = TextMetrics::Decode(emoji);
+    if (!font || cps.empty() || !TTF_GlyphIsProvided32(font, cps.front())) return strike;
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(font, it->first.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!drawn) {
+        log::Warning("fonts: cannot draw the emoji '{}': {}", emoji, TTF_GetError());
+        return strike;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(drawn);
+    if (!rgba) return strike;
+    // The font leaves room around the picture: only its visible pixels are fitted to a box.
+    const auto* pixels = static_cast<const Uint8*>(rgba->pixels);
+    const auto at = [&](int32_t x, int32_t y) { return pixels + y * rgba->pitch + x * 4; };
+    int32_t x0 = rgba->w, y0 = rgba->h, x1 = -1, y1 = -1;
+    for (int32_t y = 0; y < rgba->h; ++y)
+        for (int32_t x = 0; x < rgba->w; ++x)
+            if (at(x, y)[3] > 0) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 >= x0) {
+        strike.width = x1 - x0 + 1;
+        strike.height = y1 - y0 + 1;
+        strike.rgba.resize(static_cast<size_t>(strike.width * strike.height) * 4);
+        float* out = strike.rgba.data();
+        for (int32_t y = y0; y <= y1; ++y)
+            for (int32_t x = x0; x <= x1; ++x, out += 4) {
+                const Uint8* p = at(x, y);
+                const float a = static_cast<float>(p[3]) / 255.0f;
+                for (int k = 0; k < 3; ++k)
+                    out[k] = static_cast<float>(p[k]) / 255.0f * a;
+                out[3] = a;
+            }
+    }
+    SDL_FreeSurface(rgba);
+    return strike;
+}
+
+const TextCache::Entry& TextCache::Emoji(std::string_view emoji, int32_t boxWidth, int32_t boxHeight) {
+    boxWidth = std::max(boxWidth, 1);
+    boxHeight = std::max(boxHeight, 1);
+    key_.assign(emoji);
+    key_ += '\0';
+    key_ += std::to_string(boxWidth);
+    key_ += 'x';
+    key_ += std::to_string(boxHeight);
+    auto [it, inserted] = emoji_.try_emplace(key_);
+    Entry& entry = it->second;
+    entry.lastUsed = frame_;
+    if (!inserted) return entry;
+
+    ++rasterized_;
+    const Strike& strike = StrikeOf(emoji);
+    if (strike.rgba.empty()) return entry;
+    const float scale = std::min(static_cast<float>(boxWidth) / static_cast<float>(strike.width),
+                                 static_cast<float>(boxHeight) / static_cast<float>(strike.height));
+    const int32_t w =
+        std::clamp(static_cast<int32_t>(std::lround(static_cast<float>(strike.width) * scale)), 1, boxWidth);
+    const int32_t h = std::clamp(static_cast<int32_t>(std::lround(static_cast<float>(strike.height) * scale)),
+                                 1, boxHeight);
+    const std::vector<float> fitted = ResampleRgba(strike.rgba, strike.width, strike.height, w, h);
+    std::vector<Uint32> argb(static_cast<size_t>(w * h));
+    for (size_t i = 0; i < argb.size(); ++i) {
+        const float* p = &fitted[i * 4];
+        const float a = p[3];
+        const float unpremultiply = a > 1e-6f ? 1 / a : 0;
+        argb[i] = (static_cast<Uint32>(ToByte(a)) << 24) |
+                  (static_cast<Uint32>(ToByte(p[0] * unpremultiply)) << 16) |
+                  (static_cast<Uint32>(ToByte(p[1] * unpremultiply)) << 8) | ToByte(p[2] * unpremultiply);
+    }
+    entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!entry.texture) return entry;
+    SDL_UpdateTexture(entry.texture, nullptr, argb.data(), w * 4);
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    entry.width = w;
+    entry.height = h;
+    return entry;
+}
+
+template <class Map>
+void TextCache::DropUnused(Map& map, int64_t oldest) {
+    for (auto it = map.begin(); it != map.end();) {
         if (it->second.lastUsed < oldest) {
-            Release(it->second);
-            it = entries_.erase(it);
+            if constexpr (std::is_same_v<typename Map::mapped_type, Entry>) Release(it->second);
+            it = map.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+void TextCache::EndFrame() {
+    const auto oldest = [this](size_t size) { return size > kMaxEntries ? frame_ : frame_ - kKeepFrames; };
+    DropUnused(entries_, oldest(entries_.size()));
+    DropUnused(emoji_, oldest(emoji_.size()));
+    DropUnused(strikes_, oldest(strikes_.size()));
     ++frame_;
 }
 

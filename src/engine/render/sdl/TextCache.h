@@ -1,12 +1,14 @@
 #pragma once
 // Rasterised texts: one white texture per piece of text, font and pixel size, tinted when drawn, so
-// that a text that does not change is rasterised once. Textures not used for a while are dropped
-// at the end of a frame.
+// that a text that does not change is rasterised once; and emoji, each fitted to the size it is
+// drawn at (the emoji font has one bitmap size, scaled down here with an area filter, which the
+// renderer's own scaling is not). Textures not used for a while are dropped at the end of a frame.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/sdl/FontLibrary.h"
 
@@ -34,6 +36,10 @@ class TextCache {
 
     // The texture of the text in that font (its size in pixels), rasterised on first use.
     const Entry& Get(std::string_view text, FontKey font);
+    // The emoji fitted into a box of that size in pixels, centred and keeping its aspect (the entry
+    // gives the size it came out at), made on first use. No texture when the emoji font is missing
+    // or lacks the emoji.
+    const Entry& Emoji(std::string_view emoji, int32_t boxWidth, int32_t boxHeight);
     // Drops what was not used in the last kKeepFrames frames (all but this frame's when over
     // kMaxEntries), then starts the next frame.
     void EndFrame();
@@ -41,13 +47,27 @@ class TextCache {
 
     int64_t rasterized() const { return rasterized_; }
     size_t size() const { return entries_.size(); }
+    size_t emojiCount() const { return emoji_.size(); }
 
   private:
+    // An emoji as the font draws it, cropped to its visible pixels: premultiplied RGBA floats.
+    struct Strike {
+        std::vector<float> rgba;
+        int32_t width = 0;
+        int32_t height = 0;
+        int64_t lastUsed = 0;
+    };
+
     void Release(Entry& entry);
+    const Strike& StrikeOf(std::string_view emoji);
+    template <class Map>
+    void DropUnused(Map& map, int64_t oldest);
 
     SDL_Renderer* renderer_;
     const FontLibrary& fonts_;
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_map<std::string, Entry> emoji_;
+    std::unordered_map<std::string, Strike> strikes_;
     std::string key_;
     int64_t frame_ = 0;
     int64_t rasterized_ = 0;

@@ -68,6 +68,11 @@ const Selectable* SelectableFor(const Graphic& graphic) {
     return nullptr;
 }
 
+// The sprite the image shows: code may set a sprite without its template name.
+std::string_view SpriteNameOf(const Image& image) {
+    return image.sprite ? std::string_view(image.sprite->name) : std::string_view(image.spriteName);
+}
+
 Color SpriteColor(const Image& image) {
     if (image.sprite) return image.sprite->color;
     if (!image.spriteName.empty()) return SceneStyle::NameColor(image.spriteName);
@@ -121,8 +126,16 @@ void UIDrawer::Draw(const std::vector<UISystem::DrawEntry>& drawList, const View
         switch (graphic->kind()) {
             case GraphicKind::Image: {
                 const auto& image = static_cast<const Image&>(*graphic);
-                face = SceneStyle::Multiply(entry.color, SpriteColor(image));
-                DrawImage(image, entry, quad, face);
+                bool outline = true;
+                const SpriteGlyph* glyph = glyphs_.Find(SpriteNameOf(image));
+                if (!glyph || !DrawGlyph(*glyph, image, entry, quad, face, outline)) {
+                    face = SceneStyle::Multiply(entry.color, SpriteColor(image));
+                    DrawImage(image, entry, quad, face);
+                }
+                if (!outline) {
+                    ++drawn_;
+                    continue;
+                }
                 break;
             }
             case GraphicKind::Text:
@@ -155,9 +168,8 @@ void UIDrawer::FillPart(const Quad& quad, float u0, float v0, float u1, float v1
     painter_.FillPolygon(corners, color);
 }
 
-void UIDrawer::DrawImage(const Image& image, const UISystem::DrawEntry& entry, const Quad& quad,
-                         Color color) {
-    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+UIDrawer::Region UIDrawer::RegionOf(const Image& image, const UISystem::DrawEntry& entry) {
+    Region r;
     const bool whole = image.type == ImageType::Simple || image.type == ImageType::Filled;
     if (whole && image.preserveAspect && image.sprite && image.sprite->size.x > 0 &&
         image.sprite->size.y > 0 && entry.rect.width > 0 && entry.rect.height > 0) {
@@ -165,14 +177,51 @@ void UIDrawer::DrawImage(const Image& image, const UISystem::DrawEntry& entry, c
         const float spriteAspect = image.sprite->size.x / image.sprite->size.y;
         if (spriteAspect > rectAspect) {
             const float h = rectAspect / spriteAspect;
-            v0 = (1 - h) * 0.5f;
-            v1 = v0 + h;
+            r.v0 = (1 - h) * 0.5f;
+            r.v1 = r.v0 + h;
         } else {
             const float w = spriteAspect / rectAspect;
-            u0 = (1 - w) * 0.5f;
-            u1 = u0 + w;
+            r.u0 = (1 - w) * 0.5f;
+            r.u1 = r.u0 + w;
         }
     }
+    return r;
+}
+
+bool UIDrawer::DrawGlyph(const SpriteGlyph& glyph, const Image& image, const UISystem::DrawEntry& entry,
+                         const Quad& quad, Color& face, bool& outline) {
+    if (!glyphDrawer_.CanDraw(glyph)) return false;
+    const Region r = RegionOf(image, entry);
+    const Vector2 topLeft = quad.At(r.u0, r.v1), topRight = quad.At(r.u1, r.v1);
+    const Vector2 bottomLeft = quad.At(r.u0, r.v0);
+    const float width = glm::length(topRight - topLeft), height = glm::length(bottomLeft - topLeft);
+    const float inset = glyph.background ? kGlyphInset : 1.0f;
+    const GlyphDrawer::Picture picture = glyphDrawer_.Fit(glyph, width * inset, height * inset);
+    // An emoji the font lacks: the sprite stays a block rather than an empty background.
+    if (glyph.kind == SpriteGlyph::Kind::Emoji && !picture.texture) return false;
+
+    outline = glyph.background.has_value();
+    if (glyph.background) {
+        face = SceneStyle::Multiply(entry.color, *glyph.background);
+        DrawImage(image, entry, quad, face);
+    }
+    if (image.type == ImageType::Filled && image.fillAmount <= 0) return true;
+    // The glyph keeps its own colours: only the selectable's tint and the image's alpha reach it.
+    Color tint = image.tint();
+    tint.a = entry.color.a;
+    const Vector2 center = quad.At((r.u0 + r.u1) * 0.5f, (r.v0 + r.v1) * 0.5f);
+    if (quad.axisAligned() || width <= 0 || height <= 0)
+        glyphDrawer_.Place(picture, center, tint);
+    else
+        glyphDrawer_.Place(picture, center, tint, (topRight - topLeft) / width,
+                           (bottomLeft - topLeft) / height);
+    return true;
+}
+
+void UIDrawer::DrawImage(const Image& image, const UISystem::DrawEntry& entry, const Quad& quad,
+                         Color color) {
+    const Region region = RegionOf(image, entry);
+    const float u0 = region.u0, v0 = region.v0, u1 = region.u1, v1 = region.v1;
     if (image.type != ImageType::Filled) {
         FillPart(quad, u0, v0, u1, v1, color);
         return;
