@@ -3,7 +3,8 @@
 // Hei for Chinese, Japanese and Korean, each opened once per size and style. Every code point is
 // drawn with the first face that has it (the CJK face first for wide glyphs). Advances, glyph
 // presence and opened fonts are cached. Texts name fonts the backend does not have; they are drawn
-// with these faces (logged once per name).
+// with these faces (logged once per name; the game's art fonts under "Font/" once for all, as
+// information).
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,8 @@ struct FontKey {
 class FontLibrary {
   public:
     static constexpr int32_t kMaxSize = 512;
+    // Where the game's own (art) fonts are named from.
+    static constexpr std::string_view kArtFontFolder = "Font/";
 
     FontLibrary();
     ~FontLibrary();
@@ -48,7 +51,7 @@ class FontLibrary {
     // Distance between lines: the larger of the two faces', so that it does not depend on the text.
     float LineSkip(int32_t size) const;
     float Ascent(FontKey key) const;
-    // Logs once per font name that the backend does not have.
+    // Logs once per font name that the backend does not have (once for all art fonts).
     void CheckFontName(std::string_view name) const;
     size_t openFonts() const { return fonts_.size(); }
 
@@ -67,6 +70,7 @@ class FontLibrary {
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     mutable std::unordered_set<std::string, NameHash, std::equal_to<>> warned_;
+    mutable bool artFontNoted_ = false;
 };
 
 }  // namespace engine::sdl
