@@ -13,6 +13,19 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// "540x960": both sides whole numbers from kMinWindowSide to kMaxWindowSide.
+std::optional<std::pair<int32_t, int32_t>> ParseWindowSize(const std::string& text) {
+    constexpr int32_t kMinWindowSide = 64;
+    constexpr int32_t kMaxWindowSide = 16384;
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    int32_t w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return std::nullopt;
+    if (w < kMinWindowSide || h < kMinWindowSide || w > kMaxWindowSide || h > kMaxWindowSide)
+        return std::nullopt;
+    return std::pair{w, h};
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -23,6 +36,7 @@ std::string HelpText() {
            "  --seed S         seed of the shared random generator (default 1)\n"
            "  --save-dir DIR   folder of the save store (default $XDG_DATA_HOME/hospital)\n"
            "  --screenshot FILE  draw frame N (--frames, default 5) into FILE as a PNG and exit\n"
+           "  --window WxH     open a window of W x H pixels (default: fit the screen, portrait)\n"
            "  --help           show this text\n";
 }
 
@@ -66,11 +80,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             o.screenshot = v;
+        } else if (arg == "--window") {
+            if (!value(v)) return fail("--window needs a size WxH, e.g. 540x960");
+            o.window = ParseWindowSize(v);
+            if (!o.window) return fail("--window needs a size WxH with sides from 64 to 16384, e.g. 540x960");
         } else {
             return fail("unknown option '" + arg + "'");
         }
     }
     if (o.frames && o.minutes) return fail("--frames and --minutes cannot be combined");
+    if (o.window && o.headless) return fail("--window and --headless cannot be combined");
+    if (o.window && !o.screenshot.empty()) return fail("--window and --screenshot cannot be combined");
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -15,6 +16,8 @@ struct Options {
     uint32_t seed = 1;
     std::string saveDir;
     std::string screenshot;  // draw a frame into this PNG and exit
+    // The window's inner size; none fits the window to the screen it opens on.
+    std::optional<std::pair<int32_t, int32_t>> window;
     bool help = false;
 };
 

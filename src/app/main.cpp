@@ -9,10 +9,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/Options.h"
 #include "core/PlayerData.h"
+#include "core/PlayerDataJson.h"
 #include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
 #include "core/RegisterAllTypes.h"
@@ -30,12 +32,14 @@ namespace {
 
 constexpr const char* kBootScene = "Login";
 
-// The data folder of the store, the log and the local records.
+// The data folder of the store, the log and the local records, as an absolute path: the summary
+// names the folder used, whatever directory the run started in.
 std::optional<std::filesystem::path> DataFolder(const std::string& saveDir) {
     auto folder = engine::StorePaths::Folder(saveDir);
     if (!folder) return std::nullopt;
     std::error_code ec;
     std::filesystem::create_directories(*folder, ec);
+    if (auto full = std::filesystem::weakly_canonical(*folder, ec); !ec) folder = std::move(full);
     engine::log::OpenFile((*folder / "hospital.log").string());
     return folder;
 }
@@ -48,7 +52,35 @@ int32_t CreatedPatients(const PlayerData& data) {
     return count ? *count : 0;
 }
 
-void PrintPlayer(engine::KeyValueStore& store) {
+// What the run did with the save record: continued the stored one or made a new one.
+enum class RecordStart { New, Continued, ReplacedUnreadable };
+
+// Read before the game reads the store, the way the game will read it.
+RecordStart RecordInStore(engine::KeyValueStore& store) {
+    const std::string key(PlayerMgr::kStoreKey);
+    if (!store.HasKey(key) || store.GetString(key).empty()) return RecordStart::New;
+    return PlayerDataJson::Read(store.GetString(key)).data ? RecordStart::Continued
+                                                           : RecordStart::ReplacedUnreadable;
+}
+
+const char* RecordStartText(RecordStart start) {
+    switch (start) {
+        case RecordStart::New:
+            return "new";
+        case RecordStart::Continued:
+            return "continued";
+        case RecordStart::ReplacedUnreadable:
+            return "new (the stored one was unreadable and is kept aside)";
+    }
+    return "new";
+}
+
+// As the resource bar shows a rating: whole per cent of the record's hundredths.
+std::string Percent(int32_t rating) {
+    return std::to_string(rating / 100) + "%";
+}
+
+void PrintPlayer(engine::KeyValueStore& store, RecordStart start) {
     if (!PlayerMgr::HasInstance() || !PlayerMgr::GetInstance().HasData()) {
         std::cout << "  player:      no record loaded\n";
         return;
@@ -58,13 +90,14 @@ void PrintPlayer(engine::KeyValueStore& store) {
     const size_t saved = store.HasKey(key) ? store.GetString(key).size() : 0;
     // The game's own words beside the figures, in the player's language.
     LanguageMgr& texts = LanguageMgr::GetInstance();
-    std::cout << "  language:    " << texts.GetLanguageText("kq_settings04") << "\n"
+    std::cout << "  record:      " << RecordStartText(start) << "\n"
+              << "  language:    " << texts.GetLanguageText("kq_settings04") << "\n"
               << "  gold:        " << data.gold << " " << texts.GetLanguageText("h_item_01") << "\n"
               << "  diamonds:    " << data.diamond << " " << texts.GetLanguageText("h_item_02") << "\n"
               << "  level:       " << texts.GetLanguageText("h_level_num") << " " << data.playerLv << "\n"
               << "  experience:  " << data.playerExp << "\n"
-              << "  happiness:   " << data.happy << "\n"
-              << "  cleanliness: " << data.clean << "\n"
+              << "  happiness:   " << Percent(data.happy) << "\n"
+              << "  cleanliness: " << Percent(data.clean) << "\n"
               << "  patients:    " << CreatedPatients(data) << " created\n"
               << "  play time:   " << data.GameRunTime << " s\n"
               << "  save record: " << saved << " bytes\n";
@@ -118,7 +151,13 @@ const char* ModeName(RunMode mode) {
     return "headless";
 }
 
-void PrintSummary(engine::Engine& engine, RunMode mode, const std::string& storePath, const PageLog& pages) {
+// What the run started from and where it keeps its files.
+struct RunFacts {
+    RecordStart record = RecordStart::New;
+    std::string storePath;
+};
+
+void PrintSummary(engine::Engine& engine, RunMode mode, const RunFacts& facts, const PageLog& pages) {
     const engine::Time& t = engine.time();
     std::cout << "hospital: " << ModeName(mode) << " run finished\n"
               << "  frames:      " << t.frameCount << "\n"
@@ -128,17 +167,17 @@ void PrintSummary(engine::Engine& engine, RunMode mode, const std::string& store
               << engine.scenes().activeScene().ObjectCount() + engine.scenes().persistentScene().ObjectCount()
               << "\n"
               << "  components:  " << engine.ComponentCount() << "\n";
-    PrintPlayer(engine::Platform::Get().store());
+    PrintPlayer(engine::Platform::Get().store(), facts.record);
     PrintPages(pages);
-    std::cout << "  save store:  " << (storePath.empty() ? "none" : storePath) << "\n";
+    std::cout << "  save store:  " << (facts.storePath.empty() ? "none" : facts.storePath) << "\n";
 }
 
 // Every run ends here. The quit hooks run once (closing the window or the game itself may have
 // run them already); the root object saves the record in them, and the store then writes it.
-void Shutdown(engine::Engine& engine, RunMode mode, const std::string& storePath, const PageLog& pages) {
+void Shutdown(engine::Engine& engine, RunMode mode, const RunFacts& facts, const PageLog& pages) {
     if (!engine.quitRequested()) engine.Quit();
     engine::Platform::Get().store().Flush();
-    PrintSummary(engine, mode, storePath, pages);
+    PrintSummary(engine, mode, facts, pages);
 }
 
 // The frames asked on the command line, if any.
@@ -158,6 +197,14 @@ int RunScreenshot(engine::Engine& engine, const app::Options& options) {
 int RunWindow(engine::Engine& engine, const app::Options& options) {
     engine::sdl::WindowOptions window;
     window.maxFrames = AskedFrames(options).value_or(0);
+    if (options.window) std::tie(window.width, window.height) = *options.window;
+    // Esc is the phone's back button: the page manager closes the top page or asks to quit.
+    window.onBack = [&engine] {
+        if (UIManager::HasInstance())
+            UIManager::GetInstance().OnBackButton();
+        else
+            engine.Post(engine::AppEvent::Quit);
+    };
     return engine::sdl::RunWindow(engine, window);
 }
 
@@ -166,6 +213,26 @@ int RunHeadless(engine::Engine& engine, const app::Options& options) {
     for (int64_t i = 0; i < frames && !engine.quitRequested(); ++i)
         engine.Step();
     return 0;
+}
+
+// A window when one can be shown, else headless. A display variable with no server behind it would
+// give SDL's offscreen driver: an invisible game that never ends. None when the window was asked
+// by size and cannot be shown.
+std::optional<RunMode> ChooseMode(const app::Options& options) {
+    if (!options.screenshot.empty()) return RunMode::Screenshot;
+    if (options.headless) return RunMode::Headless;
+    std::string problem = "no display is set (DISPLAY, WAYLAND_DISPLAY)";
+    if (engine::sdl::HasDisplay()) {
+        const engine::sdl::VideoCheck video = engine::sdl::CheckVideo();
+        if (video.usable) return RunMode::Window;
+        problem = video.problem;
+    }
+    if (options.window) {
+        std::cerr << "hospital: cannot open the window asked by --window: " << problem << "\n";
+        return std::nullopt;
+    }
+    if (engine::sdl::HasDisplay()) std::cerr << "hospital: no window: " << problem << "; running headless\n";
+    return RunMode::Headless;
 }
 
 int Run(engine::Engine& engine, RunMode mode, const app::Options& options) {
@@ -195,13 +262,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    const std::optional<RunMode> chosen = ChooseMode(options);
+    if (!chosen) return 2;
+    const RunMode mode = *chosen;
+
     RegisterAllTypes();
     // A window runs on real time; headless runs and screenshots step fixed frames.
-    RunMode mode = RunMode::Headless;
-    if (!options.screenshot.empty())
-        mode = RunMode::Screenshot;
-    else if (!options.headless && engine::sdl::HasDisplay())
-        mode = RunMode::Window;
     engine::Engine::Options engineOptions;
     engineOptions.fixedStep = mode != RunMode::Window;
     engineOptions.seed = options.seed;
@@ -211,10 +277,12 @@ int main(int argc, char** argv) {
         std::cerr << "hospital: no folder for the save store: set --save-dir, XDG_DATA_HOME or HOME\n";
         return 1;
     }
-    const std::string storePath = (*folder / engine::StorePaths::kFileName).string();
     engine::PlatformSettings platform;
     platform.dataFolder = folder;
     engine::Platform::Get().Configure(std::move(platform));
+    RunFacts facts;
+    facts.storePath = (*folder / engine::StorePaths::kFileName).string();
+    facts.record = RecordInStore(engine::Platform::Get().store());
     engine.Service<engine::Assets>();  // installs the scene loader
     PageLog pages;
     if (!engine.scenes().LoadScene(kBootScene)) {
@@ -223,6 +291,6 @@ int main(int argc, char** argv) {
     }
 
     const int result = Run(engine, mode, options);
-    Shutdown(engine, mode, storePath, pages);
+    Shutdown(engine, mode, facts, pages);
     return result;
 }

@@ -55,6 +55,8 @@ void UILoading::RegisterComponents() {
     ShowTitle(logo_ch.Get(), LanguageId::ChineseSimplified);
     ShowTitle(logo_tw.Get(), LanguageId::ChineseTraditional);
     ShowTitle(logo_en.Get(), LanguageId::English);
+    // The template shows every title; the refresh that picks one comes a frame after the show.
+    UpdateLogoTitle();
 }
 
 void UILoading::Refresh() {

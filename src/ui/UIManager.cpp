@@ -9,11 +9,13 @@
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectLayout.h"
 #include "services/CrashlyticsMgr.h"
+#include "ui/PromptText.h"
 #include "ui/UICameraRenderTexture.h"
 #include "ui/UIEvent.h"
 #include "ui/UIMoneyGroup.h"
@@ -184,6 +186,40 @@ std::vector<UIBase*> UIManager::ActivePages() const {
     for (const auto& [name, page] : m_allPages)
         if (page->IsActive()) active.push_back(page.get());
     return active;
+}
+
+namespace {
+
+bool IsBackBand(PageType type) {
+    return type == PageType::Normal || type == PageType::PopUp;
+}
+
+}  // namespace
+
+UIBase* UIManager::GetBackPage() const {
+    UIBase* top = nullptr;
+    for (const auto& [name, page] : m_allPages) {
+        if (!IsBackBand(page->m_pageType) || name == kLoadingPage || !page->IsActive()) continue;
+        if (!top || page->GetSortingOrder() > top->GetSortingOrder()) top = page.get();
+    }
+    return top;
+}
+
+void UIManager::OnBackButton() {
+    if (IsLocking()) return;
+    if (UIBase* top = GetBackPage()) {
+        top->OnTouchCloseMe();
+        return;
+    }
+    engine::Engine& engine = engine::Engine::Current();
+    const double now = engine.time().realtimeSinceStartup;
+    if (quitAskedAt_ && now - *quitAskedAt_ <= kQuitAskSeconds) {
+        quitAskedAt_.reset();
+        engine.Post(engine::AppEvent::Quit);
+        return;
+    }
+    quitAskedAt_ = now;
+    PromptText::CreatePromptText(kQuitAskKey);
 }
 
 void UIManager::GuideCloseOtherPages() {

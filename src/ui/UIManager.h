@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +74,17 @@ class UIManager : public Strake::Common::Singleton<UIManager> {
     UIBase* GetMaxSortingOrder(PageType type, const UIBase* page) const;
     int32_t GetShowPageMaxOrder(PageType type) const;
 
+    // The back button. It closes the top page the player opened (the open page of the normal and
+    // pop-up bands with the highest order, the loading page left out) as touching its backdrop
+    // does. With none open it asks to quit: a first press shows "press again to exit", a second
+    // one within kQuitAskSeconds quits through the application's quit path. While the interface
+    // is locked it does nothing.
+    static constexpr double kQuitAskSeconds = 2.5;  // about as long as the toast shows
+    static constexpr const char* kQuitAskKey = "kq_tip15";
+    void OnBackButton();
+    // The page the back button closes; none without one.
+    UIBase* GetBackPage() const;
+
     void GuideCloseOtherPages();
     void ClosePages();
     void DeletePage(const std::string& pageName);
@@ -133,4 +145,5 @@ class UIManager : public Strake::Common::Singleton<UIManager> {
     engine::Dictionary<std::string, std::vector<PendingShow>> pendingShows_;
     // Pages taken out of the registry by DeletePage; their objects still refer to them.
     std::vector<std::unique_ptr<UIBase>> deletedPages_;
+    std::optional<double> quitAskedAt_;  // real time of the back press that asked to quit
 };

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <stdexcept>
+
 #include "engine/input/Input.h"
 #include "engine/render/sdl/InputMapper.h"
 #include "engine/scene/GameObject.h"
@@ -46,6 +48,14 @@ SDL_Event WindowEvent(Uint8 what) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = what;
+    return e;
+}
+
+SDL_Event Key(SDL_Keycode key, Uint8 repeat = 0) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat;
     return e;
 }
 
@@ -169,6 +179,33 @@ TEST_F(InputMapperTest, FocusAndCloseAreApplicationEvents) {
     Frame();
     EXPECT_EQ(probe.quits, 1);
     EXPECT_TRUE(engine().quitRequested());
+}
+
+TEST_F(InputMapperTest, EscAndTheBackKeyPressTheBackButtonOncePerPress) {
+    int presses = 0;
+    mapper.SetBackHandler([&presses] { ++presses; });
+    struct Case {
+        SDL_Event event;
+        int presses;
+        const char* what;
+    };
+    const Case cases[] = {
+        {Key(SDLK_ESCAPE), 1, "Esc"},
+        {Key(SDLK_ESCAPE, 1), 0, "a held Esc repeating"},
+        {Key(SDLK_AC_BACK), 1, "the back key"},
+        {Key(SDLK_BACKSPACE), 0, "another key"},
+    };
+    for (const Case& c : cases) {
+        presses = 0;
+        mapper.Handle(c.event);
+        EXPECT_EQ(presses, c.presses) << c.what;
+    }
+
+    mapper.SetBackHandler([] { throw std::runtime_error("page gone"); });
+    mapper.Handle(Key(SDLK_ESCAPE));
+    ExpectError("page gone");  // caught at the boundary: the window goes on
+    mapper.SetBackHandler(nullptr);
+    mapper.Handle(Key(SDLK_ESCAPE));
 }
 
 }  // namespace

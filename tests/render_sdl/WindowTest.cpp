@@ -42,6 +42,28 @@ struct SimulatedUser : engine::Component {
     void OnApplicationQuit() override { quitHookRan = true; }
 };
 
+// Reads the window and the display from inside the running window, then presses Esc.
+struct WindowProbe : engine::Component {
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_Rect window{0, 0, 0, 0};
+    bool resizable = false;
+    int frame = 0;
+    void Update() override {
+        if (++frame != 3) return;
+        SDL_Window* w = engine::sdl::SdlBackend::Get().target()->window();
+        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(w), &usable);
+        SDL_GetWindowPosition(w, &window.x, &window.y);
+        SDL_GetWindowSize(w, &window.w, &window.h);
+        resizable = (SDL_GetWindowFlags(w) & SDL_WINDOW_RESIZABLE) != 0;
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(w);
+        e.key.keysym.sym = SDLK_ESCAPE;
+        e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+        SDL_PushEvent(&e);
+    }
+};
+
 bool DisplayRequired() {
     const char* v = std::getenv("HOSPITAL_REQUIRE_DISPLAY");
     return v && std::string_view(v) == "1";
@@ -74,6 +96,38 @@ TEST_F(SdlWindow, OpensTakesAClickAndClosesThroughTheQuitPath) {
     EXPECT_TRUE(engine().quitRequested());
     EXPECT_LT(user.frame, 300) << "the window closed before the frame limit";
     EXPECT_FALSE(engine::sdl::SdlBackend::Get().attached()) << "the window is gone";
+}
+
+TEST_F(SdlWindow, FitsTheDisplaysUsableAreaInPortraitAndEscReachesTheBackButton) {
+    if (!engine::sdl::HasDisplay()) {
+        if (DisplayRequired()) FAIL() << "no display under xvfb-run";
+        GTEST_SKIP() << "no display (the xvfb ctest runs this)";
+    }
+    auto& probe = engine::GameObject::Create("Probe").AddComponent<WindowProbe>();
+    engine::sdl::WindowOptions options;
+    options.maxFrames = 300;
+    options.vsync = false;
+    int backPresses = 0;
+    options.onBack = [&] {
+        ++backPresses;
+        engine().Post(engine::AppEvent::Quit);
+    };
+    const int result = engine::sdl::RunWindow(engine(), options);
+    if (result != 0 && !DisplayRequired()) GTEST_SKIP() << "the display did not give a window";
+    ASSERT_EQ(result, 0);
+
+    const SDL_Rect& u = probe.usable;
+    const SDL_Rect& w = probe.window;
+    ASSERT_GT(u.w, 0);
+    EXPECT_GE(w.x, u.x);
+    EXPECT_GE(w.y, u.y);
+    EXPECT_LE(w.x + w.w, u.x + u.w) << "the window's right edge is on the screen";
+    EXPECT_LE(w.y + w.h, u.y + u.h) << "the window's bottom edge is on the screen";
+    EXPECT_EQ(w.w * 16, w.h * 9) << w.w << "x" << w.h << " is portrait 9:16";
+    EXPECT_GE(w.h, u.h * 8 / 10) << "the window uses most of the screen's height";
+    EXPECT_TRUE(probe.resizable);
+    EXPECT_EQ(backPresses, 1);
+    EXPECT_LT(probe.frame, 300) << "Esc's handler closed the window through the quit path";
 }
 
 }  // namespace

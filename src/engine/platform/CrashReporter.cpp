@@ -43,13 +43,23 @@ const EnumTable<DependencyStatus>& EnumNames(DependencyStatus) {
 void CrashReporter::CheckAndFixDependencies(std::function<void(DependencyStatus)> done) {
     const DependencyScript script = script_;
     later_.Later(script.afterFrames, [this, status = script.status, done = std::move(done)] {
-        if (status == DependencyStatus::Available) ready_ = true;
+        if (status == DependencyStatus::Available) BecomeReady();
         if (done) done(status);
     });
 }
 
 void CrashReporter::SetFile(std::optional<std::filesystem::path> file) {
     file_ = file ? JsonLinesFile(std::move(*file)) : JsonLinesFile();
+}
+
+void CrashReporter::BecomeReady() {
+    if (ready_) return;
+    ready_ = true;
+    if (pendingUserId_) userId_ = std::move(*pendingUserId_);
+    pendingUserId_.reset();
+    for (const auto& [key, value] : pendingKeys_)
+        keys_.Set(key, value);
+    pendingKeys_.Clear();
 }
 
 bool CrashReporter::Ready(std::string_view what) {
@@ -63,11 +73,14 @@ void CrashReporter::SetCollectionEnabled(bool on) {
 }
 
 void CrashReporter::SetUserId(std::string_view id) {
-    if (Ready("a user id")) userId_ = id;
+    if (ready_)
+        userId_ = id;
+    else
+        pendingUserId_ = std::string(id);
 }
 
 void CrashReporter::SetCustomKey(std::string_view key, std::string_view value) {
-    if (Ready("a custom key")) keys_.Set(std::string(key), std::string(value));
+    (ready_ ? keys_ : pendingKeys_).Set(std::string(key), std::string(value));
 }
 
 void CrashReporter::Log(std::string_view message) {

@@ -1,7 +1,8 @@
 #pragma once
 // The crash reporter, standing in: it becomes ready once its dependency check (answered a few
-// frames later, as scripted) reports the dependencies available; until then everything it is
-// given is dropped. A user id, custom keys, recent log lines and the latest non-fatal exception
+// frames later, as scripted) reports the dependencies available. The user id and custom keys set
+// before then are kept and apply when it becomes ready; log lines and exception reports given
+// before then are dropped. A user id, custom keys, recent log lines and the latest non-fatal exception
 // reports are kept in memory, and each report is also appended to a JSON-lines file when one is set. Nothing
 // is sent anywhere.
 
@@ -85,19 +86,23 @@ class CrashReporter {
     const std::deque<std::string>& LogLines() const { return log_; }
     // The latest reports, oldest first.
     const History<CrashReport>& Reports() const { return reports_; }
-    // Calls dropped because the reporter was not ready.
+    // Log lines and reports dropped because the reporter was not ready.
     int64_t DroppedCalls() const { return dropped_; }
 
     static nlohmann::ordered_json ToJson(const CrashReport& report);
 
   private:
     bool Ready(std::string_view what);
+    void BecomeReady();
 
     DependencyScript script_;
     bool ready_ = false;
     bool collectionEnabled_ = true;
     std::string userId_;
     Dictionary<std::string, std::string> keys_;
+    // Set before the reporter was ready; applied when it becomes ready.
+    std::optional<std::string> pendingUserId_;
+    Dictionary<std::string, std::string> pendingKeys_;
     std::deque<std::string> log_;
     size_t logBytes_ = 0;
     History<CrashReport> reports_{kMaxReports};

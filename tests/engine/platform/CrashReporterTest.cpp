@@ -25,7 +25,7 @@ void FeedEverything(CrashReporter& reporter) {
     reporter.RecordException("std::runtime_error", "boom");
 }
 
-TEST_F(CrashReporterTest, NothingIsKeptUntilTheDependencyCheckAnswersAvailable) {
+TEST_F(CrashReporterTest, SettingsWaitForReadinessWhileLogLinesAndReportsAreDropped) {
     CrashReporter reporter;
     reporter.SetDependencyScript({DependencyStatus::Available, 3});
     std::optional<DependencyStatus> answer;
@@ -34,16 +34,22 @@ TEST_F(CrashReporterTest, NothingIsKeptUntilTheDependencyCheckAnswersAvailable) 
     StepFrames(2);
     EXPECT_FALSE(answer) << "the check answers asynchronously, three frames later";
     EXPECT_FALSE(reporter.IsReady());
-    FeedEverything(reporter);
+    EXPECT_EQ(reporter.CustomKeys().Count(), 0u) << "keys wait until the reporter is ready";
+    reporter.SetCustomKey("Button0", "Settings");  // the latest value before readiness wins
+    reporter.SetCustomKey("CountryCode", "JP");
 
     StepFrames(1);
     EXPECT_EQ(answer, DependencyStatus::Available);
     EXPECT_TRUE(reporter.IsReady());
-    EXPECT_TRUE(reporter.UserId().empty());
-    EXPECT_EQ(reporter.CustomKeys().Count(), 0u);
+    EXPECT_EQ(reporter.UserId(), "player");
+    EXPECT_EQ(reporter.CustomKeys().Keys(), (std::vector<std::string>{"Button0", "CountryCode"}));
+    EXPECT_EQ(*reporter.CustomKey("Button0"), "Settings");
     EXPECT_TRUE(reporter.LogLines().empty());
     EXPECT_TRUE(reporter.Reports().empty());
-    EXPECT_EQ(reporter.DroppedCalls(), 8);
+    EXPECT_EQ(reporter.DroppedCalls(), 2) << "one log line and one report";
+    for (const engine::log::Line& line : engine::log::Captured())
+        EXPECT_EQ(line.text.find("custom key"), std::string::npos)
+            << "no warning for a kept key: " << line.text;
 
     FeedEverything(reporter);
     ASSERT_EQ(reporter.Reports().size(), 1u);

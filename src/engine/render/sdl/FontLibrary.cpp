@@ -159,6 +159,16 @@ float FontLibrary::Ascent(FontKey key) const {
 
 void FontLibrary::CheckFontName(std::string_view name) const {
     if (std::find(kKnownNames.begin(), kKnownNames.end(), name) != kKnownNames.end()) return;
+    // The game's own fonts are art, and there is no art: expected, so said once, for all of them.
+    if (name.starts_with(kArtFontFolder)) {
+        if (artFontNoted_) return;
+        artFontNoted_ = true;
+        log::Info(
+            "fonts: the game's art fonts ({}...) are not installed; texts are drawn with DejaVu Sans / "
+            "WenQuanYi Micro Hei",
+            kArtFontFolder);
+        return;
+    }
     if (warned_.find(name) != warned_.end()) return;
     warned_.emplace(name);
     log::Warning("fonts: no font '{}'; its texts are drawn with DejaVu Sans / WenQuanYi Micro Hei", name);

@@ -3,8 +3,9 @@
 // Hei for Chinese, Japanese and Korean, each opened once per size and style. Every code point is
 // drawn with the first face that has it (the CJK face first for wide glyphs). Advances, glyph
 // presence and opened fonts are cached. Texts name fonts the backend does not have; they are drawn
-// with these faces (logged once per name). Sprites are drawn with a colour emoji font when there is
-// one (a bitmap font of one size, scaled by whoever draws its glyphs).
+// with these faces (logged once per name; the game's art fonts under "Font/" once for all, as
+// information). Sprites are drawn with a colour emoji font when there is one (a bitmap font of one
+// size, scaled by whoever draws its glyphs).
 
 #include <cstdint>
 #include <functional>
@@ -37,6 +38,8 @@ class FontLibrary {
     static constexpr const char* kEmojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     // The emoji font's only bitmap size; it opens at no other.
     static constexpr int32_t kEmojiStrike = 109;
+    // Where the game's own (art) fonts are named from.
+    static constexpr std::string_view kArtFontFolder = "Font/";
 
     // Without the emoji font (one information line) sprites stay colour blocks.
     explicit FontLibrary(std::string emojiFile = kEmojiFile);
@@ -56,7 +59,7 @@ class FontLibrary {
     bool hasEmoji() const { return hasEmoji_; }
     // The emoji font, opened on first use; nullptr without it.
     _TTF_Font* EmojiFont() const;
-    // Logs once per font name that the backend does not have.
+    // Logs once per font name that the backend does not have (once for all art fonts).
     void CheckFontName(std::string_view name) const;
     size_t openFonts() const { return fonts_.size(); }
 
@@ -78,6 +81,7 @@ class FontLibrary {
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     mutable std::unordered_set<std::string, NameHash, std::equal_to<>> warned_;
+    mutable bool artFontNoted_ = false;
 };
 
 }  // namespace engine::sdl

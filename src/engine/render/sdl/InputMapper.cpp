@@ -64,6 +64,14 @@ void InputMapper::Handle(const SDL_Event& e) {
                 Engine::Current().Post(AppEvent::FocusLost);
             }
             break;
+        case SDL_KEYDOWN:
+            if (e.key.repeat == 0 && onBack_ &&
+                (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) {
+                // A copy: the handler may replace itself (closing the window, say).
+                const std::function<void()> handler = onBack_;
+                Engine::Current().Guard("back button", handler);
+            }
+            break;
         case SDL_QUIT:
             if (!quit_) Engine::Current().Post(AppEvent::Quit);
             quit_ = true;

@@ -3,10 +3,15 @@
 // 0 (down, move, up; holding it still is a long press); the wheel is a two-finger pinch around the
 // pointer (fingers 0 and 1 side by side, moving apart for a wheel turned away from the user, together
 // for one turned towards the user, lifted a few frames after the wheel stops); window focus and
-// close are the application's focus and quit events. Window points are mapped onto the game's
-// letterboxed screen; a press in the bars is ignored, a drag out of the screen is held at its edge.
+// close are the application's focus and quit events; Esc (and a back key) is the phone's back
+// button, handed to the back handler once per press (a held key repeats nothing). Window points are mapped
+// onto the game's letterboxed screen; a press in the bars is ignored, a drag out of the screen is held at its
+// edge.
 
 #include <SDL.h>
+
+#include <functional>
+#include <utility>
 
 #include "engine/base/Math.h"
 #include "engine/render/sdl/Viewport.h"
@@ -24,6 +29,9 @@ class InputMapper {
     // The screen's place in the window; pixelRatio converts event coordinates into output pixels.
     void SetViewport(const Viewport& viewport, float pixelRatio = 1);
     const Viewport& viewport() const { return viewport_; }
+
+    // What the back button does; none ignores it.
+    void SetBackHandler(std::function<void()> handler) { onBack_ = std::move(handler); }
 
     // Delivers one event to the running engine (queued for its next platform-events phase).
     void Handle(const SDL_Event& event);
@@ -56,6 +64,7 @@ class InputMapper {
     bool quit_ = false;
     Vector2 pointer_{0, 0};  // window point of the last mouse event
     Pinch pinch_;
+    std::function<void()> onBack_;
 };
 
 }  // namespace engine::sdl

@@ -29,8 +29,7 @@ std::unique_ptr<RenderTarget> RenderTarget::Window(const WindowSettings& s) {
         return nullptr;
     }
     t->video_ = true;
-    t->window_ = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                  std::max(1, s.width), std::max(1, s.height),
+    t->window_ = SDL_CreateWindow(s.title.c_str(), s.x, s.y, std::max(1, s.width), std::max(1, s.height),
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!t->window_) {
         log::Error("render: cannot open a window: {}", SDL_GetError());

@@ -28,6 +28,8 @@ class RenderTarget {
     struct WindowSettings {
         int32_t width = 540;
         int32_t height = 960;
+        int32_t x = SDL_WINDOWPOS_CENTERED;  // of the inner area, on the desktop
+        int32_t y = SDL_WINDOWPOS_CENTERED;
         std::string title = "Hospital";
         bool vsync = true;
     };

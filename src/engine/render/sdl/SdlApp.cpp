@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/base/Log.h"
+#include "engine/camera/Screen.h"
 #include "engine/render/sdl/PngWriter.h"
 #include "engine/render/sdl/SdlBackend.h"
 #include "engine/scene/Engine.h"
@@ -21,24 +22,77 @@ bool IsSet(const char* name) {
     return value && *value;
 }
 
+bool IsHeadlessDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+// Holds SDL's video for one scope (counted by SDL, so a window opened inside shares it).
+class VideoScope {
+  public:
+    VideoScope() : started_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
+    ~VideoScope() {
+        if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    VideoScope(const VideoScope&) = delete;
+    VideoScope& operator=(const VideoScope&) = delete;
+
+    VideoCheck Check() const {
+        if (!started_) return {false, std::string("SDL's video does not start: ") + SDL_GetError()};
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (!driver) return {false, "SDL's video has no driver"};
+        if (IsHeadlessDriver(driver))
+            return {false,
+                    std::string("only SDL's '") + driver + "' video driver answers (no display server)"};
+        return {true, {}};
+    }
+
+  private:
+    bool started_;
+};
+
+// The usable area of the display a centred window opens on (the first one).
+WindowRect UsableArea() {
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0 && SDL_GetDisplayBounds(0, &r) != 0) {
+        log::Warning("render: the display's size is unknown ({}); a 540x960 window", SDL_GetError());
+        return {0, 0, 540, 960 + 80};
+    }
+    return {r.x, r.y, r.w, r.h};
+}
+
 }  // namespace
 
 bool HasDisplay() {
-    if (const char* driver = std::getenv("SDL_VIDEODRIVER")) {
-        const std::string_view d(driver);
-        if (d == "offscreen" || d == "dummy") return false;
-    }
+    if (const char* driver = std::getenv("SDL_VIDEODRIVER"); driver && IsHeadlessDriver(driver)) return false;
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 }
 
+VideoCheck CheckVideo() {
+    return VideoScope().Check();
+}
+
 int RunWindow(Engine& engine, const WindowOptions& options) {
+    const VideoScope video;
+    if (const VideoCheck check = video.Check(); !check.usable) {
+        log::Error("render: no window: {}", check.problem);
+        return 1;
+    }
     SdlBackend& backend = engine.Service<SdlBackend>();
     RenderTarget::WindowSettings settings;
-    settings.width = options.width;
-    settings.height = options.height;
+    if (options.width > 0 && options.height > 0) {
+        settings.width = options.width;
+        settings.height = options.height;
+    } else {
+        const WindowRect fitted = FitWindow(UsableArea(), Screen::kDefaultWidth, Screen::kDefaultHeight);
+        settings.x = fitted.x;
+        settings.y = fitted.y;
+        settings.width = fitted.width;
+        settings.height = fitted.height;
+    }
     settings.title = options.title;
     settings.vsync = options.vsync;
     if (!backend.AttachWindow(settings)) return 1;
+    backend.input().SetBackHandler(options.onBack);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     int64_t frames = 0;
     while (!engine.quitRequested()) {
@@ -48,6 +102,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
         if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
     }
+    backend.input().SetBackHandler(nullptr);
     backend.Detach();
     return 0;
 }

@@ -1,10 +1,13 @@
 #pragma once
 // Running the game in a window, and screenshots. A window run steps the engine about 60 times a
 // second until the window is closed (the game's quit hooks run through the application's quit
-// event) or the frame limit is reached. A screenshot steps the engine and draws the last frame into
-// an offscreen surface with the software renderer, with or without a display, and writes a PNG.
+// event) or the frame limit is reached. Unless a size is given, the window is the largest portrait
+// window of the screen's shape that fits the usable area of the display it opens on. A screenshot steps the
+// engine and draws the last frame into an offscreen surface with the software renderer, with or without a
+// display, and writes a PNG.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -14,11 +17,19 @@ class Engine;
 namespace engine::sdl {
 
 struct WindowOptions {
-    int32_t width = 540;
-    int32_t height = 960;
+    int32_t width = 0;  // inner size; 0 (either side): fitted to the display
+    int32_t height = 0;
     std::string title = "Hospital";
     int64_t maxFrames = 0;  // 0: until the window is closed
     bool vsync = true;
+    // The player pressed Esc (or a back key); run under the engine's guard.
+    std::function<void()> onBack;
+};
+
+// Whether SDL's video answers with a driver that shows windows; otherwise why not.
+struct VideoCheck {
+    bool usable = false;
+    std::string problem;
 };
 
 struct ScreenshotOptions {
@@ -30,6 +41,9 @@ struct ScreenshotOptions {
 // Whether a window can be shown: an X11 or Wayland display is set and SDL is not asked for its
 // offscreen or dummy video driver.
 bool HasDisplay();
+// Starts SDL's video once to see which driver answers: a display variable whose server is not
+// there makes SDL fall back to its offscreen driver, where a window is never seen.
+VideoCheck CheckVideo();
 // 0 after the window was closed or the frames ran; 1 when no window could be opened (logged).
 int RunWindow(Engine& engine, const WindowOptions& options = {});
 // False (logged) when the picture could not be made or written.

@@ -1,8 +1,34 @@
 #include "engine/render/sdl/Viewport.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace engine::sdl {
+
+namespace {
+
+// Window managers put a title bar above the inner area; the usable area does not leave room for it.
+constexpr int32_t kTitleBarRoom = 40;
+// Steps of the ratio a window keeps even on a display too small for it.
+constexpr int32_t kMinSteps = 16;
+
+}  // namespace
+
+WindowRect FitWindow(const WindowRect& usable, int32_t screenWidth, int32_t screenHeight) {
+    const int32_t divisor = std::gcd(std::max(1, screenWidth), std::max(1, screenHeight));
+    const int32_t stepW = std::max(1, screenWidth) / divisor;
+    const int32_t stepH = std::max(1, screenHeight) / divisor;
+    const int32_t room = usable.height > 4 * kTitleBarRoom ? kTitleBarRoom : 0;
+    const int32_t availW = std::max(0, usable.width);
+    const int32_t availH = std::max(0, usable.height - room);
+    const int32_t steps = std::max(kMinSteps, std::min(availW / stepW, availH / stepH));
+    WindowRect w;
+    w.width = steps * stepW;
+    w.height = steps * stepH;
+    w.x = usable.x + (availW - w.width) / 2;
+    w.y = usable.y + room + (availH - w.height) / 2;
+    return w;
+}
 
 Viewport Viewport::Fit(int32_t outputWidth, int32_t outputHeight, int32_t screenWidth, int32_t screenHeight) {
     Viewport v;

@@ -10,6 +10,20 @@
 
 namespace engine::sdl {
 
+// A window's inner area on the desktop, in desktop pixels.
+struct WindowRect {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool operator==(const WindowRect&) const = default;
+};
+
+// The window for a screen of this shape: the largest of exactly that shape (in whole steps of the
+// shape's reduced ratio, 9:16 for the portrait screen) that fits the display's usable area below
+// room for a title bar, centred in it.
+WindowRect FitWindow(const WindowRect& usable, int32_t screenWidth, int32_t screenHeight);
+
 struct Viewport {
     int32_t outputWidth = 1;
     int32_t outputHeight = 1;
