@@ -97,7 +97,9 @@ class UIMainMenu final : public UIBase {
     void SaveComponentsOriginPos();
     void SideArrowFlipX(bool flip);
 
-    // Bus listeners.
+    // Bus listeners. The page's own view hooks of the same names stay visible beside them.
+    using UIBase::OnUIViewClosed;
+    using UIBase::OnUIViewOpened;
     void OnUIViewOpened(int32_t key, const QEventSystem::Args& args);
     void OnUIViewClosed(int32_t key, const QEventSystem::Args& args);
     void OnClosePage(int32_t key, const QEventSystem::Args& args);
