@@ -28,6 +28,14 @@ std::optional<std::pair<int32_t, int32_t>> ParseWindowSize(const std::string& te
 
 }  // namespace
 
+std::optional<int64_t> FramesOfMinutes(double minutes) {
+    if (!std::isfinite(minutes) || minutes < 0) return std::nullopt;
+    const double frames = std::floor(minutes * 60.0 * 60.0 + 0.5);
+    // 2^63 is the first double past the int64_t range; a cast from it or beyond is undefined.
+    if (!(frames < 0x1p63)) return std::nullopt;
+    return static_cast<int64_t>(frames);
+}
+
 std::string HelpText() {
     return "Usage: hospital [options]\n"
            "  --headless       run without a window, as fast as possible (fixed 1/60 s frames)\n"
@@ -66,8 +74,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.frames = n;
         } else if (arg == "--minutes") {
             double m = 0;
-            if (!value(v) || !ParseNumber(v, m) || !std::isfinite(m) || m < 0)
-                return fail("--minutes needs a number of minutes >= 0");
+            if (!value(v) || !ParseNumber(v, m) || !FramesOfMinutes(m))
+                return fail("--minutes needs a number of minutes from 0 to about 2.56e15");
             o.minutes = m;
         } else if (arg == "--seed") {
             uint32_t s = 0;

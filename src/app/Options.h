@@ -27,6 +27,9 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// The frames of `minutes` of game time at 60 frames a second, rounded; none when the count is not
+// a whole number from 0 to the largest int64_t.
+std::optional<int64_t> FramesOfMinutes(double minutes);
 std::string HelpText();
 
 }  // namespace app

@@ -182,7 +182,7 @@ void Shutdown(engine::Engine& engine, RunMode mode, const RunFacts& facts, const
 
 // The frames asked on the command line, if any.
 std::optional<int64_t> AskedFrames(const app::Options& options) {
-    if (options.minutes) return static_cast<int64_t>(*options.minutes * 60.0 * 60.0 + 0.5);
+    if (options.minutes) return app::FramesOfMinutes(*options.minutes);
     return options.frames;
 }
 
@@ -253,7 +253,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const app::ParseResult parsed = app::ParseOptions(args);
     if (!parsed.error.empty()) {
-        std::cerr << "hospital: " << parsed.error << "\n" << app::HelpText();
+        std::cerr << "hospital: " << parsed.error << " (see --help)\n";
         return 2;
     }
     const app::Options& options = parsed.options;

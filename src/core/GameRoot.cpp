@@ -80,21 +80,24 @@ void GameRoot::OnApplicationQuit() {
     if (PlayerMgr* player = LoadedPlayer()) player->SaveDataNow();
 }
 
+// The listeners of the return read the absence's leave time; after them it is over.
 void GameRoot::Return() {
     if (Inst() != this) return;  // a second root would announce everything twice
     QEventSystem::SendEvent(GameEvent::ApplicationFocus);
+    if (PlayerMgr* player = LoadedPlayer()) player->NoteReturn();
 }
 
-// Within 5 s of the last write the save waits for the spacing (PlayerMgr); a write already waiting
-// goes out now, before the application is away.
+// The leave time is noted whenever the game leaves, for the absence it begins. Within 5 s of the
+// last write the save waits for the spacing (PlayerMgr); a write already waiting goes out now,
+// before the application is away, even in the first 15 s: it was asked for.
 void GameRoot::Leave() {
     if (Inst() != this) return;
-    QEventSystem::SendEvent(GameEvent::ApplicationPause);
-    if (engine::Time::GameTime() <= kNoSaveSeconds) return;
     PlayerMgr* player = LoadedPlayer();
+    if (player) player->NoteLeave();
+    QEventSystem::SendEvent(GameEvent::ApplicationPause);
     if (!player) return;
     if (player->IsSavePending())
         player->FlushPendingSave();
-    else
+    else if (engine::Time::GameTime() > kNoSaveSeconds)
         player->SaveData();
 }

@@ -11,7 +11,8 @@
 
 class GameRoot final : public engine::Component {
   public:
-    // Focus losses and pauses save only after this much game time since start-up.
+    // Focus losses and pauses save only after this much game time since start-up (a save already
+    // waiting is written whenever they come).
     static constexpr double kNoSaveSeconds = 15.0;
 
     // Template type "GameRoot".
@@ -29,9 +30,10 @@ class GameRoot final : public engine::Component {
 
   private:
     static void Forget() { _instance.Reset(); }
-    // Focus lost or paused: announce it and save (the player may not come back).
+    // Focus lost or paused: note the leave time, announce it and save (the player may not come
+    // back).
     void Leave();
-    // Focus back or resumed.
+    // Focus back or resumed: announce it; the absence then ends.
     void Return();
 
     static inline engine::Ref<GameRoot> _instance;

@@ -62,6 +62,9 @@ struct PlayerData {
     std::optional<::TimeTuresureData> TimeTuresureData;
     std::optional<::EventRevenuesInfo> EventRevenuesInfo;
     std::string GameVersion;
+    // Local ticks of the latest wall time the game has seen: day resets and absences count only
+    // time past it. 0 in a record from before it was kept.
+    int64_t latestWallTime = 0;
 
     // Fills an empty GameVersion with the application's version.
     void CheckData(std::string_view appVersion);

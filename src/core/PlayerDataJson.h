@@ -192,6 +192,7 @@ class PlayerDataJson {
         f("TimeTuresureData", s.TimeTuresureData);
         f("EventRevenuesInfo", s.EventRevenuesInfo);
         f("GameVersion", s.GameVersion);
+        f("latestWallTime", s.latestWallTime);
     }
 
     // A map key as stored: an enumeration by member name, an integer as decimal text.

@@ -1,10 +1,12 @@
 #include "core/PlayerDataValidator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
 #include <vector>
 
+#include "core/WallClockGuard.h"
 #include "data/HospitalDataConfig.h"
 #include "data/LevelConfig.h"
 #include "data/MissionsConfig.h"
@@ -243,5 +245,11 @@ int PlayerDataValidator::Validate(PlayerData& data, const Limits& limits) {
         c.Time("EventRevenuesInfo.ReduceRevenuesTime", e.ReduceRevenuesTime);
         c.Time("EventRevenuesInfo.SpeedCureTime", e.SpeedCureTime);
     }
+    // Far ahead of the clock, the latest wall time seen would hold back every day reset and every
+    // absence until the clock caught up; 0 lets the player manager start again from the last save.
+    c.Range("latestWallTime", data.latestWallTime, 0,
+            std::min(engine::DateTime::Now().Ticks() + WallClockGuard::kMaxAheadTicks,
+                     engine::DateTime::MaxValue().Ticks()),
+            int64_t{0});
     return c.fixes;
 }

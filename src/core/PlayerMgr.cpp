@@ -156,6 +156,7 @@ void PlayerMgr::WriteRecord() {
     m_savePending = false;
     m_saveTimer.Dispose();
     m_playerData->lastOffLineTime = engine::DateTime::Now().Ticks();
+    WallClock().Observe(m_playerData->lastOffLineTime);
     const std::string text = PlayerDataJson::Write(*m_playerData);
     if (engine::KeyValueStore* store = Store()) {
         store->SetString(kStoreKey, text);
@@ -634,4 +635,28 @@ void PlayerMgr::SetTaDepartUserData() {
     analytics.SetUserData(UserDataType::upgradeDepItemCount,
                           engine::Value(history.GetHistoryCount(HistoryType::UpgradeFurniture) +
                                         history.GetHistoryCount(HistoryType::UpgradeStaff)));
+}
+
+// ---- the wall clock of the day and absence rules ---------------------------------------------
+
+WallClockGuard PlayerMgr::WallClock() {
+    PlayerData& data = GetData();
+    // A record from before the latest time was kept starts from its last save, unless the clock
+    // has since been set back before it.
+    if (data.latestWallTime <= 0)
+        data.latestWallTime = std::min(data.lastOffLineTime, engine::DateTime::Now().Ticks());
+    return WallClockGuard(data.latestWallTime);
+}
+
+engine::DateTime PlayerMgr::WallClockNow() {
+    return engine::DateTime(WallClock().Observe(engine::DateTime::Now().Ticks()),
+                            engine::DateTimeKind::Local);
+}
+
+void PlayerMgr::NoteLeave() {
+    m_leaveTime = WallClock().Observe(engine::DateTime::Now().Ticks());
+}
+
+WallClockGuard::Span PlayerMgr::CountAbsence(int64_t leftAt) {
+    return WallClock().CountSince(leftAt, engine::DateTime::Now().Ticks());
 }

@@ -20,6 +20,8 @@
 
 #include "core/PlayerData.h"
 #include "core/Singleton.h"
+#include "core/WallClockGuard.h"
+#include "engine/base/DateTime.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/time/Subscription.h"
 #include "hospital/DepartmentType.h"
@@ -129,6 +131,21 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     void SetDefaultUserData();
     void SetTaDepartUserData();
 
+    // ---- the wall clock of the day and absence rules (see WallClockGuard) ------------------
+    // Every day reset and every absence goes through these, so a clock set back changes nothing
+    // and a clock set forward counts once.
+    // The local date-time the day rules read now: never earlier than one they read before.
+    engine::DateTime WallClockNow();
+    // The application lost focus or paused: the leave of an absence, at the time observed now.
+    void NoteLeave();
+    // Back in focus or resumed, after the return was announced: the absence is over.
+    void NoteReturn() { m_leaveTime.reset(); }
+    // The observed leave of the absence being returned from; none outside one.
+    std::optional<int64_t> LeaveTime() const { return m_leaveTime; }
+    // The wall time since `leftAt` that counts as away: none of it already counted, none of a
+    // clock set back.
+    WallClockGuard::Span CountAbsence(int64_t leftAt);
+
   private:
     // The platform's store, asked at each use (start-up or a test may replace it); none without
     // a running engine, and the record then lives in memory only.
@@ -141,6 +158,8 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     void StartPlayTimeCounter();
     void SeedTrophies();
     static double GameTime();
+    // The guard over the record's latest wall time seen.
+    WallClockGuard WallClock();
 
     std::optional<PlayerData> m_playerData;
     double lastSaveTime = -1;  // game time of the last write; -1: never written
@@ -148,4 +167,5 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     bool m_savePending = false;
     engine::Subscription m_saveTimer;
     engine::Subscription m_playTimer;
+    std::optional<int64_t> m_leaveTime;
 };

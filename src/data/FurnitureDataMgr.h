@@ -65,5 +65,5 @@ class FurnitureDataMgr : public Strake::Common::Singleton<FurnitureDataMgr> {
     const std::vector<int32_t>* FindList(const ByHospital<DepartmentType, std::vector<int32_t>>& lists,
                                          DepartmentType departmentType) const;
 
-    const std::vector<int32_t> m_noTypes;
+    const std::vector<int32_t> m_noTypes{};
 };

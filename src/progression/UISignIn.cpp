@@ -7,5 +7,6 @@
 
 bool UISignIn::IsSameDay() {
     const int32_t day = PlayerMgr::GetInstance().GetData().signInTimeDay;
-    return day != 0 && day == engine::DateTime::Now().Day();
+    // The guarded date: a clock set back a day must not open a second sign-in.
+    return day != 0 && day == PlayerMgr::GetInstance().WallClockNow().Day();
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "data/GlobalConfig.h"
+#include "engine/base/DateTime.h"
 
 namespace {
 // Truncated toward zero; a record stamped in year 1 must not overflow the casts.
@@ -19,8 +20,10 @@ int32_t ClampToInt(int64_t value) {
 }
 }  // namespace
 
-float MainMenuOffline::OfflineMinutes(int64_t lastOffLineTime, int64_t nowTicks) {
-    const float minutes = static_cast<float>(nowTicks - lastOffLineTime) / 10000000.0f / 60.0f;
+// In double first: ticks as a float lose the last minute (2 hours came out as 119.99 minutes).
+float MainMenuOffline::OfflineMinutes(int64_t leftAt, int64_t nowTicks) {
+    const auto minutes =
+        static_cast<float>(static_cast<double>(nowTicks - leftAt) / engine::TimeSpan::TicksPerMinute);
     return std::max(minutes, 0.0f);
 }
 

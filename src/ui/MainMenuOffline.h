@@ -1,7 +1,7 @@
 #pragma once
-// What an absence from the game is worth: the offline minutes between the save record's
-// lastOffLineTime and now, and the gold, rating losses and arriving patients derived from them
-// with the global constants.
+// What an absence from the game is worth: the offline minutes of the wall time it counts (see
+// WallClockGuard), and the gold, rating losses and arriving patients derived from them with the
+// global constants.
 
 #include <cstdint>
 
@@ -10,9 +10,9 @@ class MainMenuOffline {
     static constexpr float kMinRewardMinutes = 10.0f;
     static constexpr int32_t kMaxRewardMinutes = 180;
 
-    // A clock that went back (now before lastOffLineTime) counts as no time away: the losses
-    // below take an absolute value and would otherwise charge the player for it.
-    static float OfflineMinutes(int64_t lastOffLineTime, int64_t nowTicks);
+    // A clock that went back (now before leftAt) counts as no time away: the losses below take
+    // an absolute value and would otherwise charge the player for it.
+    static float OfflineMinutes(int64_t leftAt, int64_t nowTicks);
     // (min(180, whole minutes) / 4) × the average pay, a wrapping 32-bit product.
     static int32_t RewardGold(float minutes, int32_t averagePay);
     static int32_t HappyLoss(float minutes);

@@ -9,11 +9,16 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-// GCC 12 reports a false maybe-uninitialized inside <regex> in sanitizer builds.
+// GCC 12 reports a false maybe-uninitialized inside <regex> in sanitizer builds; clang knows no
+// such warning.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #include <regex>
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 #include <string>
 #include <vector>
 

@@ -140,7 +140,7 @@ void UIMainMenu::Awake() {
     SetDefaultHideSidePanel();
     HandleOfflineEffect(true);
     PlayerMgr::GetInstance().SetTaDepartUserData();
-    m_lastTickDate = engine::DateTime::Now().Date();
+    m_lastTickDate = PlayerMgr::GetInstance().WallClockNow().Date();
     m_autoTick = engine::Scheduler::Get().Every(kTickSeconds, [this](int64_t tick) { OnAutoTick(tick); },
                                                 {.owner = gameObject});
     MiniMapMgr::GetInstance().InitMap();

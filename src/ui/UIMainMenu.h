@@ -97,7 +97,9 @@ class UIMainMenu final : public UIBase {
     void SaveComponentsOriginPos();
     void SideArrowFlipX(bool flip);
 
-    // Bus listeners.
+    // Bus listeners. The page's own view hooks of the same names stay visible beside them.
+    using UIBase::OnUIViewClosed;
+    using UIBase::OnUIViewOpened;
     void OnUIViewOpened(int32_t key, const QEventSystem::Args& args);
     void OnUIViewClosed(int32_t key, const QEventSystem::Args& args);
     void OnClosePage(int32_t key, const QEventSystem::Args& args);
@@ -185,9 +187,9 @@ class UIMainMenu final : public UIBase {
 
     // The local date of the latest tick: the day is reset on the first tick of a new date.
     std::optional<engine::DateTime> m_lastTickDate;
-    // The lastOffLineTime whose absence was last handled: focus gain and resume both report one
-    // return, which must be counted once.
-    std::optional<int64_t> m_handledOffLineTime;
+    // The absence since the last session is handled once, whether the creation or the login
+    // reports it first.
+    bool m_startAbsenceHandled = false;
 
   private:
     void RegisterTexts();

@@ -1,9 +1,12 @@
 // The main screen's 5 s tick and its handling of the time the player was away.
 
+#include <cstdint>
+#include <optional>
+
 #include "characters/RoleMgr.h"
-#include "core/CSUtils.h"
 #include "core/GameEvent.h"
 #include "core/PlayerMgr.h"
+#include "core/WallClockGuard.h"
 #include "data/GlobalConfig.h"
 #include "engine/base/DateTime.h"
 #include "hospital/DepartmentMgr.h"
@@ -19,9 +22,10 @@ void UIMainMenu::OnAutoTick(int64_t tick) {
 }
 
 // The day's counters are reset on the first tick of a new local date. (Waiting for a tick that
-// reads 00:00:00 exactly would miss most nights: ticks are 5 s apart and start at any second.)
+// reads 00:00:00 exactly would miss most nights: ticks are 5 s apart and start at any second.) The
+// date is the guarded one: a clock set back across midnight does not make a new date.
 void UIMainMenu::UpdateCrossDaySignInTips() {
-    const engine::DateTime today = engine::DateTime::Now().Date();
+    const engine::DateTime today = PlayerMgr::GetInstance().WallClockNow().Date();
     const bool changed = m_lastTickDate && *m_lastTickDate != today;
     m_lastTickDate = today;
     if (!changed) return;
@@ -35,21 +39,27 @@ void UIMainMenu::UpdateAutoSaveUserData(int64_t tick) {
     if ((tick + 1) % kSaveEveryTicks == 0) PlayerMgr::GetInstance().SaveData();
 }
 
+// The absence began when the last session saved (the screen is being created, or the login
+// reports it again) or when the game was seen to lose focus or pause. The root keeps that leave
+// until the return has been announced: focus gain and resume both report the return, and only the
+// first finds it. A return without an observed leave is no absence.
 void UIMainMenu::HandleOfflineEffect(bool isAwake) {
-    const int64_t lastOffLineTime = PlayerMgr::GetInstance().GetData().lastOffLineTime;
-    // Focus gain and resume from pause both report the same return: one absence, counted once.
-    if (m_handledOffLineTime == lastOffLineTime) return;
-    m_handledOffLineTime = lastOffLineTime;
+    PlayerMgr& player = PlayerMgr::GetInstance();
+    std::optional<int64_t> leftAt = player.LeaveTime();
+    if (isAwake) {
+        if (m_startAbsenceHandled) return;
+        m_startAbsenceHandled = true;
+        leftAt = player.GetData().lastOffLineTime;
+    }
+    if (!leftAt) return;
 
-    const engine::DateTime now = engine::DateTime::Now();
-    const bool sameDay =
-        CSUtils::IsInSameDay(engine::DateTime(lastOffLineTime, engine::DateTimeKind::Local), now);
-    const float minutes = MainMenuOffline::OfflineMinutes(lastOffLineTime, now.Ticks());
+    const WallClockGuard::Span away = player.CountAbsence(*leftAt);
+    const float minutes = MainMenuOffline::OfflineMinutes(away.from, away.to);
     HandleOfflineReward(minutes);
     HandleOfflineDecreaseHappyRate(minutes);
     HandleOfflineDecreaseCleanRate(minutes);
     if (isAwake) HandleCreateOfflinePatients(minutes);
-    if (!sameDay) PlayerMgr::GetInstance().ResetStarAndDebufCount();
+    if (away.CrossesMidnight()) player.ResetStarAndDebufCount();
 }
 
 void UIMainMenu::HandleOfflineReward(float minutes) {

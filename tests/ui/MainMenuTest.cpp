@@ -1,4 +1,5 @@
-// The main screen: its 5 s tick (autosave, day reset), the offline handling, the speed-up button,
+// The main screen: its 5 s tick (autosave, day reset), the offline handling (absences between an
+// observed leave and return, on a clock the player may set back and forth), the speed-up button,
 // the side panel, the button groups during tutorials and the widgets' fly-in.
 
 #include <gtest/gtest.h>
@@ -12,9 +13,12 @@
 #include <vector>
 
 #include "core/GameEvent.h"
+#include "core/GameRoot.h"
 #include "core/PlayerMgr.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -72,6 +76,8 @@ class MainMenuTest : public UITest {
         player().InitOrLoadData();
         data().guide = GuideType::Finish;
         data().lastOffLineTime = DateTime::Now().Ticks();
+        // The root turns the application's focus and pause into the leave and return of an absence.
+        engine::GameObject::Create("GameRoot").AddComponent<GameRoot>();
         engine().Service<engine::Assets>().AddRule("UIPage/UIOffline", [](std::string_view) {
             return std::optional<nlohmann::json>(nlohmann::json::parse(R"({
                 "name": "UIOffline",
@@ -110,8 +116,21 @@ class MainMenuTest : public UITest {
         ui().ClosePage("UIOffline", nullptr);
         StepFrames(3);
     }
-    void AwayFor(TimeSpan span) { data().lastOffLineTime = (DateTime::Now() - span).Ticks(); }
-    void SendFocus() { QEventSystem::SendEvent(GameEvent::ApplicationFocus); }
+    // The record as the last session left it, `span` before now.
+    void LastSavedBefore(TimeSpan span) {
+        data().lastOffLineTime = data().latestWallTime = (DateTime::Now() - span).Ticks();
+    }
+    void Notify(engine::AppEvent event) {
+        engine().Post(event);
+        StepFrames(1);
+    }
+    // The game loses focus, the device clock moves by `span` (back when negative), the game
+    // comes back.
+    void AwayFor(TimeSpan span) {
+        Notify(engine::AppEvent::FocusLost);
+        clock().Advance(span);
+        Notify(engine::AppEvent::FocusGained);
+    }
     void SendGuide(GameEvent key, GuideType type) { QEventSystem::SendEvent(key, {Value(type)}); }
 
     static bool Active(const engine::Ref<engine::GameObject>& o) { return o && o->activeSelf(); }
@@ -161,6 +180,8 @@ TEST(MainMenuOfflineTest, MinutesFromTicksAndAClockThatWentBack) {
     EXPECT_FLOAT_EQ(MainMenuOffline::OfflineMinutes(now - TimeSpan(0, 9, 59).Ticks(), now),
                     9.0f + 59.0f / 60.0f);
     EXPECT_FLOAT_EQ(MainMenuOffline::OfflineMinutes(now - TimeSpan(3, 0, 0).Ticks(), now), 180.0f);
+    EXPECT_EQ(MainMenuOffline::OfflineMinutes(now - TimeSpan(2, 0, 0).Ticks(), now), 120.0f)
+        << "whole minutes stay whole: 119.99 minutes pay a quarter hour less";
     // A clock set back 3 hours is no absence: the losses would otherwise come out positive.
     const float back = MainMenuOffline::OfflineMinutes(now + TimeSpan(3, 0, 0).Ticks(), now);
     EXPECT_EQ(back, 0.0f);
@@ -210,12 +231,20 @@ TEST_F(MainMenuTest, DayIsResetOnTheFirstTickOfANewDateWhateverItsSecond) {
     StepUntil(15.5);
     EXPECT_EQ(Asked(kMissionReset), 1) << "once per date";
     EXPECT_EQ(player().CurrentHospitalData().Star, 1);
+
+    // The device clock set back across midnight and forward again: that midnight was counted.
+    clock().Set(DateTime(2026, 3, 2, 23, 59, 59, DateTimeKind::Utc));
+    StepUntil(20.5);
+    clock().Set(DateTime(2026, 3, 3, 0, 0, 30, DateTimeKind::Utc));
+    StepUntil(25.5);
+    EXPECT_EQ(Asked(kMissionReset), 1) << "no second reset for the same date";
+    EXPECT_EQ(player().CurrentHospitalData().Star, 1);
 }
 
 // ---- offline handling -----------------------------------------------------------------------
 
 TEST_F(MainMenuTest, OfflinePageOpensFromTenMinutesAwayWithTheCappedReward) {
-    UIMainMenu& menu = Open();
+    Open();
     struct Case {
         TimeSpan away;
         bool guide;
@@ -235,7 +264,6 @@ TEST_F(MainMenuTest, OfflinePageOpensFromTenMinutesAwayWithTheCappedReward) {
         calls.guide = c.guide;
         calls.averagePay = c.pay;
         AwayFor(c.away);
-        menu.HandleOfflineEffect(false);
         StepFrames(3);
         FakeOffline* page = OfflinePage();
         if (!c.reward) {
@@ -251,35 +279,75 @@ TEST_F(MainMenuTest, OfflinePageOpensFromTenMinutesAwayWithTheCappedReward) {
 TEST_F(MainMenuTest, RatingsDecayOncePerAbsenceDownToTheirLimits) {
     data().happy = 8000;
     data().clean = 8000;
-    UIMainMenu& menu = Open();
+    Open();
     calls.guide = true;  // no offline page in the way; the decays still apply
 
-    AwayFor(TimeSpan(1, 10, 0));
-    SendFocus();  // focus gain
-    SendFocus();  // and resume from pause: the same absence
+    Notify(engine::AppEvent::FocusLost);
+    Notify(engine::AppEvent::Paused);
+    clock().Advance(TimeSpan(1, 10, 0));
+    Notify(engine::AppEvent::Resumed);
+    Notify(engine::AppEvent::FocusGained);  // the same absence
     EXPECT_EQ(data().happy, 7700) << "3 × 20 minutes × 100, once";
     EXPECT_EQ(data().clean, 7300) << "7 × 10 minutes × 100, once";
+    Notify(engine::AppEvent::FocusGained);  // a return with no leave before it
+    EXPECT_EQ(data().happy, 7700) << "no absence without an observed leave";
 
     player().CurrentHospitalData().Star = 3;
     AwayFor(TimeSpan(3, 0, 0, 0));
-    menu.HandleOfflineEffect(false);
     EXPECT_EQ(data().happy, 5000);
     EXPECT_EQ(data().clean, 5000);
     EXPECT_EQ(player().CurrentHospitalData().Star, 0) << "the day changed while away";
 }
 
 TEST_F(MainMenuTest, OfflinePatientsAreRequestedOnlyWhenTheScreenIsCreated) {
-    AwayFor(TimeSpan(0, 9, 59));
+    LastSavedBefore(TimeSpan(0, 9, 59));
     Open();
     EXPECT_EQ(Asked("RoleMgr::CreateRandomOfflinePatients "), 1);
     EXPECT_EQ(Asked("RoleMgr::CreateRandomOfflinePatients 2:"), 1) << "at least 2 even after a short absence";
     EXPECT_EQ(OfflinePage(), nullptr);
 
     AwayFor(TimeSpan(2, 0, 0));
-    SendFocus();
     StepFrames(3);
     EXPECT_EQ(Asked("RoleMgr::CreateRandomOfflinePatients "), 1);
     EXPECT_NE(OfflinePage(), nullptr) << "the focus regain still grants the reward";
+}
+
+// Nothing is saved in the first 15 s, so the stored save time still names the last session: the
+// absence is the one between the leave and the return the game observed.
+TEST_F(MainMenuTest, AnAbsenceBeforeTheFirstSaveIsCounted) {
+    Open();
+    ASSERT_LT(engine::Time::GameTime(), GameRoot::kNoSaveSeconds);
+    AwayFor(TimeSpan(2, 0, 0));
+    StepFrames(3);
+    FakeOffline* page = OfflinePage();
+    ASSERT_NE(page, nullptr) << "the 2 hours away were lost";
+    EXPECT_EQ(page->m_pageData, Value(1200));
+}
+
+// Set forward 3 hours, back, and forward again: one absence of 3 hours, paid once; and a clock set
+// back across midnight resets nothing.
+TEST_F(MainMenuTest, AClockSetBackAndForthPaysOneAbsenceOnce) {
+    data().happy = 8000;
+    Open();
+    StepUntil(20.0);  // past the first 15 s: every leave saves and stamps the record
+    AwayFor(TimeSpan(3, 0, 0));
+    StepFrames(3);
+    ASSERT_NE(OfflinePage(), nullptr);
+    EXPECT_EQ(OfflinePage()->m_pageData, Value(1800));
+    CloseOffline();
+    EXPECT_EQ(data().happy, 7100);
+
+    player().CurrentHospitalData().Star = 2;
+    for (const TimeSpan span :
+         {TimeSpan(-3, 0, 0), TimeSpan(3, 0, 0), TimeSpan(-14, 0, 0), TimeSpan(14, 0, 0)}) {
+        SCOPED_TRACE(span.ToString());
+        StepSeconds(6.0);  // the leave's save is not held back by the 5 s spacing
+        AwayFor(span);
+        StepFrames(3);
+        EXPECT_EQ(OfflinePage(), nullptr) << "time already paid is paid again";
+        EXPECT_EQ(data().happy, 7100);
+        EXPECT_EQ(player().CurrentHospitalData().Star, 2) << "the midnight set back across was counted";
+    }
 }
 
 // ---- speed-up button ------------------------------------------------------------------------

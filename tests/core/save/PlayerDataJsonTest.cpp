@@ -60,7 +60,7 @@ constexpr const char* kGolden =
     R"("ReduceRevenuesCount":0,"LastSpyTime":0,"LastDeathTime":0,"clean":5000,"happy":5000,)"
     R"("randMission":null,"playerLv":1,"playerExp":0}},"CurrentHospitalID":1,"IsSubscribe":false,)"
     R"("IsNoAD":false,"IsFristPay":true,"IsScoreFinish":false,"IllustrateData":null,)"
-    R"("TimeTuresureData":null,"EventRevenuesInfo":null,"GameVersion":""})";
+    R"("TimeTuresureData":null,"EventRevenuesInfo":null,"GameVersion":"","latestWallTime":0})";
 
 TEST_F(PlayerDataJsonTest, WritesTheStoredForm) {
     EXPECT_EQ(PlayerDataJson::Write(SmallRecord()), kGolden);
@@ -237,6 +237,7 @@ PlayerData FullRecord() {
     d.TimeTuresureData = TimeTuresureData{3, kTicks + 6};
     d.EventRevenuesInfo = EventRevenuesInfo{kTicks + 7, kTicks + 8, kTicks + 9, kTicks + 10};
     d.GameVersion = "1.2.3";
+    d.latestWallTime = kTicks + 11;
     return d;
 }
 

@@ -2,6 +2,7 @@
 // first 15 s, at most one write every 5 s, quit always writes), and the one root is found.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
 #include "core/startup/StartupFixture.h"
+#include "engine/base/DateTime.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -36,6 +38,10 @@ class GameRootTest : public StartupTest {
 
     GameRoot* root = nullptr;
     std::vector<std::string> events;
+    static void SeeLeave(int32_t, const QEventSystem::Args&) {
+        *s_leaveSeen = PlayerMgr::GetInstance().LeaveTime().has_value();
+    }
+    static inline bool* s_leaveSeen = nullptr;
 
   private:
     static void Record(int32_t key, const QEventSystem::Args&) {
@@ -75,6 +81,30 @@ TEST_F(GameRootTest, LeavingWritesAWaitingSaveAtOnce) {
     Notify(AppEvent::FocusLost);
     EXPECT_EQ(Saves(), 2) << "the waiting write must not wait while the application is away";
     EXPECT_FALSE(player().IsSavePending());
+}
+
+// The first 15 s hold back the save a leave would ask for, not one already asked for; and every
+// leave is noted for the absence it begins, until the return is announced.
+TEST_F(GameRootTest, LeavingInTheFirst15SecondsWritesAWaitingSaveAndNotesTheLeave) {
+    PlayUntil(2);
+    player().SaveData();
+    PlayUntil(3);
+    player().SaveData();
+    ASSERT_TRUE(player().IsSavePending());
+    clock().Advance(engine::TimeSpan(0, 0, 3));
+    const int64_t leftAt = engine::DateTime::Now().Ticks();
+    Notify(AppEvent::FocusLost);
+    EXPECT_EQ(Saves(), 2) << "the waiting write goes out although the game is only 3 s old";
+    EXPECT_FALSE(player().IsSavePending());
+    EXPECT_EQ(player().LeaveTime(), leftAt);
+
+    bool leaveSeenByTheReturn = false;
+    s_leaveSeen = &leaveSeenByTheReturn;
+    QEventSystem::RegisterEvent(GameEvent::ApplicationFocus, &SeeLeave);
+    clock().Advance(engine::TimeSpan(2, 0, 0));
+    Notify(AppEvent::FocusGained);
+    EXPECT_TRUE(leaveSeenByTheReturn) << "the return's listeners read when the game left";
+    EXPECT_EQ(player().LeaveTime(), std::nullopt) << "after the return the absence is over";
 }
 
 TEST_F(GameRootTest, QuitWritesEvenRightAfterASave) {
