@@ -448,6 +448,34 @@ TEST_F(MainMenuTest, SidePanelButtonsKeepTheirSizeAndStackWithoutOverlapping) {
     }
 }
 
+// ---- offers and pages not built yet ----------------------------------------------------------
+
+TEST_F(MainMenuTest, OfferButtonsHideWithoutOffersAndUnbuiltPagesSayComingSoon) {
+    UIMainMenu& menu = Open();
+    ASSERT_EQ(menu.m_evtBtns.size(), 4u);
+    for (const engine::Ref<engine::Button>& button : menu.m_evtBtns)
+        EXPECT_FALSE(Active(button.Get())) << button->gameObject().name() << " shows with no offer on it";
+
+    engine::Transform* band = ui().GetBandCanvas(PageType::TextTips);
+    ASSERT_NE(band, nullptr);
+    auto toasts = [&] {
+        std::vector<std::string> shown;
+        for (engine::Transform* child : band->children())
+            if (child->gameObject().activeSelf())
+                if (auto* text = child->gameObject().GetComponentInChildren<engine::Text>(true))
+                    shown.push_back(text->text);
+        return shown;
+    };
+    menu.OnBtnSurgery("");
+    const std::vector<std::string> surgery = toasts();
+    ASSERT_EQ(surgery.size(), 1u);
+    StepSeconds(3);
+    ASSERT_TRUE(toasts().empty());
+    menu.OnBtnMission("");
+    EXPECT_EQ(toasts(), surgery) << "the mission page is not built: the same toast as the surgery button";
+    EXPECT_EQ(ui().GetPage("UIMission"), nullptr);
+}
+
 // ---- buff tooltips --------------------------------------------------------------------------
 
 TEST_F(MainMenuTest, BuffButtonsOpenTheTooltipOfTheirBuff) {
