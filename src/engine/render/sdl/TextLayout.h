@@ -1,7 +1,7 @@
 #pragma once
 // Lays a text out in lines: its styled runs split by face, broken to the width by the rule the UI
-// kit counts lines with (TextWrap), each line as pieces of one font and colour at their offsets. Units are
-// those of the font sizes given (canvas units for UI texts).
+// kit counts lines with (TextWrap), each line as pieces of one font and colour at their offsets.
+// Units are those of the font sizes given (canvas units for UI texts).
 
 #include <cstdint>
 #include <string>
