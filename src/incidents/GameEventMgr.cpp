@@ -2,9 +2,15 @@
 
 #include "core/PlayerMgr.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 
 bool GameEventMgr::IsSpeedCureTime() const {
     return PlayerMgr::GetInstance().EventRevenuesInfo().SpeedCureTime > 0;
+}
+
+void GameEventMgr::RegisterEventBtns(const std::vector<engine::Button*>& buttons) {
+    for (engine::Button* button : buttons)
+        if (button) Hide(&button->gameObject());
 }
 
 void GameEventMgr::Hide(engine::GameObject* widget) {

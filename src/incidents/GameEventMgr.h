@@ -25,8 +25,8 @@ class GameEventMgr : public Strake::Common::Singleton<GameEventMgr> {
     void SetCureSpeedBuffObj(engine::GameObject* widget) { Hide(widget); }
     void SetReduceBuffObj(engine::GameObject* widget) { Hide(widget); }
     void SetSpeedPatientsTimeObj(engine::GameObject* widget) { Hide(widget); }
-    // No offers yet, so the offer buttons stay as they are.
-    void RegisterEventBtns(const std::vector<engine::Button*>&) {}
+    // No offers yet, so the offer buttons are hidden: there is nothing to tap.
+    void RegisterEventBtns(const std::vector<engine::Button*>& buttons);
 
   private:
     static void Hide(engine::GameObject* widget);

@@ -709,7 +709,7 @@ static constexpr LanguageRow kRows[] = {
     {"h_trophy_desc_39", "", "累计清走违停车辆<color=#8e44ad>{0}次</color>",
      "累計清走違停車輛<color=#8e44ad>{0}次</color>", "累計<color=#8e44ad>{0}回</color>違法駐車の車を撤去",
      "누적 불법 주차 차량 <color=#8e44ad>{0}회</color> 견인",
-     "Remove the offending vehicle <color=#8e44ad>{0} times</color=#8e44ad> in total"},
+     "Remove the offending vehicle <color=#8e44ad>{0} times</color> in total"},
     {"h_trophy_bala_01", "", "治病就像搬砖，搬得越多越熟练。", "治病就像搬磚，搬得越多越熟練。",
      "治療はレンガ運びと同じ。運ぶほど上手くなる。", "치료는 벽돌 나르기와 같아요. 많이 나를수록 능숙해져요.",
      "Treating patients is like moving bricks. The more you move, the more skilled you will be."},

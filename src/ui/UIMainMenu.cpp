@@ -96,9 +96,20 @@ constexpr std::array kRedDots = {
 
 constexpr int kEventButtons = 4;
 
+constexpr const char* kComingSoonTip = "h_tip01";
+
 // Page data of nothing: the main screen opens every other page without data.
 void ShowPageByName(const char* pageName, engine::Value pageData = {}) {
     UIManager::GetInstance().ShowPage(std::string(pageName), std::move(pageData));
+}
+
+// A button whose page is not built yet says so, as the surgery button does.
+void OpenFromButton(const char* pageName) {
+    if (!UIManager::GetInstance().CanShowPage(pageName)) {
+        PromptText::CreatePromptText(kComingSoonTip);
+        return;
+    }
+    ShowPageByName(pageName);
 }
 
 // The guide type carried by StartGuide and EndGuide; none for a malformed event.
@@ -352,41 +363,41 @@ void UIMainMenu::OnBtnBuffSpeedUpPaients(const std::string&) {
 }
 
 void UIMainMenu::OnBtnRoleLevel(const std::string&) {
-    ShowPageByName("UIOverview");
+    OpenFromButton("UIOverview");
 }
 
 void UIMainMenu::OnBtnMap(const std::string&) {
-    ShowPageByName("UIMaps");
+    OpenFromButton("UIMaps");
 }
 
 void UIMainMenu::OnBtnMission(const std::string&) {
     if (GuideMgr::GetInstance().IsGuide()) return;
-    ShowPageByName("UIMission");
+    OpenFromButton("UIMission");
 }
 
 void UIMainMenu::OnBtnSurgery(const std::string&) {
     if (GuideMgr::GetInstance().IsGuide()) return;
-    PromptText::CreatePromptText("h_tip01");
+    PromptText::CreatePromptText(kComingSoonTip);
 }
 
 void UIMainMenu::OnBtnIllustrated(const std::string&) {
     if (GuideMgr::GetInstance().IsGuide()) return;
-    ShowPageByName("UIIllustrate");
+    OpenFromButton("UIIllustrate");
 }
 
 void UIMainMenu::OnBtnAchieve(const std::string&) {
     if (GuideMgr::GetInstance().IsGuide()) return;
-    ShowPageByName("UITrophy");
+    OpenFromButton("UITrophy");
 }
 
 void UIMainMenu::OnBtnSpeedUp(const std::string&) {
     if (GuideMgr::GetInstance().IsGuide()) return;
-    ShowPageByName("UISpeedUp");
+    OpenFromButton("UISpeedUp");
 }
 
 void UIMainMenu::OnBtnProject(const std::string&) {
     if (GuideMgr::GetInstance().IsGuide()) return;
-    ShowPageByName("UIProject");
+    OpenFromButton("UIProject");
 }
 
 void UIMainMenu::OnBtnExpand(const std::string&) {
@@ -394,22 +405,22 @@ void UIMainMenu::OnBtnExpand(const std::string&) {
 }
 
 void UIMainMenu::OnBtnSignIn(const std::string&) {
-    ShowPageByName("UISignIn");
+    OpenFromButton("UISignIn");
     ShowOrHideSidePanel();
 }
 
 void UIMainMenu::OnBtnSlot(const std::string&) {
-    ShowPageByName("UISlot");
+    OpenFromButton("UISlot");
     ShowOrHideSidePanel();
 }
 
 void UIMainMenu::OnBtnSetting(const std::string&) {
-    ShowPageByName("UISettings");
+    OpenFromButton("UISettings");
     ShowOrHideSidePanel();
 }
 
 void UIMainMenu::OnBtnHelp(const std::string&) {
-    ShowPageByName("UIHelp");
+    OpenFromButton("UIHelp");
     ShowOrHideSidePanel();
 }
 

@@ -111,11 +111,16 @@ void UIManager::ShowPage(UIBase* page, UIBase::ShowCallback callback, engine::Va
         pendingShows_[page->m_pageName].push_back({std::move(pageData), std::move(callback)});
         return;
     }
+    RecordOpenedPage(page->m_pageName);
     page->Show(std::move(pageData), std::move(callback));
     if (page->m_bgShadeInOut) ShowBgLayer(*page, nullptr);
     if (page->m_pageType == PageType::Normal && page->m_pageName != kLoadingPage &&
         !IsActive<UICameraRenderTexture>())
         ShowPage<UICameraRenderTexture>();
+}
+
+bool UIManager::CanShowPage(std::string_view pageName) const {
+    return GetPage(pageName) || factories_.ContainsKey(std::string(pageName));
 }
 
 void UIManager::AddPage(const std::string& pageName, std::unique_ptr<UIBase> page) {

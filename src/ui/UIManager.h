@@ -42,12 +42,14 @@ class UIManager : public Strake::Common::Singleton<UIManager> {
     void ShowPage(engine::Value pageData = {}, UIBase::ShowCallback callback = nullptr, bool async = true) {
         RegisterPageClass(std::string(T::kClassName), [] { return std::make_unique<T>(); });
         ShowPage(std::string(T::kClassName), std::move(pageData), std::move(callback), async);
-        RecordOpenedPage(std::string(T::kClassName));
     }
     void ShowPage(const std::string& pageName, engine::Value pageData = {},
                   UIBase::ShowCallback callback = nullptr, bool async = true);
-    // The show of a page that exists; dropped while its template is still loading.
+    // The show of a page that exists, kept for later while its template is still loading. Every
+    // page shown, by class or by name, leaves its crash breadcrumb here, just before it shows.
     void ShowPage(UIBase* page, UIBase::ShowCallback callback, engine::Value pageData);
+    // Whether ShowPage can show the page: it exists or its class is registered.
+    bool CanShowPage(std::string_view pageName) const;
     void AddPage(const std::string& pageName, std::unique_ptr<UIBase> page);
 
     template <class T>

@@ -2,12 +2,15 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Format.h"
+#include "engine/ui/RichText.h"
 #include "localisation/LanguageConfig.h"
 #include "localisation/LanguageKeyList.h"
 #include "localisation/LanguageRows.h"
+#include "localisation/LanguageRowsCheck.h"
 
 namespace {
 
@@ -19,6 +22,26 @@ bool AnyBlockEmpty() {
                        Config::LanguageRowsGuide, Config::LanguageRowsNewGuide})
         if (block().empty()) return true;
     return false;
+}
+
+// Every text of every language reads as the labels' markup: each colour tag closed by
+// "</color>", in order, and no tag the label would show as written.
+TEST(LanguageRows, EveryTextOfEveryLanguageIsSoundMarkup) {
+    int tagged = 0;
+    for (auto block : {Config::LanguageRowsGeneral, Config::LanguageRowsKq, Config::LanguageRowsDialog,
+                       Config::LanguageRowsT, Config::LanguageRowsH1, Config::LanguageRowsH2,
+                       Config::LanguageRowsGuide, Config::LanguageRowsNewGuide})
+        for (const Config::LanguageRow& row : block())
+            for (const language_rows::Column& column : language_rows::Columns(row)) {
+                const std::string_view text = column.text;
+                if (text.find('<') == std::string_view::npos) continue;
+                ++tagged;
+                EXPECT_TRUE(engine::ParseRichText(text).has_value())
+                    << row.key << " " << column.language << ": " << text;
+                EXPECT_TRUE(language_rows::ColourTagsBalanced(text))
+                    << row.key << " " << column.language << ": " << text;
+            }
+    EXPECT_GT(tagged, 0) << "no coloured text found: the check looked at nothing";
 }
 
 class LanguageConfigTest : public ::testing::Test {

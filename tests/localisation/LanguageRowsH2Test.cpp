@@ -131,7 +131,7 @@ TEST(LanguageRowsH2, ColourTagsAreOpenedAndClosed) {
         for (const Column& column : Columns(row)) {
             const std::string_view text = column.text;
             const int opened = Count(text, "<color=#");
-            EXPECT_EQ(opened, Count(text, "</color")) << row.key << " " << column.language << ": " << text;
+            EXPECT_EQ(opened, Count(text, "</color>")) << row.key << " " << column.language << ": " << text;
             for (size_t at = text.find("<color=#"); at != std::string_view::npos;
                  at = text.find("<color=#", at + 1)) {
                 const std::string_view colour = text.substr(at + 8, 7);
@@ -379,7 +379,7 @@ TEST(LanguageRowsH2, QuotedTextsStandAsTheGameShowsThem) {
         {"h_trophy_desc_37", "Clearing up the rubbish for <color=#8e44ad>{0}</color> times in total"},
         {"h_trophy_desc_38", "Ghost hunting <color=#8e44ad>{0}</color> times in total"},
         {"h_trophy_desc_39",
-         "Remove the offending vehicle <color=#8e44ad>{0} times</color=#8e44ad> in total"},
+         "Remove the offending vehicle <color=#8e44ad>{0} times</color> in total"},
         {"h_trophy_bala_01",
          "Treating patients is like moving bricks. The more you move, the more skilled you will be."},
         {"h_trophy_bala_02", "Money is not everything, but you can't do it without money."},

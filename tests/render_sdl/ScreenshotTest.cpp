@@ -12,6 +12,7 @@
 #include "engine/render/sdl/SdlTextMetrics.h"
 #include "engine/render/sdl/TextLayout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextWrap.h"
 #include "engine/ui/UISystem.h"
 #include "render_sdl/RenderFixture.h"
 
@@ -197,6 +198,58 @@ TEST_F(PageRenderTest, LayoutMeasuresTextsWithTheFontsTheyAreDrawnWith) {
     EXPECT_FLOAT_EQ(title->preferredHeight(), static_cast<float>(block.lines.size()) * lineHeight);
     for (const auto& line : block.lines)
         EXPECT_LE(line.width, 600.0f);
+}
+
+TEST_F(PageRenderTest, DrawnLinesBreakByTheRuleLayoutCountsWith) {
+    auto* title = page->transform().Find("title")->gameObject().GetComponent<engine::Text>();
+    title->fontSize = 40;
+    engine::sdl::TextLayout::Settings settings;
+    settings.fontSize = 40;
+    settings.wrap = true;
+    settings.width = 600;
+    for (const char* text : {"병원에 오신 것을 환영합니다 환자들이 진료를 기다리고 있어요",
+                             "患者さんから大絶賛！診療スピードアップをゲット！病院全体の診療が速くなる。",
+                             "the quick brown fox jumps over the lazy dog, twice."}) {
+        title->text = text;
+        const auto block = engine::sdl::TextLayout::Layout(title->runs(), settings, backend().fonts());
+        EXPECT_EQ(block.lines.size(), title->Measure(40, true, 600).lines) << text;
+        for (size_t i = 0; i < block.lines.size(); ++i) {
+            std::string line;
+            for (const auto& piece : block.lines[i].pieces)
+                line += piece.text;
+            const std::vector<uint32_t> cps = engine::TextMetrics::Decode(line);
+            ASSERT_FALSE(cps.empty()) << text;
+            EXPECT_FALSE(engine::text_wrap::IsClosingPunctuation(cps.front())) << line;
+            if (i + 1 < block.lines.size() && !engine::text_wrap::BreaksBetweenCharacters(cps.back())) {
+                EXPECT_EQ(cps.back(), ' ') << "only Chinese and Japanese break inside words: " << line;
+            }
+        }
+    }
+}
+
+TEST_F(PageRenderTest, ATextTooLongForItsBoxIsDrawnSmallerNotCut) {
+    auto* title = page->transform().Find("title")->gameObject().GetComponent<engine::Text>();
+    title->fontSize = 40;
+    // Forty Chinese characters, the last three red: three lines at 40 in a box two lines high.
+    title->text =
+        "病人在医院里等待医生的治疗病人在医院里等待医生的治疗病人在医院里等待医生的治疗病"
+        "<color=#ff0000>人在医</color>";
+    const RgbaImage image = Frame();
+    const int32_t shown = title->shownFontSize();
+    EXPECT_LT(shown, 40);
+    EXPECT_LE(title->Measure(shown, true, 600).height, 100.5f) << "every line inside the box";
+    int red = 0;
+    const Vector2 a = At(100, 1300), b = At(700, 1200);
+    for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+        for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x) {
+            const Color c = PixelAt(image, Vector2(x, y));
+            if (c.r > 0.9f && c.g < 0.25f && c.b < 0.25f) ++red;
+        }
+    EXPECT_GT(red, 30) << "the end of the text is drawn";
+    EXPECT_EQ(InkedPixels(image, 100, 1120, 700, 1195), 0) << "nothing below the box";
+
+    title->resizeTextForBestFit = false;
+    EXPECT_EQ(title->shownFontSize(), 40);
 }
 
 TEST_F(PageRenderTest, AFontTheBackendLacksIsReportedOnceAndTheTextStillDrawn) {

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -22,8 +23,11 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
 #include "hospital/DepartmentMgr.h"
+#include "localisation/LanguageId.h"
+#include "localisation/TextLocalization.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/MainMenuOffline.h"
 #include "ui/SpeakerMsg.h"
@@ -462,6 +466,82 @@ TEST_F(MainMenuTest, ButtonGroupsDuringTutorials) {
     EXPECT_TRUE(Active(menu.m_leftNode));
     EXPECT_TRUE(Active(menu.m_bottomNode));
     EXPECT_FALSE(Active(menu.m_randMission));
+}
+
+// ---- labels and the side panel --------------------------------------------------------------
+
+TEST_F(MainMenuTest, EveryLabelFitsItsBoxInEveryLanguage) {
+    UIMainMenu& menu = Open();
+    menu.ShowOrHideSidePanel();
+    StepSeconds(0.4);
+    // Japanese last: its speed-up label is checked below.
+    for (LanguageId lang : {LanguageId::English, LanguageId::Korean, LanguageId::ChineseSimplified,
+                            LanguageId::ChineseTraditional, LanguageId::Japanese}) {
+        data().curLanguage = static_cast<int32_t>(lang);
+        QEventSystem::SendEvent(GameEvent::SwitchLanguage, {Value("")});
+        StepFrames(1);
+        for (TextLocalization* key : menu.gameObject->GetComponentsInChildren<TextLocalization>()) {
+            const engine::Text& label = *key->m_Text;
+            const engine::Rect box = engine::RectLayout::GetRect(*label.rectTransform());
+            const engine::Text::Extent shown = label.Measure(label.shownFontSize(), true, box.width);
+            SCOPED_TRACE(engine::ToString(lang) + " " + key->m_Localization + " \"" + label.text + "\"");
+            EXPECT_FALSE(shown.splitWord) << "a word split at size " << label.shownFontSize();
+            EXPECT_LE(shown.height, box.height + 0.5f) << "lines cut at size " << label.shownFontSize();
+        }
+    }
+    engine::Transform* speedUp = menu.GetWidget("btn_speedup");
+    ASSERT_NE(speedUp, nullptr);
+    const auto* label = speedUp->Find("txt_name")->gameObject().GetComponent<engine::Text>();
+    EXPECT_EQ(label->text, "スピードアップ");
+    EXPECT_LT(label->shownFontSize(), label->fontSize) << "drawn smaller, not cut to \"スピードアッ\"";
+}
+
+TEST_F(MainMenuTest, SidePanelButtonsKeepTheirSizeAndStackWithoutOverlapping) {
+    UIMainMenu& menu = Open();
+    menu.ShowOrHideSidePanel();
+    StepSeconds(0.4);
+    float above = std::numeric_limits<float>::infinity();
+    for (const char* name : {"btn_signIn", "btn_slot", "btn_setting", "btn_help"}) {
+        engine::Transform* button = menu.GetWidget(name);
+        ASSERT_NE(button, nullptr) << name;
+        auto* rect = button->gameObject().rectTransform();
+        EXPECT_EQ(engine::RectLayout::GetRect(*rect).size(), engine::Vector2(300, 170)) << name;
+        engine::Vector3 corners[4];
+        engine::RectLayout::GetWorldCorners(*rect, corners);
+        EXPECT_LE(corners[1].y, above - 29.99f) << name << " starts 30 below the button above it";
+        engine::Vector3 label[4];
+        engine::RectLayout::GetWorldCorners(*button->Find("txt_name")->gameObject().rectTransform(), label);
+        EXPECT_GE(label[0].y, corners[0].y) << name << "'s label inside it";
+        above = corners[0].y;
+    }
+}
+
+// ---- offers and pages not built yet ----------------------------------------------------------
+
+TEST_F(MainMenuTest, OfferButtonsHideWithoutOffersAndUnbuiltPagesSayComingSoon) {
+    UIMainMenu& menu = Open();
+    ASSERT_EQ(menu.m_evtBtns.size(), 4u);
+    for (const engine::Ref<engine::Button>& button : menu.m_evtBtns)
+        EXPECT_FALSE(Active(button.Get())) << button->gameObject().name() << " shows with no offer on it";
+
+    engine::Transform* band = ui().GetBandCanvas(PageType::TextTips);
+    ASSERT_NE(band, nullptr);
+    auto toasts = [&] {
+        std::vector<std::string> shown;
+        for (engine::Transform* child : band->children())
+            if (child->gameObject().activeSelf())
+                if (auto* text = child->gameObject().GetComponentInChildren<engine::Text>(true))
+                    shown.push_back(text->text);
+        return shown;
+    };
+    menu.OnBtnSurgery("");
+    const std::vector<std::string> surgery = toasts();
+    ASSERT_EQ(surgery.size(), 1u);
+    StepSeconds(3);
+    ASSERT_TRUE(toasts().empty());
+    menu.OnBtnMission("");
+    EXPECT_EQ(toasts(), surgery) << "the mission page is not built: the same toast as the surgery button";
+    EXPECT_EQ(ui().GetPage("UIMission"), nullptr);
 }
 
 // ---- buff tooltips --------------------------------------------------------------------------

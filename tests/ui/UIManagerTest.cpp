@@ -9,8 +9,10 @@
 #include "core/GameEvent.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "services/CrashlyticsMgr.h"
 #include "ui/UICameraRenderTexture.h"
 #include "ui/UIFixture.h"
 #include "ui/UIRoot.h"
@@ -281,6 +283,25 @@ TEST_F(UIManagerTest, TouchReleasedOnTheRootClosesButNotOnAWidget) {
     page->OnTouchUp(page->gameObject.Get());
     StepSeconds(1);
     EXPECT_FALSE(page->IsActive());
+}
+
+TEST_F(UIManagerTest, EveryPageShownLeavesACrashBreadcrumbByClassOrByName) {
+    engine::Platform::Get().crashReporter().CheckAndFixDependencies({});
+    StepFrames(2);
+    CrashlyticsMgr::GetInstance().InitFinish();
+    const std::vector<std::string>& crumbs = CrashlyticsMgr::GetInstance().OpenPageList();
+
+    ui().ShowPage<TestNormalA>();
+    EXPECT_TRUE(crumbs.empty()) << "none while the template loads: the page is not shown yet";
+    StepSeconds(1);
+    ui().RegisterPageClass("TestPopA", [] { return std::make_unique<TestPopA>(); });
+    ui().ShowPage(std::string("TestPopA"));
+    StepSeconds(1);
+    ui().ShowPage(std::string("TestPopA"));  // shown again, by name, from the page it already is
+    EXPECT_EQ(crumbs,
+              (std::vector<std::string>{"TestNormalA", "UICameraRenderTexture", "TestPopA", "TestPopA"}));
+    EXPECT_FALSE(ui().CanShowPage("NoSuchPage"));
+    EXPECT_TRUE(ui().CanShowPage("TestPopA"));
 }
 
 TEST_F(UIManagerTest, RegistryAnswersNeutrallyAndRefusesDuplicates) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/base/Utf8.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectLayout.h"
+#include "engine/ui/TextWrap.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -25,47 +25,31 @@ const EnumTable<VerticalWrapMode>& EnumNames(VerticalWrapMode) {
 
 namespace {
 
-// Lines of the text when broken to fit `maxWidth`: after the last space, or before or after a wide
-// glyph, or, for a word longer than the line, anywhere.
-int WrappedLines(const std::vector<uint32_t>& cps, const std::vector<float>& advances, float maxWidth) {
-    int lines = 1;
-    float width = 0;
-    size_t start = 0;
-    size_t breakAfter = SIZE_MAX;  // last index a line may end after
-    for (size_t i = 0; i < cps.size(); ++i) {
-        if (cps[i] == '\n') {
-            ++lines;
-            width = 0;
-            start = i + 1;
-            breakAfter = SIZE_MAX;
-            continue;
+// The glyphs of the runs as the window backend shapes them: returns skipped, tabs as spaces.
+struct MeasuredGlyphs {
+    std::vector<uint32_t> codePoints;
+    std::vector<float> advances;
+    std::vector<int32_t> sizes;
+};
+
+MeasuredGlyphs MeasureGlyphs(const std::vector<TextRun>& runs, std::string_view font, int32_t fontSize,
+                             const TextMetrics& metrics) {
+    MeasuredGlyphs g;
+    for (const TextRun& run : runs) {
+        const TextStyle style{font, run.size.value_or(fontSize), run.bold, run.italic};
+        for (uint32_t cp : TextMetrics::Decode(run.text)) {
+            if (cp == '\r') continue;
+            if (cp == '\t') cp = ' ';
+            g.codePoints.push_back(cp);
+            g.advances.push_back(cp == '\n' ? 0 : metrics.Advance(cp, style));
+            g.sizes.push_back(style.fontSize);
         }
-        if (cps[i] == ' ') {
-            // Spaces hang past the edge; a line may end after them.
-            width += advances[i];
-            breakAfter = i;
-            continue;
-        }
-        if (TextMetrics::IsWide(cps[i]) && i > start) breakAfter = i - 1;
-        if (width + advances[i] > maxWidth && i > start) {
-            ++lines;
-            start = (breakAfter != SIZE_MAX && breakAfter >= start) ? breakAfter + 1 : i;
-            width = 0;
-            for (size_t k = start; k < i; ++k)
-                width += advances[k];
-            breakAfter = SIZE_MAX;
-        }
-        width += advances[i];
-        if (TextMetrics::IsWide(cps[i])) breakAfter = i;
     }
-    return lines;
+    return g;
 }
 
-std::string Encode(uint32_t cp) {
-    std::string out;
-    AppendUtf8(out, static_cast<char32_t>(cp));
-    return out;
-}
+// Lines more than this below the box are cut, as the drawing cuts them.
+constexpr float kFitSlack = 0.5f;
 
 }  // namespace
 
@@ -100,38 +84,67 @@ std::string Text::visibleText() const {
     return out;
 }
 
-float Text::preferredWidth() const {
+Text::Extent Text::Measure(int32_t size, bool wrap, float width) const {
     const TextMetrics& metrics = UISystem::Get().textMetrics();
-    const TextStyle style{font, fontSize};
-    const std::string shown = visibleText();
-    float widest = 0;
-    size_t start = 0;
-    while (start <= shown.size()) {
-        size_t end = shown.find('\n', start);
-        if (end == std::string::npos) end = shown.size();
-        widest =
-            std::max(widest, metrics.LineWidth(std::string_view(shown).substr(start, end - start), style));
-        start = end + 1;
+    const MeasuredGlyphs g = MeasureGlyphs(runs(), font, size, metrics);
+    const WrappedText wrapped = WrapText(g.codePoints, g.advances, wrap, width);
+    Extent extent;
+    extent.lines = wrapped.lines.size();
+    extent.splitWord = wrapped.splitWord;
+    for (const WrappedLine& line : wrapped.lines) {
+        int32_t tallest = size;
+        float x = 0, visible = 0;
+        for (size_t i = line.begin; i < line.end; ++i) {
+            tallest = std::max(tallest, g.sizes[i]);
+            x += g.advances[i];
+            if (g.codePoints[i] != ' ') visible = x;
+        }
+        extent.width = std::max(extent.width, visible);
+        extent.height += metrics.LineHeight(TextStyle{font, tallest}) * lineSpacing;
     }
-    return widest;
+    return extent;
+}
+
+int32_t Text::shownFontSize() const {
+    const RectTransform* rt = rectTransform();
+    if (!resizeTextForBestFit || !rt) return fontSize;
+    const Rect box = RectLayout::GetRect(*rt);
+    const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
+    const bool cut = verticalOverflow == VerticalWrapMode::Truncate;
+    if ((!wrap && !cut) || box.width <= 0 || box.height <= 0) return fontSize;
+    FitKey key{text,
+               supportRichText,
+               font,
+               fontSize,
+               resizeTextMinSize,
+               box.width,
+               box.height,
+               lineSpacing,
+               horizontalOverflow,
+               verticalOverflow,
+               &UISystem::Get().textMetrics()};
+    if (fitKey_ == key) return fitSize_;
+    const auto fits = [&](int32_t size) {
+        const Extent e = Measure(size, wrap, box.width);
+        return !(wrap && e.splitWord) && !(cut && e.height > box.height + kFitSlack);
+    };
+    const int32_t smallest = std::max(1, std::min<int32_t>(fontSize, resizeTextMinSize));
+    int32_t size = fontSize;
+    while (size > smallest && !fits(size))
+        --size;
+    fitKey_ = std::move(key);
+    fitSize_ = size;
+    return size;
+}
+
+float Text::preferredWidth() const {
+    return Measure(fontSize, false, 0).width;
 }
 
 float Text::preferredHeight() const {
-    const TextMetrics& metrics = UISystem::Get().textMetrics();
-    const TextStyle style{font, fontSize};
-    const std::vector<uint32_t> cps = TextMetrics::Decode(visibleText());
-    int lines = 1;
     const RectTransform* rt = rectTransform();
-    if (horizontalOverflow == HorizontalWrapMode::Wrap && rt) {
-        std::vector<float> advances;
-        advances.reserve(cps.size());
-        for (uint32_t cp : cps)
-            advances.push_back(cp == '\n' ? 0 : metrics.LineWidth(Encode(cp), style));
-        lines = WrappedLines(cps, advances, RectLayout::GetRect(*rt).width);
-    } else {
-        lines += static_cast<int>(std::count(cps.begin(), cps.end(), static_cast<uint32_t>('\n')));
-    }
-    return static_cast<float>(lines) * metrics.LineHeight(style) * lineSpacing;
+    const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap && rt;
+    return Measure(fontSize, wrap, wrap ? RectLayout::GetRect(*rt).width : 0).height;
 }
 
 }  // namespace engine

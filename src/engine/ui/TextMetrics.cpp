@@ -33,10 +33,14 @@ bool TextMetrics::IsWide(uint32_t cp) {
            (cp >= 0xFFE0 && cp <= 0xFFE6) || (cp >= 0x20000 && cp <= 0x3FFFD);
 }
 
+float TextMetrics::Advance(uint32_t cp, const TextStyle& style) const {
+    return (IsWide(cp) ? 1.0f : 0.5f) * static_cast<float>(style.fontSize);
+}
+
 float TextMetrics::LineWidth(std::string_view utf8, const TextStyle& style) const {
     float width = 0;
     for (uint32_t cp : Decode(utf8))
-        width += (IsWide(cp) ? 1.0f : 0.5f) * static_cast<float>(style.fontSize);
+        if (cp != '\n' && cp != '\r') width += Advance(cp, style);
     return width;
 }
 

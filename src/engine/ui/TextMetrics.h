@@ -20,8 +20,10 @@ struct TextStyle {
 class TextMetrics {
   public:
     virtual ~TextMetrics() = default;
-    // Width of one line (no line breaks in it).
-    virtual float LineWidth(std::string_view utf8, const TextStyle& style) const;
+    // How far one glyph moves the pen.
+    virtual float Advance(uint32_t codePoint, const TextStyle& style) const;
+    // Width of one line: the sum of its glyphs' advances (line breaks count for nothing).
+    float LineWidth(std::string_view utf8, const TextStyle& style) const;
     // Distance between two lines at line spacing 1.
     virtual float LineHeight(const TextStyle& style) const;
 

@@ -115,7 +115,9 @@ void RegisterUIComponents() {
             .Add("horizontalOverflow", &Text::horizontalOverflow)
             .Add("verticalOverflow", &Text::verticalOverflow)
             .Add("lineSpacing", &Text::lineSpacing)
-            .Add("supportRichText", &Text::supportRichText);
+            .Add("supportRichText", &Text::supportRichText)
+            .Add("resizeTextForBestFit", &Text::resizeTextForBestFit)
+            .Add("resizeTextMinSize", &Text::resizeTextMinSize);
     });
     ComponentTypes::Register<Button>("Button", [](Fields<Button>& f) { SelectableFields(f); });
     ComponentTypes::Register<Slider>("Slider", [](Fields<Slider>& f) {

@@ -1,7 +1,7 @@
 // The boot into the hospital with the real pages, then every button of the main screen pressed in
-// turn: the pages that exist open, the others are refused by name, and nothing else goes wrong.
+// turn: the pages that exist open, the others answer with the "coming soon" toast, and nothing
+// goes wrong.
 
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,6 +27,15 @@ class MainScreenScenarioTest : public StartupTest {
         button->onClick.Invoke();
         StepSeconds(1.5);
     }
+    // A toast is on screen.
+    bool ToastShown() {
+        engine::Transform* band = ui().GetBandCanvas(PageType::TextTips);
+        if (!band) return false;
+        for (engine::Transform* child : band->children())
+            if (child->gameObject().name().starts_with("UITipText") && child->gameObject().activeSelf())
+                return true;
+        return false;
+    }
 };
 
 TEST_F(MainScreenScenarioTest, EveryButtonOfTheMainScreenCanBePressed) {
@@ -37,16 +46,23 @@ TEST_F(MainScreenScenarioTest, EveryButtonOfTheMainScreenCanBePressed) {
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->IsActive());
 
-    // The pages not built yet are refused by name; any other error fails the test.
-    for (const char* page : {"UIMission", "UIIllustrate", "UITrophy", "UISpeedUp", "UIOverview"})
-        ExpectError(fmt::format("no page class named \"{}\"", page));
-    for (const char* path :
-         {"node_bottom/btn_task", "node_bottom/btn_surgery", "node_bottom/btn_illustrate",
-          "node_bottom/btn_trophy", "node_bottom/btn_speedup", "btn_project", "node_right/btn_roleLv"}) {
-        SCOPED_TRACE(path);
-        Press(*menu, path);
+    // A button whose page is not built yet shows the toast; any error fails the test.
+    struct Case {
+        const char* path;
+        bool comingSoon;
+    };
+    const Case cases[] = {
+        {"node_bottom/btn_task", true},       {"node_bottom/btn_surgery", true},
+        {"node_bottom/btn_illustrate", true}, {"node_bottom/btn_trophy", true},
+        {"node_bottom/btn_speedup", true},    {"btn_project", false},
+        {"node_right/btn_roleLv", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        Press(*menu, c.path);
+        EXPECT_EQ(ToastShown(), c.comingSoon);
         ui().GuideCloseOtherPages();
-        StepSeconds(1);
+        StepSeconds(1.5);  // the toast is gone before the next press
         EXPECT_TRUE(menu->IsActive());
     }
 

@@ -77,6 +77,27 @@ TEST_F(LayoutGroupTest, ARowSharesSpareRoomByFlexibility) {
     EXPECT_FLOAT_EQ(RectOf(b.gameObject()).anchoredPosition.y, -25);
 }
 
+TEST_F(LayoutGroupTest, AColumnThatSizesItsChildrenGivesThemTheirLayoutSizes) {
+    GameObject& list = NewRect("list", canvas, {360, 400});
+    auto& column = list.AddComponent<engine::VerticalLayoutGroup>();
+    column.childForceExpandWidth = false;
+    column.childForceExpandHeight = false;
+    auto& sized = NewRect("sized", list, {10, 10}).AddComponent<engine::LayoutElement>();
+    sized.SetPreferredWidth(300);
+    sized.SetMinHeight(170);
+    sized.SetPreferredHeight(170);
+    auto& squeezable = NewRect("squeezable", list, {10, 10}).AddComponent<engine::LayoutElement>();
+    squeezable.SetMinHeight(100);
+    squeezable.SetPreferredHeight(300);
+    GameObject& bare = NewRect("bare", list, {120, 40});
+
+    ui().Rebuild();
+    EXPECT_EQ(RectOf(sized.gameObject()).sizeDelta, Vector2(300, 170)) << "its preferred size";
+    EXPECT_FLOAT_EQ(RectOf(squeezable.gameObject()).sizeDelta.y, 230)
+        << "short of room: between its minimum and preferred height, as the column's are";
+    EXPECT_EQ(RectOf(bare).sizeDelta, Vector2(0, 0)) << "no layout sizes: collapsed, its own size ignored";
+}
+
 TEST_F(LayoutGroupTest, AGridFillsRowsFromItsStartCorner) {
     struct Case {
         engine::GridCorner corner;

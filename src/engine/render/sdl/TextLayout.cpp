@@ -4,12 +4,11 @@
 
 #include "engine/base/Utf8.h"
 #include "engine/ui/TextMetrics.h"
+#include "engine/ui/TextWrap.h"
 
 namespace engine::sdl {
 
 namespace {
-
-constexpr size_t kNone = SIZE_MAX;
 
 struct Glyph {
     uint32_t cp;
@@ -40,42 +39,17 @@ std::vector<Glyph> Shape(const std::vector<TextRun>& runs, const TextLayout::Set
     return glyphs;
 }
 
-// Line ranges [begin, end) of the glyphs; a newline ends its line and belongs to none.
-std::vector<std::pair<size_t, size_t>> BreakLines(const std::vector<Glyph>& g, bool wrap, float maxWidth) {
-    std::vector<std::pair<size_t, size_t>> lines;
-    float width = 0;
-    size_t start = 0;
-    size_t breakAfter = kNone;
-    for (size_t i = 0; i < g.size(); ++i) {
-        const uint32_t cp = g[i].cp;
-        if (cp == '\n') {
-            lines.emplace_back(start, i);
-            width = 0;
-            start = i + 1;
-            breakAfter = kNone;
-            continue;
-        }
-        if (cp == ' ') {
-            width += g[i].advance;
-            breakAfter = i;
-            continue;
-        }
-        const bool wide = TextMetrics::IsWide(cp);
-        if (wide && i > start) breakAfter = i - 1;
-        if (wrap && width + g[i].advance > maxWidth && i > start) {
-            const size_t next = (breakAfter != kNone && breakAfter >= start) ? breakAfter + 1 : i;
-            lines.emplace_back(start, next);
-            start = next;
-            width = 0;
-            for (size_t k = start; k < i; ++k)
-                width += g[k].advance;
-            breakAfter = kNone;
-        }
-        width += g[i].advance;
-        if (wide) breakAfter = i;
+// Line ranges [begin, end) of the glyphs, broken by the rule the UI kit measures with.
+std::vector<WrappedLine> BreakLines(const std::vector<Glyph>& g, bool wrap, float maxWidth) {
+    std::vector<uint32_t> codePoints;
+    std::vector<float> advances;
+    codePoints.reserve(g.size());
+    advances.reserve(g.size());
+    for (const Glyph& glyph : g) {
+        codePoints.push_back(glyph.cp);
+        advances.push_back(glyph.advance);
     }
-    lines.emplace_back(start, g.size());
-    return lines;
+    return WrapText(codePoints, advances, wrap, maxWidth).lines;
 }
 
 TextLine MakeLine(const std::vector<Glyph>& g, size_t begin, size_t end, const TextLayout::Settings& s,

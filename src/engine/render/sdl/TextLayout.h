@@ -1,8 +1,7 @@
 #pragma once
-// Lays a text out in lines: its styled runs split by face, broken to the width the way the UI kit
-// counts lines (after the last space, before or after a wide glyph, anywhere inside a word longer
-// than the line), each line as pieces of one font and colour at their offsets. Units are those of
-// the font sizes given (canvas units for UI texts).
+// Lays a text out in lines: its styled runs split by face, broken to the width by the rule the UI
+// kit counts lines with (TextWrap), each line as pieces of one font and colour at their offsets.
+// Units are those of the font sizes given (canvas units for UI texts).
 
 #include <cstdint>
 #include <string>

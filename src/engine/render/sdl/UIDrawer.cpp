@@ -291,7 +291,7 @@ void UIDrawer::DrawText(const Text& text, const UISystem::DrawEntry& entry, cons
     if (rect.height <= 0 && rect.width <= 0) return;
     text_.fonts().CheckFontName(text.font);
     TextLayout::Settings settings;
-    settings.fontSize = text.fontSize;
+    settings.fontSize = text.shownFontSize();
     settings.color = entry.color;
     settings.wrap = text.horizontalOverflow == HorizontalWrapMode::Wrap;
     settings.width = rect.width;
