@@ -1,6 +1,7 @@
 // The hospital executable: boots the engine into the boot scene "Login", which loads the hospital
 // scene, plays the asked frames, quits through the application's quit path (which saves) and prints
-// a summary of the run and of the player's state, whichever way the frames were driven.
+// a summary of the run and of the player's state, whichever way the frames were driven. SIGTERM,
+// SIGINT and SIGHUP end the frames early and take the same way out.
 
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +22,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/platform/StorePaths.h"
 #include "engine/render/sdl/SdlApp.h"
 #include "engine/scene/Engine.h"
@@ -157,7 +159,15 @@ struct RunFacts {
     std::string storePath;
 };
 
-void PrintSummary(engine::Engine& engine, RunMode mode, const RunFacts& facts, const PageLog& pages) {
+// What the summary says of the store: its file, or that this run's progress is in memory only.
+std::string StoreLine(const std::string& storePath, const std::string& fault) {
+    if (storePath.empty()) return "none";
+    if (!fault.empty()) return "in memory only (" + fault + ")";
+    return storePath;
+}
+
+void PrintSummary(engine::Engine& engine, RunMode mode, const RunFacts& facts, const std::string& storeFault,
+                  const PageLog& pages) {
     const engine::Time& t = engine.time();
     std::cout << "hospital: " << ModeName(mode) << " run finished\n"
               << "  frames:      " << t.frameCount << "\n"
@@ -169,15 +179,35 @@ void PrintSummary(engine::Engine& engine, RunMode mode, const RunFacts& facts, c
               << "  components:  " << engine.ComponentCount() << "\n";
     PrintPlayer(engine::Platform::Get().store(), facts.record);
     PrintPages(pages);
-    std::cout << "  save store:  " << (facts.storePath.empty() ? "none" : facts.storePath) << "\n";
+    std::cout << "  save store:  " << StoreLine(facts.storePath, storeFault) << "\n";
+}
+
+void NoteQuitSignal() {
+    const int signal = engine::QuitSignals::Received();
+    if (signal == 0) return;
+    engine::log::Info("{} received: quitting through the quit path, which saves",
+                      engine::QuitSignals::Name(signal));
+    std::cerr << "hospital: " << engine::QuitSignals::Name(signal) << " received; saving and quitting\n";
 }
 
 // Every run ends here. The quit hooks run once (closing the window or the game itself may have
 // run them already); the root object saves the record in them, and the store then writes it.
-void Shutdown(engine::Engine& engine, RunMode mode, const RunFacts& facts, const PageLog& pages) {
+// Returns why the progress is not on disk; empty when it is.
+std::string Shutdown(engine::Engine& engine, RunMode mode, const RunFacts& facts, const PageLog& pages) {
+    NoteQuitSignal();
     if (!engine.quitRequested()) engine.Quit();
     engine::Platform::Get().store().Flush();
-    PrintSummary(engine, mode, facts, pages);
+    std::string storeFault = engine::Platform::Get().StoreFault();
+    PrintSummary(engine, mode, facts, storeFault, pages);
+    return storeFault;
+}
+
+// A run stopped by a signal exits as a shell reports one (128 + its number), once it has saved. A
+// headless run whose progress could not be saved fails, so a script never takes it for a saved run.
+int ExitCode(RunMode mode, int result, const std::string& storeFault) {
+    if (const int signal = engine::QuitSignals::Received()) return 128 + signal;
+    if (result == 0 && mode == RunMode::Headless && !storeFault.empty()) return 1;
+    return result;
 }
 
 // The frames asked on the command line, if any.
@@ -210,7 +240,7 @@ int RunWindow(engine::Engine& engine, const app::Options& options) {
 
 int RunHeadless(engine::Engine& engine, const app::Options& options) {
     const int64_t frames = AskedFrames(options).value_or(600);
-    for (int64_t i = 0; i < frames && !engine.quitRequested(); ++i)
+    for (int64_t i = 0; i < frames && !engine.quitRequested() && !engine::QuitSignals::Requested(); ++i)
         engine.Step();
     return 0;
 }
@@ -266,6 +296,7 @@ int main(int argc, char** argv) {
     if (!chosen) return 2;
     const RunMode mode = *chosen;
 
+    engine::QuitSignals::Install();
     RegisterAllTypes();
     // A window runs on real time; headless runs and screenshots step fixed frames.
     engine::Engine::Options engineOptions;
@@ -291,6 +322,6 @@ int main(int argc, char** argv) {
     }
 
     const int result = Run(engine, mode, options);
-    Shutdown(engine, mode, facts, pages);
-    return result;
+    const std::string storeFault = Shutdown(engine, mode, facts, pages);
+    return ExitCode(mode, result, storeFault);
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/sdl/SceneStyle.h"
 #include "engine/render/sdl/SdlApp.h"
 #include "engine/render/sdl/SdlTextMetrics.h"
@@ -287,6 +289,31 @@ TEST(RenderScreenshot, WritesAPngOfTheLastFrameWithoutADisplay) {
     std::filesystem::remove(path);
 
     EXPECT_FALSE(engine::sdl::RenderScreenshot(engine, "/no/such/folder/shot.png", {1, 27, 48}));
+}
+
+// Sends the process a SIGTERM in its second frame.
+struct ShotInterrupter : engine::Component {
+    int frame = 0;
+    void Update() override {
+        if (++frame == 2) raise(SIGTERM);
+    }
+};
+
+// A quit signal ends the frames at once, and the picture of a frame it never reached is not written.
+TEST(RenderScreenshot, AQuitSignalStopsTheFramesAndWritesNothing) {
+    engine::Engine engine;
+    engine.scenes().CreateEmptyScene("Shot");
+    engine::GameObject::Create("Interrupter").AddComponent<ShotInterrupter>();
+    const auto path = std::filesystem::temp_directory_path() / "hospital-render-sdl-stopped.png";
+    std::filesystem::remove(path);
+    engine::QuitSignals::Install();
+    const bool written = engine::sdl::RenderScreenshot(engine, path.string(), {100, 27, 48});
+    const int received = engine::QuitSignals::Received();
+    engine::QuitSignals::Reset();
+    EXPECT_EQ(received, SIGTERM);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(engine.time().frameCount, 2);
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 }  // namespace

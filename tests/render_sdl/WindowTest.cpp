@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/sdl/SdlApp.h"
 #include "engine/render/sdl/SdlBackend.h"
 #include "engine/scene/GameObject.h"
@@ -71,6 +73,14 @@ bool DisplayRequired() {
 
 class SdlWindow : public testing_support::EngineTest {};
 
+// Sends the process a SIGTERM in its third frame.
+struct SignalSender : engine::Component {
+    int frame = 0;
+    void Update() override {
+        if (++frame == 3) raise(SIGTERM);
+    }
+};
+
 TEST_F(SdlWindow, OpensTakesAClickAndClosesThroughTheQuitPath) {
     if (!engine::sdl::HasDisplay()) {
         if (DisplayRequired()) FAIL() << "no display under xvfb-run";
@@ -128,6 +138,28 @@ TEST_F(SdlWindow, FitsTheDisplaysUsableAreaInPortraitAndEscReachesTheBackButton)
     EXPECT_TRUE(probe.resizable);
     EXPECT_EQ(backPresses, 1);
     EXPECT_LT(probe.frame, 300) << "Esc's handler closed the window through the quit path";
+}
+
+// The loop ends at the signal's frame; the caller then quits through the quit path, which saves.
+TEST_F(SdlWindow, AQuitSignalEndsTheLoop) {
+    if (!engine::sdl::HasDisplay()) {
+        if (DisplayRequired()) FAIL() << "no display under xvfb-run";
+        GTEST_SKIP() << "no display (the xvfb ctest runs this)";
+    }
+    engine::QuitSignals::Install();
+    auto& sender = engine::GameObject::Create("Sender").AddComponent<SignalSender>();
+
+    engine::sdl::WindowOptions options;
+    options.maxFrames = 600;
+    options.vsync = false;
+    const int result = engine::sdl::RunWindow(engine(), options);
+    const int received = engine::QuitSignals::Received();
+    engine::QuitSignals::Reset();
+    if (result != 0 && !DisplayRequired()) GTEST_SKIP() << "the display did not give a window";
+    ASSERT_EQ(result, 0);
+    EXPECT_EQ(received, SIGTERM);
+    EXPECT_EQ(sender.frame, 3) << "the window went on after the signal";
+    EXPECT_FALSE(engine::sdl::SdlBackend::Get().attached()) << "the window is still open";
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/platform/JsonLinesFile.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -11,14 +14,16 @@ std::string JsonLinesFile::Line(const nlohmann::ordered_json& object) {
 }
 
 bool JsonLinesFile::Open() {
-    if (out_.is_open()) return true;
+    if (out_) return true;
     if (!path_ || failed_) return false;
     std::error_code ec;
     if (path_->has_parent_path()) std::filesystem::create_directories(path_->parent_path(), ec);
-    out_.open(*path_, std::ios::app | std::ios::binary);
+    std::string error;
+    out_ = RegularFile::OpenForAppend(*path_, error);
     if (!out_) {
         failed_ = true;
-        log::Warning("cannot open the record file {}; records stay in memory only", path_->string());
+        log::Error("cannot open the record file \"{}\": {}; records stay in memory only", path_->string(),
+                   error);
         return false;
     }
     return true;
@@ -26,12 +31,12 @@ bool JsonLinesFile::Open() {
 
 void JsonLinesFile::Append(const nlohmann::ordered_json& object) {
     if (!Open()) return;
-    out_ << Line(object) << '\n';
-    out_.flush();
-    if (!out_) {
+    if (!RegularFile::WriteAll(out_.get(), Line(object) + '\n')) {
+        const int error = errno;
         failed_ = true;
-        out_.close();
-        log::Warning("cannot write the record file {}; records stay in memory only", path_->string());
+        out_ = FileHandle();
+        log::Error("cannot write the record file \"{}\": {}; records stay in memory only", path_->string(),
+                   std::strerror(error));
     }
 }
 

@@ -1,12 +1,15 @@
 #pragma once
-// An append-only record file: one JSON object a line, each line flushed as it is written. Texts
-// that are not valid UTF-8 are written with replacement characters rather than lost.
+// An append-only record file: one JSON object a line, each line written as it comes. Texts that
+// are not valid UTF-8 are written with replacement characters rather than lost. Only a regular file
+// is written: anything else at the path (a FIFO, a device, a folder) is refused with an error line,
+// and the records then stay in memory only.
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
+
+#include "engine/base/RegularFile.h"
 
 namespace engine {
 
@@ -27,7 +30,7 @@ class JsonLinesFile {
     bool Open();
 
     std::optional<std::filesystem::path> path_;
-    std::ofstream out_;
+    FileHandle out_;
     bool failed_ = false;
 };
 

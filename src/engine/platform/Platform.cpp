@@ -20,9 +20,15 @@ Platform::~Platform() {
 void Platform::Configure(PlatformSettings settings) {
     settings_ = std::move(settings);
     std::unique_ptr<KeyValueStore> store;
+    storeOpenFault_.clear();
     if (settings_.dataFolder) {
-        store = SqliteStore::Open(*settings_.dataFolder / StorePaths::kFileName);
-        if (!store) log::Error("the save store cannot be opened; this run keeps its data in memory only");
+        const auto path = *settings_.dataFolder / StorePaths::kFileName;
+        std::string why;
+        store = SqliteStore::Open(path, &why);
+        if (!store) {
+            log::Error("the save store cannot be opened; this run keeps its data in memory only");
+            storeOpenFault_ = fmt::format("\"{}\" cannot be used: {}", path.string(), why);
+        }
     }
     store_ = store ? std::move(store) : std::make_unique<MemoryStore>();
     SetUpDevice();
@@ -30,7 +36,16 @@ void Platform::Configure(PlatformSettings settings) {
 
 void Platform::UseStore(std::unique_ptr<KeyValueStore> store) {
     store_ = store ? std::move(store) : std::make_unique<MemoryStore>();
+    storeOpenFault_.clear();
     SetUpDevice();
+}
+
+std::string Platform::StoreFault() const {
+    if (!storeOpenFault_.empty()) return storeOpenFault_;
+    const auto* file = dynamic_cast<const SqliteStore*>(store_.get());
+    if (file == nullptr) return "no data folder";
+    if (!file->FlushError().empty()) return "the last flush failed: " + file->FlushError();
+    return {};
 }
 
 void Platform::SetDeviceLocale(DeviceLocale locale) {

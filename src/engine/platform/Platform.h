@@ -57,6 +57,10 @@ class Platform final : public EngineService {
     void SetDeviceLocale(DeviceLocale locale);
 
     KeyValueStore& store() { return *store_; }
+    // Why what is written to the store does not reach the disk: empty while the store is a file
+    // whose last flush succeeded; otherwise the reason (no data folder, the file could not be
+    // opened, the last flush failed).
+    std::string StoreFault() const;
     const Device& device() const { return *device_; }
     Vibration& vibration() { return vibration_; }
     StoreLinks& storeLinks() { return storeLinks_; }
@@ -74,6 +78,8 @@ class Platform final : public EngineService {
     Engine* engine_ = nullptr;
     PlatformSettings settings_;
     std::unique_ptr<KeyValueStore> store_;
+    // Why Configure fell back to a store in memory.
+    std::string storeOpenFault_;
     std::unique_ptr<Device> device_;
     Vibration vibration_;
     StoreLinks storeLinks_;

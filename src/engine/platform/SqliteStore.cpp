@@ -6,8 +6,10 @@
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 
 namespace engine {
 
@@ -86,31 +88,53 @@ bool AnyExists(const fs::path& path) {
 }
 
 // Renames the file and its companions to "<name>.corrupt-<UTC time>[-n]". Never overwrites an
-// earlier one. On failure returns none and says why in error.
+// earlier one. The companions go first: a -wal left behind a moved file would be dropped by the new
+// store as the log of an empty file, or replayed into it, so either all of them move or, when one
+// cannot, the ones moved come back and none does. On failure returns none and says why in error.
 std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
     const std::string base = ".corrupt-" + UtcStamp();
     fs::path target = WithSuffix(path, base);
     for (int n = 1; AnyExists(target); ++n)
         target = WithSuffix(path, base + "-" + std::to_string(n));
 
+    std::vector<std::string_view> moved;
+    const auto putBack = [&] {
+        std::error_code ignored;
+        for (const std::string_view suffix : moved)
+            fs::rename(WithSuffix(target, suffix), WithSuffix(path, suffix), ignored);
+    };
     std::error_code ec;
-    fs::rename(path, target, ec);
-    if (ec) {
-        error = ec.message();
-        return std::nullopt;
-    }
     for (const char* suffix : kCompanionSuffixes) {
         const fs::path companion = WithSuffix(path, suffix);
         if (!fs::exists(companion, ec)) continue;
-        // A leftover -wal or -journal would be replayed into the new store, so this must succeed too.
         fs::rename(companion, WithSuffix(target, suffix), ec);
         if (ec) {
-            error = fmt::format("\"{}\" moved to \"{}\", but \"{}\" could not be moved: {}", path.string(),
-                                target.string(), companion.string(), ec.message());
+            error = fmt::format("\"{}\" could not be moved: {}", companion.string(), ec.message());
+            putBack();
             return std::nullopt;
         }
+        moved.push_back(suffix);
+    }
+    fs::rename(path, target, ec);
+    if (ec) {
+        error = ec.message();
+        putBack();
+        return std::nullopt;
     }
     return target;
+}
+
+// Why the store cannot use these files: one of them is there but is not a regular file. SQLite
+// would open a FIFO or a device as a database and fail in confusing ways, or write to nothing.
+std::string FileProblem(const fs::path& path) {
+    if (std::string problem = RegularFile::Problem(path); !problem.empty())
+        return fmt::format("\"{}\" {}", path.string(), problem);
+    for (const char* suffix : kCompanionSuffixes) {
+        const fs::path companion = WithSuffix(path, suffix);
+        if (std::string problem = RegularFile::Problem(companion); !problem.empty())
+            return fmt::format("\"{}\" {}", companion.string(), problem);
+    }
+    return {};
 }
 
 // Reads every row into the view. Rows of a kind this store never writes are left in the file.
@@ -171,6 +195,8 @@ SqliteStore::Attempt SqliteStore::TryOpen(const fs::path& path) {
     std::error_code ec;
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     if (ec) return {nullptr, false, fmt::format("cannot create its folder: {}", ec.message())};
+    if (std::string problem = FileProblem(path); !problem.empty())
+        return {nullptr, false, std::move(problem)};
 
     sqlite3* raw = nullptr;
     const int openRc =
@@ -219,8 +245,9 @@ SqliteStore::Attempt SqliteStore::TryOpen(const fs::path& path) {
     // is still whole or absent, and one that returned survives a killed process (a power cut may
     // lose the last flushes, never leave half of one).
     if (const int rc = Query(db.get(), "PRAGMA synchronous=NORMAL"); rc != SQLITE_OK) return fail(rc, false);
-    // The log is checkpointed when it has grown (SQLite's automatic checkpoint), not on every close:
-    // it stays beside the file across runs, and the next open reads it back.
+    // The log is folded in by the store itself (every few flushes, at close) and by SQLite's
+    // automatic checkpoint once it has grown; the file stays beside the store across runs.
+    sqlite3_wal_autocheckpoint(db.get(), kLogPagesPerCheckpoint);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
     Attempt opened;
@@ -229,11 +256,14 @@ SqliteStore::Attempt SqliteStore::TryOpen(const fs::path& path) {
     return opened;
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path, std::string* whyNot) {
+    std::string ignored;
+    std::string& why = whyNot != nullptr ? *whyNot : ignored;
     Attempt first = TryOpen(path);
     if (first.store) return std::move(first.store);
     if (!first.damaged) {
         log::Error("Save store \"{}\" cannot be opened: {}", path.string(), first.reason);
+        why = first.reason;
         return nullptr;
     }
 
@@ -242,13 +272,17 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path) {
     if (!moved) {
         log::Error("Save store \"{}\" is damaged ({}) and could not be moved aside: {}", path.string(),
                    first.reason, error);
+        why = fmt::format("damaged ({}) and could not be moved aside: {}", first.reason, error);
         return nullptr;
     }
     log::Error("Save store \"{}\" is damaged ({}); moved it to \"{}\" and started a new store", path.string(),
                first.reason, moved->string());
 
     Attempt fresh = TryOpen(path);
-    if (!fresh.store) log::Error("Save store \"{}\" cannot be created: {}", path.string(), fresh.reason);
+    if (!fresh.store) {
+        log::Error("Save store \"{}\" cannot be created: {}", path.string(), fresh.reason);
+        why = "cannot be created: " + fresh.reason;
+    }
     return std::move(fresh.store);
 }
 
@@ -262,6 +296,7 @@ SqliteStore::SqliteStore(fs::path path, sqlite::Db db, sqlite::Statement upsert,
 
 SqliteStore::~SqliteStore() {
     Flush();
+    if (flushesSinceCheckpoint_ > 0) Checkpoint();
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -313,15 +348,42 @@ void SqliteStore::Change(std::string_view key, std::optional<StoreValue> value) 
 
 bool SqliteStore::Flush() {
     if (!clearPending_ && pending_.empty()) return true;
-    if (WriteChanges()) {
+    const bool written = WriteChanges();
+    if (written) {
         pending_.clear();
         clearPending_ = false;
-        return true;
+    } else {
+        flushError_ = sqlite3_errmsg(db_.get());
+        if (sqlite3_get_autocommit(db_.get()) == 0) Exec("ROLLBACK");
     }
-    const std::string error = sqlite3_errmsg(db_.get());
-    if (sqlite3_get_autocommit(db_.get()) == 0) Exec("ROLLBACK");
-    log::Error("Save store \"{}\": flush failed, changes kept for the next one: {}", path_.string(), error);
-    return false;
+    NoteFlush(written);
+    return written;
+}
+
+// A store that cannot write says so once, not at every save of a long run; the run's summary
+// reads FlushError.
+void SqliteStore::NoteFlush(bool written) {
+    if (!written) {
+        if (failedFlushes_++ == 0)
+            log::Error("Save store \"{}\": flush failed, changes kept for the next one: {}", path_.string(),
+                       flushError_);
+        return;
+    }
+    if (!flushError_.empty()) log::Info("Save store \"{}\": flushes write again", path_.string());
+    flushError_.clear();
+    if (++flushesSinceCheckpoint_ >= kFlushesPerCheckpoint) Checkpoint();
+}
+
+// Folds what the log holds into the store file, as far as no reader still needs it. It never waits
+// for another connection.
+void SqliteStore::Checkpoint() {
+    flushesSinceCheckpoint_ = 0;
+    const int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (rc != SQLITE_OK && !checkpointFailed_) {
+        checkpointFailed_ = true;
+        log::Warning("Save store \"{}\": the log could not be folded into the file: {}", path_.string(),
+                     sqlite3_errmsg(db_.get()));
+    }
 }
 
 bool SqliteStore::WriteChanges() {

@@ -2,7 +2,9 @@
 // The save store on disk: one SQLite table (key, typed value) in WAL mode. All values are read
 // at open; writes are buffered and each Flush writes them in one transaction, so a crash leaves
 // either the state before the flush or the state after it. A flush does not wait for the disk
-// (synchronous=NORMAL); the -wal file stays beside the store across runs and is part of it.
+// (synchronous=NORMAL); the -wal file stays beside the store across runs and is part of it, but
+// what it holds is folded into the store file every few flushes, when it grows and at close, so a
+// save never sits for long in a log alone (a log whose header is damaged is dropped whole).
 
 #include <filesystem>
 #include <map>
@@ -30,14 +32,21 @@ using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
 
 class SqliteStore final : public KeyValueStore {
   public:
+    // A flush in this many folds the log into the store file.
+    static constexpr int kFlushesPerCheckpoint = 8;
+    // A log past this many pages is folded in at the next commit.
+    static constexpr int kLogPagesPerCheckpoint = 256;
+
     // Opens the store file, creating it and its folder when missing. A file that is damaged or not a
-    // store is logged, moved aside as "<name>.corrupt-<UTC time>" (with its -wal and -shm files) and a
-    // new store is started in its place. Null when the file cannot be opened at all (logged).
-    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& path);
+    // store is logged, moved aside as "<name>.corrupt-<UTC time>" (its -wal and -shm files first) and
+    // a new store is started in its place. Null when the file cannot be opened at all, or when it or
+    // one of its companion files is not a regular file (logged, and the reason in whyNot).
+    static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& path,
+                                             std::string* whyNot = nullptr);
 
     SqliteStore(const SqliteStore&) = delete;
     SqliteStore& operator=(const SqliteStore&) = delete;
-    // Flushes what is still buffered.
+    // Flushes what is still buffered and folds the log into the store file.
     ~SqliteStore() override;
 
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
@@ -55,6 +64,8 @@ class SqliteStore final : public KeyValueStore {
     bool Flush() override;
 
     const std::filesystem::path& Path() const { return path_; }
+    // Why the last flush failed; empty when it succeeded. Only the first failed flush is logged.
+    const std::string& FlushError() const { return flushError_; }
 
   private:
     struct Attempt;
@@ -66,6 +77,8 @@ class SqliteStore final : public KeyValueStore {
     void Change(std::string_view key, std::optional<StoreValue> value);
     bool WriteChanges();
     bool Exec(const char* sql);
+    void NoteFlush(bool written);
+    void Checkpoint();
 
     std::filesystem::path path_;
     sqlite::Db db_;
@@ -77,6 +90,11 @@ class SqliteStore final : public KeyValueStore {
     std::map<std::string, std::optional<StoreValue>, std::less<>> pending_;
     // DeleteAll since the last flush: the table is emptied before the pending changes are written.
     bool clearPending_ = false;
+
+    int flushesSinceCheckpoint_ = 0;
+    bool checkpointFailed_ = false;
+    std::string flushError_;
+    int failedFlushes_ = 0;
 };
 
 }  // namespace engine

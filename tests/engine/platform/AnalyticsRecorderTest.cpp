@@ -1,11 +1,14 @@
 // The analytics stand-in: its JSON-lines file and the user and super properties.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/platform/AnalyticsRecorder.h"
 #include "engine/platform/TempFolder.h"
 
@@ -58,6 +61,27 @@ TEST(AnalyticsRecorder, EachCallIsOneJsonLineAndTextsSurviveQuotesNewlinesAndNon
         << "invalid UTF-8 is replaced, not fatal";
     EXPECT_EQ(json::parse(lines[2])["call"], "UserSet");
     EXPECT_EQ(analytics.Records().size(), 3u);
+}
+
+// A FIFO would block the first write until something reads it: it is refused once, with an error.
+TEST(AnalyticsRecorder, AFifoInPlaceOfTheFileIsRefusedOnceAndTheRecordsStayInMemory) {
+    TempFolder folder;
+    const auto file = folder.Path() / "analytics.jsonl";
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+    engine::log::ClearCaptured();
+    engine::AnalyticsRecorder analytics;
+    analytics.SetFile(file);
+    analytics.Track("first", {});
+    analytics.Track("second", {});
+
+    const auto& lines = engine::log::Captured();
+    const auto refusals = std::count_if(lines.begin(), lines.end(), [&](const engine::log::Line& line) {
+        return line.level == engine::log::Level::Error &&
+               line.text.find(file.string()) != std::string::npos &&
+               line.text.find("FIFO") != std::string::npos;
+    });
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(analytics.Records().size(), 2u);
 }
 
 TEST(AnalyticsRecorder, UserAddSumsOntoTheUserProperties) {

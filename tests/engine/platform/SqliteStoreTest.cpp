@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -152,6 +153,38 @@ TEST_F(SqliteStoreTest, TheLogStaysBesideTheStoreAndIsFoldedInOnceItHasGrown) {
     EXPECT_TRUE(engine::log::Captured().empty()) << engine::log::Captured().front().text;
 }
 
+// SQLite drops a log whose header is damaged, whole and without a word: a save that only the log
+// holds is lost. The store folds the log into its file often enough that this costs a few saves.
+TEST_F(SqliteStoreTest, ADamagedLogLosesNoMoreThanTheLastFewSaves) {
+    const fs::path copy = folder.Path() / "copy" / "save.db";
+    fs::create_directories(copy.parent_path());
+    auto store = Open();
+    int32_t worstLag = 0;
+    for (int32_t save = 1; save <= 3 * SqliteStore::kFlushesPerCheckpoint; ++save) {
+        SCOPED_TRACE(testing::Message() << "save " << save);
+        store->SetInt("generation", save);
+        store->SetString("PlayerData", std::string(2000, static_cast<char>('a' + save % 26)));
+        ASSERT_TRUE(store->Flush());
+
+        // The files as a killed run leaves them, with the log's header damaged.
+        fs::remove(fs::path(copy) += "-shm");
+        fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
+        fs::copy_file(fs::path(path) += "-wal", fs::path(copy) += "-wal",
+                      fs::copy_options::overwrite_existing);
+        WriteFile(fs::path(copy) += "-wal", std::string(32, '\0'));
+        auto reopened = SqliteStore::Open(copy);
+        ASSERT_NE(reopened, nullptr);
+        worstLag = std::max(worstLag, save - reopened->GetInt("generation"));
+    }
+    EXPECT_LT(worstLag, SqliteStore::kFlushesPerCheckpoint) << "saves sat in the log alone for too long";
+
+    store.reset();
+    fs::remove(fs::path(path) += "-wal");
+    fs::remove(fs::path(path) += "-shm");
+    EXPECT_EQ(Open()->GetInt("generation"), 3 * SqliteStore::kFlushesPerCheckpoint)
+        << "the store file alone does not hold the last save after a clean close";
+}
+
 TEST_F(SqliteStoreTest, DeletesReachTheFile) {
     {
         auto store = Open();
@@ -188,12 +221,23 @@ TEST_F(SqliteStoreTest, AFailedFlushKeepsItsChangesForTheNextOne) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_FALSE(store->Flush());
     EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, path.string()));
+    EXPECT_FALSE(store->FlushError().empty());
     EXPECT_EQ(store->GetString("PlayerData"), "{}");
+
+    // A run that keeps failing to save says so once, not at every save.
+    engine::log::ClearCaptured();
+    store->SetInt("gold", 2000);
+    EXPECT_FALSE(store->Flush());
+    EXPECT_FALSE(engine::log::Contains(engine::log::Level::Error, path.string()))
+        << "the failure was logged again";
+    EXPECT_FALSE(store->FlushError().empty());
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 
     EXPECT_TRUE(store->Flush());
+    EXPECT_EQ(store->FlushError(), "");
     EXPECT_EQ(Open()->GetString("PlayerData"), "{}");
+    EXPECT_EQ(Open()->GetInt("gold"), 2000);
 }
 
 // Each case leaves a file at the store's path that must not be used, and must not be lost.
@@ -279,12 +323,60 @@ TEST_F(SqliteStoreTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
     EXPECT_EQ(contents, (std::vector<std::string>{"first", "second"}));
 }
 
+// The store's log may hold saves the file does not: when the damaged file cannot be moved aside
+// together with its log, neither moves, so the log is never left beside a new, empty store (which
+// would drop it as the log of an empty file).
+TEST_F(SqliteStoreTest, ADamagedFileWhoseLogCannotMoveStaysWithIt) {
+    // A name whose moved-aside form just fits the file system's limit, and with "-wal" does not.
+    const size_t nameLimit = static_cast<size_t>(pathconf(folder.Path().c_str(), _PC_NAME_MAX));
+    const size_t asideSuffix = std::string_view(".corrupt-20261229T000000Z").size();
+    const fs::path longPath = folder.Path() / std::string(nameLimit - asideSuffix, 's');
+    const fs::path wal = fs::path(longPath) += "-wal";
+    WriteFile(longPath, "not a database");
+    WriteFile(wal, "its log");
+
+    std::string why;
+    EXPECT_EQ(SqliteStore::Open(longPath, &why), nullptr);
+    EXPECT_NE(why.find("-wal"), std::string::npos) << why;
+    EXPECT_EQ(ReadFile(longPath), "not a database") << "the file moved without its log";
+    EXPECT_EQ(ReadFile(wal), "its log");
+    EXPECT_TRUE(FilesWith(folder.Path(), ".corrupt-").empty());
+}
+
+// Something that is not a regular file where the store or its log should be: SQLite would open a
+// FIFO or a device as a database and fail in confusing ways or write to nothing. It is left as it is.
 TEST_F(SqliteStoreTest, AFileThatCannotBeOpenedIsLeftAlone) {
-    fs::create_directories(path);  // a folder where the file should be
-    EXPECT_EQ(SqliteStore::Open(path), nullptr);
-    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, path.string()));
-    EXPECT_TRUE(fs::is_directory(path));
-    EXPECT_TRUE(FilesWith(path.parent_path(), ".corrupt-").empty());
+    const fs::path wal = fs::path(path) += "-wal";
+    struct Case {
+        const char* name;
+        fs::path at;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const auto makeFifo = [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); };
+    const Case cases[] = {
+        {"a folder", path, [](const fs::path& at) { fs::create_directories(at); }, "folder"},
+        {"a FIFO", path, makeFifo, "FIFO"},
+        {"a FIFO for the log", wal, makeFifo, "FIFO"},
+        {"a link to a device", path, [](const fs::path& at) { fs::create_symlink("/dev/null", at); },
+         "character device"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(path.parent_path());
+        fs::create_directories(path.parent_path());
+        engine::log::ClearCaptured();
+        c.make(c.at);
+        const fs::file_type type = fs::symlink_status(c.at).type();
+
+        std::string why;
+        EXPECT_EQ(SqliteStore::Open(path, &why), nullptr);
+        EXPECT_NE(why.find(c.at.string()), std::string::npos) << why;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+        EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, c.at.string()));
+        EXPECT_EQ(fs::symlink_status(c.at).type(), type);
+        EXPECT_TRUE(FilesWith(path.parent_path(), ".corrupt-").empty());
+    }
 }
 
 // ---- a writer killed at random moments -------------------------------------------------------

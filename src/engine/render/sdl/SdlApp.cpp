@@ -7,6 +7,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/camera/Screen.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/sdl/PngWriter.h"
 #include "engine/render/sdl/SdlBackend.h"
 #include "engine/scene/Engine.h"
@@ -95,7 +96,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     backend.input().SetBackHandler(options.onBack);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     int64_t frames = 0;
-    while (!engine.quitRequested()) {
+    while (!engine.quitRequested() && !QuitSignals::Requested()) {
         const uint64_t start = SDL_GetPerformanceCounter();
         engine.Step();
         if (options.maxFrames > 0 && ++frames >= options.maxFrames) break;
@@ -111,8 +112,14 @@ bool RenderScreenshot(Engine& engine, const std::string& path, const ScreenshotO
     SdlBackend& backend = engine.Service<SdlBackend>();
     if (!backend.AttachOffscreen(options.width, options.height)) return false;
     backend.SetDrawing(false);
-    for (int64_t i = 1; i < options.frames && !engine.quitRequested(); ++i)
+    for (int64_t i = 1; i < options.frames && !engine.quitRequested(); ++i) {
         engine.Step();
+        if (QuitSignals::Requested()) {
+            log::Warning("screenshot: stopped by {} before its frame; nothing written",
+                         QuitSignals::Name(QuitSignals::Received()));
+            return false;
+        }
+    }
     if (options.frames > 0) {
         backend.SetDrawing(true);
         engine.Step();

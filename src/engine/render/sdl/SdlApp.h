@@ -1,8 +1,9 @@
 #pragma once
 // Running the game in a window, and screenshots. A window run steps the engine about 60 times a
 // second until the window is closed (the game's quit hooks run through the application's quit
-// event) or the frame limit is reached. Unless a size is given, the window is the largest portrait
-// window of the screen's shape that fits the usable area of the display it opens on. A screenshot steps the
+// event), the frame limit is reached or a quit signal arrives (the caller then quits). Unless a size
+// is given, the window is the largest portrait window of the screen's shape that fits the usable
+// area of the display it opens on. A screenshot steps the
 // engine and draws the last frame into an offscreen surface with the software renderer, with or without a
 // display, and writes a PNG.
 
@@ -46,7 +47,8 @@ bool HasDisplay();
 VideoCheck CheckVideo();
 // 0 after the window was closed or the frames ran; 1 when no window could be opened (logged).
 int RunWindow(Engine& engine, const WindowOptions& options = {});
-// False (logged) when the picture could not be made or written.
+// False (logged) when the picture could not be made or written, or a quit signal stopped the
+// frames before it.
 bool RenderScreenshot(Engine& engine, const std::string& path, const ScreenshotOptions& options = {});
 
 }  // namespace engine::sdl
