@@ -107,8 +107,10 @@ std::string PlayerMgr::KeepAside(const engine::StoreValue& value) {
     engine::KeyValueStore& store = *Store();  // only a value read from the store is kept aside
     const std::string hash = fmt::format("-{:016x}", TextHash(ValueBytes(value)));
     std::vector<std::string> kept = store.KeysWithPrefix(kBadRecordPrefix);
-    for (const std::string& key : kept)
-        if (key.ends_with(hash) && store.GetValue(key) == value) return key;
+    for (const std::string& key : kept) {
+        if (!key.ends_with(hash)) continue;
+        if (const auto copy = store.GetValue(key); copy && ValueBytes(*copy) == ValueBytes(value)) return key;
+    }
 
     const std::string base =
         std::string(kBadRecordPrefix) + std::to_string(engine::DateTime::UtcNow().Ticks());

@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 
 // The value column has no declared type, so SQLite keeps each value's own kind: TEXT, INTEGER, REAL.
 constexpr const char* kCreateTable = "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value)";
-constexpr const char* kSelectAll = "SELECT key, value FROM kv";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)";
 constexpr const char* kErase = "DELETE FROM kv WHERE key = ?1";
 
@@ -127,8 +126,14 @@ StoreValue ColumnValue(sqlite3_stmt* statement, int column) {
                 return static_cast<int32_t>(value);
             return static_cast<int64_t>(value);
         }
-        case SQLITE_FLOAT:
-            return static_cast<float>(sqlite3_column_double(statement, column));
+        case SQLITE_FLOAT: {
+            // A double beyond the float range (not written by this store) has no float value.
+            const double value = sqlite3_column_double(statement, column);
+            if (std::abs(value) > std::numeric_limits<float>::max())
+                return value > 0 ? std::numeric_limits<float>::infinity()
+                                 : -std::numeric_limits<float>::infinity();
+            return static_cast<float>(value);
+        }
         case SQLITE_BLOB: {
             const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, column));
             StoreBlob blob;
