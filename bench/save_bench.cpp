@@ -1,7 +1,8 @@
 // The cost of the save record: PlayerMgr's write of a full record (every department with its
 // furniture and staff, the areas, both mission lists, every trophy, the history and the collection
 // book) serialised and flushed, to memory and to the file store; and loading it back with the
-// checks of a read.
+// checks of a read. Then the records a damaged or hostile store may hold: one object of 60,000
+// members, and a save with 40,000 trophies, read and written.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -127,6 +128,53 @@ void LoadAndValidateFullRecord(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(LoadAndValidateFullRecord)->Unit(benchmark::kMicrosecond);
+
+// One object of 60,000 members that no record has: what the reader pays before it can skip them.
+std::string SixtyThousandKeys() {
+    std::string text = "{";
+    for (int i = 0; i < 60000; ++i)
+        text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+    return text + "}";
+}
+
+PlayerData FortyThousandTrophies() {
+    PlayerData data;
+    for (int32_t i = 0; i < 40000; ++i)
+        data.trophy->Set(std::to_string(i) + "_-1", TrophyData{i, 1});
+    return data;
+}
+
+void ReadRecordOf60000Keys(benchmark::State& state) {
+    const std::string text = SixtyThousandKeys();
+    for (auto _ : state) {
+        auto result = PlayerDataJson::Read(text);
+        benchmark::DoNotOptimize(result.data);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(ReadRecordOf60000Keys)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+void WriteRecordOf40000Trophies(benchmark::State& state) {
+    const PlayerData data = FortyThousandTrophies();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = PlayerDataJson::Write(data);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(WriteRecordOf40000Trophies)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+void ReadRecordOf40000Trophies(benchmark::State& state) {
+    const std::string text = PlayerDataJson::Write(FortyThousandTrophies());
+    for (auto _ : state) {
+        auto result = PlayerDataJson::Read(text);
+        benchmark::DoNotOptimize(result.data);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(ReadRecordOf40000Trophies)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 }  // namespace
 

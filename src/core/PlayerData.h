@@ -2,7 +2,9 @@
 // The save record: all progress of the player, owned by the player manager and stored as one
 // JSON text (see PlayerDataJson). Members are in the order of the stored text.
 
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +22,15 @@
 #include "progression/TimeTuresureData.h"
 #include "progression/TrophyData.h"
 #include "tutorial/GuideType.h"
+
+// Adds to a counter of the record, stopping at its type's limits instead of wrapping: a counter
+// that only grows must not turn negative after years of play.
+template <std::integral T>
+constexpr T SaturatingAdd(T value, T add) {
+    T sum{};
+    if (!__builtin_add_overflow(value, add, &sum)) return sum;
+    return add > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
 
 struct PlayerData {
     // The language code of a record whose player chose none yet.

@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <concepts>
 #include <limits>
+#include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/EnumNames.h"
@@ -32,93 +35,335 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 
 // ---- writing ---------------------------------------------------------------------------------
 
-// The shortest text that reads back as the same float, so 0.8f is stored as 0.8; a whole value
-// keeps one decimal when the text is written.
-Json FloatJson(float f) {
-    if (!std::isfinite(f)) return nullptr;
-    return std::stod(fmt::format("{}", f));
-}
+// Appends the stored text straight to one string: no tree is built and no member is looked up.
+class Writer {
+  public:
+    std::string text;
+    int clipped = 0;  // strings shortened and entries left out to stay within the caps
 
-Json ToJ(bool v) {
-    return v;
-}
-Json ToJ(int32_t v) {
-    return v;
-}
-Json ToJ(int64_t v) {
-    return v;
-}
-Json ToJ(float v) {
-    return FloatJson(v);
-}
-Json ToJ(const std::string& v) {
-    return v;
-}
-Json ToJ(const engine::Value& v) {
-    if (v.IsBool()) return v.AsBool();
-    if (v.IsInt() || v.IsInt64()) return v.AsInt64();
-    if (v.IsFloat()) return FloatJson(v.AsFloat());
-    if (v.IsDouble()) return std::isfinite(v.AsDouble()) ? Json(v.AsDouble()) : Json(nullptr);
-    if (v.IsString()) return v.AsString();
-    if (v.IsEnum()) return v.AsEnumBox().value;
-    return nullptr;
-}
-template <class E>
-requires std::is_enum_v<E> Json ToJ(E v) {
-    return static_cast<int64_t>(v);
-}
-template <Record R>
-Json ToJ(const R& r);
-template <class T>
-Json ToJ(const std::optional<T>& v);
-template <class T>
-Json ToJ(const std::vector<T>& v);
-template <class T>
-Json ToJ(const engine::HashSet<T>& v);
-template <class K, class V>
-Json ToJ(const engine::Dictionary<K, V>& v);
+    void Put(bool v) { text += v ? "true" : "false"; }
+    void Put(int32_t v) { Integer(v); }
+    void Put(int64_t v) { Integer(v); }
+    // The shortest text that reads back as the same float, so 0.8f is stored as 0.8; a whole
+    // value keeps one decimal.
+    void Put(float f) {
+        if (!std::isfinite(f)) return Null();
+        Double(std::stod(fmt::format("{}", f)));
+    }
+    void Put(const std::string& v) { String(v); }
+    void Put(const engine::Value& v) {
+        if (v.IsBool()) return Put(v.AsBool());
+        if (v.IsInt() || v.IsInt64()) return Put(v.AsInt64());
+        if (v.IsFloat()) return Put(v.AsFloat());
+        if (v.IsDouble()) return std::isfinite(v.AsDouble()) ? Double(v.AsDouble()) : Null();
+        if (v.IsString()) return String(v.AsString());
+        if (v.IsEnum()) return Put(static_cast<int64_t>(v.AsEnumBox().value));
+        Null();
+    }
+    template <class E>
+    requires std::is_enum_v<E>
+    void Put(E v) { Put(static_cast<int64_t>(v)); }
+    template <class T>
+    void Put(const std::optional<T>& v) {
+        if (v)
+            Put(*v);
+        else
+            Null();
+    }
+    template <class T>
+    void Put(const std::vector<T>& v) {
+        Sequence(v);
+    }
+    template <class T>
+    void Put(const engine::HashSet<T>& v) {
+        Sequence(v);
+    }
+    template <class K, class V>
+    void Put(const engine::Dictionary<K, V>& v) {
+        text += '{';
+        size_t n = 0;
+        for (const auto& [key, value] : v) {
+            if (n == PlayerDataJson::kMaxEntries) {
+                Clip("a map", v.Count());
+                break;
+            }
+            if (n++) text += ',';
+            if constexpr (std::is_same_v<K, std::string>)
+                String(key);
+            else
+                String(PlayerDataJson::KeyText(key));
+            text += ':';
+            Put(value);
+        }
+        text += '}';
+    }
+    template <Record R>
+    void Put(const R& r) {
+        text += '{';
+        bool first = true;
+        PlayerDataJson::Members(r, [&](const char* name, const auto& member) {
+            if (!first) text += ',';
+            first = false;
+            text += '"';
+            text += name;
+            text += "\":";
+            Put(member);
+        });
+        text += '}';
+    }
 
-template <class T>
-Json ToJ(const std::optional<T>& v) {
-    return v ? ToJ(*v) : Json(nullptr);
-}
-template <class T>
-Json ToJ(const std::vector<T>& v) {
-    Json a = Json::array();
-    for (const T& item : v)
-        a.push_back(ToJ(item));
-    return a;
-}
-template <class T>
-Json ToJ(const engine::HashSet<T>& v) {
-    Json a = Json::array();
-    for (const T& item : v)
-        a.push_back(ToJ(item));
-    return a;
-}
-// Objects are vectors of (const key, value): reserving up front keeps growth from copying whole
-// subtrees.
-Json ObjectOf(size_t members) {
-    Json o = Json::object();
-    o.get_ref<Json::object_t&>().reserve(members);
-    return o;
-}
+  private:
+    void Null() { text += "null"; }
+    template <class I>
+    void Integer(I v) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+        text.append(digits, end);
+    }
+    // Doubles as the JSON library writes them, so a record read back writes identically.
+    void Double(double d) { text += Json(d).dump(); }
 
-template <class K, class V>
-Json ToJ(const engine::Dictionary<K, V>& v) {
-    Json o = ObjectOf(v.Count());
-    for (const auto& [key, value] : v)
-        o[PlayerDataJson::KeyText(key)] = ToJ(value);
-    return o;
-}
-template <Record R>
-Json ToJ(const R& r) {
-    size_t members = 0;
-    PlayerDataJson::Members(r, [&members](const char*, const auto&) { ++members; });
-    Json o = ObjectOf(members);
-    PlayerDataJson::Members(r, [&o](const char* name, const auto& member) { o[name] = ToJ(member); });
-    return o;
-}
+    template <class C>
+    void Sequence(const C& items) {
+        text += '[';
+        size_t n = 0;
+        for (const auto& item : items) {
+            if (n == PlayerDataJson::kMaxEntries) {
+                Clip("a list", static_cast<size_t>(std::distance(items.begin(), items.end())));
+                break;
+            }
+            if (n++) text += ',';
+            Put(item);
+        }
+        text += ']';
+    }
+
+    void String(std::string_view v) {
+        if (v.size() > PlayerDataJson::kMaxStringBytes) {
+            size_t cut = PlayerDataJson::kMaxStringBytes;
+            while (cut > 0 && (static_cast<unsigned char>(v[cut]) & 0xC0) == 0x80)
+                --cut;  // not inside a UTF-8 sequence
+            ++clipped;
+            engine::log::Warning("PlayerData: a text of {} bytes is stored as its first {}", v.size(), cut);
+            v = v.substr(0, cut);
+        }
+        const bool plain = std::all_of(v.begin(), v.end(), [](char c) {
+            const auto u = static_cast<unsigned char>(c);
+            return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+        });
+        if (plain) {
+            text += '"';
+            text += v;
+            text += '"';
+            return;
+        }
+        // Escapes and other scripts as the JSON library writes them; a byte that is no UTF-8 (a
+        // name typed on a broken keyboard) becomes U+FFFD instead of failing the save.
+        text += Json(std::string(v)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+
+    void Clip(const char* what, size_t count) {
+        ++clipped;
+        engine::log::Warning("PlayerData: {} of {} entries is stored with its first {}", what, count,
+                             PlayerDataJson::kMaxEntries);
+    }
+};
+
+// ---- the parsed text -------------------------------------------------------------------------
+
+// One JSON value. Objects keep their members in text order and find one by name through an index
+// once they are larger than a few members (a linear find made 60,000 members cost seconds).
+class Node {
+  public:
+    enum class Type : uint8_t { Null, Boolean, Integer, Unsigned, Float, String, Array, Object };
+
+    Type type = Type::Null;
+    bool boolean = false;
+    int64_t integer = 0;
+    uint64_t unsignedInteger = 0;
+    double real = 0;
+    std::string text;
+    std::vector<Node> items;        // array elements, or object values
+    std::vector<std::string> keys;  // object member names, beside their values
+
+    bool IsNull() const { return type == Type::Null; }
+    bool IsObject() const { return type == Type::Object; }
+    bool IsArray() const { return type == Type::Array; }
+    bool IsNumber() const { return type == Type::Integer || type == Type::Unsigned || type == Type::Float; }
+    double Real() const {
+        if (type == Type::Integer) return static_cast<double>(integer);
+        if (type == Type::Unsigned) return static_cast<double>(unsignedInteger);
+        return real;
+    }
+
+    const char* TypeName() const {
+        switch (type) {
+            case Type::Null:
+                return "null";
+            case Type::Boolean:
+                return "boolean";
+            case Type::String:
+                return "string";
+            case Type::Array:
+                return "array";
+            case Type::Object:
+                return "object";
+            default:
+                return "number";
+        }
+    }
+
+    const Node* Find(std::string_view name) const {
+        if (index_) {
+            const auto it = index_->find(name);
+            return it == index_->end() ? nullptr : &items[it->second];
+        }
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (keys[i] == name) return &items[i];
+        return nullptr;
+    }
+
+    // Once all members are in: a name given twice keeps its first place and its last value, as
+    // the JSON library reads it.
+    void CloseObject() {
+        constexpr size_t kLinearFind = 8;
+        if (keys.size() <= kLinearFind) {
+            for (size_t i = 1; i < keys.size(); ++i)
+                for (size_t j = 0; j < i; ++j)
+                    if (keys[j] == keys[i]) {
+                        items[j] = std::move(items[i]);
+                        keys.erase(keys.begin() + static_cast<ptrdiff_t>(i));
+                        items.erase(items.begin() + static_cast<ptrdiff_t>(i));
+                        --i;
+                        break;
+                    }
+            return;
+        }
+        // Duplicates first, with every name still in its place, then the survivors close up.
+        index_ = std::make_unique<Index>();
+        index_->reserve(keys.size());
+        std::vector<bool> repeated(keys.size(), false);
+        for (size_t i = 0; i < keys.size(); ++i) {
+            const auto [it, added] = index_->try_emplace(keys[i], i);
+            if (added) continue;
+            items[it->second] = std::move(items[i]);
+            repeated[i] = true;
+        }
+        index_->clear();
+        size_t kept = 0;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (repeated[i]) continue;
+            if (kept != i) {
+                keys[kept] = std::move(keys[i]);
+                items[kept] = std::move(items[i]);
+            }
+            ++kept;
+        }
+        keys.resize(kept);
+        items.resize(kept);
+        for (size_t i = 0; i < keys.size(); ++i)
+            index_->emplace(keys[i], i);
+    }
+
+  private:
+    using Index = std::unordered_map<std::string_view, size_t>;
+    std::unique_ptr<Index> index_;
+};
+
+// Builds the tree from the parser's events, refusing a text beyond the caps as soon as it passes
+// one: nesting deeper than the record could need (a 90,000-deep text overflowed the stack), more
+// entries than play can reach, a text member longer than any the game writes.
+class TreeBuilder {
+  public:
+    Node root;
+    std::string error;
+
+    bool null() { return Add().has_value(); }
+    bool boolean(bool v) {
+        return Set(Node::Type::Boolean, [&](Node& n) { n.boolean = v; });
+    }
+    bool number_integer(int64_t v) {
+        return Set(Node::Type::Integer, [&](Node& n) { n.integer = v; });
+    }
+    bool number_unsigned(uint64_t v) {
+        return Set(Node::Type::Unsigned, [&](Node& n) { n.unsignedInteger = v; });
+    }
+    bool number_float(double v, const std::string&) {
+        return Set(Node::Type::Float, [&](Node& n) { n.real = v; });
+    }
+    bool string(std::string& v) {
+        if (!TextFits(v)) return false;
+        return Set(Node::Type::String, [&](Node& n) { n.text = std::move(v); });
+    }
+    bool binary(Json::binary_t&) { return Fail("a binary value"); }
+    bool start_object(size_t) { return Open(Node::Type::Object); }
+    bool key(std::string& name) {
+        if (!TextFits(name)) return false;
+        pendingKey_ = std::move(name);
+        return true;
+    }
+    bool end_object() {
+        open_.back()->CloseObject();
+        open_.pop_back();
+        return true;
+    }
+    bool start_array(size_t) { return Open(Node::Type::Array); }
+    bool end_array() {
+        open_.pop_back();
+        return true;
+    }
+    bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) {
+        if (error.empty()) error = "not valid JSON";
+        return false;
+    }
+
+  private:
+    // The node for the next value: the root, an array element or the member named last.
+    std::optional<Node*> Add() {
+        if (++values_ > PlayerDataJson::kMaxValues) {
+            Fail(fmt::format("more than {} values", PlayerDataJson::kMaxValues));
+            return std::nullopt;
+        }
+        if (open_.empty()) return &root;
+        Node& parent = *open_.back();
+        if (parent.items.size() == PlayerDataJson::kMaxEntries) {
+            Fail(fmt::format("a JSON {} of more than {} entries", parent.TypeName(),
+                             PlayerDataJson::kMaxEntries));
+            return std::nullopt;
+        }
+        if (parent.IsObject()) parent.keys.push_back(std::move(pendingKey_));
+        return &parent.items.emplace_back();
+    }
+    template <class F>
+    bool Set(Node::Type type, F&& fill) {
+        const auto node = Add();
+        if (!node) return false;
+        (*node)->type = type;
+        fill(**node);
+        return true;
+    }
+    bool Open(Node::Type type) {
+        if (open_.size() == PlayerDataJson::kMaxDepth)
+            return Fail(fmt::format("nested deeper than {} levels", PlayerDataJson::kMaxDepth));
+        const auto node = Add();
+        if (!node) return false;
+        (*node)->type = type;
+        open_.push_back(*node);
+        return true;
+    }
+    bool TextFits(const std::string& v) {
+        if (v.size() <= PlayerDataJson::kMaxStringBytes) return true;
+        return Fail(fmt::format("a text of {} bytes", v.size()));
+    }
+    bool Fail(std::string why) {
+        if (error.empty()) error = std::move(why);
+        return false;
+    }
+
+    std::vector<Node*> open_;  // the containers being filled, innermost last
+    std::string pendingKey_;
+    size_t values_ = 0;
+};
 
 // ---- reading ---------------------------------------------------------------------------------
 
@@ -147,19 +392,17 @@ class Reader {
 };
 
 // The whole value of a JSON number in [lo, hi]: an integer, or a float without fraction.
-std::optional<int64_t> WholeNumber(const Json& j, int64_t lo, int64_t hi) {
-    if (j.is_number_unsigned()) {
-        const uint64_t u = j.get<uint64_t>();
-        if (u > static_cast<uint64_t>(hi)) return std::nullopt;
-        return static_cast<int64_t>(u);
+std::optional<int64_t> WholeNumber(const Node& j, int64_t lo, int64_t hi) {
+    if (j.type == Node::Type::Unsigned) {
+        if (j.unsignedInteger > static_cast<uint64_t>(hi)) return std::nullopt;
+        return static_cast<int64_t>(j.unsignedInteger);
     }
-    if (j.is_number_integer()) {
-        const int64_t i = j.get<int64_t>();
-        if (i < lo || i > hi) return std::nullopt;
-        return i;
+    if (j.type == Node::Type::Integer) {
+        if (j.integer < lo || j.integer > hi) return std::nullopt;
+        return j.integer;
     }
-    if (j.is_number_float()) {
-        const double d = j.get<double>();
+    if (j.type == Node::Type::Float) {
+        const double d = j.real;
         if (!std::isfinite(d) || d != std::trunc(d) || d < static_cast<double>(lo) ||
             d >= static_cast<double>(hi) + 1.0)
             return std::nullopt;
@@ -195,53 +438,54 @@ std::optional<K> KeyFrom(const std::string& text) {
 }
 
 // Each FromJ returns false when the JSON value has the wrong type; the caller keeps the default.
-bool FromJ(const Json& j, bool& out, Reader&) {
-    if (!j.is_boolean()) return false;
-    out = j.get<bool>();
+bool FromJ(const Node& j, bool& out, Reader&) {
+    if (j.type != Node::Type::Boolean) return false;
+    out = j.boolean;
     return true;
 }
-bool FromJ(const Json& j, int32_t& out, Reader&) {
+bool FromJ(const Node& j, int32_t& out, Reader&) {
     const auto v = WholeNumber(j, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
     if (!v) return false;
     out = static_cast<int32_t>(*v);
     return true;
 }
-bool FromJ(const Json& j, int64_t& out, Reader&) {
+bool FromJ(const Node& j, int64_t& out, Reader&) {
     const auto v = WholeNumber(j, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
     if (!v) return false;
     out = *v;
     return true;
 }
-bool FromJ(const Json& j, float& out, Reader&) {
-    if (!j.is_number()) return false;
-    out = static_cast<float>(j.get<double>());
+bool FromJ(const Node& j, float& out, Reader&) {
+    // A number beyond the float range has no float value (the conversion would be undefined).
+    if (!j.IsNumber() || std::abs(j.Real()) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(j.Real());
     return true;
 }
-bool FromJ(const Json& j, std::string& out, Reader&) {
-    if (!j.is_string()) return false;
-    out = j.get<std::string>();
+bool FromJ(const Node& j, std::string& out, Reader&) {
+    if (j.type != Node::Type::String) return false;
+    out = j.text;
     return true;
 }
-bool FromJ(const Json& j, engine::Value& out, Reader&) {
-    if (j.is_null())
+bool FromJ(const Node& j, engine::Value& out, Reader&) {
+    if (j.IsNull())
         out = engine::Value();
-    else if (j.is_boolean())
-        out = engine::Value(j.get<bool>());
+    else if (j.type == Node::Type::Boolean)
+        out = engine::Value(j.boolean);
     else if (auto n =
                  WholeNumber(j, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
-             n && !j.is_number_float())
+             n && j.type != Node::Type::Float)
         out = engine::Value(*n);
-    else if (j.is_number())
-        out = engine::Value(j.get<double>());
-    else if (j.is_string())
-        out = engine::Value(j.get<std::string>());
+    else if (j.IsNumber())
+        out = engine::Value(j.Real());
+    else if (j.type == Node::Type::String)
+        out = engine::Value(j.text);
     else
         return false;
     return true;
 }
 template <class E>
 requires std::is_enum_v<E>
-bool FromJ(const Json& j, E& out, Reader&) {
+bool FromJ(const Node& j, E& out, Reader&) {
     using U = std::underlying_type_t<E>;
     const auto v = WholeNumber(j, std::numeric_limits<U>::min(), std::numeric_limits<U>::max());
     if (!v) return false;
@@ -249,26 +493,26 @@ bool FromJ(const Json& j, E& out, Reader&) {
     return true;
 }
 template <Record R>
-bool FromJ(const Json& j, R& out, Reader& reader);
+bool FromJ(const Node& j, R& out, Reader& reader);
 template <class T>
-bool FromJ(const Json& j, std::optional<T>& out, Reader& reader);
+bool FromJ(const Node& j, std::optional<T>& out, Reader& reader);
 template <class T>
-bool FromJ(const Json& j, std::vector<T>& out, Reader& reader);
+bool FromJ(const Node& j, std::vector<T>& out, Reader& reader);
 template <class T>
-bool FromJ(const Json& j, engine::HashSet<T>& out, Reader& reader);
+bool FromJ(const Node& j, engine::HashSet<T>& out, Reader& reader);
 template <class K, class V>
-bool FromJ(const Json& j, engine::Dictionary<K, V>& out, Reader& reader);
+bool FromJ(const Node& j, engine::Dictionary<K, V>& out, Reader& reader);
 
 // One element of a container or member of a record: a wrong type is logged and left out.
 template <class T>
-bool ReadPart(const Json& j, T& out, Reader& reader, std::string name) {
+bool ReadPart(const Node& j, T& out, Reader& reader, std::string name) {
     reader.Push(std::move(name));
     bool ok = true;
-    if (j.is_null() && !IsOptional<T>::value && !std::is_same_v<T, engine::Value>) {
+    if (j.IsNull() && !IsOptional<T>::value && !std::is_same_v<T, engine::Value>) {
         reader.Warn("null where a value belongs");
         ok = false;
     } else if (!FromJ(j, out, reader)) {
-        reader.Warn(fmt::format("unexpected {} value", j.type_name()));
+        reader.Warn(fmt::format("unexpected {} value", j.TypeName()));
         ok = false;
     }
     reader.Pop();
@@ -276,8 +520,8 @@ bool ReadPart(const Json& j, T& out, Reader& reader, std::string name) {
 }
 
 template <class T>
-bool FromJ(const Json& j, std::optional<T>& out, Reader& reader) {
-    if (j.is_null()) {
+bool FromJ(const Node& j, std::optional<T>& out, Reader& reader) {
+    if (j.IsNull()) {
         out.reset();
         return true;
     }
@@ -288,28 +532,30 @@ bool FromJ(const Json& j, std::optional<T>& out, Reader& reader) {
     return true;
 }
 template <class T>
-bool FromJ(const Json& j, std::vector<T>& out, Reader& reader) {
-    if (!j.is_array()) return false;
+bool FromJ(const Node& j, std::vector<T>& out, Reader& reader) {
+    if (!j.IsArray()) return false;
     out.clear();
-    for (size_t i = 0; i < j.size(); ++i) {
+    out.reserve(j.items.size());
+    for (size_t i = 0; i < j.items.size(); ++i) {
         T item{};
-        if (ReadPart(j[i], item, reader, fmt::format("[{}]", i))) out.push_back(std::move(item));
+        if (ReadPart(j.items[i], item, reader, fmt::format("[{}]", i))) out.push_back(std::move(item));
     }
     return true;
 }
 template <class T>
-bool FromJ(const Json& j, engine::HashSet<T>& out, Reader& reader) {
-    if (!j.is_array()) return false;
-    for (size_t i = 0; i < j.size(); ++i) {
+bool FromJ(const Node& j, engine::HashSet<T>& out, Reader& reader) {
+    if (!j.IsArray()) return false;
+    for (size_t i = 0; i < j.items.size(); ++i) {
         T item{};
-        if (ReadPart(j[i], item, reader, fmt::format("[{}]", i))) out.Add(item);
+        if (ReadPart(j.items[i], item, reader, fmt::format("[{}]", i))) out.Add(item);
     }
     return true;
 }
 template <class K, class V>
-bool FromJ(const Json& j, engine::Dictionary<K, V>& out, Reader& reader) {
-    if (!j.is_object()) return false;
-    for (const auto& [keyText, value] : j.items()) {
+bool FromJ(const Node& j, engine::Dictionary<K, V>& out, Reader& reader) {
+    if (!j.IsObject()) return false;
+    for (size_t i = 0; i < j.keys.size(); ++i) {
+        const std::string& keyText = j.keys[i];
         const auto key = KeyFrom<K>(keyText);
         if (!key) {
             reader.Push(keyText);
@@ -318,16 +564,16 @@ bool FromJ(const Json& j, engine::Dictionary<K, V>& out, Reader& reader) {
             continue;
         }
         V item{};
-        if (ReadPart(value, item, reader, keyText)) out.Set(*key, std::move(item));
+        if (ReadPart(j.items[i], item, reader, keyText)) out.Set(*key, std::move(item));
     }
     return true;
 }
 template <Record R>
-bool FromJ(const Json& j, R& out, Reader& reader) {
-    if (!j.is_object()) return false;
+bool FromJ(const Node& j, R& out, Reader& reader) {
+    if (!j.IsObject()) return false;
     PlayerDataJson::Members(out, [&](const char* name, auto& member) {
-        const auto it = j.find(name);
-        if (it == j.end()) return;
+        const Node* it = j.Find(name);
+        if (it == nullptr) return;
         using M = std::remove_cvref_t<decltype(member)>;
         M value = member;
         if (ReadPart(*it, value, reader, name)) member = std::move(value);
@@ -335,30 +581,57 @@ bool FromJ(const Json& j, R& out, Reader& reader) {
     return true;
 }
 
+// Whether the object holds any member of the record under its own name: a text of other names (a
+// record wrapped in another object, names in another case) is some other data, not a save.
+bool HasRecordMember(const Node& object) {
+    bool found = false;
+    const PlayerData names;
+    PlayerDataJson::Members(
+        names, [&](const char* name, const auto&) { found = found || object.Find(name) != nullptr; });
+    return found;
+}
+
 }  // namespace
 
 PlayerDataJson::Json PlayerDataJson::ToJson(const PlayerData& data) {
-    return ToJ(data);
+    return Json::parse(Write(data));
 }
 
 std::string PlayerDataJson::Write(const PlayerData& data) {
-    return ToJson(data).dump();
+    Writer writer;
+    writer.Put(data);
+    if (writer.text.size() > kMaxTextBytes) {
+        engine::log::Error(
+            "PlayerData: the record's text of {} bytes is over the {} bytes a save may hold; not written",
+            writer.text.size(), kMaxTextBytes);
+        return {};
+    }
+    return std::move(writer.text);
 }
 
 PlayerDataJson::ReadResult PlayerDataJson::Read(std::string_view text) {
     ReadResult result;
-    Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) {
-        result.error = "not valid JSON";
+    if (text.size() > kMaxTextBytes) {
+        result.error =
+            fmt::format("a text of {} bytes, over the {} a save may hold", text.size(), kMaxTextBytes);
         return result;
     }
-    if (!json.is_object()) {
-        result.error = fmt::format("a JSON {} instead of an object", json.type_name());
+    TreeBuilder tree;
+    if (!Json::sax_parse(text, &tree)) {
+        result.error = tree.error.empty() ? std::string("not valid JSON") : tree.error;
+        return result;
+    }
+    if (!tree.root.IsObject()) {
+        result.error = fmt::format("a JSON {} instead of an object", tree.root.TypeName());
+        return result;
+    }
+    if (!HasRecordMember(tree.root)) {
+        result.error = "a JSON object without any member of the record";
         return result;
     }
     Reader reader;
     PlayerData data;
-    FromJ(json, data, reader);
+    FromJ(tree.root, data, reader);
     result.data = std::move(data);
     result.warnings = reader.warnings;
     return result;

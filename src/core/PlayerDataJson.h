@@ -5,6 +5,10 @@
 // null. Reading starts from a new record: missing members keep their new-record values, unknown
 // names are skipped, a member or map entry of the wrong type keeps its default (logged as a
 // warning), and a null makes an optional member absent.
+//
+// The stored text is outside input (a damaged file, an edited store): a text over the caps below,
+// one that is not an object, or an object without any member of the record is no record. Writing
+// keeps within the same caps, so whatever it writes reads back.
 
 #include <concepts>
 #include <optional>
@@ -206,11 +210,23 @@ class PlayerDataJson {
             return key;
     }
 
+    // Far above what play reaches (a full hospital's record is some 10 KB, its largest map a few
+    // hundred entries) and well above the record's own nesting (under ten levels).
+    static constexpr size_t kMaxTextBytes = 16 * 1024 * 1024;
+    static constexpr size_t kMaxStringBytes = 4096;  // a text member or a map key
+    static constexpr size_t kMaxEntries = 100'000;   // in one map, list or JSON object or array
+    static constexpr size_t kMaxValues = 1'000'000;  // in the whole text
+    static constexpr size_t kMaxDepth = 64;
+
+    // The stored form as a JSON tree, for tests that look at single members.
     static Json ToJson(const PlayerData& data);
+    // The stored text. A text member over its cap is cut at a character's end and a container's
+    // entries past the cap are left out (each logged); a text over the cap is not produced: the
+    // result is empty (logged as an error) and the caller keeps what it stored before.
     static std::string Write(const PlayerData& data);
 
     struct ReadResult {
-        std::optional<PlayerData> data;  // none when the text is not a JSON object
+        std::optional<PlayerData> data;  // none when the text is no record
         std::string error;               // why there is no record
         int warnings = 0;                // members and entries that kept their defaults
     };

@@ -35,6 +35,13 @@ class Checker {
         Fix(name, std::to_string(v), std::to_string(static_cast<int64_t>(fallback)));
         value = fallback;
     }
+    // Puts a number outside [lo, hi] on the bound it passed: progress beyond a table's end stays
+    // as far as the table goes instead of starting over.
+    template <class T>
+    void Clamp(std::string_view name, T& value, T lo, T hi) {
+        if (value < lo) Range(name, value, lo, hi, lo);
+        if (value > hi) Range(name, value, lo, hi, hi);
+    }
     template <class T>
     void AtLeast(std::string_view name, T& value, int64_t lo, T fallback) {
         Range(name, value, lo, kMaxInt, fallback);
@@ -183,11 +190,12 @@ PlayerDataValidator::Limits PlayerDataValidator::Limits::FromTables() {
 
 int PlayerDataValidator::Validate(PlayerData& data, const Limits& limits) {
     Checker c(limits);
-    c.Range("playerLv", data.playerLv, 1, std::max(1, limits.maxLevel), 1);
+    c.Clamp("playerLv", data.playerLv, 1, std::max(1, limits.maxLevel));
     c.AtLeast("playerExp", data.playerExp, 0, int64_t{0});
     c.AtLeast("honor", data.honor, 0, 0);
     c.AtLeast("diamond", data.diamond, 0, 0);
-    c.AtLeast("gold", data.gold, 0, 2000);
+    // A negative amount is none; the starting amount would be a gift.
+    c.AtLeast("gold", data.gold, 0, 0);
     c.Range("clean", data.clean, 0, kMaxRating, 5000);
     c.Range("happy", data.happy, 0, kMaxRating, 5000);
     c.Defined("guide", data.guide, GuideType::None);

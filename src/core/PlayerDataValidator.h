@@ -1,7 +1,8 @@
 #pragma once
 // Checks a save record read back from the store: it is outside input. A member out of its range
-// (a level beyond the level table, a negative count, an unknown hospital, an enumeration value
-// without a member, an end time outside the calendar) goes back to its new-record value and an
+// (a negative count, an unknown hospital, an enumeration value without a member, an end time
+// outside the calendar) goes back to its new-record value, a level beyond the level table becomes
+// its highest level, a negative currency none, and an
 // entry that cannot stand (a mission that is not in the mission table, a furniture level below 1)
 // is left out; each is logged as a warning.
 

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "characters/RoleMgr.h"
 #include "core/CSUtils.h"
@@ -11,6 +16,7 @@
 #include "core/ItemType.h"
 #include "core/LevelMgr.h"
 #include "core/PlayerDataJson.h"
+#include "core/PlayerDataRecord.h"
 #include "core/PlayerDataValidator.h"
 #include "core/QEventSystem.h"
 #include "engine/base/DateTime.h"
@@ -73,41 +79,84 @@ engine::KeyValueStore* PlayerMgr::Store() {
     return engine::Engine::HasCurrent() ? &engine::Platform::Get().store() : nullptr;
 }
 
-std::string PlayerMgr::ReadStoredText() const {
-    engine::KeyValueStore* store = Store();
-    if (!store || !store->HasKey(kStoreKey)) return {};
-    return store->GetString(kStoreKey);
+namespace {
+
+// The value's bytes with its type, enough to tell two stored values apart by a hash.
+std::string ValueBytes(const engine::StoreValue& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::string>)
+                return v;
+            else if constexpr (std::is_same_v<V, engine::StoreBlob>)
+                return "blob:" + std::string(v.bytes.begin(), v.bytes.end());
+            else
+                return "number:" + fmt::format("{}", v);
+        },
+        value);
 }
 
-std::string PlayerMgr::KeepBadRecord(const std::string& text) {
+const char* KindName(const engine::StoreValue& value) {
+    constexpr const char* kNames[] = {"text", "an integer", "a real", "a 64-bit integer", "bytes"};
+    return kNames[value.index()];
+}
+
+}  // namespace
+
+std::string PlayerMgr::KeepAside(const engine::StoreValue& value) {
+    engine::KeyValueStore& store = *Store();  // only a value read from the store is kept aside
+    const std::string hash = fmt::format("-{:016x}", TextHash(ValueBytes(value)));
+    std::vector<std::string> kept = store.KeysWithPrefix(kBadRecordPrefix);
+    for (const std::string& key : kept) {
+        if (!key.ends_with(hash)) continue;
+        if (const auto copy = store.GetValue(key); copy && ValueBytes(*copy) == ValueBytes(value)) return key;
+    }
+
     const std::string base =
         std::string(kBadRecordPrefix) + std::to_string(engine::DateTime::UtcNow().Ticks());
-    engine::KeyValueStore& store = *Store();  // only a text read from the store is kept aside
-    std::string key = base;
+    std::string key = base + hash;
     for (int n = 1; store.HasKey(key); ++n)
-        key = base + "-" + std::to_string(n);
-    store.SetString(key, text);
-    // The store writes all of its changes in one step, so the copy is never lost to the new
-    // record: a copy that fails here is written together with the next save.
-    if (!store.Flush()) engine::log::Error("PlayerData: the copy under \"{}\" is not written yet", key);
+        key = base + "-" + std::to_string(n) + hash;
+    // Not flushed here: the write that replaces the record flushes the copy with it, and no write
+    // of the record can come before the copy.
+    store.SetValue(key, value);
+    kept.push_back(key);
+    std::sort(kept.begin(), kept.end());
+    for (size_t i = 0; i + kMaxKeptRecords < kept.size(); ++i)
+        store.DeleteKey(kept[i]);
     return key;
 }
 
 void PlayerMgr::InitOrLoadData() {
-    const std::string text = ReadStoredText();
-    if (text.empty()) {
+    engine::KeyValueStore* store = Store();
+    const std::optional<engine::StoreValue> stored = store ? store->GetValue(kStoreKey) : std::nullopt;
+    const std::string* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
+    if (!stored) {
         InitPlayerData();
-    } else if (auto result = PlayerDataJson::Read(text); !result.data) {
-        const std::string key = KeepBadRecord(text);
+    } else if (!text) {
+        const std::string key = KeepAside(*stored);
+        engine::log::Error(
+            "PlayerData: the stored record is {}, not text; kept it under \"{}\" and started a new record",
+            KindName(*stored), key);
+        InitPlayerData();
+    } else if (auto loaded = PlayerDataRecord::Load(*text, PlayerDataValidator::Limits::FromTables());
+               !loaded.data) {
+        const std::string key = KeepAside(*stored);
         engine::log::Error(
             "PlayerData: the stored record is unreadable ({}, {} bytes); kept it under \"{}\" and "
             "started a new record",
-            result.error, text.size(), key);
+            loaded.error, text->size(), key);
         InitPlayerData();
     } else {
-        m_playerData = std::move(*result.data);
-        PlayerDataValidator::Validate(*m_playerData, PlayerDataValidator::Limits::FromTables());
-        SendDataLog();
+        if (loaded.Changed()) {
+            const std::string key = KeepAside(*stored);
+            engine::log::Warning(
+                "PlayerData: {} members of the stored record were put right; the text as stored is kept "
+                "under \"{}\"",
+                loaded.warnings + loaded.fixes, key);
+        }
+        m_playerData = std::move(*loaded.data);
+        engine::log::Info("PlayerData: {} bytes, hash {:016x}", loaded.text.size(), TextHash(loaded.text));
         m_playerData->CheckData(m_appVersion);
     }
     SetDefaultUserData();
@@ -158,6 +207,7 @@ void PlayerMgr::WriteRecord() {
     m_playerData->lastOffLineTime = engine::DateTime::Now().Ticks();
     WallClock().Observe(m_playerData->lastOffLineTime);
     const std::string text = PlayerDataJson::Write(*m_playerData);
+    if (text.empty()) return;  // over the size a save may hold (logged): the stored record stays
     if (engine::KeyValueStore* store = Store()) {
         store->SetString(kStoreKey, text);
         if (!store->Flush())
@@ -182,7 +232,9 @@ void PlayerMgr::StartPlayTimeCounter() {
     if (!engine::Engine::HasCurrent()) return;
     m_playTimer = engine::Scheduler::Get().Every(1.0,
                                                  [this](int64_t) {
-                                                     if (m_playerData) ++m_playerData->GameRunTime;
+                                                     if (m_playerData)
+                                                         m_playerData->GameRunTime =
+                                                             SaturatingAdd(m_playerData->GameRunTime, 1);
                                                  },
                                                  {.base = engine::TimeBase::Game});
 }

@@ -10,8 +10,11 @@
 // then, whatever the spacing) and SaveDataNow when it quits. Gold, honour, experience, ratings,
 // stars, boosts and settings reach the store with the next write.
 //
-// An unreadable stored text is never overwritten: it is first copied under "PlayerData.bad-<UTC
-// ticks>" and a new record is made.
+// A stored record is never replaced without a copy: a value that is no record (not text, not a
+// record's text) and a text the reader or the checks had to change are copied under
+// "archive/PlayerData.bad-<UTC ticks>-<hash>" at load, buffered in the store so that the write
+// replacing them carries the copy too. A copy already kept is not made again, and only the newest
+// few are kept.
 
 #include <cstdint>
 #include <optional>
@@ -32,8 +35,10 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
   public:
     // The save-store key of the record.
     static constexpr std::string_view kStoreKey = "PlayerData";
-    // Unreadable texts are kept under this prefix followed by the UTC ticks of the moment.
-    static constexpr std::string_view kBadRecordPrefix = "PlayerData.bad-";
+    // Records kept aside go under this prefix followed by the UTC ticks of the moment and a hash.
+    static constexpr std::string_view kBadRecordPrefix = "archive/PlayerData.bad-";
+    static_assert(kBadRecordPrefix.starts_with(engine::kArchiveKeyPrefix));
+    static constexpr size_t kMaxKeptRecords = 5;
     static constexpr double kSaveSpacing = 5.0;  // seconds of game time between writes
     static constexpr int32_t kMaxRating = 10000;
     static constexpr int32_t kMaxStar = 3;
@@ -150,9 +155,8 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     // The platform's store, asked at each use (start-up or a test may replace it); none without
     // a running engine, and the record then lives in memory only.
     static engine::KeyValueStore* Store();
-    std::string ReadStoredText() const;
-    // Copies an unreadable text aside; the key it went under.
-    std::string KeepBadRecord(const std::string& text);
+    // Copies the stored value aside (unless a copy of it is kept already); the key it is under.
+    std::string KeepAside(const engine::StoreValue& value);
     void WriteRecord();
     void DeferSave(double delay);
     void StartPlayTimeCounter();

@@ -19,16 +19,16 @@ int32_t HistoryMgr::GetHistoryCount(HistoryType type) {
 
 int32_t HistoryMgr::AddHistoryCount(HistoryType type, int32_t addCount) {
     int32_t& count = Counter(PlayerMgr::GetInstance().GetData().achieve.allAchieve, type);
-    count = static_cast<int32_t>(static_cast<uint32_t>(count) + static_cast<uint32_t>(addCount));
+    count = SaturatingAdd(count, addCount);
     return count;
 }
 
 int32_t HistoryMgr::GetCurePatientsCount(DepartmentType type) {
     auto& cures = PlayerMgr::GetInstance().GetData().achieve.departCure;
     if (type != DepartmentType::All) return Counter(cures, type);
-    uint32_t total = 0;  // wraps as the original's sum does
+    int32_t total = 0;
     if (cures)
         for (const auto& [department, count] : *cures)
-            total += static_cast<uint32_t>(count);
-    return static_cast<int32_t>(total);
+            total = SaturatingAdd(total, count);
+    return total;
 }

@@ -6,5 +6,6 @@
 
 void TrophyMgr::AddTrophyCount(TrophyType type, int32_t department, int32_t count) {
     const std::string key = std::to_string(static_cast<int32_t>(type)) + "_" + std::to_string(department);
-    PlayerMgr::GetInstance().GetTrophyItem(key).count += count;
+    int32_t& total = PlayerMgr::GetInstance().GetTrophyItem(key).count;
+    total = SaturatingAdd(total, count);
 }

@@ -39,6 +39,11 @@ float MemoryStore::GetFloat(std::string_view key, float defaultValue) const {
     return ValueOr<float>(Find(key), defaultValue);
 }
 
+std::optional<StoreValue> MemoryStore::GetValue(std::string_view key) const {
+    const StoreValue* value = Find(key);
+    return value ? std::optional<StoreValue>(*value) : std::nullopt;
+}
+
 void MemoryStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
@@ -49,8 +54,19 @@ void MemoryStore::SetFloat(std::string_view key, float value) {
     Set(key, value);
 }
 
+void MemoryStore::SetValue(std::string_view key, StoreValue value) {
+    Set(key, std::move(value));
+}
+
 bool MemoryStore::HasKey(std::string_view key) const {
     return Find(key) != nullptr;
+}
+
+std::vector<std::string> MemoryStore::KeysWithPrefix(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto it = values_.lower_bound(prefix); it != values_.end() && it->first.starts_with(prefix); ++it)
+        keys.push_back(it->first);
+    return keys;
 }
 
 void MemoryStore::DeleteKey(std::string_view key) {

@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 #include <limits>
+#include <set>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -28,7 +30,6 @@ namespace fs = std::filesystem;
 
 // The value column has no declared type, so SQLite keeps each value's own kind: TEXT, INTEGER, REAL.
 constexpr const char* kCreateTable = "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value)";
-constexpr const char* kSelectAll = "SELECT key, value FROM kv";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)";
 constexpr const char* kErase = "DELETE FROM kv WHERE key = ?1";
 
@@ -137,41 +138,60 @@ std::string FileProblem(const fs::path& path) {
     return {};
 }
 
-// Reads every row into the view. Rows of a kind this store never writes are left in the file.
-int LoadRows(sqlite3* db, const fs::path& path, MemoryStore& values) {
-    int rc = SQLITE_OK;
-    const sqlite::Statement select = Prepare(db, kSelectAll, rc);
-    if (rc != SQLITE_OK) return rc;
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        const std::string_view key = ColumnText(select.get(), 0);
-        switch (sqlite3_column_type(select.get(), 1)) {
-            case SQLITE_TEXT:
-                values.SetString(key, ColumnText(select.get(), 1));
-                break;
-            case SQLITE_INTEGER: {
-                const sqlite3_int64 value = sqlite3_column_int64(select.get(), 1);
-                if (value >= std::numeric_limits<int32_t>::min() &&
-                    value <= std::numeric_limits<int32_t>::max()) {
-                    values.SetInt(key, static_cast<int32_t>(value));
-                } else {
-                    log::Warning("Save store \"{}\": \"{}\" holds an integer out of range; left unread",
-                                 path.string(), key);
-                }
-                break;
-            }
-            case SQLITE_FLOAT:
-                values.SetFloat(key, static_cast<float>(sqlite3_column_double(select.get(), 1)));
-                break;
-            // SQLite stores a NaN as NULL, and NULL is written for nothing else.
-            case SQLITE_NULL:
-                values.SetFloat(key, std::numeric_limits<float>::quiet_NaN());
-                break;
-            default:
-                log::Warning("Save store \"{}\": \"{}\" holds a value of an unknown kind; left unread",
-                             path.string(), key);
-                break;
+// A stored value as the store's own type. SQLite stores a NaN as NULL, and NULL is written for
+// nothing else.
+StoreValue ColumnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_TEXT:
+            return std::string(ColumnText(statement, column));
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+            if (value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max())
+                return static_cast<int32_t>(value);
+            return static_cast<int64_t>(value);
         }
+        case SQLITE_FLOAT: {
+            // A double beyond the float range (not written by this store) has no float value.
+            const double value = sqlite3_column_double(statement, column);
+            if (std::abs(value) > std::numeric_limits<float>::max())
+                return value > 0 ? std::numeric_limits<float>::infinity()
+                                 : -std::numeric_limits<float>::infinity();
+            return static_cast<float>(value);
+        }
+        case SQLITE_BLOB: {
+            const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, column));
+            StoreBlob blob;
+            if (bytes != nullptr) blob.bytes.assign(bytes, bytes + sqlite3_column_bytes(statement, column));
+            return blob;
+        }
+        default:
+            return std::numeric_limits<float>::quiet_NaN();
     }
+}
+
+// The archive keys' range in key order: from the prefix up to the prefix with its last byte raised.
+std::string ArchiveRange() {
+    std::string end(kArchiveKeyPrefix);
+    end.back() = static_cast<char>(end.back() + 1);
+    return fmt::format("key >= '{}' AND key < '{}'", kArchiveKeyPrefix, end);
+}
+
+// Reads every row into the view; of the archive keys only the names.
+int LoadRows(sqlite3* db, MemoryStore& values, std::set<std::string, std::less<>>& archived) {
+    const std::string range = ArchiveRange();
+    int rc = SQLITE_OK;
+    const std::string selectValues = fmt::format("SELECT key, value FROM kv WHERE NOT ({})", range);
+    const sqlite::Statement select = Prepare(db, selectValues.c_str(), rc);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW)
+        values.Set(ColumnText(select.get(), 0), ColumnValue(select.get(), 1));
+    if (rc != SQLITE_DONE) return rc;
+
+    const std::string selectNames = fmt::format("SELECT key FROM kv WHERE {}", range);
+    const sqlite::Statement names = Prepare(db, selectNames.c_str(), rc);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(names.get())) == SQLITE_ROW)
+        archived.emplace(ColumnText(names.get(), 0));
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
@@ -179,6 +199,9 @@ int BindValue(sqlite3_stmt* statement, int index, const StoreValue& value) {
     if (const auto* text = std::get_if<std::string>(&value))
         return sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
     if (const auto* number = std::get_if<int32_t>(&value)) return sqlite3_bind_int(statement, index, *number);
+    if (const auto* wide = std::get_if<int64_t>(&value)) return sqlite3_bind_int64(statement, index, *wide);
+    if (const auto* blob = std::get_if<StoreBlob>(&value))
+        return sqlite3_bind_blob64(statement, index, blob->bytes.data(), blob->bytes.size(), SQLITE_STATIC);
     return sqlite3_bind_double(statement, index, static_cast<double>(std::get<float>(value)));
 }
 
@@ -229,7 +252,8 @@ SqliteStore::Attempt SqliteStore::TryOpen(const fs::path& path) {
         if (const int rc = Query(db.get(), kCreateTable); rc != SQLITE_OK) return fail(rc, false);
     }
     MemoryStore values;
-    if (const int rc = LoadRows(db.get(), path, values); rc != SQLITE_OK) return fail(rc, true);
+    std::set<std::string, std::less<>> archived;
+    if (const int rc = LoadRows(db.get(), values, archived); rc != SQLITE_OK) return fail(rc, true);
 
     int rc = SQLITE_OK;
     sqlite::Statement upsert = Prepare(db.get(), kUpsert, rc);
@@ -253,6 +277,7 @@ SqliteStore::Attempt SqliteStore::TryOpen(const fs::path& path) {
     Attempt opened;
     opened.store.reset(
         new SqliteStore(path, std::move(db), std::move(upsert), std::move(erase), std::move(values)));
+    opened.store->archived_ = std::move(archived);
     return opened;
 }
 
@@ -300,13 +325,31 @@ SqliteStore::~SqliteStore() {
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    if (IsArchived(key)) {
+        const auto value = FileValue(key);
+        const auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
+        return text ? *text : std::string(defaultValue);
+    }
     return values_.GetString(key, defaultValue);
 }
 int32_t SqliteStore::GetInt(std::string_view key, int32_t defaultValue) const {
+    if (IsArchived(key)) {
+        const auto value = FileValue(key);
+        const auto* number = value ? std::get_if<int32_t>(&*value) : nullptr;
+        return number ? *number : defaultValue;
+    }
     return values_.GetInt(key, defaultValue);
 }
 float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
+    if (IsArchived(key)) {
+        const auto value = FileValue(key);
+        const auto* real = value ? std::get_if<float>(&*value) : nullptr;
+        return real ? *real : defaultValue;
+    }
     return values_.GetFloat(key, defaultValue);
+}
+std::optional<StoreValue> SqliteStore::GetValue(std::string_view key) const {
+    return IsArchived(key) ? FileValue(key) : values_.GetValue(key);
 }
 
 void SqliteStore::SetString(std::string_view key, std::string_view value) {
@@ -318,21 +361,61 @@ void SqliteStore::SetInt(std::string_view key, int32_t value) {
 void SqliteStore::SetFloat(std::string_view key, float value) {
     Change(key, value);
 }
+void SqliteStore::SetValue(std::string_view key, StoreValue value) {
+    Change(key, std::move(value));
+}
 
 bool SqliteStore::HasKey(std::string_view key) const {
-    return values_.HasKey(key);
+    return IsArchived(key) || values_.HasKey(key);
 }
+
+std::vector<std::string> SqliteStore::KeysWithPrefix(std::string_view prefix) const {
+    std::vector<std::string> keys = values_.KeysWithPrefix(prefix);
+    for (auto it = archived_.lower_bound(prefix); it != archived_.end() && it->starts_with(prefix); ++it)
+        keys.push_back(*it);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
 void SqliteStore::DeleteKey(std::string_view key) {
     Change(key, std::nullopt);
 }
 
+bool SqliteStore::IsArchived(std::string_view key) const {
+    return archived_.find(key) != archived_.end();
+}
+
+std::optional<StoreValue> SqliteStore::FileValue(std::string_view key) const {
+    int rc = SQLITE_OK;
+    const sqlite::Statement select = Prepare(db_.get(), "SELECT value FROM kv WHERE key = ?1", rc);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_bind_text64(select.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (rc == SQLITE_OK) rc = sqlite3_step(select.get());
+    if (rc == SQLITE_ROW) return ColumnValue(select.get(), 0);
+    if (rc != SQLITE_DONE)
+        log::Error("Save store \"{}\": \"{}\" cannot be read: {}", path_.string(), key,
+                   sqlite3_errmsg(db_.get()));
+    return std::nullopt;
+}
+
+// Written copies leave memory: they are read again only when asked for.
+void SqliteStore::ReleaseArchived() {
+    for (const auto& [key, value] : pending_) {
+        if (!value || !key.starts_with(kArchiveKeyPrefix)) continue;
+        values_.DeleteKey(key);
+        archived_.insert(key);
+    }
+}
+
 void SqliteStore::DeleteAll() {
     values_.DeleteAll();
+    archived_.clear();
     pending_.clear();
     clearPending_ = true;
 }
 
 void SqliteStore::Change(std::string_view key, std::optional<StoreValue> value) {
+    if (const auto it = archived_.find(key); it != archived_.end()) archived_.erase(it);
     if (value) {
         values_.Set(key, *value);
     } else {
@@ -350,6 +433,7 @@ bool SqliteStore::Flush() {
     if (!clearPending_ && pending_.empty()) return true;
     const bool written = WriteChanges();
     if (written) {
+        ReleaseArchived();
         pending_.clear();
         clearPending_ = false;
     } else {

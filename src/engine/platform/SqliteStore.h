@@ -1,15 +1,19 @@
 #pragma once
-// The save store on disk: one SQLite table (key, typed value) in WAL mode. All values are read
-// at open; writes are buffered and each Flush writes them in one transaction, so a crash leaves
-// either the state before the flush or the state after it. A flush does not wait for the disk
-// (synchronous=NORMAL); the -wal file stays beside the store across runs and is part of it, but
-// what it holds is folded into the store file every few flushes, when it grows and at close, so a
-// save never sits for long in a log alone (a log whose header is damaged is dropped whole).
+// The save store on disk: one SQLite table (key, typed value) in WAL mode. All values but the
+// archive keys' are read at open; writes are buffered and each Flush writes them in one
+// transaction, so a crash leaves either the state before the flush or the state after it. A flush
+// does not wait for the disk (synchronous=NORMAL); the -wal file stays beside the store across runs
+// and is part of it, but what it holds is folded into the store file every few flushes, when it
+// grows and at close, so a save never sits for long in a log alone (a log whose header is damaged
+// is dropped whole).
 
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/platform/MemoryStore.h"
 
@@ -52,12 +56,15 @@ class SqliteStore final : public KeyValueStore {
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const override;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    std::optional<StoreValue> GetValue(std::string_view key) const override;
 
     void SetString(std::string_view key, std::string_view value) override;
     void SetInt(std::string_view key, int32_t value) override;
     void SetFloat(std::string_view key, float value) override;
+    void SetValue(std::string_view key, StoreValue value) override;
 
     bool HasKey(std::string_view key) const override;
+    std::vector<std::string> KeysWithPrefix(std::string_view prefix) const override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
 
@@ -79,6 +86,9 @@ class SqliteStore final : public KeyValueStore {
     bool Exec(const char* sql);
     void NoteFlush(bool written);
     void Checkpoint();
+    bool IsArchived(std::string_view key) const;
+    std::optional<StoreValue> FileValue(std::string_view key) const;
+    void ReleaseArchived();
 
     std::filesystem::path path_;
     sqlite::Db db_;
@@ -88,6 +98,8 @@ class SqliteStore final : public KeyValueStore {
     MemoryStore values_;
     // Changes since the last flush; none means the key is deleted.
     std::map<std::string, std::optional<StoreValue>, std::less<>> pending_;
+    // Archive keys whose values are in the file only (see kArchiveKeyPrefix).
+    std::set<std::string, std::less<>> archived_;
     // DeleteAll since the last flush: the table is emptied before the pending changes are written.
     bool clearPending_ = false;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "core/PlayerDataJson.h"
@@ -8,6 +9,7 @@
 #include "engine/platform/MemoryStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Time.h"
+#include "progression/TrophyMgr.h"
 
 namespace {
 
@@ -108,28 +110,108 @@ TEST_F(PlayerSaveTest, StoredRecordIsReadBackAndChecked) {
     EXPECT_EQ(player().GetData().happy, 5000);
 }
 
-TEST_F(PlayerSaveTest, UnreadableRecordIsKeptUnderABackupKey) {
-    const std::string garbage = R"({"gold": 12, "playerLv": )";
-    store().SetString(PlayerMgr::kStoreKey, garbage);
-    player().InitOrLoadData();
-    EXPECT_EQ(player().Gold(), 2000) << "a new record";
+// Every value under the record's key that is no record: the player starts over, and the value is
+// kept, as it was, until the first save replaces it in the same write.
+TEST_F(PlayerSaveTest, AStoredValueThatIsNoRecordIsKeptAsideAndGoesWithTheFirstSave) {
+    struct Case {
+        const char* what;
+        engine::StoreValue value;
+        const char* error;  // a part of the error line
+    };
+    const std::string deep = std::string(90'000, '[') + std::string(90'000, ']');
+    const std::string deepMember = R"({"gold":1,"x":)" + deep + "}";
+    const std::string longName =
+        R"({"playerName":")" + std::string(PlayerDataJson::kMaxStringBytes + 1, 'a') + "\"}";
+    const Case cases[] = {
+        {"cut short", std::string(R"({"gold": 12, "playerLv": )"), "not valid JSON"},
+        {"empty", std::string(), "not valid JSON"},
+        {"a list", std::string("[1, 2]"), "a JSON array"},
+        {"nested 90,000 deep", deepMember, "nested deeper than 64"},
+        {"a name over the cap", longName, "a text of 4097 bytes"},
+        {"wrapped in another object", std::string(R"({"PlayerData":{"gold":5,"playerLv":3}})"),
+         "without any member of the record"},
+        {"names in another case", std::string(R"({"Gold":5,"PlayerLv":3})"), "without any member"},
+        {"an integer", int32_t{7}, "is an integer, not text"},
+        {"a real", 0.5f, "is a real, not text"},
+        {"a 64-bit integer", int64_t{1} << 40, "is a 64-bit integer"},
+        {"bytes", engine::StoreBlob{{0x7b, 0x00, 0xff}}, "is bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerMgr::DestroyInstance();
+        store().DeleteAll();
+        store().SetValue(PlayerMgr::kStoreKey, c.value);
+        const int writes = Writes();
+        player().InitOrLoadData();
+        EXPECT_EQ(player().Gold(), 2000) << "a new record";
+        ExpectError(c.error);
 
-    const std::string backup =
-        std::string(PlayerMgr::kBadRecordPrefix) + std::to_string(engine::DateTime::UtcNow().Ticks());
-    EXPECT_EQ(store().GetString(backup), garbage);
+        const auto kept = store().KeysWithPrefix(PlayerMgr::kBadRecordPrefix);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(store().GetValue(kept[0]), c.value) << "the copy holds the value as it was";
+        EXPECT_EQ(store().GetValue(PlayerMgr::kStoreKey), c.value) << "nothing is replaced at load";
+        EXPECT_EQ(Writes(), writes) << "the copy waits for the write that replaces the record";
+
+        player().SaveDataNow();
+        EXPECT_EQ(Writes(), writes + 1);
+        EXPECT_EQ(StoredRecord().gold, 2000);
+        EXPECT_EQ(store().GetValue(kept[0]), c.value) << "the save leaves the copy alone";
+    }
     ExpectError("unreadable");
-    ExpectError(backup);
+}
 
-    player().SaveData();
-    EXPECT_EQ(store().GetString(backup), garbage) << "the next save leaves the copy alone";
-    EXPECT_EQ(StoredRecord().gold, 2000);
+TEST_F(PlayerSaveTest, ACopyIsKeptOnceAndOnlyTheNewestFew) {
+    const auto loadGarbage = [&](const std::string& text) {
+        PlayerMgr::DestroyInstance();
+        store().SetString(PlayerMgr::kStoreKey, text);
+        player().InitOrLoadData();
+    };
+    loadGarbage("not a record");
+    clock().Advance(engine::TimeSpan(0, 0, 1));
+    loadGarbage("not a record");  // the game crashed before its first save and starts again
+    ASSERT_EQ(store().KeysWithPrefix(PlayerMgr::kBadRecordPrefix).size(), 1u)
+        << "an identical copy is kept once";
 
-    // A second bad text in the same moment does not replace the first copy.
-    PlayerMgr::DestroyInstance();
-    store().SetString(PlayerMgr::kStoreKey, "[1, 2]");
+    for (int i = 1; i <= 6; ++i) {
+        clock().Advance(engine::TimeSpan(0, 0, 1));
+        loadGarbage("damaged " + std::to_string(i));
+    }
+    const auto kept = store().KeysWithPrefix(PlayerMgr::kBadRecordPrefix);
+    ASSERT_EQ(kept.size(), PlayerMgr::kMaxKeptRecords);
+    EXPECT_EQ(store().GetString(kept.front()), "damaged 2") << "the oldest copies go first";
+    EXPECT_EQ(store().GetString(kept.back()), "damaged 6");
+    ExpectError("unreadable");
+}
+
+TEST_F(PlayerSaveTest, ARecordTheChecksChangedIsKeptAsStoredBeforeItIsOverwritten) {
+    const std::string text =
+        R"({"playerLv":500,"gold":-5,"mission":{"dailyMission":[{"id":"nope"},{"id":"101"}]}})";
+    store().SetString(PlayerMgr::kStoreKey, text);
     player().InitOrLoadData();
-    EXPECT_EQ(store().GetString(backup), garbage);
-    EXPECT_EQ(store().GetString(backup + "-1"), "[1, 2]");
+    EXPECT_EQ(player().GetLevel(), 100) << "a level beyond the table is its highest, not the first";
+    EXPECT_EQ(player().Gold(), 0) << "a negative amount is none, not the starting amount";
+    EXPECT_EQ(player().GetMissionData().dailyMission.size(), 1u);
+    const auto kept = store().KeysWithPrefix(PlayerMgr::kBadRecordPrefix);
+    ASSERT_EQ(kept.size(), 1u) << "the mission left out is still in the copy";
+    EXPECT_EQ(store().GetString(kept[0]), text);
+    EXPECT_TRUE(engine::log::Contains(Level::Warning, "were put right"));
+
+    // The record as saved needs no change: loading it keeps nothing more.
+    player().SaveDataNow();
+    PlayerMgr::DestroyInstance();
+    player().InitOrLoadData();
+    EXPECT_EQ(store().KeysWithPrefix(PlayerMgr::kBadRecordPrefix).size(), 1u);
+}
+
+TEST_F(PlayerSaveTest, CountersThatOnlyGrowStopAtTheirLimit) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    player().InitOrLoadData();
+    player().GetData().GameRunTime = kMax - 1;
+    StepSeconds(3.05);
+    EXPECT_EQ(player().GameRunTime(), kMax) << "play time stops instead of turning negative";
+    player().GetTrophyItem("100_-1").count = kMax - 2;
+    TrophyMgr::GetInstance().AddTrophyCount(TrophyType::CurePatient, -1, 10);
+    EXPECT_EQ(player().GetTrophyItem("100_-1").count, kMax);
 }
 
 TEST_F(PlayerSaveTest, TheRecordGoesToTheStoreThePlatformHoldsNow) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -309,12 +310,98 @@ TEST_F(PlayerDataJsonTest, WrongTypesKeepDefaultsWithAWarning) {
     EXPECT_TRUE(engine::log::Contains(Level::Warning, "PlayerData: mission.dailyBoxes[1]"));
 }
 
-TEST_F(PlayerDataJsonTest, GarbageIsNoRecord) {
-    for (const char* text : {"", "not json", R"({"gold":)", "[1,2]", "42", "null", "\"PlayerData\""}) {
-        const auto result = PlayerDataJson::Read(text);
-        EXPECT_FALSE(result.data) << text;
-        EXPECT_FALSE(result.error.empty()) << text;
+// Texts that are no record, each with the part of the reason that names why; a text just inside
+// a cap reads.
+TEST_F(PlayerDataJsonTest, GarbageAndTextsOverTheCapsAreNoRecord) {
+    const auto nested = [](size_t depth) {
+        // The record's object holds an unknown member nested to the depth in all.
+        return R"({"gold":1,"x":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    const auto members = [](size_t count) {
+        std::string text = R"({"gold":1)";
+        for (size_t i = 1; i < count; ++i)
+            text += fmt::format(R"(,"k{}":0)", i);
+        return text + "}";
+    };
+    const std::string atTextCap =
+        R"({"gold":1,"x":")" + std::string(PlayerDataJson::kMaxStringBytes, 'a') + "\"}";
+    struct Case {
+        std::string what;
+        std::string text;
+        const char* error;  // none: the text is a record
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", "not valid JSON"},
+        {"no JSON", "not json", "not valid JSON"},
+        {"cut short", R"({"gold":)", "not valid JSON"},
+        {"a list", "[1,2]", "a JSON array"},
+        {"a number", "42", "a JSON number"},
+        {"null", "null", "a JSON null"},
+        {"a text", "\"PlayerData\"", "a JSON string"},
+        {"no member", "{}", "without any member of the record"},
+        {"wrapped", R"({"PlayerData":{"gold":5}})", "without any member"},
+        {"other case", R"({"Gold":5,"playerlv":2})", "without any member"},
+        {"90,000 deep", nested(90'000), "nested deeper than 64 levels"},
+        {"64 deep", nested(64), nullptr},
+        {"65 deep", nested(65), "nested deeper than 64"},
+        {"members at the cap", members(PlayerDataJson::kMaxEntries), nullptr},
+        {"members over the cap", members(PlayerDataJson::kMaxEntries + 1), "more than 100000 entries"},
+        {"text member at the cap", atTextCap, nullptr},
+        {"text member over the cap",
+         R"({"playerName":")" + std::string(PlayerDataJson::kMaxStringBytes + 1, 'a') + "\"}",
+         "a text of 4097 bytes"},
+        {"key over the cap",
+         R"({"gold":1,")" + std::string(PlayerDataJson::kMaxStringBytes + 1, 'k') + "\":0}",
+         "a text of 4097 bytes"},
+        {"whole text over the cap", R"({"gold":1})" + std::string(PlayerDataJson::kMaxTextBytes, ' '),
+         "over the 16777216 a save may hold"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto result = PlayerDataJson::Read(c.text);
+        if (c.error == nullptr) {
+            EXPECT_TRUE(result.data) << result.error;
+            continue;
+        }
+        EXPECT_FALSE(result.data);
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
     }
+}
+
+TEST_F(PlayerDataJsonTest, AMemberGivenTwiceKeepsItsFirstPlaceAndItsLastValue) {
+    EXPECT_EQ(ReadBack(R"({"gold":1,"playerLv":2,"gold":3})").gold, 3);
+    // A map large enough to be looked up through its index.
+    std::string trophies = R"({"trophy":{)";
+    for (int i = 0; i < 12; ++i)
+        trophies += fmt::format(R"("{}_-1":{{"count":{}}},)", i, i);
+    trophies += R"("3_-1":{"count":99}}})";
+    const PlayerData data = ReadBack(trophies);
+    ASSERT_EQ(data.trophy->Count(), 12u);
+    EXPECT_EQ(data.trophy->At("3_-1").count, 99);
+    EXPECT_EQ(data.trophy->begin()->first, "0_-1");
+    EXPECT_EQ(std::next(data.trophy->begin(), 3)->first, "3_-1") << "the repeated key keeps its place";
+}
+
+TEST_F(PlayerDataJsonTest, WritingKeepsWithinTheCapsSoTheTextReadsBack) {
+    PlayerData data;
+    // The cut falls inside a two-byte character: it goes before it.
+    data.playerName = std::string(PlayerDataJson::kMaxStringBytes - 1, 'a') + "\xc3\xa9" + "tail";
+    data.GameVersion = "bad \xff byte";
+    for (size_t i = 0; i <= PlayerDataJson::kMaxEntries; ++i)
+        data.trophy->Set(std::to_string(i), TrophyData{1, 0});
+    const PlayerData back = ReadBack(PlayerDataJson::Write(data));
+    EXPECT_EQ(back.playerName, std::string(PlayerDataJson::kMaxStringBytes - 1, 'a'));
+    EXPECT_EQ(back.GameVersion, "bad \xef\xbf\xbd byte") << "a byte that is no UTF-8 becomes U+FFFD";
+    EXPECT_EQ(back.trophy->Count(), PlayerDataJson::kMaxEntries);
+    EXPECT_TRUE(engine::log::Contains(Level::Warning, "is stored as its first 4095"));
+    EXPECT_TRUE(
+        engine::log::Contains(Level::Warning, "a map of 100001 entries is stored with its first 100000"));
+
+    // Within every member's cap, but too much in all: nothing is written.
+    PlayerData huge;
+    huge.mission.dailyBoxes.assign(PlayerDataJson::kMaxEntries, std::string(200, 'b'));
+    EXPECT_EQ(PlayerDataJson::Write(huge), "");
+    ExpectError("not written");
 }
 
 }  // namespace

@@ -33,12 +33,13 @@ TEST_F(PlayerDataValidatorTest, EveryCheckPutsItsMemberRight) {
     const std::string hospital = R"({"HospitalAllData":{"1":)";
     const std::vector<Case> cases = {
         {R"({"playerLv":0})", "/playerLv", "1", "playerLv = 0"},
-        {R"({"playerLv":101})", "/playerLv", "1", "playerLv = 101"},
+        {R"({"playerLv":101})", "/playerLv", "100", "playerLv = 101"},
         {R"({"playerLv":100})", "/playerLv", "100", nullptr},
+        {R"({"playerLv":2147483647})", "/playerLv", "100", "playerLv = 2147483647"},
         {R"({"playerExp":-1})", "/playerExp", "0", "playerExp = -1"},
         {R"({"honor":-1})", "/honor", "0", "honor = -1"},
         {R"({"diamond":-7})", "/diamond", "0", "diamond = -7"},
-        {R"({"gold":-1})", "/gold", "2000", "gold = -1"},
+        {R"({"gold":-1})", "/gold", "0", "gold = -1"},
         {R"({"clean":-1})", "/clean", "5000", "clean = -1"},
         {R"({"happy":10001})", "/happy", "5000", "happy = 10001"},
         {R"({"happy":10000})", "/happy", "10000", nullptr},

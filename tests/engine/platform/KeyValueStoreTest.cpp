@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/platform/MemoryStore.h"
 #include "engine/platform/SqliteStore.h"
@@ -85,6 +87,27 @@ TYPED_TEST(KeyValueStoreContract, DeletedKeysAreGoneAndNewOnesCanFollow) {
     EXPECT_EQ(store.GetInt("local_notifications"), 2);
     EXPECT_TRUE(store.Flush());
     EXPECT_EQ(store.GetInt("local_notifications"), 2);
+}
+
+TYPED_TEST(KeyValueStoreContract, AValueOfAnyKindIsToldFromAMissingKey) {
+    KeyValueStore& store = *this->store;
+    const engine::StoreValue values[] = {std::string("text"), int32_t{3}, 0.5f, int64_t{1} << 40,
+                                         engine::StoreBlob{{1, 2, 3}}};
+    for (const auto& value : values) {
+        store.SetValue("PlayerData", value);
+        EXPECT_EQ(store.GetValue("PlayerData"), value) << value.index();
+        EXPECT_TRUE(store.HasKey("PlayerData"));
+    }
+    EXPECT_EQ(store.GetString("PlayerData", "none"), "none") << "bytes are no text";
+    EXPECT_EQ(store.GetValue("missing"), std::nullopt);
+}
+
+TYPED_TEST(KeyValueStoreContract, KeysAreListedByPrefixInKeyOrder) {
+    KeyValueStore& store = *this->store;
+    for (const char* key : {"archive/b", "archive", "archive/a", "archivex", "PlayerData"})
+        store.SetString(key, "x");
+    EXPECT_EQ(store.KeysWithPrefix("archive/"), (std::vector<std::string>{"archive/a", "archive/b"}));
+    EXPECT_EQ(store.KeysWithPrefix("none/"), std::vector<std::string>{});
 }
 
 TEST(MemoryStore, CountsFlushes) {

@@ -55,8 +55,10 @@ void Put(engine::KeyValueStore& store, const std::string& key, const StoreValue&
         store.SetString(key, *text);
     } else if (const auto* number = std::get_if<int32_t>(&value)) {
         store.SetInt(key, *number);
+    } else if (const auto* real = std::get_if<float>(&value)) {
+        store.SetFloat(key, *real);
     } else {
-        store.SetFloat(key, std::get<float>(value));
+        store.SetValue(key, value);
     }
 }
 
@@ -74,6 +76,7 @@ void ExpectHolds(const engine::KeyValueStore& store, const std::string& key, con
         EXPECT_TRUE(std::isnan(read));
     } else {
         EXPECT_EQ(read, real ? *real : 7.0f);
+        EXPECT_EQ(store.GetValue(key), value);
     }
 }
 
@@ -103,6 +106,9 @@ TEST_F(SqliteStoreTest, ValuesComeBackAfterReopeningWithTheirTypes) {
         {"fraction", -0.1f},
         {"float max", std::numeric_limits<float>::max()},
         {"nan", std::numeric_limits<float>::quiet_NaN()},
+        {"beyond 32 bits", int64_t{1} << 40},
+        {"bytes", engine::StoreBlob{{0x00, 0x7b, 0xff}}},
+        {"archive/copy", "kept aside"s},
     };
     {
         auto store = Open();
@@ -114,6 +120,62 @@ TEST_F(SqliteStoreTest, ValuesComeBackAfterReopeningWithTheirTypes) {
     for (const auto& [key, value] : values)
         ExpectHolds(*store, key, value);
     EXPECT_TRUE(engine::log::Captured().empty()) << engine::log::Captured().front().text;
+}
+
+// Values another program (or a damaged file) left: each is a value of its own kind, never taken
+// for a missing key that the game could overwrite unseen.
+TEST_F(SqliteStoreTest, ValuesTheGameNeverWritesAreKeptAsValues) {
+    Open().reset();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(
+                  other, "INSERT INTO kv VALUES ('wide', 1099511627776), ('bytes', x'7b00'), ('null', NULL)",
+                  nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+
+    auto store = Open();
+    EXPECT_EQ(store->GetValue("wide"), StoreValue(int64_t{1} << 40));
+    EXPECT_EQ(store->GetValue("bytes"), StoreValue(engine::StoreBlob{{0x7b, 0x00}}));
+    const auto null = store->GetValue("null");
+    ASSERT_TRUE(null && std::holds_alternative<float>(*null));
+    EXPECT_TRUE(std::isnan(std::get<float>(*null)));
+    EXPECT_EQ(store->GetString("bytes", "none"), "none");
+    EXPECT_EQ(store->GetValue("missing"), std::nullopt);
+    EXPECT_TRUE(engine::log::Captured().empty());
+}
+
+// Copies kept for recovery can be large and are rarely read: the store holds their names, and
+// reads their values from the file when asked.
+TEST_F(SqliteStoreTest, ArchiveValuesStayInTheFileUntilAskedFor) {
+    {
+        auto store = Open();
+        store->SetString("archive/a", "first copy");
+        store->SetString("PlayerData", "record");
+        EXPECT_TRUE(store->Flush());
+    }
+    auto store = Open();
+    // Changed behind the store's back: what a read returns shows where it comes from.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "UPDATE kv SET value = value || ' (file)'", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(store->GetString("PlayerData"), "record") << "an ordinary key is read at open";
+    EXPECT_EQ(store->GetString("archive/a"), "first copy (file)") << "an archive value is read when asked";
+    EXPECT_TRUE(store->HasKey("archive/a"));
+
+    store->SetString("archive/b", "second copy");
+    EXPECT_EQ(store->GetString("archive/b"), "second copy") << "a buffered copy reads at once";
+    EXPECT_EQ(store->KeysWithPrefix("archive/"), (std::vector<std::string>{"archive/a", "archive/b"}));
+    EXPECT_TRUE(store->Flush());
+    store->DeleteKey("archive/a");
+    EXPECT_FALSE(store->HasKey("archive/a"));
+    EXPECT_TRUE(store->Flush());
+    store.reset();
+    store = Open();
+    EXPECT_EQ(store->KeysWithPrefix("archive/"), std::vector<std::string>{"archive/b"});
+    EXPECT_EQ(store->GetString("archive/b"), "second copy");
 }
 
 TEST_F(SqliteStoreTest, ChangesReachTheFileOnFlushOrWhenTheStoreCloses) {
