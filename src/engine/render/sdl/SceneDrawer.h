@@ -1,16 +1,19 @@
 #pragma once
-// Draws the scene as the main camera sees it, as plain shapes, in this order: the walkable floor
-// (navigation floor pieces, walls on top), rooms and areas (box colliders on the "Department"
-// layer: a tinted fill, an outline and the object's name), furniture and devices (mesh renderers:
-// a box of the mesh's size), coins ("Money" layer), litter, ghosts ("Ghost" layer), characters
-// (navigation agents and character controllers: a disc in the colour of their kind with a tick
-// where they face), effects that play (particle systems: a star) and 3D texts.
+// Draws the scene as the main camera sees it, as a plan of plain shapes, in this order: the walkable
+// floor (navigation floor pieces), surfaces (mesh renderers of negative sorting order: grounds,
+// roads, room floors, area plots by state), walls ("Not Walkable" pieces), rooms and areas (box
+// colliders on the "Department" layer: a tinted fill, an outline and the text of the room's child
+// "Label", else its name, and "locked" while it shows its locked model), furniture and devices (mesh
+// renderers: a box of the mesh's size, named when big enough), coins ("Money" layer), litter, ghosts ("Ghost"
+// layer), characters (navigation agents and character controllers: a disc in the colour of their kind with a
+// tick where they face), effects that play (particle systems: a star) and 3D texts.
 //
 // What is inactive, on a layer the camera does not draw, or has its renderer disabled is not
 // drawn; a marker whose object has renderers none of which is enabled is hidden. The boxes of the
 // renderers inside a character, coin or ghost are not drawn: the marker stands for them.
 
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -28,6 +31,7 @@ class ParticleSystem;
 class Renderer;
 class SceneManager;
 class TextMesh;
+class Transform;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -42,6 +46,7 @@ class SceneDrawer {
         size_t markers = 0;  // coins, litter and ghosts
         size_t effects = 0;
         size_t texts = 0;
+        size_t labels = 0;  // named furniture and devices
     };
 
     SceneDrawer(Painter& painter, TextDrawer& text) : painter_(painter), text_(text) {}
@@ -67,9 +72,13 @@ class SceneDrawer {
     float PixelsPerUnit(const Vector3& world) const;
     bool ProjectOutline(const std::vector<Vector3>& world);
 
-    void DrawFloors();
+    void DrawFloors(bool walls);
     void DrawRooms(bool labels);
-    void DrawBoxes();
+    void DrawBoxes(bool surfaces);
+    void LabelBox(const GameObject& go, std::string_view kind, Color color);
+    static const TextMesh* RoomLabel(const GameObject& room);
+    bool IsRoomLabel(const TextMesh& text) const;
+    static bool IsShowingLockedModel(const GameObject& room);
     void DrawMarkers();
     void DrawEffects();
     void DrawTexts();
