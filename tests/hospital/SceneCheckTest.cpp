@@ -1,5 +1,6 @@
 // The hospital scene as the plan and its rooms expand: every point of a known kind and key, nested
-// under its desk; every department of the first hospital with its objects; the points every staffed
+// under its desk; every department of the first hospital with its objects (scene root, models,
+// devices and covers, furniture, click box, door, lock marker); the points every staffed
 // role and every shared activity needs; each point on its agent's mesh and reachable once all areas
 // are open; taps land on rooms and ground.
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "data/tables/StaffConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshFloor.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
@@ -27,6 +29,7 @@
 #include "hospital/DepartmentLock.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/DepartmentTransformMono.h"
+#include "hospital/DoorCtrl.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -179,6 +182,9 @@ TEST_F(SceneCheck, EveryDepartmentOfTheFirstHospitalHasItsObjects) {
     std::map<DepartmentType, const DepartmentBehaviour*> boxes;
     for (const DepartmentBehaviour* b : scene_->GetComponentsInChildren<DepartmentBehaviour>())
         boxes[b->GetDepartmentType()] = b;
+    std::map<DepartmentType, const DoorCtrl*> doors;
+    for (const DoorCtrl* d : scene_->GetComponentsInChildren<DoorCtrl>())
+        doors[d->departmentType] = d;
     std::map<DepartmentType, const DepartmentLock*> locks;
     for (const DepartmentLock* l : scene_->GetComponentsInChildren<DepartmentLock>())
         locks[l->_departmentType] = l;
@@ -217,6 +223,11 @@ TEST_F(SceneCheck, EveryDepartmentOfTheFirstHospitalHasItsObjects) {
         const auto* collider = box->gameObject().GetComponent<engine::BoxCollider>();
         ASSERT_NE(collider, nullptr) << "the click box has no box";
         EXPECT_TRUE(collider->isTrigger);
+        const DoorCtrl* door = doors[department];
+        ASSERT_NE(door, nullptr) << "no door";
+        EXPECT_EQ(door->gameObject().layer(), engine::LayerMask::NameToLayer("DoorBox"));
+        const auto* doorBox = door->gameObject().GetComponent<engine::BoxCollider>();
+        EXPECT_TRUE(doorBox && doorBox->isTrigger) << "the door has no trigger";
         const DepartmentLock* lock = locks[department];
         ASSERT_NE(lock, nullptr) << "no lock marker";
         EXPECT_FALSE(lock->gameObject().GetComponentsInChildren<engine::TextMesh>(true).empty())
@@ -342,7 +353,9 @@ TEST_F(SceneCheck, TheSharedActivitiesHaveEnoughPointsForABusyHospital) {
     }
 }
 
-TEST_F(SceneCheck, EveryPointIsOnItsAgentsMeshAndReachableOnceAllAreasAreOpen) {
+// Each point (of the given areas; 0 for the grounds outside them) stands on the mesh of its agent
+// type and can be reached from the first birth, or the first car birth for cars.
+void ExpectReachable(const std::vector<RoleEventBehaviour*>& points, const std::set<int32_t>& regions) {
     engine::NavMesh& nav = engine::NavMesh::Current();
     const int32_t role = nav.GetAgentTypeIDFromName("role");
     const int32_t car = nav.GetAgentTypeIDFromName("car");
@@ -350,11 +363,15 @@ TEST_F(SceneCheck, EveryPointIsOnItsAgentsMeshAndReachableOnceAllAreasAreOpen) {
     ASSERT_GE(car, 0);
     const int32_t walk = 1 << nav.GetAreaFromName("Walkable");
     const int32_t drive = (1 << nav.GetAreaFromName("road")) | (1 << nav.GetAreaFromName("parking"));
-    ASSERT_FALSE(Of(Kind::birth).empty());
-    ASSERT_FALSE(Of(Kind::carBirth).empty());
-    const Vector3 birth = Of(Kind::birth).front()->Pos();
-    const Vector3 carBirth = Of(Kind::carBirth).front()->Pos();
-    for (const RoleEventBehaviour* p : points_) {
+    const RoleEventBehaviour* birth = nullptr;
+    const RoleEventBehaviour* carBirth = nullptr;
+    for (const RoleEventBehaviour* p : points) {
+        if (!birth && p->GetSceneEventType() == Kind::birth) birth = p;
+        if (!carBirth && p->GetSceneEventType() == Kind::carBirth) carBirth = p;
+    }
+    ASSERT_TRUE(birth && carBirth);
+    for (const RoleEventBehaviour* p : points) {
+        if (!regions.contains(std::max(p->Region(), 0))) continue;
         const bool isCar = IsCarPoint(p->GetSceneEventType());
         const int32_t agent = isCar ? car : role;
         const int32_t mask = isCar ? drive : walk;
@@ -365,9 +382,22 @@ TEST_F(SceneCheck, EveryPointIsOnItsAgentsMeshAndReachableOnceAllAreasAreOpen) {
                         << (isCar ? "car" : "walking") << " mesh";
         if (!on) continue;
         engine::NavMeshPath path;
-        nav.CalculatePath(agent, isCar ? carBirth : birth, p->Pos(), mask, path);
+        nav.CalculatePath(agent, (isCar ? carBirth : birth)->Pos(), p->Pos(), mask, path);
         EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete) << Where(*p) << " cannot be reached";
     }
+}
+
+TEST_F(SceneCheck, EveryPointIsOnItsAgentsMeshAndReachableOnceAllAreasAreOpen) {
+    ExpectReachable(points_, {0, 1, 2, 3, 4});
+}
+
+// At the first start only the first area is open: its floor alone carries the hospital.
+TEST_F(SceneCheck, TheFirstAreaWorksOnItsOwn) {
+    for (int32_t region = 2; region <= 4; ++region) {
+        ASSERT_NE(Area(region), nullptr);
+        Area(region)->SetActive(false);
+    }
+    ExpectReachable(points_, {0, 1});
 }
 
 TEST_F(SceneCheck, ATapOnARoomHitsItsBoxAndOnOpenGroundTheGround) {
@@ -388,9 +418,11 @@ TEST_F(SceneCheck, ATapOnARoomHitsItsBoxAndOnOpenGroundTheGround) {
             EXPECT_EQ(&hit->collider->gameObject(), &box->gameObject())
                 << "a tap on " << box->gameObject().name();
         }
-        EXPECT_TRUE(range.Contains(Vector3(centre.x, range.center.y, centre.z)))
-            << box->gameObject().name() << " is outside the camera's range";
     }
+    for (const engine::NavMeshFloor* floor : scene_->GetComponentsInChildren<engine::NavMeshFloor>(true))
+        for (const Vector3& corner : floor->WorldOutline())
+            EXPECT_TRUE(range.Contains(Vector3(corner.x, range.center.y, corner.z)))
+                << floor->gameObject().name() << " reaches outside the camera's range";
     // The corridor between the rooms of the first area, and the pavement.
     for (const Vector3 open : {Vector3(-22, 0, -10), Vector3(0, 0, -23)}) {
         const auto hit =
