@@ -127,6 +127,19 @@ TEST_F(PlanRenderTest, SurfacesLieUnderWallsAndRoomsAndFurnitureAreNamed) {
     EXPECT_GT(locked, ward) << "\"Shut (locked)\" has more ink than \"Ward\"";
 }
 
+// Points are hidden until the debug view names the component that marks them; then each is a
+// diamond in the colour of its kind.
+TEST_F(PlanRenderTest, TheDebugViewShowsPointsByKind) {
+    // A tiny floor piece stands in for a point component here: the view is told its type and field.
+    EXPECT_EQ(backend().sceneDrawer()->counts().points, 0u);
+    Frame();
+    EXPECT_EQ(backend().sceneDrawer()->counts().points, 0u) << "hidden by default";
+    backend().sceneDrawer()->SetPointView(engine::sdl::SceneDrawer::PointView{"NavMeshFloor", "area"});
+    const RgbaImage image = Frame();
+    EXPECT_EQ(backend().sceneDrawer()->counts().points, 3u) << "the floor, the wall and the marker";
+    EXPECT_TRUE(HasColor(image, WorldToPicture({-4, 0, 0}), SceneStyle::NameColor("spot")));
+}
+
 class PageRenderTest : public render_test::RenderTest {
   protected:
     PageRenderTest() { page = &Load("Test/Render/Page"); }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/assets/ComponentTypes.h"
 #include "engine/camera/Camera.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshFloor.h"
@@ -113,6 +114,7 @@ void SceneDrawer::Draw(SceneManager& scenes, const Viewport& viewport) {
     markers_.clear();
     effects_.clear();
     texts_.clear();
+    points_.clear();
     for (Scene* scene : {&scenes.activeScene(), &scenes.persistentScene()})
         for (const GameObject* root : scene->roots())
             Collect(*root, false);
@@ -129,6 +131,7 @@ void SceneDrawer::Draw(SceneManager& scenes, const Viewport& viewport) {
     DrawBoxes(false);
     DrawRooms(true);
     DrawMarkers();
+    DrawPoints();
     DrawEffects();
     DrawTexts();
 }
@@ -165,6 +168,10 @@ void SceneDrawer::Collect(const GameObject& go, bool insideMarker) {
             if (const auto* tm = dynamic_cast<const TextMesh*>(c)) textMesh = tm;
             if (IsDrawnMesh(*c)) mesh = static_cast<const Renderer*>(c);
             if (dynamic_cast<const Collider*>(c)) hasCollider = true;
+            if (pointView_) {
+                const ComponentType* type = ComponentTypes::Of(*c);
+                if (type && type->name() == pointView_->componentType) points_.push_back(c);
+            }
         }
         if (textMesh && !disabledRenderer) texts_.push_back(textMesh);
         if (!insideMarker) {
@@ -325,6 +332,42 @@ void SceneDrawer::DrawMarkers() {
             }
         }
         ++counts_.markers;
+    }
+}
+
+namespace {
+// Field values are written without references to follow.
+class PlainWrite final : public WriteContext {
+  public:
+    Json RefTo(const GameObject&, const Object&) override { return nullptr; }
+};
+
+std::string KindText(const Component& c, const std::string& field) {
+    const ComponentType* type = ComponentTypes::Of(c);
+    const FieldInfo* info = type ? type->FindField(field) : nullptr;
+    if (!info) return {};
+    PlainWrite context;
+    const Json value = info->Write(c, context);
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+}  // namespace
+
+void SceneDrawer::DrawPoints() {
+    for (const Component* c : points_) {
+        const Vector3 position = c->transform().position();
+        const Vector2 p = Project(position);
+        const std::string kind = KindText(*c, pointView_->kindField);
+        const Color color = SceneStyle::NameColor(kind);
+        const float r =
+            std::max(SceneStyle::kMinMarkerRadius, SceneStyle::kPointRadius * PixelsPerUnit(position));
+        const Vector2 diamond[] = {p + Vector2(0, -r), p + Vector2(r, 0), p + Vector2(0, r),
+                                   p + Vector2(-r, 0)};
+        painter_.FillPolygon(diamond, color);
+        painter_.Outline(diamond, 1.0f, SceneStyle::kMarkerOutline);
+        if (r * 2 >= SceneStyle::kBoxLabelSize * viewport_->scale)
+            text_.Label(kind, p + Vector2(0, r + SceneStyle::kBoxLabelSize * viewport_->scale * 0.6f),
+                        SceneStyle::kBoxLabelSize * viewport_->scale, SceneStyle::kMarkerOutline);
+        ++counts_.points;
     }
 }
 

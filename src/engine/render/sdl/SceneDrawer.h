@@ -13,6 +13,8 @@
 // renderers inside a character, coin or ghost are not drawn: the marker stands for them.
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +26,7 @@
 namespace engine {
 class BoxCollider;
 class Camera;
+class Component;
 class GameObject;
 class MeshFilter;
 class NavMeshFloor;
@@ -47,9 +50,20 @@ class SceneDrawer {
         size_t effects = 0;
         size_t texts = 0;
         size_t labels = 0;  // named furniture and devices
+        size_t points = 0;  // the debug view's points
+    };
+
+    // The debug view of interaction points: objects carrying a component registered as
+    // `componentType` are drawn as small diamonds, coloured and named by the value of their
+    // `kindField`. Off (points hidden) unless set.
+    struct PointView {
+        std::string componentType;
+        std::string kindField;
     };
 
     SceneDrawer(Painter& painter, TextDrawer& text) : painter_(painter), text_(text) {}
+
+    void SetPointView(std::optional<PointView> view) { pointView_ = std::move(view); }
 
     void Draw(SceneManager& scenes, const Viewport& viewport);
     // What the last Draw drew.
@@ -80,6 +94,7 @@ class SceneDrawer {
     bool IsRoomLabel(const TextMesh& text) const;
     static bool IsShowingLockedModel(const GameObject& room);
     void DrawMarkers();
+    void DrawPoints();
     void DrawEffects();
     void DrawTexts();
 
@@ -99,6 +114,8 @@ class SceneDrawer {
     std::vector<Marker> markers_;
     std::vector<const ParticleSystem*> effects_;
     std::vector<const TextMesh*> texts_;
+    std::optional<PointView> pointView_;
+    std::vector<const Component*> points_;
     std::vector<Vector3> world_;
     std::vector<Vector2> window_;
 };

@@ -29,6 +29,7 @@ struct SceneStyle {
     static constexpr float kGhostRadius = 0.45f;
     static constexpr float kLitterHalfSize = 0.2f;
     static constexpr float kEffectRadius = 0.6f;
+    static constexpr float kPointRadius = 0.15f;  // the debug view's interaction points
     // Window pixels.
     static constexpr float kMinMarkerRadius = 3;
     static constexpr float kRoomLabelSize = 26;  // screen pixels at the reference resolution

@@ -52,6 +52,7 @@ class SdlBackend final : public EngineService {
     const FontLibrary& fonts() const { return *fonts_; }
     const TextCache* textCache() const { return texts_.get(); }
     const SceneDrawer* sceneDrawer() const { return scene_.get(); }
+    SceneDrawer* sceneDrawer() { return scene_.get(); }
     const UIDrawer* uiDrawer() const { return ui_.get(); }
 
   private:
