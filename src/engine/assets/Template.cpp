@@ -55,7 +55,7 @@ std::string ChainText(std::string_view last) {
 }
 
 // The first child of each name along a path of names ("" is the node itself).
-TemplateNode* FindNode(TemplateNode& node, std::string_view path) {
+TemplateNode* FindTemplateNode(TemplateNode& node, std::string_view path) {
     TemplateNode* at = &node;
     while (!path.empty()) {
         const size_t slash = path.find('/');
@@ -70,10 +70,10 @@ TemplateNode* FindNode(TemplateNode& node, std::string_view path) {
 }
 
 template <class F>
-void VisitTree(TemplateNode& node, const F& visit) {
+void VisitTemplateTree(TemplateNode& node, const F& visit) {
     visit(node);
     for (TemplateNode& child : node.children)
-        VisitTree(child, visit);
+        VisitTemplateTree(child, visit);
 }
 
 // A JSON pointer token: "~" and "/" are escaped.
@@ -269,7 +269,7 @@ class TemplateParser {
         for (const std::string& inner : t->instanced())
             Note(inner);
         node = t->root();
-        VisitTree(node, [&](TemplateNode& n) {
+        VisitTemplateTree(node, [&](TemplateNode& n) {
             for (ComponentData& c : n.components)
                 if (c.where.empty() || c.where.front() == '/') c.where = path + ":" + c.where;
         });
@@ -324,8 +324,8 @@ class TemplateParser {
                 continue;
             }
             if (key == "**") {
-                VisitTree(node, [&](TemplateNode& n) { Change(value, n, at, false); });
-            } else if (TemplateNode* target = FindNode(node, key)) {
+                VisitTemplateTree(node, [&](TemplateNode& n) { Change(value, n, at, false); });
+            } else if (TemplateNode* target = FindTemplateNode(node, key)) {
                 Change(value, *target, at, true);
             } else {
                 Error(at, fmt::format("no object '{}' in the instance", key));

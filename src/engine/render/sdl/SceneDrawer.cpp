@@ -337,16 +337,16 @@ void SceneDrawer::DrawMarkers() {
 
 namespace {
 // Field values are written without references to follow.
-class PlainWrite final : public WriteContext {
+class PointFieldWrite final : public WriteContext {
   public:
     Json RefTo(const GameObject&, const Object&) override { return nullptr; }
 };
 
-std::string KindText(const Component& c, const std::string& field) {
+std::string PointKindText(const Component& c, const std::string& field) {
     const ComponentType* type = ComponentTypes::Of(c);
     const FieldInfo* info = type ? type->FindField(field) : nullptr;
     if (!info) return {};
-    PlainWrite context;
+    PointFieldWrite context;
     const Json value = info->Write(c, context);
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
@@ -356,7 +356,7 @@ void SceneDrawer::DrawPoints() {
     for (const Component* c : points_) {
         const Vector3 position = c->transform().position();
         const Vector2 p = Project(position);
-        const std::string kind = KindText(*c, pointView_->kindField);
+        const std::string kind = PointKindText(*c, pointView_->kindField);
         const Color color = SceneStyle::NameColor(kind);
         const float r =
             std::max(SceneStyle::kMinMarkerRadius, SceneStyle::kPointRadius * PixelsPerUnit(position));
