@@ -235,6 +235,26 @@ TEST_F(SceneCheck, EveryDepartmentOfTheFirstHospitalHasItsObjects) {
     }
 }
 
+// A point that follows a piece of furniture names an object of its department's room.
+TEST_F(SceneCheck, EveryUnlockObjectAPointNamesIsInItsDepartmentsRoom) {
+    std::map<DepartmentType, Transform*> rooms;
+    for (const auto& row : rows_)
+        if (GameObject* area = Area(row->region()))
+            rooms[static_cast<DepartmentType>(row->type())] =
+                area->transform().Find(Split(row->ObjName()).at(0));
+    size_t following = 0;
+    for (const RoleEventBehaviour* p : points_) {
+        if (p->UnLockObjName().empty()) continue;
+        ++following;
+        Transform* room = rooms[p->GetDepartmentType()];
+        ASSERT_NE(room, nullptr) << Where(*p) << ": no room for " << engine::ToString(p->GetDepartmentType());
+        EXPECT_NE(room->Find(p->UnLockObjName()), nullptr)
+            << Where(*p) << " follows " << p->UnLockObjName() << ", which " << room->gameObject().name()
+            << " lacks";
+    }
+    EXPECT_GT(following, 0u);
+}
+
 // Which points a role that a department staffs works at; the index is the staff slot where given.
 struct RoleNeed {
     RoleType role;
