@@ -324,17 +324,42 @@ class TemplateParser {
                 continue;
             }
             if (key == "**") {
-                VisitTemplateTree(node, [&](TemplateNode& n) { Change(value, n, at, false); });
+                SetEverywhere(value, node, at);
             } else if (TemplateNode* target = FindTemplateNode(node, key)) {
-                Change(value, *target, at, true);
+                Change(value, *target, at, nullptr);
             } else {
                 Error(at, fmt::format("no object '{}' in the instance", key));
             }
         }
     }
 
-    // `strict`: a component type the object does not carry is an error (not so for "**").
-    void Change(const Json& j, TemplateNode& node, const std::string& where, bool strict) {
+    // "**": the changes go to every object of the instance. A member that is no component type
+    // is reported once, not once per object; so is a type that no object carries.
+    void SetEverywhere(const Json& j, TemplateNode& node, const std::string& where) {
+        static constexpr std::string_view kNodeMembers[] = {"name",     "active",   "layer", "tag",
+                                                            "position", "rotation", "scale"};
+        Json known = Json::object();
+        for (const auto& [member, value] : j.items()) {
+            const bool nodeMember =
+                std::find(std::begin(kNodeMembers), std::end(kNodeMembers), member) != std::end(kNodeMembers);
+            if (nodeMember || ComponentTypes::Find(member))
+                known[member] = value;
+            else
+                Error(Child(where, member), fmt::format("unknown member or component type '{}'", member));
+        }
+        std::vector<std::string> carried;
+        VisitTemplateTree(node, [&](TemplateNode& n) { Change(known, n, where, &carried); });
+        for (const auto& [member, value] : known.items())
+            if (ComponentTypes::Find(member) &&
+                std::find(carried.begin(), carried.end(), member) == carried.end())
+                Error(Child(where, member),
+                      fmt::format("no object of the instance has a '{}' component", member));
+    }
+
+    // With `carried` (for "**"), a component type the object lacks is skipped and the types it
+    // has are noted there; without, a type the object lacks is an error.
+    void Change(const Json& j, TemplateNode& node, const std::string& where,
+                std::vector<std::string>* carried) {
         for (const auto& [key, value] : j.items()) {
             const std::string at = Child(where, key);
             if (key == "name")
@@ -352,12 +377,12 @@ class TemplateParser {
             else if (key == "scale")
                 Read(value, node.transform.scale, at);
             else
-                ChangeComponents(key, value, node, at, strict);
+                ChangeComponents(key, value, node, at, carried);
         }
     }
 
     void ChangeComponents(const std::string& typeName, const Json& j, TemplateNode& node,
-                          const std::string& where, bool strict) {
+                          const std::string& where, std::vector<std::string>* carried) {
         const ComponentType* type = ComponentTypes::Find(typeName);
         if (!type) return Error(where, fmt::format("unknown member or component type '{}'", typeName));
         if (!j.is_object()) return Error(where, "an object is expected");
@@ -377,7 +402,9 @@ class TemplateParser {
                     data.fields.push_back(std::move(f));
             }
         }
-        if (!found && strict) Error(where, fmt::format("'{}' has no '{}' component", node.name, typeName));
+        if (found && carried && std::find(carried->begin(), carried->end(), typeName) == carried->end())
+            carried->push_back(typeName);
+        if (!found && !carried) Error(where, fmt::format("'{}' has no '{}' component", node.name, typeName));
     }
 
     Template& t_;
