@@ -2,12 +2,14 @@
 
 #include "core/RegisterCoreTypes.h"
 #include "engine/BuiltinTypes.h"
+#include "hospital/RegisterHospitalTypes.h"
 #include "localisation/RegisterLocalisationTypes.h"
 #include "ui/RegisterUITypes.h"
 
 void RegisterAllTypes() {
     engine::RegisterEngineTypes();
     RegisterCoreTypes();
+    RegisterHospitalTypes();
     RegisterLocalisationTypes();
     RegisterUITypes();
 }

@@ -1,12 +1,12 @@
 #pragma once
-// The click box of a department in the scene.
+// The click box of a department in the scene: the box trigger over the room that a tap hits.
 
 #include "engine/scene/Component.h"
 #include "hospital/DepartmentType.h"
 
 class DepartmentBehaviour : public engine::Component {
   public:
-    DepartmentType GetDepartmentType() const { return departmentType; }
+    DepartmentType GetDepartmentType() const { return _departmentType; }
 
-    DepartmentType departmentType = DepartmentType::Unkown;
+    DepartmentType _departmentType = DepartmentType::Unkown;
 };

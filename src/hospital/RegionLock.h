@@ -1,11 +1,12 @@
 #pragma once
-// The lock marker of a hospital area in the scene.
+// The lock marker of a hospital area in the scene: its box is the area's ground and takes taps.
 
 #include <cstdint>
 
-#include "engine/scene/Component.h"
+#include "hospital/LockBase.h"
 
-class RegionLock : public engine::Component {
+class RegionLock : public LockBase {
   public:
     int32_t regionID = 0;
+    bool ShowUnLock = true;
 };

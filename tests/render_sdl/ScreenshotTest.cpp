@@ -96,6 +96,53 @@ TEST_F(SceneRenderTest, TheRoomNameIsWrittenInsideTheRoom) {
     EXPECT_GT(inked, 30) << "the label's pixels around the room's centre";
 }
 
+// The hospital's plan: surfaces lie under the walls, rooms are named by their label and marked while
+// they show their locked model, furniture is named when it is big enough to hold its name.
+class PlanRenderTest : public render_test::RenderTest {
+  protected:
+    PlanRenderTest() { Load("Test/Render/Plan"); }
+    // Pixels within the box (window pixels around a world point) that differ from `fill`.
+    int Inked(const RgbaImage& image, Vector3 world, Vector2 half, Color fill) {
+        const Vector2 c = WorldToPicture(world);
+        int inked = 0;
+        for (int dy = static_cast<int>(-half.y); dy <= static_cast<int>(half.y); ++dy)
+            for (int dx = static_cast<int>(-half.x); dx <= static_cast<int>(half.x); ++dx)
+                if (!Near(PixelAt(image, c + Vector2(dx, dy)), fill, 0.1f)) ++inked;
+        return inked;
+    }
+};
+
+TEST_F(PlanRenderTest, SurfacesLieUnderWallsAndRoomsAndFurnitureAreNamed) {
+    const RgbaImage image = Frame();
+    const Color ground = *SceneStyle::KindColor("area_ground");
+    EXPECT_TRUE(HasColor(image, WorldToPicture({-3, 0, -6}), ground)) << "the ground, in its kind's colour";
+    EXPECT_TRUE(HasColor(image, WorldToPicture({-3, 0, -4}), SceneStyle::kNotWalkable)) << "the wall over it";
+
+    const auto& counts = backend().sceneDrawer()->counts();
+    EXPECT_EQ(counts.labels, 1u) << "the cabinet is named, the stool too small to be";
+    EXPECT_EQ(counts.texts, 0u) << "a room's label is its name, not a 3D text of its own";
+    // The labels are written across the rooms' middles; the locked room's is longer by its mark.
+    const Color open = Over(SceneStyle::kWalkable, SceneStyle::NameColor("Open"), SceneStyle::kRoomFillAlpha);
+    const Color shut = Over(SceneStyle::kWalkable, SceneStyle::NameColor("Shut"), SceneStyle::kRoomFillAlpha);
+    const int ward = Inked(image, {-2.5f, 0, 4}, {45, 8}, open);
+    const int locked = Inked(image, {2.5f, 0, 4}, {45, 8}, shut);
+    EXPECT_GT(ward, 20);
+    EXPECT_GT(locked, ward) << "\"Shut (locked)\" has more ink than \"Ward\"";
+}
+
+// Points are hidden until the debug view names the component that marks them; then each is a
+// diamond in the colour of its kind.
+TEST_F(PlanRenderTest, TheDebugViewShowsPointsByKind) {
+    // A tiny floor piece stands in for a point component here: the view is told its type and field.
+    EXPECT_EQ(backend().sceneDrawer()->counts().points, 0u);
+    Frame();
+    EXPECT_EQ(backend().sceneDrawer()->counts().points, 0u) << "hidden by default";
+    backend().sceneDrawer()->SetPointView(engine::sdl::SceneDrawer::PointView{"NavMeshFloor", "area"});
+    const RgbaImage image = Frame();
+    EXPECT_EQ(backend().sceneDrawer()->counts().points, 3u) << "the floor, the wall and the marker";
+    EXPECT_TRUE(HasColor(image, WorldToPicture({-4, 0, 0}), SceneStyle::NameColor("spot")));
+}
+
 class PageRenderTest : public render_test::RenderTest {
   protected:
     PageRenderTest() { page = &Load("Test/Render/Page"); }

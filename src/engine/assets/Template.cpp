@@ -1,5 +1,8 @@
 #include "engine/assets/Template.h"
 
+#include <algorithm>
+
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -13,6 +16,65 @@ namespace {
 
 // Deeper trees than this are refused rather than risking the stack on a broken file.
 constexpr int kMaxDepth = 128;
+// More copies than this in one repeat is taken for a typing slip.
+constexpr int64_t kMaxRepeat = 1000;
+
+// The load paths of the templates being parsed, outermost first. An instance parses its template
+// through the Assets service, which starts a parser of its own, so the chain that tells a cycle
+// from a template used twice has to outlive a single parser.
+std::vector<std::string>& ExpandingChain() {
+    static std::vector<std::string> chain;
+    return chain;
+}
+
+class ExpandingScope {
+  public:
+    explicit ExpandingScope(const std::string& path) : pushed_(!path.empty()) {
+        if (pushed_) ExpandingChain().push_back(path);
+    }
+    ~ExpandingScope() {
+        if (pushed_) ExpandingChain().pop_back();
+    }
+    ExpandingScope(const ExpandingScope&) = delete;
+    ExpandingScope& operator=(const ExpandingScope&) = delete;
+
+  private:
+    bool pushed_;
+};
+
+bool IsExpanding(std::string_view path) {
+    const auto& chain = ExpandingChain();
+    return std::find(chain.begin(), chain.end(), path) != chain.end();
+}
+
+std::string ChainText(std::string_view last) {
+    std::string text;
+    for (const std::string& p : ExpandingChain())
+        text += p + " > ";
+    return text + std::string(last);
+}
+
+// The first child of each name along a path of names ("" is the node itself).
+TemplateNode* FindTemplateNode(TemplateNode& node, std::string_view path) {
+    TemplateNode* at = &node;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view name = path.substr(0, slash);
+        auto it = std::find_if(at->children.begin(), at->children.end(),
+                               [&](const TemplateNode& c) { return c.name == name; });
+        if (it == at->children.end()) return nullptr;
+        at = &*it;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return at;
+}
+
+template <class F>
+void VisitTemplateTree(TemplateNode& node, const F& visit) {
+    visit(node);
+    for (TemplateNode& child : node.children)
+        VisitTemplateTree(child, visit);
+}
 
 // A JSON pointer token: "~" and "/" are escaped.
 std::string Token(std::string_view key) {
@@ -45,9 +107,13 @@ class TemplateParser {
         if (!j.is_object()) return Error(where, "an object is expected");
         if (depth > kMaxDepth)
             return Error(where, fmt::format("objects nest deeper than {} levels", kMaxDepth));
+        if (auto t = j.find("template"); t != j.end()) Instance(*t, node, Child(where, "template"));
+        if (depth == 0 && j.contains("repeat")) Error(Child(where, "repeat"), "the root cannot repeat");
         for (const auto& [key, value] : j.items()) {
             const std::string at = Child(where, key);
-            if (key == "name")
+            if (key == "template" || key == "repeat" || key == "set")
+                continue;
+            else if (key == "name")
                 Read(value, node.name, at);
             else if (key == "active")
                 Read(value, node.active, at);
@@ -66,6 +132,7 @@ class TemplateParser {
             else
                 Error(at, fmt::format("unknown member '{}'", key));
         }
+        if (auto set = j.find("set"); set != j.end()) Set(*set, node, Child(where, "set"));
     }
 
     void Error(const std::string& where, std::string_view what) {
@@ -167,12 +234,177 @@ class TemplateParser {
 
     void Children(const Json& j, TemplateNode& node, const std::string& where, int depth) {
         if (!j.is_array()) return Error(where, "an array is expected");
-        node.children.reserve(j.size());
+        node.children.reserve(node.children.size() + j.size());
         for (size_t i = 0; i < j.size(); ++i) {
+            const std::string at = Child(where, i);
             TemplateNode child;
-            Node(j[i], child, Child(where, i), depth + 1);
-            node.children.push_back(std::move(child));
+            Node(j[i], child, at, depth + 1);
+            auto repeat = j[i].is_object() ? j[i].find("repeat") : j[i].end();
+            if (j[i].is_object() && repeat != j[i].end())
+                Repeat(*repeat, child, node.children, Child(at, "repeat"));
+            else
+                node.children.push_back(std::move(child));
         }
+    }
+
+    // The instanced template's tree becomes the node; the members after "template" change it.
+    void Instance(const Json& j, TemplateNode& node, const std::string& where) {
+        if (!j.is_string() || j.get_ref<const std::string&>().empty())
+            return Error(where, "a template path is expected");
+        const std::string& path = j.get_ref<const std::string&>();
+        if (IsExpanding(path))
+            return Error(where, fmt::format("templates instance each other: {}", ChainText(path)));
+        if (ExpandingChain().size() >= static_cast<size_t>(Template::kMaxInstanceDepth))
+            return Error(where, fmt::format("instances nest deeper than {} templates: {}",
+                                            Template::kMaxInstanceDepth, ChainText(path)));
+        std::shared_ptr<const Template> t = Engine::Current().Service<Assets>().Load(path);
+        if (!t) return Error(where, fmt::format("template '{}' does not load", path));
+        for (const std::string& inner : t->instanced())
+            if (IsExpanding(inner))
+                return Error(where,
+                             fmt::format("templates instance each other: {} > {}", ChainText(path), inner));
+        // Its own problems were logged when it was parsed; they count here too.
+        t_.errors_ += t->errors();
+        Note(path);
+        for (const std::string& inner : t->instanced())
+            Note(inner);
+        node = t->root();
+        VisitTemplateTree(node, [&](TemplateNode& n) {
+            for (ComponentData& c : n.components)
+                if (c.where.empty() || c.where.front() == '/') c.where = path + ":" + c.where;
+        });
+    }
+
+    void Note(const std::string& path) {
+        auto& list = t_.instanced_;
+        if (std::find(list.begin(), list.end(), path) == list.end()) list.push_back(path);
+    }
+
+    void Repeat(const Json& j, TemplateNode& node, std::vector<TemplateNode>& out, const std::string& where) {
+        if (!j.is_object()) {
+            Error(where, "an object is expected");
+            out.push_back(std::move(node));
+            return;
+        }
+        int64_t count = -1;
+        Vector3 step{0, 0, 0};
+        std::vector<std::string> names;
+        for (const auto& [key, value] : j.items()) {
+            const std::string at = Child(where, key);
+            if (key == "count")
+                Read(value, count, at);
+            else if (key == "step")
+                Read(value, step, at);
+            else if (key == "names")
+                Read(value, names, at);
+            else
+                Error(at, fmt::format("unknown member '{}'", key));
+        }
+        if (count < 0) count = static_cast<int64_t>(names.size());
+        if (count > kMaxRepeat) {
+            Error(Child(where, "count"), fmt::format("more than {} copies", kMaxRepeat));
+            count = kMaxRepeat;
+        }
+        if (!names.empty() && static_cast<int64_t>(names.size()) != count)
+            Error(Child(where, "names"), fmt::format("{} names for {} copies", names.size(), count));
+        for (int64_t i = 0; i < count; ++i) {
+            TemplateNode copy = node;
+            copy.transform.position += step * static_cast<float>(i);
+            if (static_cast<size_t>(i) < names.size()) copy.name = names[static_cast<size_t>(i)];
+            out.push_back(std::move(copy));
+        }
+    }
+
+    void Set(const Json& j, TemplateNode& node, const std::string& where) {
+        if (!j.is_object()) return Error(where, "an object is expected");
+        for (const auto& [key, value] : j.items()) {
+            const std::string at = Child(where, key);
+            if (!value.is_object()) {
+                Error(at, "an object is expected");
+                continue;
+            }
+            if (key == "**") {
+                SetEverywhere(value, node, at);
+            } else if (TemplateNode* target = FindTemplateNode(node, key)) {
+                Change(value, *target, at, nullptr);
+            } else {
+                Error(at, fmt::format("no object '{}' in the instance", key));
+            }
+        }
+    }
+
+    // "**": the changes go to every object of the instance. A member that is no component type
+    // is reported once, not once per object; so is a type that no object carries.
+    void SetEverywhere(const Json& j, TemplateNode& node, const std::string& where) {
+        static constexpr std::string_view kNodeMembers[] = {"name",     "active",   "layer", "tag",
+                                                            "position", "rotation", "scale"};
+        Json known = Json::object();
+        for (const auto& [member, value] : j.items()) {
+            const bool nodeMember =
+                std::find(std::begin(kNodeMembers), std::end(kNodeMembers), member) != std::end(kNodeMembers);
+            if (nodeMember || ComponentTypes::Find(member))
+                known[member] = value;
+            else
+                Error(Child(where, member), fmt::format("unknown member or component type '{}'", member));
+        }
+        std::vector<std::string> carried;
+        VisitTemplateTree(node, [&](TemplateNode& n) { Change(known, n, where, &carried); });
+        for (const auto& [member, value] : known.items())
+            if (ComponentTypes::Find(member) &&
+                std::find(carried.begin(), carried.end(), member) == carried.end())
+                Error(Child(where, member),
+                      fmt::format("no object of the instance has a '{}' component", member));
+    }
+
+    // With `carried` (for "**"), a component type the object lacks is skipped and the types it
+    // has are noted there; without, a type the object lacks is an error.
+    void Change(const Json& j, TemplateNode& node, const std::string& where,
+                std::vector<std::string>* carried) {
+        for (const auto& [key, value] : j.items()) {
+            const std::string at = Child(where, key);
+            if (key == "name")
+                Read(value, node.name, at);
+            else if (key == "active")
+                Read(value, node.active, at);
+            else if (key == "layer")
+                Read(value, node.layer, at);
+            else if (key == "tag")
+                Read(value, node.tag, at);
+            else if (key == "position")
+                Read(value, node.transform.position, at);
+            else if (key == "rotation")
+                Read(value, node.transform.rotation, at);
+            else if (key == "scale")
+                Read(value, node.transform.scale, at);
+            else
+                ChangeComponents(key, value, node, at, carried);
+        }
+    }
+
+    void ChangeComponents(const std::string& typeName, const Json& j, TemplateNode& node,
+                          const std::string& where, std::vector<std::string>* carried) {
+        const ComponentType* type = ComponentTypes::Find(typeName);
+        if (!type) return Error(where, fmt::format("unknown member or component type '{}'", typeName));
+        if (!j.is_object()) return Error(where, "an object is expected");
+        bool found = false;
+        for (ComponentData& data : node.components) {
+            if (data.type != type) continue;
+            found = true;
+            ComponentData changes;
+            changes.type = type;
+            Fields(j, changes, where);
+            for (ComponentData::Field& f : changes.fields) {
+                auto same = std::find_if(data.fields.begin(), data.fields.end(),
+                                         [&](const ComponentData::Field& g) { return g.info == f.info; });
+                if (same != data.fields.end())
+                    same->value = std::move(f.value);
+                else
+                    data.fields.push_back(std::move(f));
+            }
+        }
+        if (found && carried && std::find(carried->begin(), carried->end(), typeName) == carried->end())
+            carried->push_back(typeName);
+        if (!found && !carried) Error(where, fmt::format("'{}' has no '{}' component", node.name, typeName));
     }
 
     Template& t_;
@@ -185,6 +417,7 @@ std::shared_ptr<Template> Template::Parse(const Json& json, std::string path, st
     t->source_ = std::move(source);
     t->externals_ = std::move(externals);
     if (!t->path_.empty()) t->root_.name = FileNameOf(t->path_);
+    ExpandingScope scope(t->path_);
     TemplateParser parser(*t);
     parser.Node(json, t->root_, "", 0);
     return t;

@@ -10,6 +10,23 @@
 // Canvas objects have "rect" instead of "transform": anchorMin, anchorMax, pivot, anchoredPosition,
 // sizeDelta, and optionally position, rotation and scale. Rotations are Euler degrees. Every member
 // may be left out (defaults as for a new object; the root's name defaults to the file name).
+//
+// Instances: an object with "template": "Rooms/Clinic" is a copy of that template's tree (loaded
+// through the Assets service, so files and rules both serve). Its other members change the copy:
+// name, active, layer, tag and the transform members given replace the root's; components and
+// children are added after the template's own; "set" changes objects inside the copy:
+//   "set": { "Desk/Wait": { "name": "Wait2", "active": false, "position": [0, 0, 1],
+//                           "RoleEventBehaviour": { "index": 2 } },
+//            "**": { "RoleEventBehaviour": { "departmentType": "CosPlay" } } }
+// A key is a path of child names below the instance root ("" is the root itself; the first child
+// of each name is taken) or "**" for the root and every object below it. Component members set
+// the fields of each component of that type on the object ("**": on every object that has one).
+// Any object may carry "repeat": { "count": 6, "step": [1.2, 0, 0], "names": [...] }: it stands
+// for `count` copies (the number of names when no count is given), copy i moved by i * step and
+// named names[i] when names are given.
+// Instances nest at most kMaxInstanceDepth deep, and a template that instances itself, directly or
+// through others, is reported and left out. References inside an instanced template are resolved
+// from the outermost template's root.
 
 #include <memory>
 #include <string>
@@ -56,6 +73,8 @@ struct TemplateNode {
 
 class Template {
   public:
+    static constexpr int kMaxInstanceDepth = 16;
+
     // Parses a template; problems are logged as "<source>: <JSON path>: <what>" and the rest is
     // kept. `path` is the load path ("Prefab/Role/abc"); `externals` are the outside objects a
     // live copy refers to (written as {"external": index}); files have none.
@@ -67,8 +86,10 @@ class Template {
     const std::string& name() const { return root_.name; }
     const TemplateNode& root() const { return root_; }
     const std::vector<Ref<Object>>& externals() const { return externals_; }
-    // Problems found while parsing (each was logged).
+    // Problems found while parsing (each was logged), those of instanced templates included.
     int errors() const { return errors_; }
+    // The templates this one instanced, directly or through others (each once, in first use order).
+    const std::vector<std::string>& instanced() const { return instanced_; }
 
   private:
     friend class TemplateParser;
@@ -76,6 +97,7 @@ class Template {
     std::string source_;
     TemplateNode root_;
     std::vector<Ref<Object>> externals_;
+    std::vector<std::string> instanced_;
     int errors_ = 0;
 };
 

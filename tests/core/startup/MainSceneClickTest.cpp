@@ -87,7 +87,7 @@ class MainSceneClickTest : public StartupTest {
                                engine::GameObject* parent = nullptr) {
         engine::GameObject& obj = engine::GameObject::Create(name, parent ? &parent->transform() : nullptr);
         if (kinds.contains("department"))
-            obj.AddComponent<DepartmentBehaviour>().departmentType = DepartmentType::CosPlay;
+            obj.AddComponent<DepartmentBehaviour>()._departmentType = DepartmentType::CosPlay;
         if (kinds.contains("coin")) obj.AddComponent<Noting<PatientMoneyItem>>(calls, "coin");
         if (kinds.contains("trash")) obj.AddComponent<Noting<TrashItem>>(calls, "trash");
         if (kinds.contains("lock")) obj.AddComponent<RegionLock>();
@@ -214,7 +214,7 @@ TEST_F(MainSceneClickTest, EquipmentTutorialStepZeroGlidesToTheToolRoomInsteadOf
     GameMgr::GetInstance().MainCameraCtrl(&camera);
     engine::GameObject& toolRoom = engine::GameObject::Create("ToolRoom");
     DepartmentBehaviour& toolRoomBox = toolRoom.AddComponent<DepartmentBehaviour>();
-    toolRoomBox.departmentType = DepartmentType::ToolRoom;
+    toolRoomBox._departmentType = DepartmentType::ToolRoom;
     DepartmentMgr::GetInstance().departmentBehaviours[DepartmentType::ToolRoom] =
         engine::Ref<DepartmentBehaviour>(toolRoomBox);
     engine::GameObject& clinic = Object("Clinic4", {"department"});

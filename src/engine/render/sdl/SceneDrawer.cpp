@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/assets/ComponentTypes.h"
 #include "engine/camera/Camera.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshFloor.h"
@@ -62,6 +63,22 @@ Color MaterialColor(const Renderer& renderer, Color fallback) {
 
 }  // namespace
 
+// A room shows its locked model (the child named as the room + "_lock") instead of its open one
+// (the child named as the room) until it opens.
+bool SceneDrawer::IsShowingLockedModel(const GameObject& room) {
+    const Transform* locked = room.transform().Find(room.name() + "_lock");
+    const Transform* open = room.transform().Find(room.name());
+    return locked && locked->gameObject().activeSelf() && !(open && open->gameObject().activeSelf());
+}
+
+bool SceneDrawer::IsRoomLabel(const TextMesh& text) const {
+    const Transform* parent = text.transform().parent();
+    if (!parent || text.gameObject().name() != "Label") return false;
+    for (const BoxCollider* box : rooms_)
+        if (&box->transform() == parent) return true;
+    return false;
+}
+
 Vector2 SceneDrawer::Project(const Vector3& world) const {
     const Vector3 s = camera_->WorldToScreenPoint(world);
     return viewport_->ToWindow({s.x, s.y});
@@ -97,15 +114,24 @@ void SceneDrawer::Draw(SceneManager& scenes, const Viewport& viewport) {
     markers_.clear();
     effects_.clear();
     texts_.clear();
+    points_.clear();
     for (Scene* scene : {&scenes.activeScene(), &scenes.persistentScene()})
         for (const GameObject* root : scene->roots())
             Collect(*root, false);
 
-    DrawFloors();
+    // Surfaces (boxes of negative sorting order: grounds, roads, room floors, plots) lie on the
+    // floor and under the walls; fittings and furniture stand on top of the rooms' tint.
+    std::stable_sort(boxes_.begin(), boxes_.end(), [](const Box& a, const Box& b) {
+        return a.renderer->sortingOrder() < b.renderer->sortingOrder();
+    });
+    DrawFloors(false);
+    DrawBoxes(true);
+    DrawFloors(true);
     DrawRooms(false);
-    DrawBoxes();
+    DrawBoxes(false);
     DrawRooms(true);
     DrawMarkers();
+    DrawPoints();
     DrawEffects();
     DrawTexts();
 }
@@ -142,6 +168,10 @@ void SceneDrawer::Collect(const GameObject& go, bool insideMarker) {
             if (const auto* tm = dynamic_cast<const TextMesh*>(c)) textMesh = tm;
             if (IsDrawnMesh(*c)) mesh = static_cast<const Renderer*>(c);
             if (dynamic_cast<const Collider*>(c)) hasCollider = true;
+            if (pointView_) {
+                const ComponentType* type = ComponentTypes::Of(*c);
+                if (type && type->name() == pointView_->componentType) points_.push_back(c);
+            }
         }
         if (textMesh && !disabledRenderer) texts_.push_back(textMesh);
         if (!insideMarker) {
@@ -168,11 +198,12 @@ void SceneDrawer::Collect(const GameObject& go, bool insideMarker) {
         Collect(child->gameObject(), insideMarker || marker);
 }
 
-void SceneDrawer::DrawFloors() {
+void SceneDrawer::DrawFloors(bool walls) {
     std::stable_sort(floors_.begin(), floors_.end(), [](const NavMeshFloor* a, const NavMeshFloor* b) {
         return AreaRank(*a) < AreaRank(*b);
     });
     for (const NavMeshFloor* floor : floors_) {
+        if ((AreaRank(*floor) == 2) != walls) continue;
         if (!ProjectOutline(floor->WorldOutline())) continue;
         painter_.FillPolygon(window_, SceneStyle::AreaColor(floor->area));
         ++counts_.floors;
@@ -190,6 +221,7 @@ void SceneDrawer::DrawRooms(bool labels) {
         if (!ProjectOutline(world_)) continue;
         const std::string& name = box->gameObject().name();
         const Color color = SceneStyle::NameColor(name);
+        const TextMesh* label = RoomLabel(box->gameObject());
         if (!labels) {
             Color fill = color;
             fill.a = SceneStyle::kRoomFillAlpha;
@@ -202,16 +234,16 @@ void SceneDrawer::DrawRooms(bool labels) {
         for (const Vector2& p : window_)
             center += p;
         center /= static_cast<float>(window_.size());
-        text_.Label(name, center, SceneStyle::kRoomLabelSize * viewport_->scale,
+        std::string text = label ? label->text() : name;
+        if (IsShowingLockedModel(box->gameObject())) text += SceneStyle::kLockedSuffix;
+        text_.Label(text, center, SceneStyle::kRoomLabelSize * viewport_->scale,
                     SceneStyle::Scale(color, 0.35f));
     }
 }
 
-void SceneDrawer::DrawBoxes() {
-    std::stable_sort(boxes_.begin(), boxes_.end(), [](const Box& a, const Box& b) {
-        return a.renderer->sortingOrder() < b.renderer->sortingOrder();
-    });
+void SceneDrawer::DrawBoxes(bool surfaces) {
     for (const Box& box : boxes_) {
+        if ((box.renderer->sortingOrder() < 0) != surfaces) continue;
         const Vector3 size = box.filter ? box.filter->sharedMesh().size : Vector3(1, 1, 1);
         const std::string meshName = box.filter ? box.filter->sharedMesh().name : std::string();
         const glm::mat4 m = box.renderer->transform().localToWorldMatrix();
@@ -222,12 +254,40 @@ void SceneDrawer::DrawBoxes() {
         if (!ProjectOutline(world_)) continue;
         const std::string_view key = meshName.empty() ? SceneStyle::KindOf(box.renderer->gameObject().name())
                                                       : std::string_view(meshName);
+        const std::optional<Color> kind = SceneStyle::KindColor(key);
         const Color color =
-            MaterialColor(*box.renderer, SceneStyle::Scale(SceneStyle::NameColor(key), 0.85f));
+            MaterialColor(*box.renderer, kind ? *kind : SceneStyle::Scale(SceneStyle::NameColor(key), 0.85f));
         painter_.FillPolygon(window_, color);
-        painter_.Outline(window_, 1.5f, SceneStyle::Scale(color, 0.55f));
+        painter_.Outline(window_, surfaces ? 1.0f : 1.5f, SceneStyle::Scale(color, 0.55f));
         ++counts_.boxes;
+        if (!surfaces && !kind) LabelBox(box.renderer->gameObject(), key, color);
     }
+}
+
+// Furniture and devices carry their name (and the icon of their kind, once there is one) when
+// their shape is big enough on screen to hold it.
+void SceneDrawer::LabelBox(const GameObject& go, std::string_view kind, Color color) {
+    Vector2 lo = window_.front(), hi = window_.front();
+    for (const Vector2& p : window_) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    const Vector2 extent = hi - lo;
+    if (std::min(extent.x, extent.y) < SceneStyle::kMinLabelledBox * viewport_->scale) return;
+    // The name along the top edge, so the middle keeps the shape's colour (and the icon).
+    const float size = SceneStyle::kBoxLabelSize * viewport_->scale;
+    const Color ink = SceneStyle::Scale(color, 0.3f);
+    const std::string_view glyph = SceneStyle::GlyphFor(kind);
+    if (!glyph.empty()) text_.Label(glyph, (lo + hi) * 0.5f, std::min(extent.x, extent.y) * 0.5f, ink);
+    text_.Label(go.name(), Vector2((lo.x + hi.x) * 0.5f, lo.y + size * 0.8f), size, ink);
+    ++counts_.labels;
+}
+
+// A room's label: the text of its child "Label" when it has one (a name for people), else the
+// object's name.
+const TextMesh* SceneDrawer::RoomLabel(const GameObject& room) {
+    const Transform* child = room.transform().Find("Label");
+    return child ? child->gameObject().GetComponent<TextMesh>() : nullptr;
 }
 
 void SceneDrawer::DrawMarkers() {
@@ -275,6 +335,42 @@ void SceneDrawer::DrawMarkers() {
     }
 }
 
+namespace {
+// Field values are written without references to follow.
+class PointFieldWrite final : public WriteContext {
+  public:
+    Json RefTo(const GameObject&, const Object&) override { return nullptr; }
+};
+
+std::string PointKindText(const Component& c, const std::string& field) {
+    const ComponentType* type = ComponentTypes::Of(c);
+    const FieldInfo* info = type ? type->FindField(field) : nullptr;
+    if (!info) return {};
+    PointFieldWrite context;
+    const Json value = info->Write(c, context);
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+}  // namespace
+
+void SceneDrawer::DrawPoints() {
+    for (const Component* c : points_) {
+        const Vector3 position = c->transform().position();
+        const Vector2 p = Project(position);
+        const std::string kind = PointKindText(*c, pointView_->kindField);
+        const Color color = SceneStyle::NameColor(kind);
+        const float r =
+            std::max(SceneStyle::kMinMarkerRadius, SceneStyle::kPointRadius * PixelsPerUnit(position));
+        const Vector2 diamond[] = {p + Vector2(0, -r), p + Vector2(r, 0), p + Vector2(0, r),
+                                   p + Vector2(-r, 0)};
+        painter_.FillPolygon(diamond, color);
+        painter_.Outline(diamond, 1.0f, SceneStyle::kMarkerOutline);
+        if (r * 2 >= SceneStyle::kBoxLabelSize * viewport_->scale)
+            text_.Label(kind, p + Vector2(0, r + SceneStyle::kBoxLabelSize * viewport_->scale * 0.6f),
+                        SceneStyle::kBoxLabelSize * viewport_->scale, SceneStyle::kMarkerOutline);
+        ++counts_.points;
+    }
+}
+
 void SceneDrawer::DrawEffects() {
     for (const ParticleSystem* effect : effects_) {
         const Vector3 position = effect->transform().position();
@@ -295,6 +391,7 @@ void SceneDrawer::DrawEffects() {
 
 void SceneDrawer::DrawTexts() {
     for (const TextMesh* tm : texts_) {
+        if (IsRoomLabel(*tm)) continue;
         const Vector3 position = tm->transform().position();
         const float size = std::clamp(tm->characterSize() * PixelsPerUnit(position), 6.0f, 160.0f);
         text_.Label(tm->text(), Project(position), size, tm->color());

@@ -1,16 +1,21 @@
 #pragma once
-// Draws the scene as the main camera sees it, as plain shapes, in this order: the walkable floor
-// (navigation floor pieces, walls on top), rooms and areas (box colliders on the "Department"
-// layer: a tinted fill, an outline and the object's name), furniture and devices (mesh renderers:
-// a box of the mesh's size), coins ("Money" layer), litter, ghosts ("Ghost" layer), characters
-// (navigation agents and character controllers: a disc in the colour of their kind with a tick
-// where they face), effects that play (particle systems: a star) and 3D texts.
+// Draws the scene as the main camera sees it, as a plan of plain shapes, in this order: the walkable
+// floor (navigation floor pieces), surfaces (mesh renderers of negative sorting order: grounds,
+// roads, room floors, area plots by state), walls ("Not Walkable" pieces), rooms and areas (box
+// colliders on the "Department" layer: a tinted fill, an outline and the text of the room's child
+// "Label", else its name, and "locked" while it shows its locked model), furniture and devices (mesh
+// renderers: a box of the mesh's size, named when big enough), coins ("Money" layer), litter, ghosts ("Ghost"
+// layer), characters (navigation agents and character controllers: a disc in the colour of their kind with a
+// tick where they face), effects that play (particle systems: a star) and 3D texts.
 //
 // What is inactive, on a layer the camera does not draw, or has its renderer disabled is not
 // drawn; a marker whose object has renderers none of which is enabled is hidden. The boxes of the
 // renderers inside a character, coin or ghost are not drawn: the marker stands for them.
 
 #include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -21,6 +26,7 @@
 namespace engine {
 class BoxCollider;
 class Camera;
+class Component;
 class GameObject;
 class MeshFilter;
 class NavMeshFloor;
@@ -28,6 +34,7 @@ class ParticleSystem;
 class Renderer;
 class SceneManager;
 class TextMesh;
+class Transform;
 }  // namespace engine
 
 namespace engine::sdl {
@@ -42,9 +49,21 @@ class SceneDrawer {
         size_t markers = 0;  // coins, litter and ghosts
         size_t effects = 0;
         size_t texts = 0;
+        size_t labels = 0;  // named furniture and devices
+        size_t points = 0;  // the debug view's points
+    };
+
+    // The debug view of interaction points: objects carrying a component registered as
+    // `componentType` are drawn as small diamonds, coloured and named by the value of their
+    // `kindField`. Off (points hidden) unless set.
+    struct PointView {
+        std::string componentType;
+        std::string kindField;
     };
 
     SceneDrawer(Painter& painter, TextDrawer& text) : painter_(painter), text_(text) {}
+
+    void SetPointView(std::optional<PointView> view) { pointView_ = std::move(view); }
 
     void Draw(SceneManager& scenes, const Viewport& viewport);
     // What the last Draw drew.
@@ -67,10 +86,15 @@ class SceneDrawer {
     float PixelsPerUnit(const Vector3& world) const;
     bool ProjectOutline(const std::vector<Vector3>& world);
 
-    void DrawFloors();
+    void DrawFloors(bool walls);
     void DrawRooms(bool labels);
-    void DrawBoxes();
+    void DrawBoxes(bool surfaces);
+    void LabelBox(const GameObject& go, std::string_view kind, Color color);
+    static const TextMesh* RoomLabel(const GameObject& room);
+    bool IsRoomLabel(const TextMesh& text) const;
+    static bool IsShowingLockedModel(const GameObject& room);
     void DrawMarkers();
+    void DrawPoints();
     void DrawEffects();
     void DrawTexts();
 
@@ -90,6 +114,8 @@ class SceneDrawer {
     std::vector<Marker> markers_;
     std::vector<const ParticleSystem*> effects_;
     std::vector<const TextMesh*> texts_;
+    std::optional<PointView> pointView_;
+    std::vector<const Component*> points_;
     std::vector<Vector3> world_;
     std::vector<Vector2> window_;
 };

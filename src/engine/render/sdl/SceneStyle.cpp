@@ -15,6 +15,27 @@ constexpr std::array<std::pair<std::string_view, Color>, 2> kAreas{{
     {"Not Walkable", SceneStyle::kNotWalkable},
 }};
 
+// The hospital plan's surfaces and fittings. Areas still to open are drawn by their state: closed
+// (dark), offered (light, inviting) and being built (striped orange).
+constexpr std::array<std::pair<std::string_view, Color>, 16> kKinds{{
+    {"area_ground", {0.64f, 0.76f, 0.52f, 1}},
+    {"road", {0.30f, 0.31f, 0.34f, 1}},
+    {"pavement", {0.74f, 0.73f, 0.70f, 1}},
+    {"room_floor", {0.93f, 0.91f, 0.85f, 1}},
+    {"room_plot", {0.55f, 0.50f, 0.42f, 1}},
+    {"plot_closed", {0.36f, 0.36f, 0.40f, 1}},
+    {"plot_offered", {0.80f, 0.86f, 0.62f, 1}},
+    {"plot_building", {0.86f, 0.58f, 0.25f, 1}},
+    {"door_leaf", {0.55f, 0.38f, 0.22f, 1}},
+    {"lock_board", {0.85f, 0.20f, 0.20f, 1}},
+    {"device_cover", {0.50f, 0.50f, 0.55f, 1}},
+    {"reception_counter", {0.62f, 0.42f, 0.28f, 1}},
+    {"bench", {0.60f, 0.45f, 0.30f, 1}},
+    {"vending_machine", {0.85f, 0.25f, 0.30f, 1}},
+    {"water_dispenser", {0.45f, 0.70f, 0.95f, 1}},
+    {"litter_bin", {0.35f, 0.45f, 0.35f, 1}},
+}};
+
 uint32_t Fnv1a(std::string_view s) {
     uint32_t h = 2166136261u;
     for (char c : s) {
@@ -61,6 +82,16 @@ Color SceneStyle::NameColor(std::string_view name) {
     const float saturation = 0.45f + static_cast<float>((h >> 9) % 25) / 100.0f;
     const float value = 0.75f + static_cast<float>((h >> 17) % 20) / 100.0f;
     return FromHsv(hue, saturation, value);
+}
+
+std::optional<Color> SceneStyle::KindColor(std::string_view meshName) {
+    for (const auto& [name, color] : kKinds)
+        if (name == meshName) return color;
+    return std::nullopt;
+}
+
+std::string_view SceneStyle::GlyphFor(std::string_view) {
+    return {};
 }
 
 Color SceneStyle::AreaColor(std::string_view area) {

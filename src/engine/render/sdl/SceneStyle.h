@@ -2,6 +2,7 @@
 // The colours and sizes the window backend draws with. There is no art: floors, rooms and markers
 // are plain shapes; what has a name and no colour of its own gets a stable colour from its name.
 
+#include <optional>
 #include <string_view>
 
 #include "engine/base/Math.h"
@@ -28,12 +29,23 @@ struct SceneStyle {
     static constexpr float kGhostRadius = 0.45f;
     static constexpr float kLitterHalfSize = 0.2f;
     static constexpr float kEffectRadius = 0.6f;
+    static constexpr float kPointRadius = 0.15f;  // the debug view's interaction points
     // Window pixels.
     static constexpr float kMinMarkerRadius = 3;
     static constexpr float kRoomLabelSize = 26;  // screen pixels at the reference resolution
 
+    static constexpr std::string_view kLockedSuffix = " (locked)";
+    static constexpr float kBoxLabelSize = 11;    // window pixels, furniture and device names
+    static constexpr float kMinLabelledBox = 28;  // window pixels: smaller boxes go unnamed
+
     // A stable colour for a name: its hue from a hash, moderately saturated and bright.
     static Color NameColor(std::string_view name);
+    // The colour of a plan surface or fitting by its mesh name (grounds, roads, room floors, area
+    // plots by state, doors, lock boards ...), or none for furniture, which keeps its name colour.
+    static std::optional<Color> KindColor(std::string_view meshName);
+    // The icon drawn on a room's or a furniture's shape, or empty: the hook for the sprite glyph
+    // table, which has no scene entries yet.
+    static std::string_view GlyphFor(std::string_view meshName);
     // The floor colour of a navigation area.
     static Color AreaColor(std::string_view area);
     // The kind of a character from its object's name: without "(Clone)", trailing digits and

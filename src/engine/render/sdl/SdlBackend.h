@@ -55,6 +55,7 @@ class SdlBackend final : public EngineService {
     const SpriteGlyphs& glyphs() const { return *glyphs_; }
     const TextCache* textCache() const { return texts_.get(); }
     const SceneDrawer* sceneDrawer() const { return scene_.get(); }
+    SceneDrawer* sceneDrawer() { return scene_.get(); }
     const UIDrawer* uiDrawer() const { return ui_.get(); }
 
   private:

@@ -1,0 +1,13 @@
+#pragma once
+// The base of the lock boards of departments and areas: the two marker effects that float over a
+// locked room (one while it is locked, one while it can be unlocked).
+
+#include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+class LockBase : public engine::Component {
+  public:
+    engine::Ref<engine::GameObject> unlockObj;
+    engine::Ref<engine::GameObject> canUnLockObj;
+};
