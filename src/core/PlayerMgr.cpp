@@ -233,20 +233,20 @@ void PlayerMgr::WriteRecord() {
     const std::string text = PlayerDataJson::Write(*m_playerData);
     if (text.empty()) return;  // over the size a save may hold (logged): the stored record stays
     engine::KeyValueStore* store = Store();
+    bool written = true;
     if (!store) {
         engine::log::Warning("PlayerData: no save store; the record is kept in memory only");
     } else {
         store->SetString(kStoreKey, text);
-        // A store that cannot write says so itself, once a run: a line here at every save would
-        // repeat it through a long run.
-        if (!store->Flush()) {
-            engine::log::Info("PlayerData not written: {} bytes, hash {:016x}; it goes with the next flush",
-                              text.size(), TextHash(text));
-            lastSaveTime = GameTime();
-            return;
-        }
+        written = store->Flush();
     }
-    engine::log::Info("PlayerData saved: {} bytes, hash {:016x}", text.size(), TextHash(text));
+    // A store that cannot write says so itself, once a run: an error here at every save would
+    // repeat it through a long run.
+    if (written)
+        engine::log::Info("PlayerData saved: {} bytes, hash {:016x}", text.size(), TextHash(text));
+    else
+        engine::log::Info("PlayerData not written: {} bytes, hash {:016x}; it goes with the next flush",
+                          text.size(), TextHash(text));
     lastSaveTime = GameTime();
 }
 
