@@ -7,7 +7,7 @@ void HospitalDataConfig::InitData() {
         // clang-format off
         {"1", {0, 0, "h_hospitalname_01", "h_name_man_05", "map01_area01", "h_hospitaldesc_01", "100", "101",
                "102"}},
-        {"2", {1, 12, "h_hospitalname_02", "h_name_man_05", "map01_area02", "h_hospitaldesc_02", "103", "104",
+        {"2", {1, 12, "h_hospitalname_01", "h_name_man_05", "map01_area02", "h_hospitaldesc_02", "103", "104",
                "105"}},
         // clang-format on
     });
