@@ -23,6 +23,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Transform.h"
 #include "hospital/DepartmentBehaviour.h"
@@ -128,6 +129,17 @@ class SceneCheck : public testing_support::EngineTest {
         return t ? &t->gameObject() : nullptr;
     }
 
+    // The shape an object is drawn as: its mesh's name.
+    static std::string KindOf(const GameObject& object) {
+        const auto* mesh = object.GetComponent<engine::MeshFilter>();
+        return mesh ? mesh->sharedMesh().name : std::string("no mesh");
+    }
+    // The kind the furniture catalogue gives a model, so a piece placed in a room is the catalogue's.
+    std::string CatalogueKind(const std::string& model) {
+        auto t = engine().Service<engine::Assets>().Load("Prefab/Scene/" + model);
+        return t ? KindOf(engine().Service<engine::Assets>().Instantiate(*t)) : "no template";
+    }
+
     GameObject* scene_ = nullptr;
     std::vector<RoleEventBehaviour*> points_;
     std::vector<Config::DepartmentConfig::CellPtr> rows_;
@@ -214,7 +226,11 @@ TEST_F(SceneCheck, EveryDepartmentOfTheFirstHospitalHasItsObjects) {
         for (int32_t type : furniture.FurnitureConfigAllTypes(department)) {
             const std::string model =
                 furniture.GetDepartmentFurnitureLevelupCell(department, type, 1).model();
-            EXPECT_NE(room->Find(model), nullptr) << "no furniture " << model << " (type " << type << ")";
+            Transform* piece = room->Find(model);
+            EXPECT_NE(piece, nullptr) << "no furniture " << model << " (type " << type << ")";
+            if (piece) {
+                EXPECT_EQ(KindOf(piece->gameObject()), CatalogueKind(model)) << model;
+            }
         }
 
         const DepartmentBehaviour* box = boxes[department];
