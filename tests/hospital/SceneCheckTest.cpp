@@ -5,6 +5,7 @@
 // are open; taps land on rooms and ground.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "core/RegisterAllTypes.h"
 #include "data/DepartmentConfig.h"
 #include "data/FurnitureDataMgr.h"
+#include "data/RegionConfig.h"
 #include "data/tables/StaffConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/nav/NavMesh.h"
@@ -31,6 +33,7 @@
 #include "hospital/DepartmentMgr.h"
 #include "hospital/DepartmentTransformMono.h"
 #include "hospital/DoorCtrl.h"
+#include "hospital/RegionLock.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -249,6 +252,66 @@ TEST_F(SceneCheck, EveryDepartmentOfTheFirstHospitalHasItsObjects) {
         EXPECT_FALSE(lock->gameObject().GetComponentsInChildren<engine::TextMesh>(true).empty())
             << "no 3D text";
     }
+}
+
+// The ground an object covers, seen from above: min x, min z, max x, max z.
+std::array<float, 4> Footprint(const GameObject& object) {
+    engine::Bounds b;
+    if (const auto* floor = object.GetComponent<engine::NavMeshFloor>()) {
+        const std::vector<Vector3> outline = floor->WorldOutline();
+        Vector3 lo = outline.at(0), hi = outline.at(0);
+        for (const Vector3& p : outline) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        b = engine::Bounds::FromMinMax(lo, hi);
+    } else if (const auto* box = object.GetComponent<engine::BoxCollider>()) {
+        b = box->bounds();
+    } else if (const auto* mesh = object.GetComponent<engine::MeshFilter>()) {
+        b = {object.transform().position(), mesh->sharedMesh().size};
+    }
+    const Vector3 lo = b.center - b.extents(), hi = b.center + b.extents();
+    return {lo.x, lo.z, hi.x, hi.z};
+}
+
+// Each area's objects stand where the area manager looks them up by the names of its row (under
+// the scene's root; the public grounds under the area) and cover the ground of the area's floor.
+TEST_F(SceneCheck, EveryAreaHasItsObjectsWhereTheGameLooksAndEachCoversTheAreasFloor) {
+    std::map<int32_t, const RegionLock*> locks;
+    for (const RegionLock* lock : scene_->GetComponentsInChildren<RegionLock>(true))
+        locks[lock->regionID] = lock;
+    const auto& table = Config::RegionConfig::getInstace();
+    size_t areas = 0;
+    for (const std::string& key : table.GetKeys()) {
+        const auto row = table.getCell(key);
+        if (row->hospital() != kHospital) continue;
+        ++areas;
+        SCOPED_TRACE(row->name());
+        Transform* area = scene_->transform().Find(row->name());
+        ASSERT_NE(area, nullptr) << "not under the scene's root";
+        EXPECT_NE(area->Find(row->publicObjName()), nullptr) << "no public grounds " << row->publicObjName();
+        Transform* floor = area->Find("Floor");
+        ASSERT_NE(floor, nullptr);
+        const auto ground = Footprint(floor->gameObject());
+        std::vector<const GameObject*> covering;
+        for (const std::string* name : {&row->lockName(), &row->buildName(), &row->canUnLockName()}) {
+            if (name->empty()) continue;
+            Transform* object = scene_->transform().Find(*name);
+            ASSERT_NE(object, nullptr) << *name << " is not under the scene's root";
+            covering.push_back(&object->gameObject());
+        }
+        if (!row->lockName().empty()) {
+            ASSERT_TRUE(locks.contains(row->region())) << "no lock marker";
+            covering.push_back(&locks[row->region()]->gameObject());
+        }
+        if (Transform* drawn = area->Find("Ground")) covering.push_back(&drawn->gameObject());
+        for (const GameObject* object : covering) {
+            const auto cover = Footprint(*object);
+            for (size_t i = 0; i < 4; ++i)
+                EXPECT_NEAR(cover[i], ground[i], 1e-3f) << object->name() << " does not cover the floor";
+        }
+    }
+    EXPECT_EQ(areas, 4u);
 }
 
 // A point that follows a piece of furniture names an object of its department's room.
