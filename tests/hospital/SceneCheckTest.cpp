@@ -31,6 +31,7 @@
 #include "hospital/DepartmentBehaviour.h"
 #include "hospital/DepartmentLock.h"
 #include "hospital/DepartmentMgr.h"
+#include "hospital/DepartmentNameLabel.h"
 #include "hospital/DepartmentTransformMono.h"
 #include "hospital/DoorCtrl.h"
 #include "hospital/RegionLock.h"
@@ -216,6 +217,10 @@ TEST_F(SceneCheck, EveryDepartmentOfTheFirstHospitalHasItsObjects) {
         EXPECT_NE(room->gameObject().GetComponent<DepartmentTransformMono>(), nullptr) << "no scene root";
         EXPECT_NE(room->Find(objName), nullptr) << "no open model";
         EXPECT_NE(room->Find(objName + "_lock"), nullptr) << "no locked model";
+        const Transform* label = room->Find("Label");
+        const auto* nameLabel = label ? label->gameObject().GetComponent<DepartmentNameLabel>() : nullptr;
+        EXPECT_TRUE(nameLabel && nameLabel->departmentType == department)
+            << "the room's label names another department";
 
         if (IsClinic(*row)) {
             const std::vector<std::string> devices = Split(row->cureDevice());
