@@ -35,8 +35,9 @@
 // and an instance gives its own values: { "template": "Rooms/Plot", "params": { "width": 44 } }.
 // A string that is exactly "${p}" becomes p's value (any JSON); "${p}" inside a longer string
 // becomes p's text (a string, number or bool). Values reach nested instances' params the same
-// way. A parameter used but not declared, or given but not declared, is reported and left as
-// written. Templates without "params" are taken literally, "${" and all.
+// way. A parameter used but not declared is reported and the text left as written; a value given
+// for an undeclared parameter is reported and ignored. Templates without "params" are taken
+// literally, "${" and all.
 // Instances nest at most kMaxInstanceDepth deep, and a template that instances itself, directly or
 // through others, is reported and left out. References inside an instanced template are resolved
 // from the outermost template's root.
