@@ -4,6 +4,7 @@
 #include "engine/assets/ComponentTypes.h"
 #include "hospital/DepartmentBehaviour.h"
 #include "hospital/DepartmentLock.h"
+#include "hospital/DepartmentNameLabel.h"
 #include "hospital/DepartmentTransformMono.h"
 #include "hospital/DoorCtrl.h"
 #include "hospital/RegionLock.h"
@@ -19,6 +20,7 @@ void RegisterHospitalTypes() {
     ComponentTypes::Register<DepartmentLock>("DepartmentLock", [](Fields<DepartmentLock>& f) {
         f.Add("_departmentType", &DepartmentLock::_departmentType);
     });
+    DepartmentNameLabel::RegisterComponentType();
     ComponentTypes::Register<DepartmentTransformMono>(
         "DepartmentTransformMono", [](Fields<DepartmentTransformMono>& f) {
             f.Add("MDepartmentType", &DepartmentTransformMono::MDepartmentType);

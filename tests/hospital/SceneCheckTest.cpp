@@ -5,6 +5,7 @@
 // are open; taps land on rooms and ground.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "core/RegisterAllTypes.h"
 #include "data/DepartmentConfig.h"
 #include "data/FurnitureDataMgr.h"
+#include "data/RegionConfig.h"
 #include "data/tables/StaffConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/nav/NavMesh.h"
@@ -23,13 +25,16 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Transform.h"
 #include "hospital/DepartmentBehaviour.h"
 #include "hospital/DepartmentLock.h"
 #include "hospital/DepartmentMgr.h"
+#include "hospital/DepartmentNameLabel.h"
 #include "hospital/DepartmentTransformMono.h"
 #include "hospital/DoorCtrl.h"
+#include "hospital/RegionLock.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -128,6 +133,17 @@ class SceneCheck : public testing_support::EngineTest {
         return t ? &t->gameObject() : nullptr;
     }
 
+    // The shape an object is drawn as: its mesh's name.
+    static std::string KindOf(const GameObject& object) {
+        const auto* mesh = object.GetComponent<engine::MeshFilter>();
+        return mesh ? mesh->sharedMesh().name : std::string("no mesh");
+    }
+    // The kind the furniture catalogue gives a model, so a piece placed in a room is the catalogue's.
+    std::string CatalogueKind(const std::string& model) {
+        auto t = engine().Service<engine::Assets>().Load("Prefab/Scene/" + model);
+        return t ? KindOf(engine().Service<engine::Assets>().Instantiate(*t)) : "no template";
+    }
+
     GameObject* scene_ = nullptr;
     std::vector<RoleEventBehaviour*> points_;
     std::vector<Config::DepartmentConfig::CellPtr> rows_;
@@ -201,6 +217,10 @@ TEST_F(SceneCheck, EveryDepartmentOfTheFirstHospitalHasItsObjects) {
         EXPECT_NE(room->gameObject().GetComponent<DepartmentTransformMono>(), nullptr) << "no scene root";
         EXPECT_NE(room->Find(objName), nullptr) << "no open model";
         EXPECT_NE(room->Find(objName + "_lock"), nullptr) << "no locked model";
+        const Transform* label = room->Find("Label");
+        const auto* nameLabel = label ? label->gameObject().GetComponent<DepartmentNameLabel>() : nullptr;
+        EXPECT_TRUE(nameLabel && nameLabel->departmentType == department)
+            << "the room's label names another department";
 
         if (IsClinic(*row)) {
             const std::vector<std::string> devices = Split(row->cureDevice());
@@ -214,7 +234,11 @@ TEST_F(SceneCheck, EveryDepartmentOfTheFirstHospitalHasItsObjects) {
         for (int32_t type : furniture.FurnitureConfigAllTypes(department)) {
             const std::string model =
                 furniture.GetDepartmentFurnitureLevelupCell(department, type, 1).model();
-            EXPECT_NE(room->Find(model), nullptr) << "no furniture " << model << " (type " << type << ")";
+            Transform* piece = room->Find(model);
+            EXPECT_NE(piece, nullptr) << "no furniture " << model << " (type " << type << ")";
+            if (piece) {
+                EXPECT_EQ(KindOf(piece->gameObject()), CatalogueKind(model)) << model;
+            }
         }
 
         const DepartmentBehaviour* box = boxes[department];
@@ -233,6 +257,66 @@ TEST_F(SceneCheck, EveryDepartmentOfTheFirstHospitalHasItsObjects) {
         EXPECT_FALSE(lock->gameObject().GetComponentsInChildren<engine::TextMesh>(true).empty())
             << "no 3D text";
     }
+}
+
+// The ground an object covers, seen from above: min x, min z, max x, max z.
+std::array<float, 4> Footprint(const GameObject& object) {
+    engine::Bounds b;
+    if (const auto* floor = object.GetComponent<engine::NavMeshFloor>()) {
+        const std::vector<Vector3> outline = floor->WorldOutline();
+        Vector3 lo = outline.at(0), hi = outline.at(0);
+        for (const Vector3& p : outline) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        b = engine::Bounds::FromMinMax(lo, hi);
+    } else if (const auto* box = object.GetComponent<engine::BoxCollider>()) {
+        b = box->bounds();
+    } else if (const auto* mesh = object.GetComponent<engine::MeshFilter>()) {
+        b = {object.transform().position(), mesh->sharedMesh().size};
+    }
+    const Vector3 lo = b.center - b.extents(), hi = b.center + b.extents();
+    return {lo.x, lo.z, hi.x, hi.z};
+}
+
+// Each area's objects stand where the area manager looks them up by the names of its row (under
+// the scene's root; the public grounds under the area) and cover the ground of the area's floor.
+TEST_F(SceneCheck, EveryAreaHasItsObjectsWhereTheGameLooksAndEachCoversTheAreasFloor) {
+    std::map<int32_t, const RegionLock*> locks;
+    for (const RegionLock* lock : scene_->GetComponentsInChildren<RegionLock>(true))
+        locks[lock->regionID] = lock;
+    const auto& table = Config::RegionConfig::getInstace();
+    size_t areas = 0;
+    for (const std::string& key : table.GetKeys()) {
+        const auto row = table.getCell(key);
+        if (row->hospital() != kHospital) continue;
+        ++areas;
+        SCOPED_TRACE(row->name());
+        Transform* area = scene_->transform().Find(row->name());
+        ASSERT_NE(area, nullptr) << "not under the scene's root";
+        EXPECT_NE(area->Find(row->publicObjName()), nullptr) << "no public grounds " << row->publicObjName();
+        Transform* floor = area->Find("Floor");
+        ASSERT_NE(floor, nullptr);
+        const auto ground = Footprint(floor->gameObject());
+        std::vector<const GameObject*> covering;
+        for (const std::string* name : {&row->lockName(), &row->buildName(), &row->canUnLockName()}) {
+            if (name->empty()) continue;
+            Transform* object = scene_->transform().Find(*name);
+            ASSERT_NE(object, nullptr) << *name << " is not under the scene's root";
+            covering.push_back(&object->gameObject());
+        }
+        if (!row->lockName().empty()) {
+            ASSERT_TRUE(locks.contains(row->region())) << "no lock marker";
+            covering.push_back(&locks[row->region()]->gameObject());
+        }
+        if (Transform* drawn = area->Find("Ground")) covering.push_back(&drawn->gameObject());
+        for (const GameObject* object : covering) {
+            const auto cover = Footprint(*object);
+            for (size_t i = 0; i < 4; ++i)
+                EXPECT_NEAR(cover[i], ground[i], 1e-3f) << object->name() << " does not cover the floor";
+        }
+    }
+    EXPECT_EQ(areas, 4u);
 }
 
 // A point that follows a piece of furniture names an object of its department's room.

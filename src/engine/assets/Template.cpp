@@ -1,6 +1,7 @@
 #include "engine/assets/Template.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
@@ -97,6 +98,15 @@ std::string Child(const std::string& where, size_t index) {
     return where + "/" + std::to_string(index);
 }
 
+constexpr std::string_view kTemplateParamOpen = "${";
+
+// An object placed beside another keeps its place relative to it.
+void PlaceInFrameOf(const TransformData& frame, TransformData& t) {
+    t.position = frame.position + frame.rotation * (frame.scale * t.position);
+    t.rotation = frame.rotation * t.rotation;
+    t.scale = frame.scale * t.scale;
+}
+
 }  // namespace
 
 class TemplateParser {
@@ -107,11 +117,17 @@ class TemplateParser {
         if (!j.is_object()) return Error(where, "an object is expected");
         if (depth > kMaxDepth)
             return Error(where, fmt::format("objects nest deeper than {} levels", kMaxDepth));
-        if (auto t = j.find("template"); t != j.end()) Instance(*t, node, Child(where, "template"));
+        // At the root "params" declares the template's parameters; elsewhere an instance gives them.
+        const auto params = j.find("params");
+        const bool gives = depth > 0 && params != j.end();
+        if (auto t = j.find("template"); t != j.end())
+            Instance(*t, gives ? &*params : nullptr, node, where);
+        else if (gives)
+            Error(Child(where, "params"), "parameters are given to a \"template\"");
         if (depth == 0 && j.contains("repeat")) Error(Child(where, "repeat"), "the root cannot repeat");
         for (const auto& [key, value] : j.items()) {
             const std::string at = Child(where, key);
-            if (key == "template" || key == "repeat" || key == "set")
+            if (key == "template" || key == "repeat" || key == "set" || key == "params")
                 continue;
             else if (key == "name")
                 Read(value, node.name, at);
@@ -128,11 +144,28 @@ class TemplateParser {
             else if (key == "components")
                 Components(value, node, at);
             else if (key == "children")
-                Children(value, node, at, depth);
+                List(value, node.children, at, depth + 1);
+            else if (key == "siblings")
+                List(value, node.siblings, at, depth + 1);
             else
                 Error(at, fmt::format("unknown member '{}'", key));
         }
         if (auto set = j.find("set"); set != j.end()) Set(*set, node, Child(where, "set"));
+    }
+
+    // Replaces every "${p}" of the tree by the value of p; the root's own "params" is left as
+    // declared.
+    void Substitute(Json& j, const Json& values, const std::string& where, bool root) {
+        if (j.is_string()) {
+            if (std::optional<Json> value = Expand(j.get_ref<const std::string&>(), values, where))
+                j = std::move(*value);
+        } else if (j.is_object()) {
+            for (auto& [key, value] : j.items())
+                if (!(root && key == "params")) Substitute(value, values, Child(where, key), false);
+        } else if (j.is_array()) {
+            for (size_t i = 0; i < j.size(); ++i)
+                Substitute(j[i], values, Child(where, i), false);
+        }
     }
 
     void Error(const std::string& where, std::string_view what) {
@@ -232,23 +265,98 @@ class TemplateParser {
         }
     }
 
-    void Children(const Json& j, TemplateNode& node, const std::string& where, int depth) {
+    // The objects of a children or siblings list, each followed by its repeated copies and by the
+    // siblings it brings.
+    void List(const Json& j, std::vector<TemplateNode>& out, const std::string& where, int depth) {
         if (!j.is_array()) return Error(where, "an array is expected");
-        node.children.reserve(node.children.size() + j.size());
+        out.reserve(out.size() + j.size());
         for (size_t i = 0; i < j.size(); ++i) {
             const std::string at = Child(where, i);
-            TemplateNode child;
-            Node(j[i], child, at, depth + 1);
+            TemplateNode entry;
+            Node(j[i], entry, at, depth);
+            std::vector<TemplateNode> copies;
             auto repeat = j[i].is_object() ? j[i].find("repeat") : j[i].end();
             if (j[i].is_object() && repeat != j[i].end())
-                Repeat(*repeat, child, node.children, Child(at, "repeat"));
+                Repeat(*repeat, entry, copies, Child(at, "repeat"));
             else
-                node.children.push_back(std::move(child));
+                copies.push_back(std::move(entry));
+            for (TemplateNode& copy : copies) {
+                std::vector<TemplateNode> siblings = std::move(copy.siblings);
+                copy.siblings.clear();
+                const TransformData frame = copy.transform;
+                out.push_back(std::move(copy));
+                for (TemplateNode& sibling : siblings) {
+                    PlaceInFrameOf(frame, sibling.transform);
+                    out.push_back(std::move(sibling));
+                }
+            }
         }
     }
 
+    // The value a string stands for when it names parameters, else nullopt.
+    std::optional<Json> Expand(const std::string& text, const Json& values, const std::string& where) {
+        size_t at = text.find(kTemplateParamOpen);
+        if (at == std::string::npos) return std::nullopt;
+        const size_t open = kTemplateParamOpen.size();
+        if (at == 0 && text.ends_with('}') && text.find('}') == text.size() - 1) {
+            const std::string name = text.substr(open, text.size() - open - 1);
+            if (auto it = values.find(name); it != values.end()) return *it;
+            Error(where, fmt::format("no parameter '{}' is declared", name));
+            return std::nullopt;
+        }
+        std::string out;
+        size_t from = 0;
+        for (; at != std::string::npos; at = text.find(kTemplateParamOpen, from)) {
+            const size_t end = text.find('}', at);
+            if (end == std::string::npos) break;
+            const std::string name = text.substr(at + open, end - at - open);
+            out.append(text, from, at - from);
+            from = end + 1;
+            auto it = values.find(name);
+            if (it == values.end()) {
+                Error(where, fmt::format("no parameter '{}' is declared", name));
+                out.append(text, at, from - at);
+            } else if (it->is_string()) {
+                out += it->get_ref<const std::string&>();
+            } else if (it->is_number() || it->is_boolean()) {
+                out += it->dump();
+            } else {
+                Error(where, fmt::format("parameter '{}' is no text to put in \"{}\"", name, text));
+                out.append(text, at, from - at);
+            }
+        }
+        out.append(text, from, std::string::npos);
+        return Json(std::move(out));
+    }
+
+    // The template parsed again with the instance's parameter values over its defaults.
+    std::shared_ptr<const Template> WithParams(std::shared_ptr<const Template> t, const Json& given,
+                                               const std::string& where) {
+        if (!given.is_object()) {
+            Error(where, "an object of parameter values is expected");
+            return t;
+        }
+        if (t->params().is_null()) {
+            Error(where, fmt::format("template '{}' declares no parameters", t->path()));
+            return t;
+        }
+        Json values = t->params();
+        for (const auto& [name, value] : given.items()) {
+            if (values.contains(name))
+                values[name] = value;
+            else
+                Error(Child(where, name),
+                      fmt::format("template '{}' has no parameter '{}'", t->path(), name));
+        }
+        if (values == t->params()) return t;
+        Json json = t->json_;
+        json["params"] = std::move(values);
+        return Template::Parse(json, t->path(), t->source());
+    }
+
     // The instanced template's tree becomes the node; the members after "template" change it.
-    void Instance(const Json& j, TemplateNode& node, const std::string& where) {
+    void Instance(const Json& j, const Json* params, TemplateNode& node, const std::string& at) {
+        const std::string where = Child(at, "template");
         if (!j.is_string() || j.get_ref<const std::string&>().empty())
             return Error(where, "a template path is expected");
         const std::string& path = j.get_ref<const std::string&>();
@@ -259,6 +367,7 @@ class TemplateParser {
                                             Template::kMaxInstanceDepth, ChainText(path)));
         std::shared_ptr<const Template> t = Engine::Current().Service<Assets>().Load(path);
         if (!t) return Error(where, fmt::format("template '{}' does not load", path));
+        if (params) t = WithParams(std::move(t), *params, Child(at, "params"));
         for (const std::string& inner : t->instanced())
             if (IsExpanding(inner))
                 return Error(where,
@@ -419,6 +528,19 @@ std::shared_ptr<Template> Template::Parse(const Json& json, std::string path, st
     if (!t->path_.empty()) t->root_.name = FileNameOf(t->path_);
     ExpandingScope scope(t->path_);
     TemplateParser parser(*t);
+    const auto params = json.is_object() ? json.find("params") : json.end();
+    if (json.is_object() && params != json.end()) {
+        if (!params->is_object()) {
+            parser.Error("/params", "an object of parameters and their default values is expected");
+        } else {
+            t->params_ = *params;
+            t->json_ = json;
+            Json expanded = json;
+            parser.Substitute(expanded, t->params_, "", true);
+            parser.Node(expanded, t->root_, "", 0);
+            return t;
+        }
+    }
     parser.Node(json, t->root_, "", 0);
     return t;
 }

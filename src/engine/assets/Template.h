@@ -24,6 +24,20 @@
 // Any object may carry "repeat": { "count": 6, "step": [1.2, 0, 0], "names": [...] }: it stands
 // for `count` copies (the number of names when no count is given), copy i moved by i * step and
 // named names[i] when names are given.
+// Any object may carry "siblings": objects placed in its parent right after it, moved, turned and
+// scaled with it (and with each repeated copy). A template's root uses them for objects that must
+// stand beside each instance rather than under it (the game looks them up by name in the parent);
+// a root's siblings appear only where it is instanced.
+// Parameters: a template declares them with their default values in its root's "params"
+//   { "name": "Plot", "params": { "width": 10, "region": 2 },
+//     "children": [ { "name": "Box${region}", "components": [ { "type": "BoxCollider",
+//                     "fields": { "size": ["${width}", 1, 1] } } ] } ] }
+// and an instance gives its own values: { "template": "Rooms/Plot", "params": { "width": 44 } }.
+// A string that is exactly "${p}" becomes p's value (any JSON); "${p}" inside a longer string
+// becomes p's text (a string, number or bool). Values reach nested instances' params the same
+// way. A parameter used but not declared is reported and the text left as written; a value given
+// for an undeclared parameter is reported and ignored. Templates without "params" are taken
+// literally, "${" and all.
 // Instances nest at most kMaxInstanceDepth deep, and a template that instances itself, directly or
 // through others, is reported and left out. References inside an instanced template are resolved
 // from the outermost template's root.
@@ -69,6 +83,7 @@ struct TemplateNode {
     TransformData transform;
     std::vector<ComponentData> components;
     std::vector<TemplateNode> children;
+    std::vector<TemplateNode> siblings;  // of a root: placed beside each instance of it
 };
 
 class Template {
@@ -90,6 +105,8 @@ class Template {
     int errors() const { return errors_; }
     // The templates this one instanced, directly or through others (each once, in first use order).
     const std::vector<std::string>& instanced() const { return instanced_; }
+    // The declared parameters with the values this parse used (null when it declares none).
+    const Json& params() const { return params_; }
 
   private:
     friend class TemplateParser;
@@ -98,6 +115,8 @@ class Template {
     TemplateNode root_;
     std::vector<Ref<Object>> externals_;
     std::vector<std::string> instanced_;
+    Json params_;
+    Json json_;  // the file form, kept when it declares parameters, for instances with other values
     int errors_ = 0;
 };
 

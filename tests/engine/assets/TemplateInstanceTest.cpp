@@ -42,6 +42,16 @@ class TemplateInstances : public testing_support::EngineTest {
         return t->gameObject();
     }
 
+    // A plot sized by its parameters, with a ground whose grip is its own parameter.
+    void Plot() {
+        File("Ground", R"({ "name": "Ground", "params": { "size": 1 },
+            "components": [ { "type": "TestKnob", "fields": { "grip": "${size}" } } ] })");
+        File("Plot", R"({ "name": "Plot", "params": { "width": 10, "depth": 4, "region": 0, "names": ["a"] },
+            "components": [ { "type": "TestDoor", "fields": { "label": "plot ${region} of ${width}m",
+              "width": "${width}", "offset3": ["${width}", 0.5, "${depth}"], "names": "${names}" } } ],
+            "children": [ { "template": "Inst/Ground", "name": "Floor${region}", "params": { "size": "${depth}" } } ] })");
+    }
+
     // A room: a desk with a point under it, and a shelf.
     void Room() {
         File("Room",
@@ -112,9 +122,72 @@ TEST_F(TemplateInstances, ARepeatPlacesCopiesAStepApartUnderTheirNames) {
     EXPECT_NE(row.transform().GetChild(0)->gameObject().GetComponent<Knob>(), nullptr);
 }
 
+TEST_F(TemplateInstances, ParametersFillAnInstanceWithItsValuesOverTheDefaults) {
+    Plot();
+    File("Plan", R"({ "name": "Plan", "children": [
+        { "template": "Inst/Plot", "name": "East", "params": { "width": 44, "region": 2, "names": ["x", "y"] } },
+        { "template": "Inst/Plot", "name": "Plain" },
+        { "template": "Inst/Ground" } ] })");
+    GameObject& plan = Build("Inst/Plan");
+
+    const Door& east = *At(plan, "East").GetComponent<Door>();
+    EXPECT_EQ(east.label, "plot 2 of 44m") << "values inside a longer text";
+    EXPECT_FLOAT_EQ(east.width, 44);
+    EXPECT_EQ(east.offset3, Vector3(44, 0.5f, 4)) << "values as array items, the default depth among them";
+    EXPECT_EQ(east.names, (std::vector<std::string>{"x", "y"})) << "a whole value";
+    EXPECT_FLOAT_EQ(At(plan, "East/Floor2").GetComponent<Knob>()->grip, 4)
+        << "passed on to a nested instance";
+
+    const Door& plain = *At(plan, "Plain").GetComponent<Door>();
+    EXPECT_EQ(plain.label, "plot 0 of 10m");
+    EXPECT_EQ(plain.offset3, Vector3(10, 0.5f, 4));
+    EXPECT_FLOAT_EQ(At(plan, "Plain/Floor0").GetComponent<Knob>()->grip, 4);
+    EXPECT_FLOAT_EQ(At(plan, "Ground").GetComponent<Knob>()->grip, 1) << "the template's default";
+
+    // The file keeps its defaults for the next instance; the same plan gives the same tree.
+    EXPECT_EQ(assets().Load("Inst/Plot")->params()["width"], 10);
+    EXPECT_EQ(assets().Write(Build("Inst/Plan")), assets().Write(plan));
+}
+
+TEST_F(TemplateInstances, SiblingsStandBesideEachInstanceAndMoveWithIt) {
+    File("Area", R"({ "name": "Area", "params": { "n": 0 }, "children": [ { "name": "Floor" } ],
+        "siblings": [ { "name": "Lock${n}", "transform": { "position": [1, 0, 0] } },
+                      { "name": "Sign", "transform": { "position": [0, 0, 2] },
+                        "siblings": [ { "name": "Post", "transform": { "position": [0, 0, 1] } } ] } ] })");
+    File("Plan", R"({ "name": "Plan", "children": [
+        { "template": "Inst/Area", "name": "A", "params": { "n": 2 },
+          "transform": { "position": [10, 0, 0], "rotation": [0, 90, 0] } },
+        { "name": "Row", "repeat": { "count": 2, "step": [0, 0, 5] },
+          "siblings": [ { "name": "Gap", "transform": { "position": [0, 0, 1] } } ] },
+        { "name": "Last" } ] })");
+    GameObject& plan = Build("Inst/Plan");
+
+    struct Expected {
+        const char* name;
+        Vector3 position;
+    } expected[] = {{"A", {10, 0, 0}},    {"Lock2", {10, 0, -1}}, {"Sign", {12, 0, 0}},
+                    {"Post", {13, 0, 0}}, {"Row", {0, 0, 0}},     {"Gap", {0, 0, 1}},
+                    {"Row", {0, 0, 5}},   {"Gap", {0, 0, 6}},     {"Last", {0, 0, 0}}};
+    ASSERT_EQ(plan.transform().childCount(), static_cast<int>(std::size(expected)));
+    for (int i = 0; i < plan.transform().childCount(); ++i) {
+        const engine::Transform& t = *plan.transform().GetChild(i);
+        EXPECT_EQ(t.gameObject().name(), expected[i].name) << "child " << i;
+        const Vector3 d = t.localPosition() - expected[i].position;
+        EXPECT_LT(glm::length(d), 1e-4f) << expected[i].name << " is off by (" << d.x << ", " << d.z << ")";
+    }
+    EXPECT_EQ(At(plan, "A").transform().childCount(), 1) << "siblings are not children";
+    EXPECT_EQ(Build("Inst/Area").transform().childCount(), 1)
+        << "a root's siblings come only with its instances";
+}
+
 // Each broken plan is reported with its file and JSON path; the rest of the plan still loads.
 TEST_F(TemplateInstances, BrokenInstancesAreReportedAndLeftOut) {
     Room();
+    Plot();
+    File("Typo", R"({ "params": { "size": 1, "names": [] },
+        "components": [ { "type": "TestKnob", "fields": { "grip": "${szie}" } } ] })");
+    File("Listed", R"({ "params": { "names": [] },
+        "components": [ { "type": "TestDoor", "fields": { "label": "for ${names}" } } ] })");
     File("A", R"({ "children": [ { "template": "Inst/B" } ] })");
     File("B", R"({ "children": [ { "template": "Inst/A" } ] })");
     File("Self", R"({ "children": [ { "template": "Inst/Self" } ] })");
@@ -154,6 +227,17 @@ TEST_F(TemplateInstances, BrokenInstancesAreReportedAndLeftOut) {
         {R"({ "name": "S", "repeat": { "count": 2, "names": ["x"] } })",
          "/children/1/repeat/names: 1 names for 2 copies"},
         {R"({ "name": "S", "repeat": { "count": 5000 } })", "more than 1000 copies"},
+        {R"({ "template": "Inst/Plot", "params": { "widht": 3 } })",
+         "/children/1/params/widht: template 'Inst/Plot' has no parameter 'widht'"},
+        {R"({ "template": "Inst/Room", "params": { "width": 3 } })",
+         "/children/1/params: template 'Inst/Room' declares no parameters"},
+        {R"({ "template": "Inst/Plot", "params": [3] })",
+         "/children/1/params: an object of parameter values"},
+        {R"({ "name": "S", "params": { "width": 3 } })", "/children/1/params: parameters are given to a"},
+        {R"({ "template": "Inst/Typo" })", "/components/0/fields/grip: no parameter 'szie' is declared",
+         "field 'grip' of 'TestKnob' expects float"},
+        {R"({ "template": "Inst/Listed" })", "parameter 'names' is no text to put in \"for ${names}\""},
+        {R"({ "name": "S", "siblings": 3 })", "/children/1/siblings: an array is expected"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plan);

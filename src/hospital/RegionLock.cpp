@@ -1,0 +1,17 @@
+#include "hospital/RegionLock.h"
+
+#include "core/GameEvent.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "localisation/LanguageMgr.h"
+
+void RegionLock::Awake() {
+    if (engine::Transform* caption = transform().Find("Text"))
+        textMesh = engine::Ref<engine::TextMesh>(caption->gameObject().GetComponent<engine::TextMesh>());
+    QEventSystem::RegisterEvent(GameEvent::SwitchLanguage, this, &RegionLock::OnSwitchLanguage);
+}
+
+void RegionLock::OnSwitchLanguage(int32_t, const QEventSystem::Args&) {
+    if (textMesh != nullptr && textMesh->gameObject().activeInHierarchy())
+        textMesh->text(LanguageMgr::GetInstance().GetLanguageText(kCaptionKey));
+}
