@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ComponentTypes.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/sdl/SceneDrawer.h"
 #include "engine/render/sdl/SceneStyle.h"
+#include "engine/render/sdl/SdlApp.h"
 #include "engine/render/sdl/SpriteGlyphs.h"
 #include "hospital/DepartmentType.h"
 #include "render_sdl/RenderFixture.h"
@@ -147,6 +151,36 @@ TEST_F(RoomRenderTest, RoomsPlotsAndFurnitureCarryTheirIcons) {
     plot->sharedMesh(mesh);
     Frame();
     EXPECT_EQ(backend().sceneDrawer()->counts().glyphs, 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// The screenshot shows the game's interaction points only when asked for.
+TEST(RenderScreenshot, ShowsTheInteractionPointsOnlyWhenAsked) {
+    engine::Engine engine;
+    engine.Service<engine::Assets>();
+    engine.scenes().CreateEmptyScene("Shot");
+    engine::GameObject& camera = engine::GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPosition({0, 50, 0});
+    camera.transform().SetEulerAngles({90, 0, 0});
+    camera.AddComponent<engine::Camera>().orthographic = true;
+    engine::GameObject& point = engine::GameObject::Create("Bed1");
+    const engine::ComponentType* type =
+        engine::ComponentTypes::Find(SceneStyle::kInteractionPoints.componentType);
+    ASSERT_NE(type, nullptr);
+    point.AddComponent(type->Create());
+    const auto path = std::filesystem::temp_directory_path() / "hospital-render-sdl-points.png";
+    auto& backend = engine.Service<engine::sdl::SdlBackend>();
+    for (const bool shown : {false, true}) {
+        engine::sdl::ScreenshotOptions shot{1, 108, 192};
+        shot.debugPoints = shown;
+        ASSERT_TRUE(engine::sdl::RenderScreenshot(engine, path.string(), shot));
+        EXPECT_EQ(backend.sceneDrawer()->counts().points, shown ? 1u : 0u) << (shown ? "asked" : "not asked");
+    }
+    std::filesystem::remove(path);
 }
 
 }  // namespace
