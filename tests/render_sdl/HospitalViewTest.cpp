@@ -17,6 +17,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/sdl/SceneStyle.h"
 #include "engine/render/sdl/SdlApp.h"
 #include "engine/scene/Scene.h"
 #include "render_sdl/RenderFixture.h"
@@ -25,6 +26,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using engine::sdl::SceneStyle;
 
 std::filesystem::path ShotFolder() {
     const char* bin = std::getenv("HOSPITAL_TEST_BIN");
@@ -40,7 +42,7 @@ class HospitalViewTest : public render_test::RenderTest {
         if (!engine().scenes().LoadScene("Login")) return;
         for (int i = 0; i < 3000 && !Controller(); ++i)
             StepFrames(1);
-        StepFrames(5);
+        StepSeconds(4);  // the loading page fades out
     }
 
     static MainCameraCtrl* Controller() {
@@ -152,10 +154,53 @@ TEST_F(HospitalViewTest, TheZoomRangeShowsEveryOpenAreaWholeAndARoomAcrossTheScr
     EXPECT_EQ(rooms, 16);
 }
 
+// An area that is not open shows the plot of its state, with the state's icon, instead of its rooms.
+TEST_F(HospitalViewTest, AnAreaIsDrawnByWhichOfItsObjectsShows) {
+    ASSERT_NE(Controller(), nullptr);
+    const auto row = Config::RegionConfig::getInstace().getCell("1002");
+    GameObject* open = Find(row->name());
+    ASSERT_NE(open, nullptr);
+    const Rect ground = GroundOf(*open);
+    const float cx = (ground.x0 + ground.x1) / 2, cz = (ground.z0 + ground.z1) / 2;
+    LookAt(cx, cz, Controller()->CamSizeMax);
+    // Between the rooms, on the ground, and away from the plot's icon.
+    const engine::Vector2 aside = WorldToPicture({cx + 8, 0, cz});
+    const engine::Vector2 middle = WorldToPicture({cx, 0, cz});
+    const engine::Color groundColor = *SceneStyle::KindColor("area_ground");
+    EXPECT_TRUE(HasColor(Frame(), aside, groundColor)) << "a new game shows the area open";
+
+    struct Case {
+        const std::string* object;
+        const char* mesh;
+    };
+    const Case cases[] = {{&row->lockName(), "plot_closed"},
+                          {&row->buildName(), "plot_building"},
+                          {&row->canUnLockName(), "plot_offered"}};
+    for (const Case& c : cases) {
+        GameObject* plot = Find(*c.object);
+        ASSERT_NE(plot, nullptr) << *c.object;
+        open->SetActive(false);
+        plot->SetActive(true);
+        const auto image = Frame();
+        EXPECT_TRUE(HasColor(image, aside, *SceneStyle::KindColor(c.mesh))) << c.mesh;
+        if (backend().fonts().hasEmoji()) {
+            int icon = 0;
+            for (int dy = -20; dy <= 20; ++dy)
+                for (int dx = -20; dx <= 20; ++dx)
+                    if (!Near(PixelAt(image, middle + engine::Vector2(dx, dy)),
+                              *SceneStyle::KindColor(c.mesh), 0.1f))
+                        ++icon;
+            EXPECT_GT(icon, 200) << c.mesh << ": the state's icon in the middle";
+        }
+        plot->SetActive(false);
+    }
+    open->SetActive(true);
+    EXPECT_TRUE(HasColor(Frame(), aside, groundColor)) << "open again";
+}
+
 TEST_F(HospitalViewTest, PicturesOfANewGameAndOfEveryAreaOpen) {
     ASSERT_NE(Controller(), nullptr);
     const std::filesystem::path dir = ShotFolder();
-    StepSeconds(4);  // the loading page fades out
     ASSERT_TRUE(engine::sdl::RenderScreenshot(engine(), (dir / "new-game.png").string(), {.frames = 1}));
     OpenEveryArea();
     LookAt(0, 0, Controller()->CamSizeMax);
