@@ -352,12 +352,15 @@ void SceneDrawer::LabelBox(const GameObject& go, std::string_view kind, Color co
     Vector2 lo, hi;
     WindowBounds(window_, lo, hi);
     const Vector2 extent = hi - lo;
-    const bool named = std::min(extent.x, extent.y) >= SceneStyle::kMinLabelledBox * viewport_->scale;
+    const SpriteGlyph* glyph = SceneStyle::GlyphFor(table_, kind);
+    // The icon comes first: the name is written too only where the shape holds both.
+    const float needed = SceneStyle::kMinLabelledBox * viewport_->scale * (glyph ? 2.0f : 1.0f);
+    const bool named = std::min(extent.x, extent.y) >= needed;
     // The name along the top edge, the icon in the rest.
     const float size = SceneStyle::kBoxLabelSize * viewport_->scale;
     const float top = named ? size * 1.6f : 0.0f;
-    DrawGlyph(SceneStyle::GlyphFor(table_, kind), Vector2((lo.x + hi.x) * 0.5f, (lo.y + top + hi.y) * 0.5f),
-              extent.x * 0.85f, (extent.y - top) * 0.85f);
+    DrawGlyph(glyph, Vector2((lo.x + hi.x) * 0.5f, (lo.y + top + hi.y) * 0.5f), extent.x * 0.85f,
+              (extent.y - top) * 0.85f);
     if (!named) return;
     text_.Label(go.name(), Vector2((lo.x + hi.x) * 0.5f, lo.y + size * 0.8f), size,
                 SceneStyle::Scale(color, 0.3f));
