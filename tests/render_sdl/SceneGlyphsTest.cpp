@@ -23,6 +23,7 @@ namespace {
 using engine::GameObject;
 using engine::Json;
 using engine::Vector2;
+using engine::Vector3;
 using engine::sdl::RoomState;
 using engine::sdl::SceneDrawer;
 using engine::sdl::SceneStyle;
@@ -128,14 +129,28 @@ TEST_F(RoomRenderTest, RoomsPlotsAndFurnitureCarryTheirIcons) {
         return colourful;
     };
     const auto open = Frame();
-    EXPECT_EQ(backend().sceneDrawer()->counts().glyphs, 3u) << "the ward's bed, the closed plot and the bed";
+    EXPECT_EQ(backend().sceneDrawer()->counts().glyphs, 4u)
+        << "the ward's bed, the closed plot, the bed and the nurse; not the character of no known kind";
+    EXPECT_EQ(backend().sceneDrawer()->counts().characters, 2u);
+    // The nurse's disc holds her icon; the other character's is plain.
+    const auto inDisc = [&](const engine::sdl::RgbaImage& image, Vector3 at, const char* kind) {
+        int other = 0;
+        const Vector2 c = WorldToPicture(at);
+        // Below the middle: the tick where the character faces runs up from it.
+        for (int dy = 3; dy <= 8; ++dy)
+            for (int dx = -6; dx <= 6; ++dx)
+                if (!Near(PixelAt(image, c + Vector2(dx, dy)), SceneStyle::NameColor(kind), 0.1f)) ++other;
+        return other;
+    };
+    EXPECT_GT(inDisc(open, {3, 0, -1}, "Npc_HuShi"), 20);
+    EXPECT_EQ(inDisc(open, {-3, 0, -1}, "Npc_Plain"), 0);
     const int wardIcon = ink(open);
     EXPECT_GT(wardIcon, 20) << "the ward's icon above its name";
 
     // Locked: the state's icon replaces the department's, and the name says it.
     Child("Ward").SetActive(false);
     const auto locked = Frame();
-    EXPECT_EQ(backend().sceneDrawer()->counts().glyphs, 3u);
+    EXPECT_EQ(backend().sceneDrawer()->counts().glyphs, 4u);
     int changed = 0;
     for (int dy = -15; dy <= 15; ++dy)
         for (int dx = -15; dx <= 15; ++dx)
@@ -150,7 +165,7 @@ TEST_F(RoomRenderTest, RoomsPlotsAndFurnitureCarryTheirIcons) {
     mesh.name = "plot_unknown";
     plot->sharedMesh(mesh);
     Frame();
-    EXPECT_EQ(backend().sceneDrawer()->counts().glyphs, 2u);
+    EXPECT_EQ(backend().sceneDrawer()->counts().glyphs, 3u);
 }
 
 }  // namespace
