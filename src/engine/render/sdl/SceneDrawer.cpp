@@ -64,6 +64,14 @@ Color MaterialColor(const Renderer& renderer, Color fallback) {
 }  // namespace
 
 namespace {
+void WindowBounds(const std::vector<Vector2>& points, Vector2& lo, Vector2& hi) {
+    lo = hi = points.front();
+    for (const Vector2& p : points) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+}
+
 bool AnyActiveBelow(const Transform& t, std::string_view namePrefix) {
     for (const Transform* child : t.children()) {
         const GameObject& go = child->gameObject();
@@ -293,11 +301,8 @@ void SceneDrawer::DrawRooms(bool labels) {
         text += SceneStyle::StateSuffix(state);
         const float size = SceneStyle::kRoomLabelSize * viewport_->scale;
         // The icon of the room's kind (or of its state) above its name, inside the room.
-        Vector2 lo = window_.front(), hi = window_.front();
-        for (const Vector2& p : window_) {
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
-        }
+        Vector2 lo, hi;
+        WindowBounds(window_, lo, hi);
         const float room = std::min(hi.x - lo.x, hi.y - lo.y);
         const float icon = std::min(SceneStyle::kRoomGlyphSize * viewport_->scale, room * 0.45f);
         const std::string kind = state == RoomState::Open
@@ -335,16 +340,6 @@ void SceneDrawer::DrawBoxes(bool surfaces) {
             LabelSurface(key);
     }
 }
-
-namespace {
-void WindowBounds(const std::vector<Vector2>& points, Vector2& lo, Vector2& hi) {
-    lo = hi = points.front();
-    for (const Vector2& p : points) {
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
-}
-}  // namespace
 
 // Furniture and devices carry the icon of their kind, and their name when their shape is big
 // enough on screen to hold it.
