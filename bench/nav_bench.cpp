@@ -4,7 +4,6 @@
 // path query between random points.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTempFolder.h"
 #include "engine/base/Log.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -42,22 +42,6 @@ void Surface(const char* name, float radius) {
 }
 
 // A fresh folder removed with its contents at the end.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hospital-nav-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 // Rooms of 7 x 7 on a 12-unit grid north of a 4-wide road, each with a 2-wide door in its south
 // wall; every other door is a staff door.
 struct Hospital {
@@ -109,7 +93,7 @@ BENCHMARK(BM_BuildHospitalMeshes)->Arg(36)->Arg(72)->Unit(benchmark::kMillisecon
 
 // A second start: the same floor, its meshes in the data folder's cache.
 void BM_LoadCachedHospitalMeshes(benchmark::State& state) {
-    TempFolder folder;
+    BenchTempFolder folder("hospital-nav-bench");
     if (folder.Path().empty()) {
         state.SkipWithError("cannot create a temp folder");
         return;

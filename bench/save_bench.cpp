@@ -5,12 +5,12 @@
 // members, and a save with 40,000 trophies, read and written.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "BenchTempFolder.h"
 #include "core/PlayerDataJson.h"
 #include "core/PlayerDataValidator.h"
 #include "core/PlayerMgr.h"
@@ -100,20 +100,17 @@ void SaveDataFullRecordToMemory(benchmark::State& state) {
 BENCHMARK(SaveDataFullRecordToMemory)->Unit(benchmark::kMicrosecond);
 
 void SaveDataFullRecordToFile(benchmark::State& state) {
-    std::string folder = (std::filesystem::temp_directory_path() / "hospital-save-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) {
+    const BenchTempFolder folder("hospital-save-bench");
+    if (folder.Path().empty()) {
         state.SkipWithError("cannot create a temp folder");
         return;
     }
-    {
-        auto store = engine::SqliteStore::Open(std::filesystem::path(folder) / "save.db");
-        if (!store) {
-            state.SkipWithError("cannot open the store");
-            return;
-        }
-        Save(state, std::move(store));
+    auto store = engine::SqliteStore::Open(folder.Path() / "save.db");
+    if (!store) {
+        state.SkipWithError("cannot open the store");
+        return;
     }
-    std::filesystem::remove_all(folder);
+    Save(state, std::move(store));
 }
 BENCHMARK(SaveDataFullRecordToFile)->Unit(benchmark::kMicrosecond);
 

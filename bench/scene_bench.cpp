@@ -3,12 +3,12 @@
 // types, first from the floor and then from the data folder's cache.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "BenchTempFolder.h"
 #include "characters/RoleEventBehaviour.h"
 #include "core/RegisterAllTypes.h"
 #include "engine/assets/Assets.h"
@@ -21,23 +21,6 @@
 namespace {
 
 // A fresh folder removed with its contents at the end.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "hospital-scene-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 struct World {
     explicit World(const std::filesystem::path& dataFolder = {}) {
         engine::log::SetConsoleLevel(engine::log::Level::Error);
@@ -94,7 +77,7 @@ void BM_BuildHospitalSceneMeshes(benchmark::State& state) {
 BENCHMARK(BM_BuildHospitalSceneMeshes)->Unit(benchmark::kMillisecond);
 
 void BM_LoadCachedHospitalSceneMeshes(benchmark::State& state) {
-    TempFolder folder;
+    BenchTempFolder folder("hospital-scene-bench");
     if (folder.Path().empty()) {
         state.SkipWithError("cannot create a temp folder");
         return;

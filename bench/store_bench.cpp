@@ -1,23 +1,23 @@
 // The cost of one save: a 64 KB text value written and flushed (one transaction) to the file store.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
+#include "BenchTempFolder.h"
 #include "engine/platform/SqliteStore.h"
 
 namespace {
 
 void WriteAndFlush64KbText(benchmark::State& state) {
-    std::string folder = (std::filesystem::temp_directory_path() / "hospital-store-bench-XXXXXX").string();
-    if (mkdtemp(folder.data()) == nullptr) {
+    const BenchTempFolder folder("hospital-store-bench");
+    if (folder.Path().empty()) {
         state.SkipWithError("cannot create a temp folder");
         return;
     }
     {
-        auto store = engine::SqliteStore::Open(std::filesystem::path(folder) / "save.db");
+        auto store = engine::SqliteStore::Open(folder.Path() / "save.db");
         if (!store) {
             state.SkipWithError("cannot open the store");
             return;
@@ -36,8 +36,6 @@ void WriteAndFlush64KbText(benchmark::State& state) {
         state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
                                 static_cast<int64_t>(record.size()));
     }
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(WriteAndFlush64KbText)->Unit(benchmark::kMillisecond);
 

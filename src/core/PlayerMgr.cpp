@@ -101,12 +101,38 @@ const char* KindName(const engine::StoreValue& value) {
     return kNames[value.index()];
 }
 
+// The newest copies stay; their keys sort by the time they were made.
+void TrimKeptBadCopies(engine::KeyValueStore& store) {
+    const std::vector<std::string> kept = store.KeysWithPrefix(PlayerMgr::kBadRecordPrefix);
+    for (size_t i = 0; i + PlayerMgr::kMaxKeptRecords < kept.size(); ++i)
+        store.DeleteKey(kept[i]);
+}
+
+// Older builds kept the copies outside the archive range: the store read them into memory at every
+// start, and the limit did not see them. They move under the archive prefix, value for value, and
+// go with the next flush.
+void MoveOldBadCopiesToArchive(engine::KeyValueStore& store) {
+    constexpr std::string_view kOldPrefix =
+        PlayerMgr::kBadRecordPrefix.substr(engine::kArchiveKeyPrefix.size());
+    const std::vector<std::string> old = store.KeysWithPrefix(kOldPrefix);
+    if (old.empty()) return;
+    for (const std::string& key : old) {
+        const std::string archived = std::string(engine::kArchiveKeyPrefix) + key;
+        if (const auto value = store.GetValue(key); value && !store.HasKey(archived))
+            store.SetValue(archived, *value);
+        store.DeleteKey(key);
+    }
+    TrimKeptBadCopies(store);
+    engine::log::Info("PlayerData: {} copies of bad records moved under \"{}\"", old.size(),
+                      engine::kArchiveKeyPrefix);
+}
+
 }  // namespace
 
 std::string PlayerMgr::KeepAside(const engine::StoreValue& value) {
     engine::KeyValueStore& store = *Store();  // only a value read from the store is kept aside
     const std::string hash = fmt::format("-{:016x}", TextHash(ValueBytes(value)));
-    std::vector<std::string> kept = store.KeysWithPrefix(kBadRecordPrefix);
+    const std::vector<std::string> kept = store.KeysWithPrefix(kBadRecordPrefix);
     for (const std::string& key : kept) {
         if (!key.ends_with(hash)) continue;
         if (const auto copy = store.GetValue(key); copy && ValueBytes(*copy) == ValueBytes(value)) return key;
@@ -120,15 +146,13 @@ std::string PlayerMgr::KeepAside(const engine::StoreValue& value) {
     // Not flushed here: the write that replaces the record flushes the copy with it, and no write
     // of the record can come before the copy.
     store.SetValue(key, value);
-    kept.push_back(key);
-    std::sort(kept.begin(), kept.end());
-    for (size_t i = 0; i + kMaxKeptRecords < kept.size(); ++i)
-        store.DeleteKey(kept[i]);
+    TrimKeptBadCopies(store);
     return key;
 }
 
 void PlayerMgr::InitOrLoadData() {
     engine::KeyValueStore* store = Store();
+    if (store) MoveOldBadCopiesToArchive(*store);
     const std::optional<engine::StoreValue> stored = store ? store->GetValue(kStoreKey) : std::nullopt;
     const std::string* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
     if (!stored) {
@@ -208,15 +232,21 @@ void PlayerMgr::WriteRecord() {
     WallClock().Observe(m_playerData->lastOffLineTime);
     const std::string text = PlayerDataJson::Write(*m_playerData);
     if (text.empty()) return;  // over the size a save may hold (logged): the stored record stays
-    if (engine::KeyValueStore* store = Store()) {
-        store->SetString(kStoreKey, text);
-        if (!store->Flush())
-            engine::log::Error(
-                "PlayerData: the save store did not write the record; it goes with the next flush");
-    } else {
+    engine::KeyValueStore* store = Store();
+    bool written = true;
+    if (!store) {
         engine::log::Warning("PlayerData: no save store; the record is kept in memory only");
+    } else {
+        store->SetString(kStoreKey, text);
+        written = store->Flush();
     }
-    engine::log::Info("PlayerData saved: {} bytes, hash {:016x}", text.size(), TextHash(text));
+    // A store that cannot write says so itself, once a run: an error here at every save would
+    // repeat it through a long run.
+    if (written)
+        engine::log::Info("PlayerData saved: {} bytes, hash {:016x}", text.size(), TextHash(text));
+    else
+        engine::log::Info("PlayerData not written: {} bytes, hash {:016x}; it goes with the next flush",
+                          text.size(), TextHash(text));
     lastSaveTime = GameTime();
 }
 

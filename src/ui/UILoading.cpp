@@ -38,6 +38,8 @@ UILoading::UILoading() : UIBase(kClassName) {
     m_pageType = PageType::Normal;
     m_bgShadeInOut = false;
     m_bgScaleInOut = false;
+    // The page stands for the boot itself: only the loaded hospital closes it.
+    m_autoTouchClose = false;
 }
 
 void UILoading::Awake() {

@@ -30,7 +30,7 @@
 #include "tutorial/GuideFingerMgr.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/WeakGuideMgr.h"
-#include "ui/PromptText.h"
+#include "ui/PageOpener.h"
 #include "ui/SpeakerMgr.h"
 #include "ui/SpeakerMsg.h"
 #include "ui/TipInfo.h"
@@ -95,22 +95,6 @@ constexpr std::array kRedDots = {
 };
 
 constexpr int kEventButtons = 4;
-
-constexpr const char* kComingSoonTip = "h_tip01";
-
-// Page data of nothing: the main screen opens every other page without data.
-void ShowPageByName(const char* pageName, engine::Value pageData = {}) {
-    UIManager::GetInstance().ShowPage(std::string(pageName), std::move(pageData));
-}
-
-// A button whose page is not built yet says so, as the surgery button does.
-void OpenFromButton(const char* pageName) {
-    if (!UIManager::GetInstance().CanShowPage(pageName)) {
-        PromptText::CreatePromptText(kComingSoonTip);
-        return;
-    }
-    ShowPageByName(pageName);
-}
 
 // The guide type carried by StartGuide and EndGuide; none for a malformed event.
 std::optional<GuideType> GuideArg(const QEventSystem::Args& args, const char* eventName) {
@@ -363,41 +347,41 @@ void UIMainMenu::OnBtnBuffSpeedUpPaients(const std::string&) {
 }
 
 void UIMainMenu::OnBtnRoleLevel(const std::string&) {
-    OpenFromButton("UIOverview");
+    PageOpener::ShowOrComingSoon("UIOverview");
 }
 
 void UIMainMenu::OnBtnMap(const std::string&) {
-    OpenFromButton("UIMaps");
+    PageOpener::ShowOrComingSoon("UIMaps");
 }
 
 void UIMainMenu::OnBtnMission(const std::string&) {
     if (GuideMgr::GetInstance().IsGuide()) return;
-    OpenFromButton("UIMission");
+    PageOpener::ShowOrComingSoon("UIMission");
 }
 
 void UIMainMenu::OnBtnSurgery(const std::string&) {
     if (GuideMgr::GetInstance().IsGuide()) return;
-    PromptText::CreatePromptText(kComingSoonTip);
+    PageOpener::ShowComingSoon();
 }
 
 void UIMainMenu::OnBtnIllustrated(const std::string&) {
     if (GuideMgr::GetInstance().IsGuide()) return;
-    OpenFromButton("UIIllustrate");
+    PageOpener::ShowOrComingSoon("UIIllustrate");
 }
 
 void UIMainMenu::OnBtnAchieve(const std::string&) {
     if (GuideMgr::GetInstance().IsGuide()) return;
-    OpenFromButton("UITrophy");
+    PageOpener::ShowOrComingSoon("UITrophy");
 }
 
 void UIMainMenu::OnBtnSpeedUp(const std::string&) {
     if (GuideMgr::GetInstance().IsGuide()) return;
-    OpenFromButton("UISpeedUp");
+    PageOpener::ShowOrComingSoon("UISpeedUp");
 }
 
 void UIMainMenu::OnBtnProject(const std::string&) {
     if (GuideMgr::GetInstance().IsGuide()) return;
-    OpenFromButton("UIProject");
+    PageOpener::ShowOrComingSoon("UIProject");
 }
 
 void UIMainMenu::OnBtnExpand(const std::string&) {
@@ -405,22 +389,22 @@ void UIMainMenu::OnBtnExpand(const std::string&) {
 }
 
 void UIMainMenu::OnBtnSignIn(const std::string&) {
-    OpenFromButton("UISignIn");
+    PageOpener::ShowOrComingSoon("UISignIn");
     ShowOrHideSidePanel();
 }
 
 void UIMainMenu::OnBtnSlot(const std::string&) {
-    OpenFromButton("UISlot");
+    PageOpener::ShowOrComingSoon("UISlot");
     ShowOrHideSidePanel();
 }
 
 void UIMainMenu::OnBtnSetting(const std::string&) {
-    OpenFromButton("UISettings");
+    PageOpener::ShowOrComingSoon("UISettings");
     ShowOrHideSidePanel();
 }
 
 void UIMainMenu::OnBtnHelp(const std::string&) {
-    OpenFromButton("UIHelp");
+    PageOpener::ShowOrComingSoon("UIHelp");
     ShowOrHideSidePanel();
 }
 
@@ -443,7 +427,7 @@ void UIMainMenu::OpenSignIn(bool) {
     if (GuideMgr::GetInstance().IsGuide() || UISignIn::IsSameDay() ||
         UIManager::GetInstance().IsActive("UIOffline"))
         return;
-    ShowPageByName("UISignIn");
+    PageOpener::ShowOrComingSoon("UISignIn");
 }
 
 void UIMainMenu::LoginGameMainMenu() {
@@ -489,7 +473,7 @@ void UIMainMenu::OnPlayerLevelUp(int32_t, const QEventSystem::Args& args) {
         engine::log::Error("UIMainMenu: PlayerLevelUp without a level");
         return;
     }
-    ShowPageByName("UILevelUpRewards", engine::Value(args[0].AsInt()));
+    PageOpener::ShowOrComingSoon("UILevelUpRewards", engine::Value(args[0].AsInt()));
 }
 
 void UIMainMenu::OnApplicationFocus(int32_t, const QEventSystem::Args&) {

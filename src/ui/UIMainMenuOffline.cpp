@@ -13,6 +13,7 @@
 #include "progression/MissionsMgr.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/MainMenuOffline.h"
+#include "ui/PageOpener.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 
@@ -68,7 +69,7 @@ void UIMainMenu::HandleOfflineReward(float minutes) {
         return;
     const int32_t reward = MainMenuOffline::RewardGold(
         minutes, DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney());
-    UIManager::GetInstance().ShowPage(std::string("UIOffline"), engine::Value(reward));
+    PageOpener::ShowOrComingSoon("UIOffline", engine::Value(reward));
 }
 
 void UIMainMenu::HandleOfflineDecreaseHappyRate(float minutes) {

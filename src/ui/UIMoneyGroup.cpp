@@ -35,6 +35,7 @@
 #include "progression/HistoryType.h"
 #include "services/CrashlyticsMgr.h"
 #include "tutorial/GuideMgr.h"
+#include "ui/PageOpener.h"
 #include "ui/RunningNumText.h"
 #include "ui/TextExtension.h"
 #include "ui/TipInfo.h"
@@ -387,7 +388,7 @@ void UIMoneyGroup::CheckHappyJudgementFeedBack(int32_t change, int32_t previous)
         if (HistoryMgr::GetInstance().GetHistoryCount(HistoryType::ReduceRevenueBuff) == 0)
             GuideMgr::GetInstance().StartGuide(GuideType::LowRankDeBuff);
         else if (!UIManager::GetInstance().IsActive("UIGetDebuff"))
-            UIManager::GetInstance().ShowPage(std::string("UIGetDebuff"));
+            PageOpener::ShowOrComingSoon("UIGetDebuff");
         return;
     }
     const bool reachedTop = previous <= kTopHappy - 1 && current >= kTopHappy;
@@ -397,7 +398,7 @@ void UIMoneyGroup::CheckHappyJudgementFeedBack(int32_t change, int32_t previous)
 void UIMoneyGroup::OnStarChanged(int32_t, const QEventSystem::Args&) {
     if (GuideMgr::GetInstance().IsGuide()) return;
     if (HistoryMgr::GetInstance().GetHistoryCount(HistoryType::SpeedCureBuff) != 0)
-        UIManager::GetInstance().ShowPage(std::string("UIGetBuff"));
+        PageOpener::ShowOrComingSoon("UIGetBuff");
     else
         GuideMgr::GetInstance().StartGuide(GuideType::HighRankBuff);
 }
@@ -537,7 +538,7 @@ void UIMoneyGroup::OnUpdateDepartmentPowerUp(int32_t, const QEventSystem::Args& 
 // ---- buttons -----------------------------------------------------------------------------------
 
 void UIMoneyGroup::OnBtnRoleIcon() {
-    UIManager::GetInstance().ShowPage(std::string("UIOverview"));
+    PageOpener::ShowOrComingSoon("UIOverview");
 }
 
 void UIMoneyGroup::OnBtnAddDebugRes() {

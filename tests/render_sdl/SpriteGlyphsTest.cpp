@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ItemMgr.h"
 #include "core/MiniMapIconType.h"
 #include "data/HospitalDataConfig.h"
 #include "data/ItemConfig.h"
@@ -20,6 +21,7 @@
 #include "engine/render/sdl/SceneStyle.h"
 #include "engine/render/sdl/SpriteGlyphs.h"
 #include "engine/render/sdl/UIDrawer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/TextMetrics.h"
 #include "engine/ui/UISystem.h"
 #include "render_sdl/RenderFixture.h"
@@ -219,6 +221,22 @@ TEST_F(GameGlyphTableTest, EverySpriteOfThePagesAtlasesAndItemsHasAGlyph) {
     ASSERT_NE(page, sources.end());
     EXPECT_TRUE(page->sprites.contains("h_money01") && page->sprites.contains("h_diamond"))
         << "the resource bar shows the currencies' own sprites";
+}
+
+// An item picture set from the item manager carries only its sprite; the sprite's own name is what
+// the drawer looks up, so every reward shows its glyph rather than a blank.
+TEST_F(GameGlyphTableTest, AnItemIconFromTheItemManagerReachesItsGlyph) {
+    const auto& items = Config::ItemConfig::getInstace();
+    for (const std::string& key : items.GetKeys()) {
+        const engine::Sprite* sprite = ItemMgr::GetInstance().GetItemSprite(key);
+        ASSERT_NE(sprite, nullptr) << "item " << key << " has no sprite";
+        EXPECT_EQ(sprite->name, items.getCell(key)->icon());
+        engine::Image image;
+        image.sprite = *sprite;
+        const SpriteGlyph* glyph = table.Find(image.sprite->name);
+        ASSERT_NE(glyph, nullptr) << "item " << key << " (" << sprite->name << ") has no glyph";
+        EXPECT_EQ(glyph->kind, SpriteGlyph::Kind::Emoji) << sprite->name;
+    }
 }
 
 TEST_F(GameGlyphTableTest, EveryEmojiOfTheTableIsInTheEmojiFont) {

@@ -14,6 +14,7 @@
 #include "core/PlayerMgr.h"
 #include "core/SceneManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -97,6 +98,22 @@ TEST_F(LoadingTest, BootFillsTheBarInTwoSecondsAsksOnceForTheHospitalAndClosesTh
     EXPECT_TRUE(FPSMonitor::GetInstance().runing) << "hiding the page starts the watch";
     StepSeconds(3);
     EXPECT_EQ(Builds("test03"), 1) << "asked exactly once";
+}
+
+TEST_F(LoadingTest, ATouchNeverClosesTheLoadingPage) {
+    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
+    ASSERT_LT(StepUntilShown(), 120);
+    for (const engine::Vector2 at :
+         {engine::Vector2{40, 40}, engine::Vector2{540, 960}, engine::Vector2{1040, 1880}}) {
+        engine::Input::Get().PointerDown(at);
+        StepFrames(1);
+        engine::Input::Get().PointerUp(at);
+        StepFrames(1);
+    }
+    StepSeconds(0.5);
+    EXPECT_TRUE(ui().IsActive<UILoading>()) << "a touch on the loading page closed it";
+    StepSeconds(2);
+    EXPECT_EQ(Builds("test03"), 1) << "the bar still fills and asks for the hospital";
 }
 
 TEST_F(LoadingTest, ALongFrameFillsTheBarToOneAndStillAsks) {

@@ -524,16 +524,8 @@ TEST_F(MainMenuTest, OfferButtonsHideWithoutOffersAndUnbuiltPagesSayComingSoon) 
     for (const engine::Ref<engine::Button>& button : menu.m_evtBtns)
         EXPECT_FALSE(Active(button.Get())) << button->gameObject().name() << " shows with no offer on it";
 
-    engine::Transform* band = ui().GetBandCanvas(PageType::TextTips);
-    ASSERT_NE(band, nullptr);
-    auto toasts = [&] {
-        std::vector<std::string> shown;
-        for (engine::Transform* child : band->children())
-            if (child->gameObject().activeSelf())
-                if (auto* text = child->gameObject().GetComponentInChildren<engine::Text>(true))
-                    shown.push_back(text->text);
-        return shown;
-    };
+    ASSERT_NE(ui().GetBandCanvas(PageType::TextTips), nullptr);
+    auto toasts = [&] { return ShownToasts(); };
     menu.OnBtnSurgery("");
     const std::vector<std::string> surgery = toasts();
     ASSERT_EQ(surgery.size(), 1u);

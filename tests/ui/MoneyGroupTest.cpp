@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,13 +76,15 @@ struct NamedPage final : PlainPageOf<PageType::PopUp, false> {
 
 class MoneyGroupTest : public UITest {
   protected:
-    MoneyGroupTest() {
+    // Without the later pages the bar finds neither the reward nor the penalty page.
+    explicit MoneyGroupTest(bool withLaterPages = true) {
         RunningNumText::RegisterComponentType();
         TweenSlider::RegisterComponentType();
         engine().Service<engine::Assets>().AddRule("UIPage/TestBar", [](std::string_view path) {
             return std::optional<nlohmann::json>(PlainPage(std::string(path.substr(path.find('/') + 1))));
         });
         for (const char* name : {"UIGetDebuff", "UIGetBuff"}) {
+            if (!withLaterPages) break;
             engine().Service<engine::Assets>().AddRule(
                 std::string("UIPage/") + name,
                 [name](std::string_view) { return std::optional<nlohmann::json>(PlainPage(name)); });
@@ -126,6 +129,11 @@ class MoneyGroupTest : public UITest {
         return guides;
     }
     PageEventLog pageEvents;
+};
+
+class MoneyGroupBeforeLaterPagesTest : public MoneyGroupTest {
+  protected:
+    MoneyGroupBeforeLaterPagesTest() : MoneyGroupTest(false) {}
 };
 
 // ---- attach and detach ---------------------------------------------------------------------
@@ -489,6 +497,44 @@ TEST_F(MoneyGroupTest, DebugGrantIsHiddenAndAbsentFromReleaseBuilds) {
     EXPECT_EQ(data().gold, gold + UIMoneyGroup::kDebugGold);
     EXPECT_EQ(data().diamond, diamond + UIMoneyGroup::kDebugDiamond);
 #endif
+}
+
+// A page not built yet is no error: the bar says "coming soon", as the main screen does.
+TEST_F(MoneyGroupBeforeLaterPagesTest, PagesNotBuiltYetSayComingSoon) {
+    UIMoneyGroup& bar = OpenBar();
+    PlayerMgr& player = PlayerMgr::GetInstance();
+    HistoryMgr::GetInstance().AddHistoryCount(HistoryType::ReduceRevenueBuff, 1);
+    HistoryMgr::GetInstance().AddHistoryCount(HistoryType::SpeedCureBuff, 1);
+    const std::string soon = Lang("h_tip01");
+    struct Case {
+        const char* what;
+        const char* page;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"the level icon", "UIOverview", [&] { bar.m_btnRoleIcon->onClick.Invoke(); }},
+        {"falling below the penalty line", "UIGetDebuff",
+         [&] {
+             data().happy = 2150;
+             player.MinusHappy(100, 0);
+         }},
+        {"a star earned", "UIGetBuff",
+         [&] {
+             player.CurrentHospitalData().Star = 0;
+             data().happy = 9950;
+             player.AddHappy(50, DepartmentType::Unkown);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(ShownToasts().empty());
+        c.act();
+        StepSeconds(0.5);  // the icon's press animation plays first
+        EXPECT_EQ(ShownToasts(), std::vector<std::string>{soon});
+        StepSeconds(3);
+        EXPECT_EQ(OpenedCount(c.page), 0);
+        EXPECT_EQ(ui().GetPage(c.page), nullptr);
+    }
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/PlayerMgr.h"
 #include "engine/input/InputSimulator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectLayout.h"
 #include "localisation/LanguageMgr.h"
 #include "ui/MapItem.h"
 #include "ui/TipInfo.h"
@@ -137,6 +139,33 @@ TEST_F(SmallPagesTest, HospitalListShowsEachHospitalByStateAndABottomEntry) {
     bottom->SetItem(0);
     EXPECT_TRUE(Shown(bottom->nameText));
     EXPECT_FALSE(Shown(bottom->mapBottomObj.Get()));
+}
+
+TEST_F(SmallPagesTest, HospitalListNamesTheHospitalsAndTheCurrentLabelCoversNothing) {
+    PlayerMgr::GetInstance().CurrentHospitalData();
+    UIMaps* maps = OpenPage<UIMaps>();
+    ASSERT_NE(maps, nullptr);
+    VerticalScrollMove& list = *maps->m_mapList;
+    LanguageMgr& lang = LanguageMgr::GetInstance();
+    EXPECT_EQ(list.GetItemByIndex<MapItem>(0)->nameText->text, lang.GetLanguageText("h_hospitalname_01"));
+    // The table names both hospitals by the first one's key.
+    EXPECT_EQ(list.GetItemByIndex<MapItem>(1)->nameText->text, lang.GetLanguageText("h_hospitalname_01"));
+
+    // The entry of the hospital the player is in: its label beside every other part shown.
+    MapItem& current = *list.GetItemByIndex<MapItem>(0);
+    const auto box = [](engine::Transform& t) {
+        engine::Vector3 corners[4];
+        engine::RectLayout::GetWorldCorners(*t.gameObject().rectTransform(), corners);
+        return std::pair{corners[0], corners[2]};
+    };
+    ASSERT_TRUE(Shown(current.nowObj.Get()));
+    const auto [nowMin, nowMax] = box(current.nowObj->transform());
+    for (engine::Transform* part : current.transform()->children()) {
+        if (&part->gameObject() == current.nowObj.Get() || !part->gameObject().activeSelf()) continue;
+        const auto [min, max] = box(*part);
+        const bool apart = nowMax.x <= min.x || max.x <= nowMin.x || nowMax.y <= min.y || max.y <= nowMin.y;
+        EXPECT_TRUE(apart) << "the current label overlaps \"" << part->gameObject().name() << "\"";
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/QEventSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "ui/UIEvent.h"
 #include "ui/UIManager.h"
@@ -20,6 +22,18 @@ class UITest : public testing_support::EngineTest {
         ui().ShowPage<T>(std::move(pageData));
         StepSeconds(seconds);
         return ui().GetPage<T>();
+    }
+
+    // The texts of the toasts showing now.
+    std::vector<std::string> ShownToasts() {
+        std::vector<std::string> shown;
+        engine::Transform* band = ui().GetBandCanvas(PageType::TextTips);
+        if (!band) return shown;
+        for (engine::Transform* child : band->children())
+            if (child->gameObject().activeSelf())
+                if (auto* text = child->gameObject().GetComponentInChildren<engine::Text>(true))
+                    shown.push_back(text->text);
+        return shown;
     }
 };
 

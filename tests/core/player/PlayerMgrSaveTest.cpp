@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <limits>
 #include <memory>
@@ -8,6 +9,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/MemoryStore.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/StorePaths.h"
+#include "engine/platform/TempFolder.h"
 #include "engine/scene/Time.h"
 #include "progression/TrophyMgr.h"
 
@@ -201,6 +204,72 @@ TEST_F(PlayerSaveTest, ARecordTheChecksChangedIsKeptAsStoredBeforeItIsOverwritte
     PlayerMgr::DestroyInstance();
     player().InitOrLoadData();
     EXPECT_EQ(store().KeysWithPrefix(PlayerMgr::kBadRecordPrefix).size(), 1u);
+}
+
+// Copies made by older builds lay outside the archive range: they move under it at load, in the
+// flush that writes the record, and count toward the limit from then on.
+TEST_F(PlayerSaveTest, CopiesOfOlderBuildsMoveUnderTheArchiveAndCountTowardTheLimit) {
+    const std::string oldPrefix(PlayerMgr::kBadRecordPrefix.substr(engine::kArchiveKeyPrefix.size()));
+    const std::string first = "638000000000000000-00000000000000aa";
+    const std::string second = "638000000010000000-00000000000000bb";
+    store().SetString(oldPrefix + first, "old copy one");
+    store().SetValue(oldPrefix + second, int32_t{7});
+    for (int i = 1; i <= 3; ++i)  // newer copies already in the archive
+        store().SetString(std::string(PlayerMgr::kBadRecordPrefix) + "6390000000" + std::to_string(i) +
+                              "0000000-00000000000000c" + std::to_string(i),
+                          "archived " + std::to_string(i));
+    const int writes = Writes();
+    player().InitOrLoadData();
+
+    EXPECT_TRUE(store().KeysWithPrefix(oldPrefix).empty()) << "an old copy is still read at start";
+    EXPECT_EQ(store().GetString(std::string(PlayerMgr::kBadRecordPrefix) + first), "old copy one");
+    EXPECT_EQ(store().GetValue(std::string(PlayerMgr::kBadRecordPrefix) + second),
+              engine::StoreValue(int32_t{7}))
+        << "the value moves as it was, type and all";
+    EXPECT_EQ(Writes(), writes) << "the move waits for the next write";
+    player().SaveDataNow();
+    EXPECT_EQ(Writes(), writes + 1) << "the move goes with the record, in one flush";
+
+    // Five copies now: one more bad record pushes out the oldest of the moved ones.
+    PlayerMgr::DestroyInstance();
+    store().SetString(PlayerMgr::kStoreKey, "not a record");
+    player().InitOrLoadData();
+    ExpectError("unreadable");
+    const auto kept = store().KeysWithPrefix(PlayerMgr::kBadRecordPrefix);
+    ASSERT_EQ(kept.size(), PlayerMgr::kMaxKeptRecords);
+    EXPECT_EQ(store().GetValue(kept.front()), engine::StoreValue(int32_t{7})) << "the oldest copy went first";
+    EXPECT_EQ(store().GetString(kept.back()), "not a record");
+}
+
+// A store that cannot write says so once; the saves of a long run do not repeat an error line.
+TEST_F(PlayerSaveTest, ABrokenStoreIsOneErrorLineHoweverOftenTheGameSaves) {
+    TempFolder folder;
+    engine::PlatformSettings settings;
+    settings.dataFolder = folder.Path();
+    engine::Platform::Get().Configure(std::move(settings));
+    player().InitOrLoadData();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((folder.Path() / engine::StorePaths::kFileName).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    ExpectError("flush failed");
+    for (int i = 0; i < 4; ++i) {
+        player().AddGold(1);
+        player().SaveDataNow();
+    }
+    int errors = 0;
+    for (const engine::log::Line& line : engine::log::Captured())
+        errors += line.level == Level::Error;
+    EXPECT_EQ(errors, 1);
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    player().SaveDataNow();
+    EXPECT_TRUE(engine::log::Contains(Level::Info, "PlayerData saved: "));
+    EXPECT_EQ(
+        PlayerDataJson::Read(engine::Platform::Get().store().GetString(PlayerMgr::kStoreKey)).data->gold,
+        2004)
+        << "the saves held back are written by the first flush that works";
 }
 
 TEST_F(PlayerSaveTest, CountersThatOnlyGrowStopAtTheirLimit) {
