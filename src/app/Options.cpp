@@ -45,6 +45,7 @@ std::string HelpText() {
            "  --save-dir DIR   folder of the save store (default $XDG_DATA_HOME/hospital)\n"
            "  --screenshot FILE  draw frame N (--frames, default 5) into FILE as a PNG and exit\n"
            "  --window WxH     open a window of W x H pixels (default: fit the screen, portrait)\n"
+           "  --debug-points   show the interaction points in the window and the screenshot\n"
            "  --help           show this text\n";
 }
 
@@ -65,6 +66,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         std::string v;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--debug-points") {
+            o.debugPoints = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

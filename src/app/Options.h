@@ -18,6 +18,7 @@ struct Options {
     std::string screenshot;  // draw a frame into this PNG and exit
     // The window's inner size; none fits the window to the screen it opens on.
     std::optional<std::pair<int32_t, int32_t>> window;
+    bool debugPoints = false;  // the window and the screenshot show the interaction points
     bool help = false;
 };
 

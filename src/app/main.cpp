@@ -219,6 +219,7 @@ std::optional<int64_t> AskedFrames(const app::Options& options) {
 int RunScreenshot(engine::Engine& engine, const app::Options& options) {
     engine::sdl::ScreenshotOptions shot;
     shot.frames = AskedFrames(options).value_or(5);
+    shot.debugPoints = options.debugPoints;
     if (engine::sdl::RenderScreenshot(engine, options.screenshot, shot)) return 0;
     std::cerr << "hospital: the screenshot could not be written\n";
     return 1;
@@ -227,6 +228,7 @@ int RunScreenshot(engine::Engine& engine, const app::Options& options) {
 int RunWindow(engine::Engine& engine, const app::Options& options) {
     engine::sdl::WindowOptions window;
     window.maxFrames = AskedFrames(options).value_or(0);
+    window.debugPoints = options.debugPoints;
     if (options.window) std::tie(window.width, window.height) = *options.window;
     // Esc is the phone's back button: the page manager closes the top page or asks to quit.
     window.onBack = [&engine] {

@@ -19,15 +19,18 @@ TEST(OptionsTest, ValidCommandLines) {
     EXPECT_FALSE(none.headless);
     EXPECT_FALSE(none.frames || none.minutes);
     EXPECT_EQ(none.seed, 1u);
+    EXPECT_FALSE(none.debugPoints) << "points are hidden unless asked for";
 
-    const app::ParseResult r = app::ParseOptions({"--headless", "--minutes", "1.5", "--seed", "4294967295",
-                                                  "--save-dir", "s", "--screenshot", "a.png"});
+    const app::ParseResult r =
+        app::ParseOptions({"--headless", "--minutes", "1.5", "--seed", "4294967295", "--save-dir", "s",
+                           "--screenshot", "a.png", "--debug-points"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.minutes, 1.5);
     EXPECT_EQ(r.options.seed, 4294967295u);
     EXPECT_EQ(r.options.saveDir, "s");
     EXPECT_EQ(r.options.screenshot, "a.png");
+    EXPECT_TRUE(r.options.debugPoints);
 
     EXPECT_EQ(app::ParseOptions({"--frames", "9223372036854775807"}).options.frames, INT64_MAX);
     EXPECT_TRUE(app::ParseOptions({"-h"}).options.help);

@@ -50,7 +50,7 @@ TEST_F(SceneRenderTest, FloorRoomsFurnitureAndMarkersAreDrawnWhereTheCameraSeesT
         {"bare floor", {3.5f, 0, 0}, SceneStyle::kWalkable},
         {"outside the floor", {-5.4f, 0, 0}, SceneStyle::kBackground},
         {"inside the room", {-3.5f, 0, 3}, Over(SceneStyle::kWalkable, room, SceneStyle::kRoomFillAlpha)},
-        {"the bed", {2.5f, 0, 4}, SceneStyle::Scale(SceneStyle::NameColor("Bed"), 0.85f)},
+        {"the bed, below its icon", {2.5f, 0, 3}, SceneStyle::Scale(SceneStyle::NameColor("Bed"), 0.85f)},
         {"the character, by its kind", {0, 0, -3.25f}, SceneStyle::NameColor("Npc_Test")},
         {"a character whose renderer is off", {2.5f, 0, -3}, SceneStyle::kWalkable},
         {"an inactive object", {-2.5f, 0, -3}, SceneStyle::kWalkable},

@@ -63,12 +63,73 @@ Color MaterialColor(const Renderer& renderer, Color fallback) {
 
 }  // namespace
 
-// A room shows its locked model (the child named as the room + "_lock") instead of its open one
-// (the child named as the room) until it opens.
-bool SceneDrawer::IsShowingLockedModel(const GameObject& room) {
+namespace {
+void WindowBounds(const std::vector<Vector2>& points, Vector2& lo, Vector2& hi) {
+    lo = hi = points.front();
+    for (const Vector2& p : points) {
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+}
+
+bool AnyActiveBelow(const Transform& t, std::string_view namePrefix) {
+    for (const Transform* child : t.children()) {
+        const GameObject& go = child->gameObject();
+        if (!go.activeSelf()) continue;
+        if (go.name().starts_with(namePrefix) || AnyActiveBelow(*child, namePrefix)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+RoomState SceneDrawer::StateOf(const GameObject& room) {
     const Transform* locked = room.transform().Find(room.name() + "_lock");
     const Transform* open = room.transform().Find(room.name());
-    return locked && locked->gameObject().activeSelf() && !(open && open->gameObject().activeSelf());
+    if (!locked || !locked->gameObject().activeSelf() || (open && open->gameObject().activeSelf()))
+        return RoomState::Open;
+    if (AnyActiveBelow(*locked, SceneStyle::kCanUnLockEffect)) return RoomState::CanUnLock;
+    if (!AnyActiveBelow(*locked, "")) return RoomState::Building;
+    return RoomState::Locked;
+}
+
+namespace {
+// Field values are written without references to follow.
+class SceneFieldWrite final : public WriteContext {
+  public:
+    Json RefTo(const GameObject&, const Object&) override { return nullptr; }
+};
+
+std::string FieldText(const Component& c, std::string_view field) {
+    const ComponentType* type = ComponentTypes::Of(c);
+    const FieldInfo* info = type ? type->FindField(field) : nullptr;
+    if (!info) return {};
+    SceneFieldWrite context;
+    const Json value = info->Write(c, context);
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+}  // namespace
+
+std::string SceneDrawer::KindOf(const GameObject& room) {
+    for (const auto& c : room.components()) {
+        const ComponentType* type = ComponentTypes::Of(*c);
+        if (type && type->name() == SceneStyle::kRoomKind.componentType)
+            return FieldText(*c, SceneStyle::kRoomKind.field);
+    }
+    return {};
+}
+
+// A marker's icon: that of the first mesh inside it that has one (a character's body, a car's).
+const SpriteGlyph* SceneDrawer::MarkerGlyph(const GameObject& go) const {
+    for (const MeshFilter* filter : go.GetComponentsInChildren<MeshFilter>())
+        if (const SpriteGlyph* glyph = SceneStyle::GlyphFor(table_, filter->sharedMesh().name)) return glyph;
+    return nullptr;
+}
+
+bool SceneDrawer::DrawGlyph(const SpriteGlyph* glyph, Vector2 center, float width, float height) {
+    if (!glyph || std::min(width, height) < SceneStyle::kMinGlyphBox) return false;
+    if (!glyphs_.Draw(*glyph, center, width, height, Color{1, 1, 1, 1})) return false;
+    ++counts_.glyphs;
+    return true;
 }
 
 bool SceneDrawer::IsRoomLabel(const TextMesh& text) const {
@@ -188,6 +249,7 @@ void SceneDrawer::Collect(const GameObject& go, bool insideMarker) {
                 m = Marker{&go, MarkerKind::Coin, SceneStyle::kCoinRadius};
             if (m) {
                 marker = true;
+                m->glyph = MarkerGlyph(go);
                 if (!HiddenByRenderers(go)) markers_.push_back(*m);
             } else if (mesh && !textMesh) {
                 boxes_.push_back({mesh, filter});
@@ -234,9 +296,21 @@ void SceneDrawer::DrawRooms(bool labels) {
         for (const Vector2& p : window_)
             center += p;
         center /= static_cast<float>(window_.size());
+        const RoomState state = StateOf(box->gameObject());
         std::string text = label ? label->text() : name;
-        if (IsShowingLockedModel(box->gameObject())) text += SceneStyle::kLockedSuffix;
-        text_.Label(text, center, SceneStyle::kRoomLabelSize * viewport_->scale,
+        text += SceneStyle::StateSuffix(state);
+        const float size = SceneStyle::kRoomLabelSize * viewport_->scale;
+        // The icon of the room's kind (or of its state) above its name, inside the room.
+        Vector2 lo, hi;
+        WindowBounds(window_, lo, hi);
+        const float room = std::min(hi.x - lo.x, hi.y - lo.y);
+        const float icon = std::min(SceneStyle::kRoomGlyphSize * viewport_->scale, room * 0.45f);
+        const std::string kind = state == RoomState::Open
+                                     ? "room." + KindOf(box->gameObject())
+                                     : "state." + std::string(SceneStyle::StateName(state));
+        const bool drawn =
+            DrawGlyph(SceneStyle::GlyphFor(table_, kind), center - Vector2(0, icon * 0.55f), icon, icon);
+        text_.Label(text, drawn ? center + Vector2(0, size * 0.7f) : center, size,
                     SceneStyle::Scale(color, 0.35f));
     }
 }
@@ -260,27 +334,42 @@ void SceneDrawer::DrawBoxes(bool surfaces) {
         painter_.FillPolygon(window_, color);
         painter_.Outline(window_, surfaces ? 1.0f : 1.5f, SceneStyle::Scale(color, 0.55f));
         ++counts_.boxes;
-        if (!surfaces && !kind) LabelBox(box.renderer->gameObject(), key, color);
+        if (!surfaces && !kind)
+            LabelBox(box.renderer->gameObject(), key, color);
+        else if (surfaces)
+            LabelSurface(key);
     }
 }
 
-// Furniture and devices carry their name (and the icon of their kind, once there is one) when
-// their shape is big enough on screen to hold it.
+// Furniture and devices carry the icon of their kind, and their name when their shape is big
+// enough on screen to hold it.
 void SceneDrawer::LabelBox(const GameObject& go, std::string_view kind, Color color) {
-    Vector2 lo = window_.front(), hi = window_.front();
-    for (const Vector2& p : window_) {
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-    }
+    Vector2 lo, hi;
+    WindowBounds(window_, lo, hi);
     const Vector2 extent = hi - lo;
-    if (std::min(extent.x, extent.y) < SceneStyle::kMinLabelledBox * viewport_->scale) return;
-    // The name along the top edge, so the middle keeps the shape's colour (and the icon).
+    const SpriteGlyph* glyph = SceneStyle::GlyphFor(table_, kind);
+    // The icon comes first: the name is written too only where the shape holds both.
+    const float needed = SceneStyle::kMinLabelledBox * viewport_->scale * (glyph ? 2.0f : 1.0f);
+    const bool named = std::min(extent.x, extent.y) >= needed;
+    // The name along the top edge, the icon in the rest.
     const float size = SceneStyle::kBoxLabelSize * viewport_->scale;
-    const Color ink = SceneStyle::Scale(color, 0.3f);
-    const std::string_view glyph = SceneStyle::GlyphFor(kind);
-    if (!glyph.empty()) text_.Label(glyph, (lo + hi) * 0.5f, std::min(extent.x, extent.y) * 0.5f, ink);
-    text_.Label(go.name(), Vector2((lo.x + hi.x) * 0.5f, lo.y + size * 0.8f), size, ink);
+    const float top = named ? size * 1.6f : 0.0f;
+    DrawGlyph(glyph, Vector2((lo.x + hi.x) * 0.5f, (lo.y + top + hi.y) * 0.5f), extent.x * 0.85f,
+              (extent.y - top) * 0.85f);
+    if (!named) return;
+    text_.Label(go.name(), Vector2((lo.x + hi.x) * 0.5f, lo.y + size * 0.8f), size,
+                SceneStyle::Scale(color, 0.3f));
     ++counts_.labels;
+}
+
+// An area plot carries the icon of its state in its middle.
+void SceneDrawer::LabelSurface(std::string_view kind) {
+    const SpriteGlyph* glyph = SceneStyle::GlyphFor(table_, kind);
+    if (!glyph) return;
+    Vector2 lo, hi;
+    WindowBounds(window_, lo, hi);
+    const float side = std::min(hi.x - lo.x, hi.y - lo.y) * SceneStyle::kPlotGlyphShare;
+    DrawGlyph(glyph, (lo + hi) * 0.5f, side, side);
 }
 
 // A room's label: the text of its child "Label" when it has one (a name for people), else the
@@ -306,6 +395,7 @@ void SceneDrawer::DrawMarkers() {
                 const Color color = SceneStyle::NameColor(SceneStyle::KindOf(marker.object->name()));
                 painter_.FillCircle(p, r, SceneStyle::kMarkerOutline);
                 painter_.FillCircle(p, r - rim, color);
+                DrawGlyph(marker.glyph, p, (r - rim) * 1.6f, (r - rim) * 1.6f);
                 Vector3 forward = t.forward();
                 forward.y = 0;
                 if (glm::length(forward) > 1e-4f) {
@@ -321,10 +411,12 @@ void SceneDrawer::DrawMarkers() {
                 break;
             case MarkerKind::Litter:
                 painter_.FillRect(p.x - r, p.y - r, 2 * r, 2 * r, SceneStyle::kLitter);
+                DrawGlyph(marker.glyph, p, 2 * r, 2 * r);
                 break;
             case MarkerKind::Ghost: {
                 painter_.FillCircle(p, r, SceneStyle::kGhost);
                 painter_.Circle(p, r, rim, SceneStyle::Scale(SceneStyle::kGhost, 0.6f));
+                if (DrawGlyph(marker.glyph, p, (r - rim) * 1.6f, (r - rim) * 1.6f)) break;
                 const float eye = std::max(1.0f, r * 0.15f);
                 painter_.FillCircle(p + Vector2(-r * 0.35f, -r * 0.2f), eye, SceneStyle::kMarkerOutline);
                 painter_.FillCircle(p + Vector2(r * 0.35f, -r * 0.2f), eye, SceneStyle::kMarkerOutline);
@@ -335,28 +427,11 @@ void SceneDrawer::DrawMarkers() {
     }
 }
 
-namespace {
-// Field values are written without references to follow.
-class PointFieldWrite final : public WriteContext {
-  public:
-    Json RefTo(const GameObject&, const Object&) override { return nullptr; }
-};
-
-std::string PointKindText(const Component& c, const std::string& field) {
-    const ComponentType* type = ComponentTypes::Of(c);
-    const FieldInfo* info = type ? type->FindField(field) : nullptr;
-    if (!info) return {};
-    PointFieldWrite context;
-    const Json value = info->Write(c, context);
-    return value.is_string() ? value.get<std::string>() : value.dump();
-}
-}  // namespace
-
 void SceneDrawer::DrawPoints() {
     for (const Component* c : points_) {
         const Vector3 position = c->transform().position();
         const Vector2 p = Project(position);
-        const std::string kind = PointKindText(*c, pointView_->kindField);
+        const std::string kind = FieldText(*c, pointView_->kindField);
         const Color color = SceneStyle::NameColor(kind);
         const float r =
             std::max(SceneStyle::kMinMarkerRadius, SceneStyle::kPointRadius * PixelsPerUnit(position));

@@ -1,12 +1,20 @@
 #pragma once
 // Draws the scene as the main camera sees it, as a plan of plain shapes, in this order: the walkable
 // floor (navigation floor pieces), surfaces (mesh renderers of negative sorting order: grounds,
-// roads, room floors, area plots by state), walls ("Not Walkable" pieces), rooms and areas (box
-// colliders on the "Department" layer: a tinted fill, an outline and the text of the room's child
-// "Label", else its name, and "locked" while it shows its locked model), furniture and devices (mesh
-// renderers: a box of the mesh's size, named when big enough), coins ("Money" layer), litter, ghosts ("Ghost"
-// layer), characters (navigation agents and character controllers: a disc in the colour of their kind with a
-// tick where they face), effects that play (particle systems: a star) and 3D texts.
+// roads, room floors, area plots by state with the icon of their state), walls ("Not Walkable"
+// pieces), rooms (box colliders on the "Department" layer: a tinted fill, an outline, the icon of
+// its department or of its state, and the text of the room's child "Label", else its name, with its
+// state while it is not open), furniture and devices (mesh renderers: a box of the mesh's size with
+// the icon of its kind, named when big enough), coins ("Money" layer), litter, ghosts ("Ghost"
+// layer), characters (navigation agents and character controllers: a disc in the colour of their
+// kind with the icon of their kind and a tick where they face), effects that play (particle
+// systems: a star) and 3D texts. Icons are the sprite glyph table's "scene." lines; a kind without
+// one keeps the plain shape.
+//
+// A room's state is what its models show: open while its open model (the child named as the room)
+// shows or it has no locked model ("<room>_lock"); otherwise it can be opened while the can-unlock
+// effect shows under the locked model, is being built while nothing shows under the locked model
+// (the lock sign's parts are hidden during a build), and is locked while the sign shows.
 //
 // What is inactive, on a layer the camera does not draw, or has its renderer disabled is not
 // drawn; a marker whose object has renderers none of which is enabled is hidden. The boxes of the
@@ -19,7 +27,10 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/render/sdl/GlyphDrawer.h"
 #include "engine/render/sdl/Painter.h"
+#include "engine/render/sdl/SceneStyle.h"
+#include "engine/render/sdl/SpriteGlyphs.h"
 #include "engine/render/sdl/TextDrawer.h"
 #include "engine/render/sdl/Viewport.h"
 
@@ -51,6 +62,7 @@ class SceneDrawer {
         size_t texts = 0;
         size_t labels = 0;  // named furniture and devices
         size_t points = 0;  // the debug view's points
+        size_t glyphs = 0;  // icons drawn on rooms, plots, furniture and markers
     };
 
     // The debug view of interaction points: objects carrying a component registered as
@@ -61,9 +73,21 @@ class SceneDrawer {
         std::string kindField;
     };
 
-    SceneDrawer(Painter& painter, TextDrawer& text) : painter_(painter), text_(text) {}
+    SceneDrawer(Painter& painter, TextDrawer& text, TextCache& cache, const FontLibrary& fonts,
+                const SpriteGlyphs& table)
+        : painter_(painter), text_(text), glyphs_(painter, cache, fonts), table_(table) {}
 
     void SetPointView(std::optional<PointView> view) { pointView_ = std::move(view); }
+    // The game's interaction points, by their event type.
+    static PointView InteractionPoints() {
+        return {std::string(SceneStyle::kInteractionPoints.componentType),
+                std::string(SceneStyle::kInteractionPoints.field)};
+    }
+
+    // The state of a room (an object with a box collider on the "Department" layer) from its models.
+    static RoomState StateOf(const GameObject& room);
+    // The department of a room, as its scene file names it; empty when it has none.
+    static std::string KindOf(const GameObject& room);
 
     void Draw(SceneManager& scenes, const Viewport& viewport);
     // What the last Draw drew.
@@ -75,6 +99,7 @@ class SceneDrawer {
         const GameObject* object;
         MarkerKind kind;
         float radius;  // world units
+        const SpriteGlyph* glyph = nullptr;
     };
     struct Box {
         const Renderer* renderer;
@@ -90,9 +115,12 @@ class SceneDrawer {
     void DrawRooms(bool labels);
     void DrawBoxes(bool surfaces);
     void LabelBox(const GameObject& go, std::string_view kind, Color color);
+    void LabelSurface(std::string_view kind);
     static const TextMesh* RoomLabel(const GameObject& room);
     bool IsRoomLabel(const TextMesh& text) const;
-    static bool IsShowingLockedModel(const GameObject& room);
+    const SpriteGlyph* MarkerGlyph(const GameObject& go) const;
+    // Draws the icon fitted into a box of window pixels; false when there is none or it is too small.
+    bool DrawGlyph(const SpriteGlyph* glyph, Vector2 center, float width, float height);
     void DrawMarkers();
     void DrawPoints();
     void DrawEffects();
@@ -100,6 +128,8 @@ class SceneDrawer {
 
     Painter& painter_;
     TextDrawer& text_;
+    GlyphDrawer glyphs_;
+    const SpriteGlyphs& table_;
     const Camera* camera_ = nullptr;
     const Viewport* viewport_ = nullptr;
     int32_t cullingMask_ = -1;

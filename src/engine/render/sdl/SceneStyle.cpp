@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "engine/render/sdl/SpriteGlyphs.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -90,7 +92,41 @@ std::optional<Color> SceneStyle::KindColor(std::string_view meshName) {
     return std::nullopt;
 }
 
-std::string_view SceneStyle::GlyphFor(std::string_view) {
+std::string SceneStyle::GlyphName(std::string_view kind) {
+    return "scene." + std::string(kind);
+}
+
+const SpriteGlyph* SceneStyle::GlyphFor(const SpriteGlyphs& table, std::string_view kind) {
+    if (kind.empty()) return nullptr;
+    const SpriteGlyph* glyph = table.Find(GlyphName(kind));
+    return glyph && glyph->kind != SpriteGlyph::Kind::None ? glyph : nullptr;
+}
+
+std::string_view SceneStyle::StateName(RoomState state) {
+    switch (state) {
+        case RoomState::Open:
+            return "Open";
+        case RoomState::Locked:
+            return "Locked";
+        case RoomState::CanUnLock:
+            return "CanUnLock";
+        case RoomState::Building:
+            return "Building";
+    }
+    return "Open";
+}
+
+std::string_view SceneStyle::StateSuffix(RoomState state) {
+    switch (state) {
+        case RoomState::Open:
+            return {};
+        case RoomState::Locked:
+            return kLockedSuffix;
+        case RoomState::CanUnLock:
+            return kCanUnLockSuffix;
+        case RoomState::Building:
+            return kBuildingSuffix;
+    }
     return {};
 }
 

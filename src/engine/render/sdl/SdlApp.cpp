@@ -61,6 +61,11 @@ WindowRect UsableArea() {
     return {r.x, r.y, r.w, r.h};
 }
 
+void ShowPoints(SdlBackend& backend, bool show) {
+    if (SceneDrawer* scene = backend.sceneDrawer())
+        scene->SetPointView(show ? std::optional(SceneDrawer::InteractionPoints()) : std::nullopt);
+}
+
 }  // namespace
 
 bool HasDisplay() {
@@ -93,6 +98,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
     settings.title = options.title;
     settings.vsync = options.vsync;
     if (!backend.AttachWindow(settings)) return 1;
+    ShowPoints(backend, options.debugPoints);
     backend.input().SetBackHandler(options.onBack);
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     int64_t frames = 0;
@@ -111,6 +117,7 @@ int RunWindow(Engine& engine, const WindowOptions& options) {
 bool RenderScreenshot(Engine& engine, const std::string& path, const ScreenshotOptions& options) {
     SdlBackend& backend = engine.Service<SdlBackend>();
     if (!backend.AttachOffscreen(options.width, options.height)) return false;
+    ShowPoints(backend, options.debugPoints);
     backend.SetDrawing(false);
     for (int64_t i = 1; i < options.frames && !engine.quitRequested(); ++i) {
         engine.Step();

@@ -23,6 +23,7 @@ struct WindowOptions {
     std::string title = "Hospital";
     int64_t maxFrames = 0;  // 0: until the window is closed
     bool vsync = true;
+    bool debugPoints = false;  // the plan shows the interaction points
     // The player pressed Esc (or a back key); run under the engine's guard.
     std::function<void()> onBack;
 };
@@ -37,6 +38,7 @@ struct ScreenshotOptions {
     int64_t frames = 5;  // frames stepped; the last one is drawn (0: the current state)
     int32_t width = 1080;
     int32_t height = 1920;
+    bool debugPoints = false;  // the plan shows the interaction points
 };
 
 // Whether a window can be shown: an X11 or Wayland display is set and SDL is not asked for its

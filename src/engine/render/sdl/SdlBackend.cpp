@@ -57,7 +57,7 @@ bool SdlBackend::Attach(std::unique_ptr<RenderTarget> target) {
     painter_ = std::make_unique<Painter>(target_->renderer());
     texts_ = std::make_unique<TextCache>(target_->renderer(), *fonts_);
     textDrawer_ = std::make_unique<TextDrawer>(*painter_, *texts_, *fonts_);
-    scene_ = std::make_unique<SceneDrawer>(*painter_, *textDrawer_);
+    scene_ = std::make_unique<SceneDrawer>(*painter_, *textDrawer_, *texts_, *fonts_, *glyphs_);
     ui_ = std::make_unique<UIDrawer>(*painter_, *textDrawer_, *texts_, *glyphs_);
     drawing_ = true;
     Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
