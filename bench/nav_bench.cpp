@@ -41,7 +41,6 @@ void Surface(const char* name, float radius) {
     surface.agentHeight = 1.0f;
 }
 
-// A fresh folder removed with its contents at the end.
 // Rooms of 7 x 7 on a 12-unit grid north of a 4-wide road, each with a 2-wide door in its south
 // wall; every other door is a staff door.
 struct Hospital {

@@ -20,7 +20,6 @@
 
 namespace {
 
-// A fresh folder removed with its contents at the end.
 struct World {
     explicit World(const std::filesystem::path& dataFolder = {}) {
         engine::log::SetConsoleLevel(engine::log::Level::Error);

@@ -184,17 +184,26 @@ class TemplateParser {
             Error(where, fmt::format("{} expected", FieldCodec<V>::Kind()));
     }
 
+    // Position, rotation or scale; false for any other member.
+    bool Placement(const std::string& key, const Json& value, TransformData& t, const std::string& at) {
+        if (key == "position")
+            Read(value, t.position, at);
+        else if (key == "rotation")
+            Read(value, t.rotation, at);
+        else if (key == "scale")
+            Read(value, t.scale, at);
+        else
+            return false;
+        return true;
+    }
+
     void Transform(const Json& j, TransformData& t, bool rect, const std::string& where) {
         if (!j.is_object()) return Error(where, "an object is expected");
         t.rect = rect;
         for (const auto& [key, value] : j.items()) {
             const std::string at = Child(where, key);
-            if (key == "position")
-                Read(value, t.position, at);
-            else if (key == "rotation")
-                Read(value, t.rotation, at);
-            else if (key == "scale")
-                Read(value, t.scale, at);
+            if (Placement(key, value, t, at))
+                continue;
             else if (rect && key == "anchorMin")
                 Read(value, t.anchorMin, at);
             else if (rect && key == "anchorMax")
@@ -479,13 +488,7 @@ class TemplateParser {
                 Read(value, node.layer, at);
             else if (key == "tag")
                 Read(value, node.tag, at);
-            else if (key == "position")
-                Read(value, node.transform.position, at);
-            else if (key == "rotation")
-                Read(value, node.transform.rotation, at);
-            else if (key == "scale")
-                Read(value, node.transform.scale, at);
-            else
+            else if (!Placement(key, value, node.transform, at))
                 ChangeComponents(key, value, node, at, carried);
         }
     }
