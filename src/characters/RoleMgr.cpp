@@ -1,5 +1,7 @@
 #include "characters/RoleMgr.h"
 
+#include "characters/RoleBase.h"
+#include "core/ResourceMgr.h"
 #include "data/PatientConfig.h"
 #include "engine/base/Log.h"
 
@@ -20,4 +22,8 @@ void RoleMgr::CreateRandomOfflinePatients(int32_t count) {
 bool RoleMgr::IsHidePatient(int32_t configId) const {
     const auto row = Config::PatientConfig::getInstace().getCell(configId);
     return row && row->hide() == 1;
+}
+
+void RoleMgr::Recycle(RoleBase* role) {
+    if (role) ResourceMgr::GetInstance().Recycle(&role->gameObject(), false);
 }

@@ -42,6 +42,8 @@ class RoleMgr : public Strake::Common::Singleton<RoleMgr> {
     void CreateRandomOfflinePatients(int32_t count);
     // The patient row exists and is a rare one (hide column 1).
     bool IsHidePatient(int32_t configId) const;
+    // Returns a character's object to its pool (registration comes with the registry).
+    void Recycle(RoleBase* role);
     void Clear() {}
 
     // The patients owed to the queue.

@@ -1,6 +1,7 @@
 #include "core/GameMgr.h"
 
 #include "characters/NavMeshMgr.h"
+#include "characters/RoleData.h"
 #include "characters/RoleMgr.h"
 #include "characters/RoleTitleMgr.h"
 #include "core/CSUtils.h"
@@ -81,9 +82,10 @@ void GameMgr::CreatePromotePatient() {
         patient = roles.ClickCreatePatient();
     }
     if (!patient) return;
-    const RoleData& data = patient->GetRoleData();
+    const RoleData* data = patient->GetRoleData();
+    if (!data) return;
     QEventSystem::SendEvent(GameEvent::PromotePatient,
-                            {engine::Value(data.BelongDepartmentType), engine::Value(data.ConfigID)});
+                            {engine::Value(data->BelongDepartmentType()), engine::Value(data->ConfigID())});
 }
 
 void GameMgr::AddCureMoney(int32_t money) {

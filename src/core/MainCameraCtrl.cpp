@@ -67,7 +67,7 @@ std::optional<RoleType> CharacterKind(const engine::GameObject& obj) {
         if (const engine::Transform* parent = obj.transform().parent())
             role = parent->gameObject().GetComponent<RoleBase>();
     if (!role) return std::nullopt;
-    return role->GetRoleData().RoleType;
+    return role->RoleType();
 }
 void RegisterWithGameMgr(MainCameraCtrl& ctrl) {
     GameMgr::GetInstance().MainCameraCtrl(&ctrl);

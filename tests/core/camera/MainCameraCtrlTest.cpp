@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters/RoleBase.h"
+#include "characters/RoleData.h"
 #include "core/CoreFixture.h"
 #include "core/GameEvent.h"
 #include "core/GameMgr.h"
@@ -334,7 +335,11 @@ TEST_F(MainCameraCtrlTest, ATapPrefersCoinThenObjectThenDepartment) {
         std::vector<engine::GameObject*> made;
         for (const Stacked& s : c.objects) {
             made.push_back(&AddBox(s.name, s.layer, {0, s.height, 0}, {1, 1, 1}).gameObject());
-            if (s.character) made.back()->AddComponent<RoleBase>().GetRoleData().RoleType = *s.character;
+            if (s.character) {
+                RoleBase& role = made.back()->AddComponent<RoleBase>();
+                role.RegisterComponent();
+                role.GetRoleData()->RoleType(*s.character);
+            }
         }
         events.sent.clear();
         input.Tap(kCentre);

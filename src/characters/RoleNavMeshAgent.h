@@ -1,0 +1,106 @@
+#pragma once
+// A character's movement: configures its path-finding agent and walks it to a target through a
+// two-state machine (moving, idle). Arrival is a horizontal distance test made once per frame
+// after all objects were updated, only while a move runs; an idle character costs nothing. The
+// completion callback is told whether the character arrived, at most once per move.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "characters/FSMState.h"
+#include "characters/StateBase.h"
+#include "engine/base/Math.h"
+#include "engine/base/Ref.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Subscription.h"
+#include "engine/time/Tween.h"
+
+class StateDebug;
+
+class RoleNavMeshAgent_MovingState : public StateBase {
+  public:
+    using MoveFinishAction = std::function<void(bool arrived)>;
+
+    RoleNavMeshAgent_MovingState& SetNavMeshAgent(engine::NavMeshAgent* agent);
+    RoleNavMeshAgent_MovingState& SetTargetPos(const engine::Vector3& pos);
+    RoleNavMeshAgent_MovingState& SetIsTurn(bool turn);
+    RoleNavMeshAgent_MovingState& SetOrientation(const engine::Vector3& orientation);
+    RoleNavMeshAgent_MovingState& SetMoveFinish(MoveFinishAction finish);
+    RoleNavMeshAgent_MovingState& SetArriveDistance(float distance);
+    RoleNavMeshAgent_MovingState& SetMoveDistanceFnish(float distance);
+
+    void Enter() override;
+    void Exit() override;
+    // The arrival test at this moment.
+    bool MoveingFinish() const;
+
+  private:
+    void WhenReady(std::function<bool()> ready, std::function<void()> then);
+    void StartMove();
+    void StartMoveDistance();
+    void MoveFinish();
+    // The "report within 6 and walk on" distance.
+    bool KeepsWalking() const;
+
+    engine::Ref<engine::NavMeshAgent> navMeshAgent;
+    engine::Tween tween;
+    engine::Vector3 targetOrientation{0, 0, 1};
+    engine::Vector3 currentTargetPos{0, 0, 0};
+    float arriveDistance = -1;
+    MoveFinishAction moveFinish;
+    engine::Subscription iDisposable;
+    engine::Subscription iDisposable2;
+    bool isTurn = true;
+    float distanceFnish = -1;
+    engine::Vector3 startMovePos{0, 0, 0};
+};
+
+class RoleNavMeshAgent_IdleState : public StateBase {
+  public:
+    RoleNavMeshAgent_IdleState& SetNavMeshAgent(engine::NavMeshAgent* agent);
+    void Enter() override;
+    void Exit() override;
+
+  private:
+    engine::Ref<engine::NavMeshAgent> navMeshAgent;
+};
+
+class RoleNavMeshAgent : public engine::Component {
+  public:
+    using MoveFinishAction = RoleNavMeshAgent_MovingState::MoveFinishAction;
+
+    virtual void Init();
+    virtual void DefaultSpeedMaking();
+    virtual void SetRoleNavMeshAgent();
+    virtual void SetAreaMask();
+    // Builds the movement machine; once per object, kept across pooled lives.
+    virtual void StateInit();
+    // distanceFnish above 0: stop once that horizontal distance from the start is covered.
+    virtual void Move(const engine::Vector3& pos, const engine::Vector3& orientation, MoveFinishAction finish,
+                      bool isTurn, float arriveDistance, float distanceFnish);
+    virtual void StopMove();
+    virtual void SetRoleController();
+
+    void Recycle();
+    void SpeedUpMaking();
+    void SetSpeed(float speed);
+    void SetNoMoveParking();
+    void CopyRoleNavMeshAgent(const RoleNavMeshAgent& other);
+    void SetNavMeshAgentEnabled(bool enabled);
+    bool IsCanMovePos(const engine::Vector3& pos);
+    float GetRoleHeight() const;
+    engine::CharacterController* CharacterController() const { return characterController.Get(); }
+    engine::NavMeshAgent* NavMeshAgent() const { return navMeshAgent.Get(); }
+    FSMState* RootState() const { return rootState.get(); }
+
+  protected:
+    void OnUpdateAreaMask(int32_t key, const std::vector<engine::Value>& args);
+
+    engine::Ref<engine::CharacterController> characterController;
+    engine::Ref<engine::NavMeshAgent> navMeshAgent;
+    std::unique_ptr<FSMState> rootState;
+    engine::Ref<StateDebug> AIStateDebug;
+};
