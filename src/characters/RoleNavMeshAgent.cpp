@@ -159,6 +159,15 @@ void RoleNavMeshAgent_MovingState::Exit() {
     distanceFnish = -1;
 }
 
+void RoleNavMeshAgent_MovingState::ForgetMove() {
+    moveFinish = nullptr;
+    iDisposable.Dispose();
+    if (tween.IsActive()) tween.Kill(false);
+    tween = {};
+    arriveDistance = -1;
+    distanceFnish = -1;
+}
+
 // ---- idle state ----------------------------------------------------------------------------
 
 RoleNavMeshAgent_IdleState& RoleNavMeshAgent_IdleState::SetNavMeshAgent(engine::NavMeshAgent* agent) {
@@ -304,5 +313,9 @@ void RoleNavMeshAgent::StopMove() {
 
 void RoleNavMeshAgent::Recycle() {
     SetNavMeshAgentEnabled(false);
+    // The machine keeps its state across lives, but a walk's callback belongs to this one: a
+    // stop in the next life must not tell it.
+    if (rootState)
+        if (auto* moving = rootState->GetState<RoleNavMeshAgent_MovingState>()) moving->ForgetMove();
     QEventSystem::UnRegisterEvent(GameEvent::UpdateAreaMask, this, &RoleNavMeshAgent::OnUpdateAreaMask);
 }

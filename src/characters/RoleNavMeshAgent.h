@@ -36,6 +36,8 @@ class RoleNavMeshAgent_MovingState : public StateBase {
     void Exit() override;
     // The arrival test at this moment.
     bool MoveingFinish() const;
+    // The end of a life: the pending callback is dropped untold, the check and turn stop.
+    void ForgetMove();
 
   private:
     void WhenReady(std::function<bool()> ready, std::function<void()> then);
