@@ -42,6 +42,8 @@ class RoleMgr : public Strake::Common::Singleton<RoleMgr> {
     void CreateRandomOfflinePatients(int32_t count);
     // The patient row exists and is a rare one (hide column 1).
     bool IsHidePatient(int32_t configId) const;
+    // The doctor of one treatment device: none until characters exist.
+    RoleBase* CreateCureDoctor(DepartmentType, int32_t) { return nullptr; }
     void Clear() {}
 
     // The patients owed to the queue.
