@@ -14,10 +14,13 @@
 #include "data/FurnitureDataMgr.h"
 #include "data/GlobalConfig.h"
 #include "data/StaffConfigDataMgr.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/PowerUpMgr.h"
 #include "hospital/RegionDataMgr.h"
+#include "hospital/RegionMgr.h"
 #include "incidents/GameEventMgr.h"
 #include "localisation/LanguageMgr.h"
 #include "patients/CureDeviceQueueCtrl.h"
@@ -51,6 +54,7 @@ RoleType DefaultStaffRole(DepartmentType type) {
 
 void DepartmentDataMgr::Clear() {
     departmentTransforms.Clear();
+    departmentDeviceDataDic.Clear();
     departmentTypeCellID.Clear();
     ErrorDepartment.Clear();
 }
@@ -130,6 +134,63 @@ void DepartmentDataMgr::SetDefaultUnlockDepartment(DepartmentType departmentType
 void DepartmentDataMgr::AddDepartmentTransform(DepartmentType departmentType,
                                                engine::Transform& departmentTransform) {
     departmentTransforms[departmentType].push_back(engine::Ref<engine::Transform>(&departmentTransform));
+}
+
+void DepartmentDataMgr::InitDepartmentDeviceInfo() {
+    const FurnitureDataMgr& furniture = FurnitureDataMgr::GetInstance();
+    for (const auto& [department, rooms] : departmentTransforms) {
+        for (const int32_t furnitureType : furniture.FurnitureConfigAllTypes(department)) {
+            const FurnitureDataCell first =
+                furniture.GetDepartmentFurnitureLevelupCell(department, furnitureType, 1);
+            const std::string& model = first.model();
+            engine::Transform* found = nullptr;
+            for (const auto& room : rooms)
+                if (room && (found = room->Find(model))) break;
+            DepartmentData* record = FindDepartmentData(department);
+            if (record && !record->FurnitureData) {
+                record->FurnitureData.emplace();
+                record->UnlockCureDeviceIndex.emplace();
+                record->IsError.emplace();
+            }
+            // Free furniture is owned before the department is built.
+            if (record && first.money() <= 0.0f && !record->FurnitureData->ContainsKey(first.type())) {
+                record->FurnitureData->Set(first.type(), 1);
+                UpdateDepartmentCureDevice(department, first.type());
+            }
+            if (!found && department == DepartmentType::DeanOffice)
+                for (int32_t area = 1; area <= 4 && !found; ++area)
+                    if (engine::GameObject* pub = RegionMgr::GetInstance().GetRegionPublicObj(area))
+                        found = pub->transform().Find(model);
+            if (!found) {
+                std::string names;
+                for (const auto& room : rooms)
+                    names += (room ? room->gameObject().name() : std::string()) + " | ";
+                engine::log::Error("科室：{}未找到{}/{}", engine::ToString(department), names, model);
+                continue;
+            }
+            SetDepartmentDeviceInfo(department, first.type(), found->gameObject());
+        }
+    }
+}
+
+void DepartmentDataMgr::SetDepartmentDeviceInfo(DepartmentType departmentType, int32_t type,
+                                                engine::GameObject& obj) {
+    auto& devices = departmentDeviceDataDic[departmentType];
+    devices.emplace_back();
+    devices.back().AddDevice(departmentType, type, obj);
+}
+
+std::vector<DepartmentDeviceData>* DepartmentDataMgr::GetDepartmentDeviceData(DepartmentType departmentType) {
+    return departmentDeviceDataDic.Find(departmentType);
+}
+
+DepartmentDeviceData* DepartmentDataMgr::GetDepartmentDeviceData(DepartmentType departmentType,
+                                                                 int32_t furnitureType) {
+    auto* devices = GetDepartmentDeviceData(departmentType);
+    if (!devices) return nullptr;
+    for (DepartmentDeviceData& device : *devices)
+        if (device.DeviceType() == furnitureType) return &device;
+    return nullptr;
 }
 
 // ---- unlocking and the build timer ----

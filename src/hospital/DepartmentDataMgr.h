@@ -15,11 +15,13 @@
 #include "data/DepartmentConfig.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "hospital/DepartmentDeviceData.h"
 #include "hospital/DepartmentType.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 class DepartmentDataMgr : public Strake::Common::Singleton<DepartmentDataMgr> {
   public:
@@ -38,7 +40,10 @@ class DepartmentDataMgr : public Strake::Common::Singleton<DepartmentDataMgr> {
     void SetDefaultUnlockDepartment(DepartmentType departmentType, DepartmentData& departmentData,
                                     const std::string& departId);
     void AddDepartmentTransform(DepartmentType departmentType, engine::Transform& departmentTransform);
-    void InitDepartmentDeviceInfo() {}
+    void InitDepartmentDeviceInfo();
+    void SetDepartmentDeviceInfo(DepartmentType departmentType, int32_t type, engine::GameObject& obj);
+    std::vector<DepartmentDeviceData>* GetDepartmentDeviceData(DepartmentType departmentType);
+    DepartmentDeviceData* GetDepartmentDeviceData(DepartmentType departmentType, int32_t furnitureType);
 
     // Unlocking and the build timer.
     bool GetDepartmentUnlock(DepartmentType departmentType) const;
@@ -97,6 +102,7 @@ class DepartmentDataMgr : public Strake::Common::Singleton<DepartmentDataMgr> {
     int32_t GetDepartmentPatientsLimit(DepartmentType departmentType) const;
 
     engine::Dictionary<DepartmentType, std::vector<engine::Ref<engine::Transform>>> departmentTransforms;
+    engine::Dictionary<DepartmentType, std::vector<DepartmentDeviceData>> departmentDeviceDataDic;
     engine::Dictionary<DepartmentType, std::string> departmentTypeCellID;  // table order
     engine::Dictionary<DepartmentType, engine::HashSet<int32_t>> ErrorDepartment;
 
