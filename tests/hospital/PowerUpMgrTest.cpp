@@ -43,6 +43,25 @@ TEST_F(PowerUpMgrTest, ARecomputationAnnouncesOnlyTotalsThatMoved) {
     EXPECT_TRUE(totals.allPowerUpType.Empty());
 }
 
+// A listener that files totals under many new keys while the announcement runs.
+void GrowTheTotals(int32_t, const QEventSystem::Args&) {
+    for (int32_t key = 1000; key < 1064; ++key)
+        PowerUpMgr::GetInstance().SetDepartmentPowerUp(static_cast<DepartmentType>(key),
+                                                       PowerUpType::AddHappy, 1.0f);
+}
+
+TEST_F(PowerUpMgrTest, AListenerAddingTotalsDuringTheAnnouncementDoesNotDisturbIt) {
+    data().InitDepartmentData();
+    const int32_t type = TypeGiving(DepartmentType::Poor, PowerUpType::AddCureSpeed);
+    data().BuyDepartmentDevice(DepartmentType::Poor, type);
+    QEventSystem::RegisterEvent(GameEvent::UpdateDepartmentPowerUp, &GrowTheTotals);
+    Listen({GameEvent::UpdateDepartmentPowerUp});
+    data().BuyDepartmentDevice(DepartmentType::Poor, type);
+    ASSERT_FALSE(events.empty());
+    for (const std::string& line : events)
+        EXPECT_EQ(line.rfind("UpdateDepartmentPowerUp [Poor, ", 0), 0u) << line;
+}
+
 TEST_F(PowerUpMgrTest, FurnitureLevelsAndStaffAddUpAndBuyingAnnouncesTheChange) {
     data().InitDepartmentData();
     const DepartmentType poor = DepartmentType::Poor;
