@@ -44,6 +44,8 @@ class RoleMgr : public Strake::Common::Singleton<RoleMgr> {
     bool IsHidePatient(int32_t configId) const;
     // Returns a character's object to its pool (registration comes with the registry).
     void Recycle(RoleBase* role);
+    // The doctor of one treatment device: none until characters exist.
+    RoleBase* CreateCureDoctor(DepartmentType, int32_t) { return nullptr; }
     void Clear() {}
 
     // The patients owed to the queue.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/WallClockGuard.h"
+#include "data/DepartmentConfig.h"
 #include "data/HospitalDataConfig.h"
 #include "data/LevelConfig.h"
 #include "data/MissionsConfig.h"
@@ -151,10 +152,38 @@ void CheckDepartment(Checker& c, const std::string& name, DepartmentData& d) {
     c.AtLeast(name + ".SpeedUpTime", d.SpeedUpTime, 0, 0);
 }
 
-void CheckHospital(Checker& c, const std::string& name, HospitalData& h) {
+// Records of departments the hospital does not have are left out; a ConfigID naming another row
+// would enter that row in the collection book when the build ends.
+void CheckDepartments(Checker& c, const std::string& name, int32_t hospitalId,
+                      engine::Dictionary<DepartmentType, DepartmentData>& departments) {
+    std::vector<DepartmentType> drop;
+    for (auto& [type, department] : departments) {
+        const std::string at = name + "." + engine::ToString(type);
+        std::optional<std::string> row;
+        if (type != DepartmentType::All && type != DepartmentType::Unkown && c.limits.departmentRow)
+            row = c.limits.departmentRow(hospitalId, type);
+        const bool known = c.limits.departmentRow
+                               ? row.has_value()
+                               : type != DepartmentType::All && type != DepartmentType::Unkown;
+        if (!known) {
+            drop.push_back(type);
+            continue;
+        }
+        if (row && department.ConfigID && *department.ConfigID != *row) {
+            c.Fix(at + ".ConfigID", *department.ConfigID, *row);
+            department.ConfigID = *row;
+        }
+        CheckDepartment(c, at, department);
+    }
+    for (const DepartmentType type : drop) {
+        c.Drop(name + "." + engine::ToString(type), "is no department of this hospital");
+        departments.Remove(type);
+    }
+}
+
+void CheckHospital(Checker& c, const std::string& name, int32_t hospitalId, HospitalData& h) {
     if (h.DepartmentDataDic)
-        for (auto& [type, department] : *h.DepartmentDataDic)
-            CheckDepartment(c, name + ".DepartmentDataDic." + engine::ToString(type), department);
+        CheckDepartments(c, name + ".DepartmentDataDic", hospitalId, *h.DepartmentDataDic);
     if (h.RegionDataDic)
         for (auto& [id, region] : *h.RegionDataDic) {
             const std::string at = name + ".RegionDataDic." + std::to_string(id);
@@ -184,6 +213,11 @@ PlayerDataValidator::Limits PlayerDataValidator::Limits::FromTables() {
     };
     limits.isMission = [](const std::string& id) {
         return Config::MissionsConfig::getInstace().getCell(id) != nullptr;
+    };
+    limits.departmentRow = [](int32_t hospital, DepartmentType type) -> std::optional<std::string> {
+        for (const auto& [key, row] : Config::DepartmentConfig::getInstace().AllData)
+            if (row->hospital() == hospital && row->type() == static_cast<int32_t>(type)) return key;
+        return std::nullopt;
     };
     return limits;
 }
@@ -225,7 +259,7 @@ int PlayerDataValidator::Validate(PlayerData& data, const Limits& limits) {
         }
     if (data.HospitalAllData)
         for (auto& [id, hospital] : *data.HospitalAllData)
-            CheckHospital(c, "HospitalAllData." + std::to_string(id), hospital);
+            CheckHospital(c, "HospitalAllData." + std::to_string(id), id, hospital);
     if (limits.isHospital && !limits.isHospital(data.CurrentHospitalID)) {
         c.Fix("CurrentHospitalID", std::to_string(data.CurrentHospitalID), "1");
         data.CurrentHospitalID = 1;

@@ -4,10 +4,12 @@
 // outside the calendar) goes back to its new-record value, a level beyond the level table becomes
 // its highest level, a negative currency none, and an
 // entry that cannot stand (a mission that is not in the mission table, a furniture level below 1)
-// is left out; each is logged as a warning.
+// is left out; each is logged as a warning. A department record of a department that the hospital
+// does not have is left out, and one whose ConfigID names another row is given its own row's key.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/PlayerData.h"
@@ -19,6 +21,8 @@ class PlayerDataValidator {
         int32_t maxTreasureLevel = 1;  // the timed treasure's step count
         std::function<bool(int32_t)> isHospital;
         std::function<bool(const std::string&)> isMission;
+        // The key of the department's row in a hospital; none when the hospital has no such department.
+        std::function<std::optional<std::string>(int32_t hospital, DepartmentType)> departmentRow;
 
         // The limits of the game-data tables.
         static Limits FromTables();

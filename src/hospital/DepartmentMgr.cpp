@@ -84,3 +84,18 @@ engine::Transform* DepartmentMgr::GetDepartmentTransform(DepartmentType departme
     const engine::Ref<DepartmentBehaviour>* box = departmentBehaviours.Find(departmentType);
     return box && *box ? &(*box)->transform() : nullptr;
 }
+
+const std::vector<DepartmentType>& DepartmentMgr::GetUnlockedCureDepartmentList() {
+    if (m_unLockDepartmentCount >= 1) return m_unlockCureDepartmentList;
+    m_unlockCureDepartmentList.clear();
+    m_unLockDepartmentCount = 0;
+    const DepartmentDataMgr& data = DepartmentDataMgr::GetInstance();
+    for (const DepartmentType type : data.GetAllDepartmentTypes()) {
+        if (static_cast<int32_t>(type) < 1 || static_cast<int32_t>(type) >= 20 ||
+            !data.GetDepartmentUnlock(type))
+            continue;
+        m_unlockCureDepartmentList.push_back(type);
+        ++m_unLockDepartmentCount;
+    }
+    return m_unlockCureDepartmentList;
+}

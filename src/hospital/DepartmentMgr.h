@@ -56,6 +56,12 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
         const LockStateType* state = departmentLockStates.Find(type);
         return state ? *state : LockStateType::Lock;
     }
+    // The open treatment clinics in table order, recounted while the count is below 1.
+    const std::vector<DepartmentType>& GetUnlockedCureDepartmentList();
+    // Construction litter and the staff the table gained since a department opened come with the
+    // department scene; until then a department opens without them.
+    void CreateDepartmentTrash(DepartmentType) {}
+    void SetDefaulNewtStaff(DepartmentType) {}
     // The average cure pay of the unlocked clinics (0 while none is known).
     int32_t GetAllUnlockDepartsAverageCurePayMoney() const { return averageCurePayMoney; }
 
@@ -63,6 +69,7 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
         departmentLockStates.Clear();
         departmentBehaviours.Clear();
         departmentCureDevices.Clear();
+        m_unLockDepartmentCount = -1;
     }
 
     // The lock state of each department that has a lock board.
@@ -72,6 +79,9 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     // The treatment device object each department's scene holds.
     engine::Dictionary<DepartmentType, engine::Ref<engine::GameObject>> departmentCureDevices;
     int32_t averageCurePayMoney = 0;
+    // The number of open treatment clinics; below 1: recount on next use.
+    int32_t m_unLockDepartmentCount = -1;
+    std::vector<DepartmentType> m_unlockCureDepartmentList;
 
   private:
     engine::Dictionary<DepartmentType, Config::DepartmentConfig::CellPtr> departmentSceneInfoCells;

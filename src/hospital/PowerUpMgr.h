@@ -1,20 +1,86 @@
 #pragma once
-// The bonus totals of furniture, staff and unlocked departments, per department and for the whole
-// hospital (DepartmentType::All). Summing the bonuses comes with the hospital structure; until
-// then the totals hold nothing.
+// The bonus totals of furniture, staff and unlocked departments: one set per department key and one
+// under DepartmentType::All for the hospital-wide unlock bonuses. A rule that reads under All gets
+// the sum over every key. Totals are rebuilt from the saved record at every start, never saved.
+// Speed kinds are negative seconds; a kind id without a member (36) is summed like any other.
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/Singleton.h"
+#include "data/FurnitureDataCell.h"
+#include "data/tables/StaffConfig.h"
 #include "engine/base/Dictionary.h"
+#include "hospital/DepartmentPowerUpData.h"
 #include "hospital/DepartmentType.h"
 #include "hospital/PowerUpType.h"
 
+struct HospitalData;
+namespace Config {
+class PowerCell;
+}
+namespace engine {
+struct Sprite;
+}
+
 class PowerUpMgr : public Strake::Common::Singleton<PowerUpMgr> {
   public:
-    void Init() override {}
+    using PowerUpMap = engine::Dictionary<PowerUpType, float>;
 
-    // 0 for a kind without a total.
-    float GetDepartmentPowerUp(DepartmentType department, PowerUpType type) const;
-    void Clear() { departmentPowerUps.Clear(); }
+    void Init() override { departmentPowerUpDatas.Clear(); }
+    void Clear() {
+        departmentPowerUpDatas.Clear();
+        departmentPowerUpTypes.Clear();
+    }
 
-    engine::Dictionary<DepartmentType, engine::Dictionary<PowerUpType, float>> departmentPowerUps;
+    // Building the totals.
+    DepartmentPowerUpData& GetDepartmentPowerUpData(DepartmentType departmentType);
+    void InitDepartmentPowerUpType(DepartmentType departmentType);
+    void InitDepartmentPowerUpTypes(const std::vector<DepartmentType>& departmentTypes);
+    void AddDepartmentUnLockPowerUp(DepartmentType departmentType);
+    void UpdataDepartmentPowerUpDatas(DepartmentType departmentType);
+    void AddStaffPowerUp(DepartmentType departmentType, int32_t id);
+    void SetDepartmentPowerUp(DepartmentType departmentType, PowerUpType powerUpType, float buff);
+    HospitalData& HospitalAllData() const;
+
+    // Reading the totals; 0 for a key or kind without one.
+    float GetPowerUp(DepartmentType departmentType, PowerUpType powerUpType) const;
+    float GetDepartmentPowerUp(DepartmentType departmentType, PowerUpType powerUpType) const;
+    static PowerUpType GetShowPowerUpType(PowerUpType powerUpType);
+    float GetShowPowerUp(DepartmentType departmentType, PowerUpType powerUpType) const;
+    float GetDepartmentPowerUpShowData(DepartmentType departmentType, PowerUpType powerUpType) const;
+    std::vector<PowerUpData> GetDepartmentAllPowerUp(DepartmentType departmentType) const;
+    float GetAllDepartmentPowerUpType(PowerUpType powerUpType) const;
+
+    // Previews for the pages.
+    std::vector<PowerUpData> GetFurniturePowerUp(DepartmentType departmentType, int32_t type, bool nextLevel,
+                                                 bool onlyNextLevel) const;
+    std::vector<PowerUpData> GetFurnitureOnlyNextLevelPowerUp(DepartmentType departmentType,
+                                                              int32_t type) const {
+        return GetFurniturePowerUp(departmentType, type, true, true);
+    }
+    std::vector<PowerUpData> GetStaffPowerUpData(DepartmentType departmentType, int32_t staffID,
+                                                 bool nextLevel, bool onlyNextLevel) const;
+    std::vector<PowerUpData> GetStaffOnlyNextLevelPowerUp(DepartmentType departmentType,
+                                                          int32_t staffID) const {
+        return GetStaffPowerUpData(departmentType, staffID, true, true);
+    }
+    static PowerUpMap& AddPowerUpDataDic(const FurnitureDataCell& cell, PowerUpMap& dataList);
+    static PowerUpMap& AddPowerUpDataDic(const Config::StaffCell* cell, PowerUpMap& dataDic);
+    static PowerUpMap& AddPowerUpData(PowerUpMap& dataList, PowerUpType type, float num);
+    static std::vector<PowerUpData> PowerUpDataDicToList(const PowerUpMap* powerUpData);
+
+    // Display.
+    static std::shared_ptr<const Config::PowerCell> GetPowerUpConfigCell(PowerUpType type);
+    static std::string GetPowerUpDesc(PowerUpType type);
+    static const engine::Sprite* GetPowerUpIcon(PowerUpType type);
+    static const engine::Sprite* GetPowerUpMiniIcon(PowerUpType type);
+    static std::string GetPowerUpUnitName(PowerUpType type);
+    static float GetShowNextAddUp(PowerUpType powerUpType, float num);
+    static float GetDisplayPowerUpNum(PowerUpType type, float num);
+    static int32_t GetDefaultPowerUpNum(DepartmentType departType, PowerUpType powerUpType);
+
+    engine::Dictionary<DepartmentType, DepartmentPowerUpData> departmentPowerUpDatas;
+    engine::Dictionary<DepartmentType, engine::HashSet<PowerUpType>> departmentPowerUpTypes;
 };

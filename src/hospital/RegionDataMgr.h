@@ -2,8 +2,11 @@
 // The saved records of the hospital areas.
 
 #include <cstdint>
+#include <vector>
 
 #include "core/Singleton.h"
+#include "engine/base/Dictionary.h"
+#include "hospital/DepartmentType.h"
 
 class RegionDataMgr : public Strake::Common::Singleton<RegionDataMgr> {
   public:
@@ -12,4 +15,11 @@ class RegionDataMgr : public Strake::Common::Singleton<RegionDataMgr> {
     void InitRegionData() {}
     // The area's saved record says it is open.
     bool IsUnlock(int32_t regionID) const;
+    // Files a department under its area; the department data manager does so for every row at start-up.
+    void AddRegionDepartmentType(int32_t regionID, DepartmentType departmentType) {
+        regionDepartmentTypes[regionID].push_back(departmentType);
+    }
+    void Clear() { regionDepartmentTypes.Clear(); }
+
+    engine::Dictionary<int32_t, std::vector<DepartmentType>> regionDepartmentTypes;
 };

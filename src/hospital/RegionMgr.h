@@ -7,6 +7,9 @@
 #include "core/Singleton.h"
 
 class RegionLock;
+namespace engine {
+class GameObject;
+}
 
 class RegionMgr : public Strake::Common::Singleton<RegionMgr> {
   public:
@@ -19,5 +22,7 @@ class RegionMgr : public Strake::Common::Singleton<RegionMgr> {
     int32_t GetRegionState(int32_t) const { return 0; }
     // Logs the tapped lock: the area pages come with the hospital structure.
     void ShowRegionClickPopup(RegionLock& lock);
+    // The area's shared scene object; none while the scene places no areas.
+    engine::GameObject* GetRegionPublicObj(int32_t) const { return nullptr; }
     void Clear() {}
 };

@@ -2,6 +2,7 @@
 // The collection book of patients, departments and staff.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -12,6 +13,10 @@ class IllustrateMgr : public Strake::Common::Singleton<IllustrateMgr> {
 
     // The patient ids newly entered in the book: nothing is collected yet.
     const std::vector<int32_t>& NewIllustrateIdList() const { return newIllustrateIdList; }
+
+    // Entering a department or staff row in the book comes with the book; until then it keeps nothing.
+    void AddIllustrate(int32_t) {}
+    void AddIllustrate(const std::string&) {}
 
   private:
     std::vector<int32_t> newIllustrateIdList;

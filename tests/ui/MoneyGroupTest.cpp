@@ -345,7 +345,8 @@ TEST_F(MoneyGroupTest, ArrivalIntervalFromThePosterTimeBonusAutoClickAndTheLitte
     EXPECT_FLOAT_EQ(timer.Period(), 7.0f);
 
     float bonus = 2.0f;
-    PowerUpMgr::GetInstance().departmentPowerUps[DepartmentType::All][PowerUpType::AddRoleSpeed] = bonus;
+    PowerUpMgr& powerUps = PowerUpMgr::GetInstance();
+    powerUps.SetDepartmentPowerUp(DepartmentType::All, PowerUpType::AddRoleSpeed, bonus);
     QEventSystem::SendEvent(GameEvent::UpdateDepartmentPowerUp,
                             {Value(DepartmentType::All), Value(PowerUpType::AddHappy), Value(1.0f)});
     EXPECT_FLOAT_EQ(timer.Period(), 7.0f) << "another kind of bonus changes nothing";
@@ -353,11 +354,11 @@ TEST_F(MoneyGroupTest, ArrivalIntervalFromThePosterTimeBonusAutoClickAndTheLitte
                             {Value(DepartmentType::All), Value(PowerUpType::AddRoleSpeed), Value(bonus)});
     EXPECT_FLOAT_EQ(timer.Period(), 9.0f);
     bonus = -3.0f;
-    PowerUpMgr::GetInstance().departmentPowerUps[DepartmentType::All][PowerUpType::AddRoleSpeed] = bonus;
+    powerUps.SetDepartmentPowerUp(DepartmentType::All, PowerUpType::AddRoleSpeed, bonus - 2.0f);
     QEventSystem::SendEvent(GameEvent::UpdateAutoCreateRole);
     EXPECT_FLOAT_EQ(timer.Period(), 4.0f) << "the bonus is added with its sign";
 
-    PowerUpMgr::GetInstance().departmentPowerUps.Clear();
+    powerUps.Clear();
     PlayerMgr::GetInstance().AddAutoClick(5.0f);
     bar.UpdateAutoCreateRoleInterval();
     EXPECT_FLOAT_EQ(timer.Period(), 3.5f);

@@ -335,14 +335,14 @@ TEST_F(SpeakerTest, HospitalChecksRaiseTheirMessageFromTheThreshold) {
 }
 
 TEST_F(SpeakerTest, UnlockCheckNamesTheFirstLockedDepartment) {
-    hospital.canUnlock = {DepartmentType::Phone, DepartmentType::OCD};
-    auto& departments = PlayerMgr::GetInstance().CurrentHospitalData().DepartmentDataDic;
-    departments.emplace();
-    for (DepartmentType t : {DepartmentType::Poor, DepartmentType::OCD, DepartmentType::Phone})
-        (*departments)[t].UnLock = t == DepartmentType::Poor;
+    hospital.canUnlock = {DepartmentType::BigHead, DepartmentType::Frog};
+    DepartmentDataMgr::GetInstance().InitDepartmentData();  // the free departments open
+    PlayerMgr::GetInstance().CurrentHospitalData().DepartmentDataDic->Find(DepartmentType::Poor)->UnLock =
+        true;
     StepSeconds(3.0);  // one cycle, inside the first pause: the message is queued
     ASSERT_EQ(Kinds(mgr().MsgQueue()), std::vector{SpeakerMsgType::UnlockDepart});
-    EXPECT_EQ(mgr().MsgQueue().front().param.AsEnum<DepartmentType>(), DepartmentType::OCD);
+    EXPECT_EQ(mgr().MsgQueue().front().param.AsEnum<DepartmentType>(), DepartmentType::BigHead)
+        << "the first locked department in table order";
 }
 
 // ---- cool-downs ----------------------------------------------------------------------------------------

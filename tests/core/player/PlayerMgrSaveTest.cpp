@@ -12,6 +12,7 @@
 #include "engine/platform/StorePaths.h"
 #include "engine/platform/TempFolder.h"
 #include "engine/scene/Time.h"
+#include "hospital/DepartmentDataMgr.h"
 #include "progression/TrophyMgr.h"
 
 namespace {
@@ -318,6 +319,7 @@ TEST_F(PlayerSaveTest, MissingTrophyMapIsSeededFromHistory) {
         R"({"trophy":null,"achieve":{"allAchieve":{"CurePatient":12,"Slot":3,"UpgradeFurniture":4},)"
         R"("departCure":{"Poor":7}},)"
         R"("HospitalAllData":{"1":{"DepartmentDataDic":{"Poor":{"UnLock":true}}}}})");
+    DepartmentDataMgr::GetInstance().InitDepartmentData();  // the departments of the hospital
     auto& trophies = player().GetTrophyData();
     EXPECT_EQ(trophies["100_-1"].count, 12);
     EXPECT_EQ(trophies["100_1"].count, 7);

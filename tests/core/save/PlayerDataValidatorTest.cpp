@@ -31,6 +31,9 @@ TEST_F(PlayerDataValidatorTest, EveryCheckPutsItsMemberRight) {
         std::to_string((engine::DateTime::Now() + engine::TimeSpan(2, 0, 0, 0)).Ticks());
     const std::string department = R"({"HospitalAllData":{"1":{"DepartmentDataDic":{"Poor":)";
     const std::string hospital = R"({"HospitalAllData":{"1":)";
+    const std::string newDepartment =
+        R"({"ConfigID":null,"FurnitureData":null,"UnLock":false,"IsError":null,"RoleDic":null,)"
+        R"("UnlockCureDeviceIndex":null,"StartUnLockTime":0,"UnLockTime":0,"SpeedUpTime":0})";
     const std::vector<Case> cases = {
         {R"({"playerLv":0})", "/playerLv", "1", "playerLv = 0"},
         {R"({"playerLv":101})", "/playerLv", "100", "playerLv = 101"},
@@ -104,6 +107,21 @@ TEST_F(PlayerDataValidatorTest, EveryCheckPutsItsMemberRight) {
          "/HospitalAllData/1/DepartmentDataDic/Poor/UnLockTime", "0", "Poor.UnLockTime"},
         {department + R"({"SpeedUpTime":-1}}}}})", "/HospitalAllData/1/DepartmentDataDic/Poor/SpeedUpTime",
          "0", "Poor.SpeedUpTime = -1"},
+        {department + R"({"ConfigID":"1000"}}}}})", "/HospitalAllData/1/DepartmentDataDic/Poor/ConfigID",
+         R"("1000")", nullptr},
+        {department + R"({"ConfigID":"1003"}}}}})", "/HospitalAllData/1/DepartmentDataDic/Poor/ConfigID",
+         R"("1000")", "Poor.ConfigID = 1003"},
+        {department + R"({"ConfigID":null}}}}})", "/HospitalAllData/1/DepartmentDataDic/Poor/ConfigID",
+         "null", nullptr},
+        // Departments the hospital does not have: the whole-hospital key, none, another hospital's.
+        {hospital + R"({"DepartmentDataDic":{"All":{"UnLock":true},"Poor":{}}}}})",
+         "/HospitalAllData/1/DepartmentDataDic", R"({"Poor":)" + newDepartment + "}",
+         "DepartmentDataDic.All is no department"},
+        {hospital + R"({"DepartmentDataDic":{"Unkown":{},"Phone":{},"GreenHat":{}}}}})",
+         "/HospitalAllData/1/DepartmentDataDic", "{}", "DepartmentDataDic.GreenHat is no department"},
+        {R"({"HospitalAllData":{"2":{"DepartmentDataDic":{"Phone":{},"Poor":{}}}}})",
+         "/HospitalAllData/2/DepartmentDataDic", R"({"Phone":)" + newDepartment + "}",
+         "HospitalAllData.2.DepartmentDataDic.Poor is no department"},
         {hospital + R"({"RegionDataDic":{"2":{"StartUnLockTime":-1}}}}})",
          "/HospitalAllData/1/RegionDataDic/2/StartUnLockTime", "0", "RegionDataDic.2.StartUnLockTime = -1"},
         {hospital + R"({"RegionDataDic":{"2":{"UnLockTime":-1}}}}})",
