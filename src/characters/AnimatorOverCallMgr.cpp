@@ -124,7 +124,8 @@ bool AnimatorOverCall::ReceiveMessage(std::string_view name, const std::vector<e
 }
 
 void AnimatorOverCall::OnDestroy() {
-    AnimatorOverCallMgr::I().RemoveHandleEvent(InstanceID());
+    // Objects destroyed after the managers were reset (tear-down) have nothing to remove.
+    if (AnimatorOverCallMgr::HasInstance()) AnimatorOverCallMgr::I().RemoveHandleEvent(InstanceID());
 }
 
 // ---- parameter writes ------------------------------------------------------------------------

@@ -30,6 +30,7 @@ class AnimatorOverCallMgr {
     };
 
     static AnimatorOverCallMgr& I();
+    static bool HasInstance() { return instance != nullptr; }
 
     // The object's only pending listener from now on; none drops the pending one.
     void AddListener(engine::Animator& animation, OverCall call);

@@ -7,7 +7,10 @@
 #include "characters/CharacterFixture.h"
 #include "characters/FSMState.h"
 #include "characters/StateDebug.h"
+#include "core/GameMgr.h"
+#include "core/MainCameraCtrl.h"
 #include "core/PoolMgr.h"
+#include "engine/assets/Pools.h"
 #include "engine/physics/LayerMask.h"
 
 namespace {
@@ -158,6 +161,27 @@ TEST_F(CharacterTest, RecycleEndsTheLifeAndNothingOfItReachesTheNext) {
     EXPECT_EQ(&again, &role) << "the pool hands the same object out again";
     StepFrames(2);
     EXPECT_EQ(entered, 0) << "the last life's pending Enter never runs";
+}
+
+TEST_F(CharacterTest, ACharacterTheCameraFollowsLeavesTheRegistryTwoSecondsLater) {
+    RoleBase& role = Spawn(1);
+    engine::GameObject& cameraObj = engine::GameObject::Create("MainCamera");
+    MainCameraCtrl& camera = cameraObj.AddComponent<MainCameraCtrl>();
+    GameMgr::GetInstance().MainCameraCtrl(&camera);
+    camera.CameraLookAtTransform(&role.transform());
+    role.GetAnimator()->SetStage(RoleAnimatorState::Ani_Talk);
+    role.Recycle();
+
+    engine::GameObject& obj = role.gameObject();
+    EXPECT_FALSE(obj.activeSelf()) << "hidden at once";
+    EXPECT_EQ(role.GetAnimator()->RoleAnimatorState(), RoleAnimatorState::Ani_Idle);
+    EXPECT_FALSE(role.GetNavMeshAgent()->NavMeshAgent()->enabled());
+    engine::Pools& pools = engine::Engine::Current().Service<engine::Pools>();
+    EXPECT_TRUE(pools.IsSpawned(obj)) << "still out of its pool";
+    StepSeconds(1.9);
+    EXPECT_TRUE(pools.IsSpawned(obj));
+    StepSeconds(0.2);
+    EXPECT_FALSE(pools.IsSpawned(obj)) << "back in its pool 2 s later";
 }
 
 }  // namespace
