@@ -13,6 +13,7 @@
 #include "hospital/LockStateType.h"
 
 class DepartmentBehaviour;
+class DepartmentTransformMono;
 
 namespace engine {
 class GameObject;
@@ -41,6 +42,10 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     void ShowDepartmentClickPopup(engine::GameObject& obj, DepartmentType type);
     // The transform of the department's click box; none without one.
     engine::Transform* GetDepartmentTransform(DepartmentType departmentType) const;
+    // The department's scene root (its room model); none when the scene has none.
+    engine::GameObject* GetDepartmentByType(DepartmentType departmentType) const;
+    // Files a department's scene root; a second root for the same department is refused.
+    void AddDepartmentMono(DepartmentTransformMono& mono);
     // Pooled copies of the department's treatment devices, the caller's to give back: a copy of the
     // device object the department's scene holds; none without one (the device rows of the
     // department table come with the hospital structure).
@@ -63,6 +68,7 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
         departmentLockStates.Clear();
         departmentBehaviours.Clear();
         departmentCureDevices.Clear();
+        departmentTransformDic.Clear();
     }
 
     // The lock state of each department that has a lock board.
@@ -71,6 +77,8 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     engine::Dictionary<DepartmentType, engine::Ref<DepartmentBehaviour>> departmentBehaviours;
     // The treatment device object each department's scene holds.
     engine::Dictionary<DepartmentType, engine::Ref<engine::GameObject>> departmentCureDevices;
+    // The scene root of each department, filed by the root itself when it is created.
+    engine::Dictionary<DepartmentType, engine::Ref<DepartmentTransformMono>> departmentTransformDic;
     int32_t averageCurePayMoney = 0;
 
   private:

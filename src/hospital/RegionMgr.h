@@ -7,6 +7,11 @@
 #include "core/Singleton.h"
 
 class RegionLock;
+class RoleEventBehaviour;
+
+namespace engine {
+class GameObject;
+}
 
 class RegionMgr : public Strake::Common::Singleton<RegionMgr> {
   public:
@@ -19,5 +24,10 @@ class RegionMgr : public Strake::Common::Singleton<RegionMgr> {
     int32_t GetRegionState(int32_t) const { return 0; }
     // Logs the tapped lock: the area pages come with the hospital structure.
     void ShowRegionClickPopup(RegionLock& lock);
+    // The area's object and its public object (shared rooms); none until the areas are placed.
+    engine::GameObject* GetRegionObj(int32_t) const { return nullptr; }
+    engine::GameObject* GetRegionPublicObj(int32_t) const { return nullptr; }
+    // A construction worker's or excavator's spot, handed over by the scene-point registry.
+    void AddBuildingWorkerEventBehaviour(RoleEventBehaviour&) {}
     void Clear() {}
 };
