@@ -14,6 +14,7 @@
 
 class DepartmentBehaviour;
 class DepartmentTransformMono;
+class RoleEventBehaviour;
 
 namespace engine {
 class GameObject;
@@ -46,6 +47,9 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     engine::GameObject* GetDepartmentByType(DepartmentType departmentType) const;
     // Files a department's scene root; a second root for the same department is refused.
     void AddDepartmentMono(DepartmentTransformMono& mono);
+    // A department's litter spot, handed over by the scene-point registry; litter comes with the
+    // incidents, so it is not kept yet.
+    void RegisterDepartmentTrash(RoleEventBehaviour&) {}
     // Pooled copies of the department's treatment devices, the caller's to give back: a copy of the
     // device object the department's scene holds; none without one (the device rows of the
     // department table come with the hospital structure).
