@@ -277,6 +277,16 @@ TEST_F(PointsTest, ASecondPointForTheSameKeyStopsTheFilling) {
     EXPECT_EQ(target.GetSceneEventPos(Kind::stroll), nullptr);
 }
 
+TEST_F(PointsTest, AKindOutOfRangeStopsTheFilling) {
+    Add({.kind = Kind::stroll});
+    Add({.kind = static_cast<Kind>(76)});
+    Add({.kind = Kind::birth});
+    ExpectError("kind 76 is out of range");
+    GameSceneEventTarget& target = Fill();
+    EXPECT_NE(target.GetSceneEventPos(Kind::stroll), nullptr);
+    EXPECT_EQ(target.GetSceneEventPos(Kind::birth), nullptr);
+}
+
 TEST_F(PointsTest, VendingMachineWithTheShortestLineUpToThree) {
     RoleEventBehaviour& locked = Add({.kind = Kind::buyCoke, .usable = false});
     RoleEventBehaviour& a = Add({Kind::buyCoke});
