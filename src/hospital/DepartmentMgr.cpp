@@ -34,6 +34,21 @@ Config::DepartmentConfig::CellPtr DepartmentMgr::GetDepartmentSceneInfoCell(
     return nullptr;
 }
 
+engine::GameObject* DepartmentMgr::GetDepartmentByType(DepartmentType departmentType) const {
+    const engine::Ref<DepartmentTransformMono>* root = departmentTransformDic.Find(departmentType);
+    return root && *root ? &(*root)->gameObject() : nullptr;
+}
+
+void DepartmentMgr::AddDepartmentMono(DepartmentTransformMono& mono) {
+    engine::Ref<DepartmentTransformMono>* filed = departmentTransformDic.Find(mono.MDepartmentType);
+    if (filed && *filed && filed->Get() != &mono) {
+        engine::log::Error("a second scene root for {}: {}", engine::ToString(mono.MDepartmentType),
+                           mono.gameObject().name());
+        return;
+    }
+    departmentTransformDic[mono.MDepartmentType] = engine::Ref<DepartmentTransformMono>(mono);
+}
+
 namespace {
 // The current hospital's departments, when the record holds any (looked up, never created).
 const engine::Dictionary<DepartmentType, DepartmentData>* CurrentDepartments() {
@@ -84,19 +99,4 @@ std::vector<engine::GameObject*> DepartmentMgr::CreateDepartmentCureDevice(
 engine::Transform* DepartmentMgr::GetDepartmentTransform(DepartmentType departmentType) const {
     const engine::Ref<DepartmentBehaviour>* box = departmentBehaviours.Find(departmentType);
     return box && *box ? &(*box)->transform() : nullptr;
-}
-
-engine::GameObject* DepartmentMgr::GetDepartmentByType(DepartmentType departmentType) const {
-    const engine::Ref<DepartmentTransformMono>* root = departmentTransformDic.Find(departmentType);
-    return root && *root ? &(*root)->gameObject() : nullptr;
-}
-
-void DepartmentMgr::AddDepartmentMono(DepartmentTransformMono& mono) {
-    engine::Ref<DepartmentTransformMono>* filed = departmentTransformDic.Find(mono.MDepartmentType);
-    if (filed && *filed && filed->Get() != &mono) {
-        engine::log::Error("a second scene root for {}: {}", engine::ToString(mono.MDepartmentType),
-                           mono.gameObject().name());
-        return;
-    }
-    departmentTransformDic[mono.MDepartmentType] = engine::Ref<DepartmentTransformMono>(mono);
 }

@@ -69,20 +69,20 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     int32_t GetAllUnlockDepartsAverageCurePayMoney() const { return averageCurePayMoney; }
 
     void Clear() {
+        departmentTransformDic.Clear();
         departmentLockStates.Clear();
         departmentBehaviours.Clear();
         departmentCureDevices.Clear();
-        departmentTransformDic.Clear();
     }
 
+    // The scene root of each department, filed by the root itself when it is created.
+    engine::Dictionary<DepartmentType, engine::Ref<DepartmentTransformMono>> departmentTransformDic;
     // The lock state of each department that has a lock board.
     engine::Dictionary<DepartmentType, LockStateType> departmentLockStates;
     // The click box of each department in the scene.
     engine::Dictionary<DepartmentType, engine::Ref<DepartmentBehaviour>> departmentBehaviours;
     // The treatment device object each department's scene holds.
     engine::Dictionary<DepartmentType, engine::Ref<engine::GameObject>> departmentCureDevices;
-    // The scene root of each department, filed by the root itself when it is created.
-    engine::Dictionary<DepartmentType, engine::Ref<DepartmentTransformMono>> departmentTransformDic;
     int32_t averageCurePayMoney = 0;
 
   private:

@@ -4,11 +4,10 @@
 
 #include <cstdint>
 
+#include "characters/RoleEventBehaviour.h"
 #include "core/Singleton.h"
 
 class RegionLock;
-class RoleEventBehaviour;
-
 namespace engine {
 class GameObject;
 }
@@ -18,16 +17,18 @@ class RegionMgr : public Strake::Common::Singleton<RegionMgr> {
     void Init() override {}
 
     void InitRegionState() {}
+    // The area's scene object; none while the scene places no areas.
+    engine::GameObject* GetRegionObj(int32_t) const { return nullptr; }
+    // A construction worker's or excavator's spot, handed over by the scene-point registry.
+    void AddBuildingWorkerEventBehaviour(RoleEventBehaviour&) {}
+
     // The areas placed in the scene.
     int32_t GetRegionCount() const { return 0; }
     // A RegionState value; Lock for every area for now.
     int32_t GetRegionState(int32_t) const { return 0; }
     // Logs the tapped lock: the area pages come with the hospital structure.
     void ShowRegionClickPopup(RegionLock& lock);
-    // The area's object and its public object (shared rooms); none until the areas are placed.
-    engine::GameObject* GetRegionObj(int32_t) const { return nullptr; }
+    // The area's shared scene object; none while the scene places no areas.
     engine::GameObject* GetRegionPublicObj(int32_t) const { return nullptr; }
-    // A construction worker's or excavator's spot, handed over by the scene-point registry.
-    void AddBuildingWorkerEventBehaviour(RoleEventBehaviour&) {}
     void Clear() {}
 };

@@ -1,6 +1,7 @@
 #pragma once
-// The treatment devices of each department that patients take in turn. The devices come with the
-// patients; until then no department has an unlocked device, unless a department is marked busy.
+// The free and busy treatment devices of each clinic. The device queues come with the patients;
+// until then a newly owned device is noted by the department record alone, and no department has
+// an unlocked device unless a department is marked.
 
 #include "core/Singleton.h"
 #include "engine/base/Dictionary.h"
@@ -9,6 +10,8 @@
 class CureDeviceQueueCtrl : public Strake::Common::Singleton<CureDeviceQueueCtrl> {
   public:
     void Init() override {}
+
+    static void UpdateCanUseCureDevice(DepartmentType) {}
 
     // A free working device, or no unlocked device at all.
     bool IsHaveCanUseCureDevice(DepartmentType type) const {
