@@ -23,7 +23,7 @@ namespace {
 using engine::GameObject;
 using Kind = SceneEventType;
 
-struct Spec {
+struct Placed {
     Kind kind;
     DepartmentType department = DepartmentType::Poor;
     int32_t index = 0;
@@ -43,7 +43,7 @@ class PointsTest : public testing_support::EngineTest {
         GameObject::Create("Locked", &root->transform()).SetActive(false);
     }
 
-    RoleEventBehaviour& Add(const Spec& s, GameObject* parent = nullptr) {
+    RoleEventBehaviour& Add(const Placed& s, GameObject* parent = nullptr) {
         GameObject& go =
             GameObject::Create("P" + std::to_string(++made), &(parent ? *parent : *root).transform());
         auto& p = go.AddComponent<RoleEventBehaviour>();
@@ -55,7 +55,7 @@ class PointsTest : public testing_support::EngineTest {
         if (!s.usable) p.unLockObjName = "Locked";
         return p;
     }
-    std::vector<RoleEventBehaviour*> AddMany(int n, const Spec& s) {
+    std::vector<RoleEventBehaviour*> AddMany(int n, const Placed& s) {
         std::vector<RoleEventBehaviour*> out;
         for (int i = 0; i < n; ++i)
             out.push_back(&Add(s));
