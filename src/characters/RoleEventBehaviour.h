@@ -9,6 +9,7 @@
 #include "characters/RoleSex.h"
 #include "characters/RoleType.h"
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
 #include "hospital/DepartmentErrorEffectType.h"
 #include "hospital/DepartmentType.h"
@@ -20,6 +21,9 @@ class RoleEventBehaviour : public engine::Component {
 
     // Where the point stood when it was created; later moves of its object are not followed.
     void Awake() override;
+    // A second after the first frame the point looks for its unlock object once, so that a
+    // missing one shows in the log early rather than on the first character's visit.
+    void Start() override;
 
     const engine::Vector3& Pos() const { return pos; }
     const engine::Vector3& Orientation() const { return orientation; }
@@ -35,6 +39,13 @@ class RoleEventBehaviour : public engine::Component {
     const std::string& UnLockObjName() const { return unLockObjName; }
     int32_t Region() const { return region; }
 
+    // Usable: the unlock object, when one is named and found, is active; else the area's object
+    // is active (no area: always). Usable is not free: the registry's pools keep who holds it.
+    bool IsCanUseEvent();
+    // The object named by unLockObjName below the point's department (for the dean's office also
+    // below its area's public object); remembered once found, looked for again until then.
+    engine::GameObject* GetUnLockObj();
+
     float Radius = 0.7f;
     SceneEventType sceneEventType = SceneEventType::birth;
     DepartmentType departmentType = DepartmentType::Unkown;
@@ -46,6 +57,9 @@ class RoleEventBehaviour : public engine::Component {
     int32_t region = 0;
 
   private:
+    std::string WhereInScene() const;
+
+    engine::Ref<engine::GameObject> unLockObj;
     engine::Vector3 pos{0, 0, 0};
     engine::Vector3 orientation{0, 0, 1};
     engine::Vector3 orientationLeft{-1, 0, 0};

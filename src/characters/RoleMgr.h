@@ -38,6 +38,9 @@ class RoleMgr : public Strake::Common::Singleton<RoleMgr> {
     void AddPatientQueueNum() { ++QueuePatientNum; }
     // An empty operation: an item of this kind brings no patient.
     void CreateVIPPatient() {}
+    // Someone joined the department's desk line: its staff are called to work (index -1: a plain
+    // desk). No staff yet.
+    void DepartmentQueueCallNurseOrDoctor(DepartmentType, int32_t) {}
     // Creates no patient and has no lasting effect; the request is logged.
     void CreateRandomOfflinePatients(int32_t count);
     // The patient row exists and is a rare one (hide column 1).

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "hospital/DepartmentBehaviour.h"
 #include "hospital/DepartmentDataMgr.h"
+#include "hospital/DepartmentTransformMono.h"
 
 void DepartmentMgr::Init() {
     InitDepartmentTransform();
@@ -31,6 +32,21 @@ Config::DepartmentConfig::CellPtr DepartmentMgr::GetDepartmentSceneInfoCell(
     if (const auto* row = departmentSceneInfoCells.Find(departmentType)) return *row;
     engine::log::Error("{}", engine::ToString(departmentType));
     return nullptr;
+}
+
+engine::GameObject* DepartmentMgr::GetDepartmentByType(DepartmentType departmentType) const {
+    const engine::Ref<DepartmentTransformMono>* root = departmentTransformDic.Find(departmentType);
+    return root && *root ? &(*root)->gameObject() : nullptr;
+}
+
+void DepartmentMgr::AddDepartmentMono(DepartmentTransformMono& mono) {
+    engine::Ref<DepartmentTransformMono>* filed = departmentTransformDic.Find(mono.MDepartmentType);
+    if (filed && *filed && filed->Get() != &mono) {
+        engine::log::Error("a second scene root for {}: {}", engine::ToString(mono.MDepartmentType),
+                           mono.gameObject().name());
+        return;
+    }
+    departmentTransformDic[mono.MDepartmentType] = engine::Ref<DepartmentTransformMono>(mono);
 }
 
 namespace {

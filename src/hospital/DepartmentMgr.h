@@ -13,6 +13,8 @@
 #include "hospital/LockStateType.h"
 
 class DepartmentBehaviour;
+class DepartmentTransformMono;
+class RoleEventBehaviour;
 
 namespace engine {
 class GameObject;
@@ -41,6 +43,13 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     void ShowDepartmentClickPopup(engine::GameObject& obj, DepartmentType type);
     // The transform of the department's click box; none without one.
     engine::Transform* GetDepartmentTransform(DepartmentType departmentType) const;
+    // The department's scene root (its room model); none when the scene has none.
+    engine::GameObject* GetDepartmentByType(DepartmentType departmentType) const;
+    // Files a department's scene root; a second root for the same department is refused.
+    void AddDepartmentMono(DepartmentTransformMono& mono);
+    // A department's litter spot, handed over by the scene-point registry; litter comes with the
+    // incidents, so it is not kept yet.
+    void RegisterDepartmentTrash(RoleEventBehaviour&) {}
     // Pooled copies of the department's treatment devices, the caller's to give back: a copy of the
     // device object the department's scene holds; none without one (the device rows of the
     // department table come with the hospital structure).
@@ -66,12 +75,15 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     int32_t GetAllUnlockDepartsAverageCurePayMoney() const { return averageCurePayMoney; }
 
     void Clear() {
+        departmentTransformDic.Clear();
         departmentLockStates.Clear();
         departmentBehaviours.Clear();
         departmentCureDevices.Clear();
         m_unLockDepartmentCount = -1;
     }
 
+    // The scene root of each department, filed by the root itself when it is created.
+    engine::Dictionary<DepartmentType, engine::Ref<DepartmentTransformMono>> departmentTransformDic;
     // The lock state of each department that has a lock board.
     engine::Dictionary<DepartmentType, LockStateType> departmentLockStates;
     // The click box of each department in the scene.

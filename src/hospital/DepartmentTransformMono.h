@@ -7,5 +7,9 @@
 
 class DepartmentTransformMono : public engine::Component {
   public:
+    // Files the room with the department manager (a room whose department is not set yet waits
+    // for the department set-up).
+    void Awake() override;
+
     DepartmentType MDepartmentType = DepartmentType::Unkown;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "characters/RoleEventBehaviour.h"
 #include "core/Singleton.h"
 
 class RegionLock;
@@ -16,6 +17,11 @@ class RegionMgr : public Strake::Common::Singleton<RegionMgr> {
     void Init() override {}
 
     void InitRegionState() {}
+    // The area's scene object; none while the scene places no areas.
+    engine::GameObject* GetRegionObj(int32_t) const { return nullptr; }
+    // A construction worker's or excavator's spot, handed over by the scene-point registry.
+    void AddBuildingWorkerEventBehaviour(RoleEventBehaviour&) {}
+
     // The areas placed in the scene.
     int32_t GetRegionCount() const { return 0; }
     // A RegionState value; Lock for every area for now.

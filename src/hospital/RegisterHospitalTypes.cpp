@@ -7,6 +7,7 @@
 #include "hospital/DepartmentNameLabel.h"
 #include "hospital/DepartmentTransformMono.h"
 #include "hospital/DoorCtrl.h"
+#include "hospital/GameSceneEventTarget.h"
 #include "hospital/RegionLock.h"
 
 void RegisterHospitalTypes() {
@@ -14,6 +15,7 @@ void RegisterHospitalTypes() {
     using engine::Fields;
     // The points belong to the characters; the scene that holds them is the hospital's.
     RoleEventBehaviour::RegisterComponentType();
+    GameSceneEventTarget::RegisterComponentType();
     ComponentTypes::Register<DepartmentBehaviour>("DepartmentBehaviour", [](Fields<DepartmentBehaviour>& f) {
         f.Add("_departmentType", &DepartmentBehaviour::_departmentType);
     });

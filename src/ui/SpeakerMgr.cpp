@@ -224,7 +224,8 @@ bool SpeakerMgr::IsUnconditionalMsg(SpeakerMsgType type, const engine::Value& pa
 bool SpeakerMgr::IsAnyPatientQueueExist() const {
     const auto& types = QueueDepartments();
     return std::any_of(types.begin(), types.end(), [](DepartmentType t) {
-        return GameSceneEventTarget::GetInstance().WaitQueueLength(t) > 0;
+        const GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
+        return points && points->WaitQueueLength(t) > 0;
     });
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "characters/RoleBase.h"
+#include "characters/RoleEventBehaviour.h"
 #include "characters/RoleMgr.h"
 #include "core/GameEvent.h"
 #include "core/PlayerMgr.h"
@@ -59,11 +61,21 @@ struct FakeHospital {
         void operator=(int32_t n) { RoleMgr::GetInstance().awardCarCount = n; }
     } awardCars;
     // Some queue exists by default, so the patient-queue check stays quiet.
+    // A scene with one clinic desk and `n` characters in its line.
     struct WaitingPatients {
         void operator=(int32_t n) {
-            auto& queues = GameSceneEventTarget::GetInstance().waitQueueLengths;
-            queues.Clear();
-            if (n > 0) queues[DepartmentType::Poor] = n;
+            if (GameSceneEventTarget* old = GameSceneEventTarget::GetInstance())
+                engine::DestroyImmediate(&old->gameObject());
+            engine::GameObject& root = engine::GameObject::Create("scene1");
+            root.SetActive(false);
+            auto& desk =
+                engine::GameObject::Create("Desk", &root.transform()).AddComponent<RoleEventBehaviour>();
+            desk.sceneEventType = SceneEventType::talk;
+            desk.departmentType = DepartmentType::Poor;
+            auto& points = root.AddComponent<GameSceneEventTarget>();
+            root.SetActive(true);
+            for (int32_t i = 0; i < n; ++i)
+                points.QueueAddRole(desk, engine::GameObject::Create("Patient").AddComponent<RoleBase>());
         }
     } waitingPatients;
 

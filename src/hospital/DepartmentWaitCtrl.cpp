@@ -1,0 +1,98 @@
+#include "hospital/DepartmentWaitCtrl.h"
+
+#include "characters/RoleBase.h"
+#include "characters/RoleEventBehaviour.h"
+#include "patients/CureDeviceQueueCtrl.h"
+
+RoleEventBehaviour* DepartmentWaitCtrl::DefaultWaitEventBehaviour() const {
+    if (RoleEventBehaviour* idle = IdleWaitEventBehaviour.Get()) return idle;
+    return point.Get();
+}
+
+RoleEventBehaviour* DepartmentWaitCtrl::GetSitWaitEvent(const RoleBase& role) const {
+    for (const SitWaitInfo& seat : SitWaitInfos)
+        if (seat.SitWaitRoleBase == &role) return seat.SitWaitEventBehaviour.Get();
+    return nullptr;
+}
+
+void DepartmentWaitCtrl::RecycleSitWaitEvent(const RoleBase& role) {
+    for (SitWaitInfo& seat : SitWaitInfos)
+        if (seat.SitWaitRoleBase == &role) {
+            seat.SitWaitRoleBase.Reset();
+            ++_seatNum;
+            return;
+        }
+}
+
+RoleEventBehaviour* DepartmentWaitCtrl::AddSitWaitEvent(RoleBase& role) {
+    if (SitWaitInfos.empty() || GetRoleIndex(role) <= MaxIdleQueueLenght) return nullptr;
+    for (SitWaitInfo& seat : SitWaitInfos)
+        if (seat.SitWaitRoleBase == nullptr) {
+            seat.SitWaitRoleBase = engine::Ref<RoleBase>(role);
+            --_seatNum;
+            return seat.SitWaitEventBehaviour.Get();
+        }
+    return nullptr;
+}
+
+engine::Vector3 DepartmentWaitCtrl::QueueAddRole(RoleBase& role) {
+    if (!IsHaveQueue(role)) {
+        QueueRoleList.emplace_back(role);
+        AddSitWaitEvent(role);
+    }
+    return GetQueuePos(role);
+}
+
+engine::Vector3 DepartmentWaitCtrl::TryAddSitWaitEventGetQueuePos(RoleBase& role) {
+    if (_seatNum > 0 && GetRoleIndex(role) > MaxIdleQueueLenght && !GetSitWaitEvent(role))
+        AddSitWaitEvent(role);
+    return GetQueuePos(role);
+}
+
+int32_t DepartmentWaitCtrl::StandingIndex(int32_t place) const {
+    return place > MaxIdleQueueLenght ? place - static_cast<int32_t>(SitWaitInfos.size()) : place;
+}
+
+engine::Vector3 DepartmentWaitCtrl::GetQueuePos(RoleBase& role) {
+    const int32_t place = GetRoleIndex(role);
+    // Moving up to the last standing place gives the seat back.
+    if (place == MaxIdleQueueLenght && GetSitWaitEvent(role)) RecycleSitWaitEvent(role);
+    if (const RoleEventBehaviour* seat = GetSitWaitEvent(role)) return seat->Pos();
+    if (place == 0) return point->Pos();
+    int32_t s = StandingIndex(place);
+    // While a device is free (or the department has none), the line closes up onto the idle point.
+    if (IdleWaitEventBehaviour && CureDeviceQueueCtrl::GetInstance().IsHaveCanUseCureDevice(departmentType))
+        --s;
+    return Behind(*DefaultWaitEventBehaviour(), static_cast<float>(s));
+}
+
+engine::Vector3 DepartmentWaitCtrl::GetWaitOrientation(RoleBase& role) {
+    if (const RoleEventBehaviour* seat = GetSitWaitEvent(role)) return seat->Orientation();
+    return DefaultWaitEventBehaviour()->Orientation();
+}
+
+void DepartmentWaitCtrl::QueueRemoveRole(RoleBase& role) {
+    RecycleSitWaitEvent(role);
+    EventWaitCtrl::QueueRemoveRole(role);
+}
+
+RoleEventBehaviour* DepartmentWaitCtrl::GetWaitEvent(RoleBase& role) {
+    const int32_t place = GetRoleIndex(role);
+    if (place < MaxIdleQueueLenght + 1) {
+        if (place == MaxIdleQueueLenght) RecycleSitWaitEvent(role);
+        return DefaultWaitEventBehaviour();
+    }
+    if (RoleEventBehaviour* seat = GetSitWaitEvent(role)) return seat;
+    return DefaultWaitEventBehaviour();
+}
+
+bool DepartmentWaitCtrl::GreaterMaxIdleQueueLenght(RoleBase& role) {
+    if (GetSitWaitEvent(role) || !IdleWaitEventBehaviour) return false;
+    const int32_t place = GetRoleIndex(role);
+    return place >= 1 && StandingIndex(place) > MaxIdleQueueLenght;
+}
+
+bool DepartmentWaitCtrl::IsQueueCureFirst(const RoleBase& role) const {
+    const RoleBase* head = GetRoleByIndex(0);
+    return head && head->GetID() == role.GetID();
+}

@@ -1,0 +1,103 @@
+#include "hospital/EventWaitCtrl.h"
+
+#include <algorithm>
+
+#include "characters/RoleBase.h"
+#include "characters/RoleEventBehaviour.h"
+#include "core/CSUtils.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Scheduler.h"
+
+namespace {
+// Further than this from its place, the character ahead is taken to have wandered off.
+constexpr float kFallenBehind = 2.0f;
+}  // namespace
+
+EventWaitCtrl::EventWaitCtrl(RoleEventBehaviour& point) : point(point) {}
+
+EventWaitCtrl::~EventWaitCtrl() {
+    notice.Dispose();
+}
+
+int32_t EventWaitCtrl::GetRoleIndex(const RoleBase& role) const {
+    for (size_t i = 0; i < QueueRoleList.size(); ++i)
+        if (const RoleBase* queued = QueueRoleList[i].Get(); queued && queued->GetID() == role.GetID())
+            return static_cast<int32_t>(i);
+    return -1;
+}
+
+engine::Vector3 EventWaitCtrl::QueueAddRole(RoleBase& role) {
+    if (!IsHaveQueue(role)) QueueRoleList.emplace_back(role);
+    return GetQueuePos(role);
+}
+
+engine::Vector3 EventWaitCtrl::GetQueuePos(RoleBase& role) {
+    return Behind(*point, static_cast<float>(std::max(GetRoleIndex(role), 0)));
+}
+
+engine::Vector3 EventWaitCtrl::GetWaitOrientation(RoleBase&) {
+    return point->Orientation();
+}
+
+void EventWaitCtrl::QueueRemoveRole(RoleBase& role) {
+    auto it = std::find(QueueRoleList.begin(), QueueRoleList.end(), &role);
+    if (it == QueueRoleList.end()) return;
+    QueueRoleList.erase(it);
+    NoticeRoleQueueInfo();
+}
+
+void EventWaitCtrl::NoticeRoleQueueInfo() {
+    notice.Dispose();
+    auto next = std::make_shared<size_t>(0);
+    notice = engine::Scheduler::Get().EveryLateFrame(
+        [this, next] {
+            // Characters gone since the last frame drop out of the line here.
+            std::erase(QueueRoleList, nullptr);
+            if (*next >= QueueRoleList.size()) {
+                notice.Dispose();
+                return;
+            }
+            const size_t place = (*next)++;
+            QueueRoleList[place]->CallQueueIndex(point.Get(), static_cast<int32_t>(place));
+        },
+        {.owner = engine::Ref<engine::GameObject>(point->gameObject())});
+}
+
+void EventWaitCtrl::WaitCheckFront(RoleBase& role) {
+    const int32_t place = GetRoleIndex(role);
+    if (place < 1) return;
+    RoleBase* ahead = QueueRoleList[static_cast<size_t>(place - 1)].Get();
+    if (!ahead) return;
+    // Letting the one behind pass would put a patient who stepped away (to stand up from a seat,
+    // to fetch a drink) behind someone who came later; it is called back to its place instead.
+    const engine::Vector3 spot = GetQueuePos(*ahead);
+    if (CSUtils::NavMeshDistance(ahead->transform().position(), spot) > kFallenBehind)
+        ahead->CallQueueIndex(point.Get(), place - 1);
+}
+
+int32_t EventWaitCtrl::GetCureEventIndex(RoleBase&) {
+    return -1;
+}
+
+RoleBase* EventWaitCtrl::GetCureEventRole(int32_t) {
+    return GetRoleByIndex(0);
+}
+
+RoleEventBehaviour* EventWaitCtrl::GetDepartmentCure(RoleBase&) {
+    return nullptr;
+}
+
+void EventWaitCtrl::RecycleHospitalCure(RoleEventBehaviour*) {}
+
+bool EventWaitCtrl::IsHaveQueue(const RoleBase& role) const {
+    return std::find(QueueRoleList.begin(), QueueRoleList.end(), &role) != QueueRoleList.end();
+}
+
+RoleBase* EventWaitCtrl::GetRoleByIndex(int32_t index) const {
+    if (index < 0 || index >= QueueLength()) return nullptr;
+    return QueueRoleList[static_cast<size_t>(index)].Get();
+}
+
+engine::Vector3 EventWaitCtrl::Behind(const RoleEventBehaviour& from, float places) const {
+    return from.Pos() - from.Orientation() * places;
+}

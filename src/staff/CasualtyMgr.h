@@ -1,0 +1,14 @@
+#pragma once
+// The emergency room's treatment spots. Emergencies come with the staff; until then the points
+// handed over are not kept.
+
+#include "core/Singleton.h"
+
+class RoleEventBehaviour;
+
+class CasualtyMgr : public Strake::Common::Singleton<CasualtyMgr> {
+  public:
+    void Init() override {}
+
+    void AddRoleEventBehaviour(RoleEventBehaviour&) {}
+};
