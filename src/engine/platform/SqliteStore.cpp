@@ -436,21 +436,24 @@ bool SqliteStore::Flush() {
         ReleaseArchived();
         pending_.clear();
         clearPending_ = false;
+        NoteFlush({});
     } else {
-        flushError_ = sqlite3_errmsg(db_.get());
+        // Read before the rollback replaces it.
+        std::string error = sqlite3_errmsg(db_.get());
         if (sqlite3_get_autocommit(db_.get()) == 0) Exec("ROLLBACK");
+        NoteFlush(error.empty() ? std::string("unknown error") : std::move(error));
     }
-    NoteFlush(written);
     return written;
 }
 
-// A store that cannot write says so once, not at every save of a long run; the run's summary
-// reads FlushError.
-void SqliteStore::NoteFlush(bool written) {
-    if (!written) {
-        if (failedFlushes_++ == 0)
+// A run of failed flushes says so once, not at every save of a long run; the run's summary reads
+// FlushError. A flush that writes ends the run, so the next failure is said again.
+void SqliteStore::NoteFlush(std::string error) {
+    if (!error.empty()) {
+        if (flushError_.empty())
             log::Error("Save store \"{}\": flush failed, changes kept for the next one: {}", path_.string(),
-                       flushError_);
+                       error);
+        flushError_ = std::move(error);
         return;
     }
     if (!flushError_.empty()) log::Info("Save store \"{}\": flushes write again", path_.string());
