@@ -39,7 +39,6 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 class Writer {
   public:
     std::string text;
-    int clipped = 0;  // strings shortened and entries left out to stay within the caps
 
     void Put(bool v) { text += v ? "true" : "false"; }
     void Put(int32_t v) { Integer(v); }
@@ -143,7 +142,6 @@ class Writer {
             size_t cut = PlayerDataJson::kMaxStringBytes;
             while (cut > 0 && (static_cast<unsigned char>(v[cut]) & 0xC0) == 0x80)
                 --cut;  // not inside a UTF-8 sequence
-            ++clipped;
             engine::log::Warning("PlayerData: a text of {} bytes is stored as its first {}", v.size(), cut);
             v = v.substr(0, cut);
         }
@@ -163,7 +161,6 @@ class Writer {
     }
 
     void Clip(const char* what, size_t count) {
-        ++clipped;
         engine::log::Warning("PlayerData: {} of {} entries is stored with its first {}", what, count,
                              PlayerDataJson::kMaxEntries);
     }
@@ -226,30 +223,17 @@ class Node {
     // Once all members are in: a name given twice keeps its first place and its last value, as
     // the JSON library reads it.
     void CloseObject() {
-        constexpr size_t kLinearFind = 8;
-        if (keys.size() <= kLinearFind) {
-            for (size_t i = 1; i < keys.size(); ++i)
-                for (size_t j = 0; j < i; ++j)
-                    if (keys[j] == keys[i]) {
-                        items[j] = std::move(items[i]);
-                        keys.erase(keys.begin() + static_cast<ptrdiff_t>(i));
-                        items.erase(items.begin() + static_cast<ptrdiff_t>(i));
-                        --i;
-                        break;
-                    }
-            return;
-        }
         // Duplicates first, with every name still in its place, then the survivors close up.
-        index_ = std::make_unique<Index>();
-        index_->reserve(keys.size());
+        auto index = std::make_unique<Index>();
+        index->reserve(keys.size());
         std::vector<bool> repeated(keys.size(), false);
         for (size_t i = 0; i < keys.size(); ++i) {
-            const auto [it, added] = index_->try_emplace(keys[i], i);
+            const auto [it, added] = index->try_emplace(keys[i], i);
             if (added) continue;
             items[it->second] = std::move(items[i]);
             repeated[i] = true;
         }
-        index_->clear();
+        index->clear();
         size_t kept = 0;
         for (size_t i = 0; i < keys.size(); ++i) {
             if (repeated[i]) continue;
@@ -261,8 +245,12 @@ class Node {
         }
         keys.resize(kept);
         items.resize(kept);
+        // A few members are found faster by a look along them than through the index.
+        constexpr size_t kLinearFind = 8;
+        if (keys.size() <= kLinearFind) return;
         for (size_t i = 0; i < keys.size(); ++i)
-            index_->emplace(keys[i], i);
+            index->emplace(keys[i], i);
+        index_ = std::move(index);
     }
 
   private:
