@@ -98,6 +98,7 @@ std::string ValueBytes(const engine::StoreValue& value) {
 
 const char* KindName(const engine::StoreValue& value) {
     constexpr const char* kNames[] = {"text", "an integer", "a real", "a 64-bit integer", "bytes"};
+    static_assert(std::size(kNames) == std::variant_size_v<engine::StoreValue>, "a name for every kind");
     return kNames[value.index()];
 }
 
@@ -135,7 +136,7 @@ std::string PlayerMgr::KeepAside(const engine::StoreValue& value) {
     const std::vector<std::string> kept = store.KeysWithPrefix(kBadRecordPrefix);
     for (const std::string& key : kept) {
         if (!key.ends_with(hash)) continue;
-        if (const auto copy = store.GetValue(key); copy && ValueBytes(*copy) == ValueBytes(value)) return key;
+        if (const auto copy = store.GetValue(key); copy && *copy == value) return key;
     }
 
     const std::string base =

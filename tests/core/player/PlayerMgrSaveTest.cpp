@@ -186,6 +186,23 @@ TEST_F(PlayerSaveTest, ACopyIsKeptOnceAndOnlyTheNewestFew) {
     ExpectError("unreadable");
 }
 
+// The same number as another kind is another value: it gets a copy of its own.
+TEST_F(PlayerSaveTest, EqualNumbersOfOtherKindsAreEachKept) {
+    const engine::StoreValue values[] = {int32_t{5}, 5.0f, int64_t{5}};
+    for (const engine::StoreValue& value : values) {
+        PlayerMgr::DestroyInstance();
+        store().SetValue(PlayerMgr::kStoreKey, value);
+        player().InitOrLoadData();
+    }
+    ExpectError("not text");
+    const auto kept = store().KeysWithPrefix(PlayerMgr::kBadRecordPrefix);
+    ASSERT_EQ(kept.size(), std::size(values));
+    for (const engine::StoreValue& value : values)
+        EXPECT_TRUE(std::any_of(kept.begin(), kept.end(),
+                                [&](const std::string& key) { return store().GetValue(key) == value; }))
+            << "value of kind " << value.index() << " has no copy";
+}
+
 TEST_F(PlayerSaveTest, ARecordTheChecksChangedIsKeptAsStoredBeforeItIsOverwritten) {
     const std::string text =
         R"({"playerLv":500,"gold":-5,"mission":{"dailyMission":[{"id":"nope"},{"id":"101"}]}})";
