@@ -1,6 +1,7 @@
 #include "core/PlayerMgr.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -102,11 +103,30 @@ const char* KindName(const engine::StoreValue& value) {
     return kNames[value.index()];
 }
 
-// The newest copies stay; their keys sort by the time they were made.
-void TrimKeptBadCopies(engine::KeyValueStore& store) {
-    const std::vector<std::string> kept = store.KeysWithPrefix(PlayerMgr::kBadRecordPrefix);
-    for (size_t i = 0; i + PlayerMgr::kMaxKeptRecords < kept.size(); ++i)
-        store.DeleteKey(kept[i]);
+// The number a copy's key starts with: its place in the order the copies were made. Older builds
+// put the UTC ticks there; a new copy takes the largest number + 1, so a clock set back never
+// makes it look older than the rest.
+uint64_t KeptCopyNumber(std::string_view key) {
+    key.remove_prefix(std::min(key.size(), PlayerMgr::kBadRecordPrefix.size()));
+    uint64_t number = 0;
+    std::from_chars(key.data(), key.data() + key.size(), number);
+    return number;
+}
+
+// The newest copies stay, and always the one just made.
+void TrimKeptBadCopies(engine::KeyValueStore& store, std::string_view justMade = {}) {
+    std::vector<std::string> kept = store.KeysWithPrefix(PlayerMgr::kBadRecordPrefix);
+    if (kept.size() <= PlayerMgr::kMaxKeptRecords) return;
+    std::stable_sort(kept.begin(), kept.end(), [](const std::string& a, const std::string& b) {
+        return KeptCopyNumber(a) < KeptCopyNumber(b);
+    });
+    size_t excess = kept.size() - PlayerMgr::kMaxKeptRecords;
+    for (const std::string& key : kept) {
+        if (excess == 0) break;
+        if (key == justMade) continue;
+        store.DeleteKey(key);
+        --excess;
+    }
 }
 
 // Older builds kept the copies outside the archive range: the store read them into memory at every
@@ -139,15 +159,14 @@ std::string PlayerMgr::KeepAside(const engine::StoreValue& value) {
         if (const auto copy = store.GetValue(key); copy && *copy == value) return key;
     }
 
-    const std::string base =
-        std::string(kBadRecordPrefix) + std::to_string(engine::DateTime::UtcNow().Ticks());
-    std::string key = base + hash;
-    for (int n = 1; store.HasKey(key); ++n)
-        key = base + "-" + std::to_string(n) + hash;
+    uint64_t last = 0;
+    for (const std::string& key : kept)
+        last = std::max(last, KeptCopyNumber(key));
+    const std::string key = std::string(kBadRecordPrefix) + std::to_string(last + 1) + hash;
     // Not flushed here: the write that replaces the record flushes the copy with it, and no write
     // of the record can come before the copy.
     store.SetValue(key, value);
-    TrimKeptBadCopies(store);
+    TrimKeptBadCopies(store, key);
     return key;
 }
 

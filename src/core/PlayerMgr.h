@@ -12,9 +12,9 @@
 //
 // A stored record is never replaced without a copy: a value that is no record (not text, not a
 // record's text) and a text the reader or the checks had to change are copied under
-// "archive/PlayerData.bad-<UTC ticks>-<hash>" at load, buffered in the store so that the write
-// replacing them carries the copy too. A copy already kept is not made again, and only the newest
-// few are kept.
+// "archive/PlayerData.bad-<number>-<hash>" at load (the number grows with each copy), buffered in the store
+// so that the write replacing them carries the copy too. A copy already kept is not made again, and only the
+// newest few are kept.
 
 #include <cstdint>
 #include <optional>
@@ -35,7 +35,8 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
   public:
     // The save-store key of the record.
     static constexpr std::string_view kStoreKey = "PlayerData";
-    // Records kept aside go under this prefix followed by the UTC ticks of the moment and a hash.
+    // Records kept aside go under this prefix followed by a number that grows with each copy
+    // (older builds wrote UTC ticks there) and a hash.
     static constexpr std::string_view kBadRecordPrefix = "archive/PlayerData.bad-";
     static_assert(kBadRecordPrefix.starts_with(engine::kArchiveKeyPrefix));
     static constexpr size_t kMaxKeptRecords = 5;

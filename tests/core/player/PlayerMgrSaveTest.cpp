@@ -186,6 +186,30 @@ TEST_F(PlayerSaveTest, ACopyIsKeptOnceAndOnlyTheNewestFew) {
     ExpectError("unreadable");
 }
 
+// The order of the copies is the order they were made in, whatever the clock says.
+TEST_F(PlayerSaveTest, ACopyMadeAfterTheClockWentBackIsKept) {
+    for (int i = 1; i <= static_cast<int>(PlayerMgr::kMaxKeptRecords); ++i) {
+        PlayerMgr::DestroyInstance();
+        store().SetString(PlayerMgr::kStoreKey, "damaged " + std::to_string(i));
+        player().InitOrLoadData();
+        clock().Advance(engine::TimeSpan(0, 1, 0));
+    }
+    clock().Advance(-engine::TimeSpan(3, 0, 0, 0));
+    PlayerMgr::DestroyInstance();
+    store().SetString(PlayerMgr::kStoreKey, "damaged after the clock went back");
+    player().InitOrLoadData();
+    player().SaveDataNow();
+    ExpectError("unreadable");
+
+    std::vector<std::string> kept;
+    for (const std::string& key : store().KeysWithPrefix(PlayerMgr::kBadRecordPrefix))
+        kept.push_back(store().GetString(key));
+    ASSERT_EQ(kept.size(), PlayerMgr::kMaxKeptRecords);
+    EXPECT_NE(std::find(kept.begin(), kept.end(), "damaged after the clock went back"), kept.end())
+        << "the newest copy was trimmed as the oldest";
+    EXPECT_EQ(std::find(kept.begin(), kept.end(), "damaged 1"), kept.end()) << "the oldest copy stayed";
+}
+
 // The same number as another kind is another value: it gets a copy of its own.
 TEST_F(PlayerSaveTest, EqualNumbersOfOtherKindsAreEachKept) {
     const engine::StoreValue values[] = {int32_t{5}, 5.0f, int64_t{5}};
