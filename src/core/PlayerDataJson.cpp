@@ -586,14 +586,20 @@ PlayerDataJson::Json PlayerDataJson::ToJson(const PlayerData& data) {
 }
 
 std::string PlayerDataJson::Write(const PlayerData& data) {
-    Writer writer;
-    writer.Put(data);
-    if (writer.text.size() > kMaxTextBytes) {
+    size_t size = 0;
+    std::string text = WriteOrSize(data, size);
+    if (text.empty())
         engine::log::Error(
             "PlayerData: the record's text of {} bytes is over the {} bytes a save may hold; not written",
-            writer.text.size(), kMaxTextBytes);
-        return {};
-    }
+            size, kMaxTextBytes);
+    return text;
+}
+
+std::string PlayerDataJson::WriteOrSize(const PlayerData& data, size_t& size) {
+    Writer writer;
+    writer.Put(data);
+    size = writer.text.size();
+    if (size > kMaxTextBytes) return {};
     return std::move(writer.text);
 }
 

@@ -224,6 +224,9 @@ class PlayerDataJson {
     // entries past the cap are left out (each logged); a text over the cap is not produced: the
     // result is empty (logged as an error) and the caller keeps what it stored before.
     static std::string Write(const PlayerData& data);
+    // As Write, but a text over the cap is the caller's to report: the result is then empty and
+    // `size` holds the size the text would have had.
+    static std::string WriteOrSize(const PlayerData& data, size_t& size);
 
     struct ReadResult {
         std::optional<PlayerData> data;  // none when the text is no record

@@ -250,8 +250,19 @@ void PlayerMgr::WriteRecord() {
     m_saveTimer.Dispose();
     m_playerData->lastOffLineTime = engine::DateTime::Now().Ticks();
     WallClock().Observe(m_playerData->lastOffLineTime);
-    const std::string text = PlayerDataJson::Write(*m_playerData);
-    if (text.empty()) return;  // over the size a save may hold (logged): the stored record stays
+    size_t size = 0;
+    const std::string text = PlayerDataJson::WriteOrSize(*m_playerData, size);
+    if (text.empty()) {
+        // The stored record stays. Said once, not at every save of the run; a save that fits again
+        // ends the run.
+        if (!m_overSizeLogged)
+            engine::log::Error(
+                "PlayerData: the record's text of {} bytes is over the {} bytes a save may hold; not written",
+                size, PlayerDataJson::kMaxTextBytes);
+        m_overSizeLogged = true;
+        return;
+    }
+    m_overSizeLogged = false;
     engine::KeyValueStore* store = Store();
     bool written = true;
     if (!store) {
@@ -272,8 +283,9 @@ void PlayerMgr::WriteRecord() {
 
 void PlayerMgr::SendDataLog() {
     if (!m_playerData) return;
-    const std::string text = PlayerDataJson::Write(*m_playerData);
-    engine::log::Info("PlayerData: {} bytes, hash {:016x}", text.size(), TextHash(text));
+    size_t size = 0;
+    const std::string text = PlayerDataJson::WriteOrSize(*m_playerData, size);
+    engine::log::Info("PlayerData: {} bytes, hash {:016x}", size, TextHash(text));
 }
 
 void PlayerMgr::StartPlayTimeCounter() {

@@ -170,6 +170,7 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     double lastSaveTime = -1;  // game time of the last write; -1: never written
     std::string m_appVersion = "1.0.0";
     bool m_savePending = false;
+    bool m_overSizeLogged = false;  // the record is over the size a save may hold, said already
     engine::Subscription m_saveTimer;
     engine::Subscription m_playTimer;
     std::optional<int64_t> m_leaveTime;

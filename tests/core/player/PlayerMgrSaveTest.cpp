@@ -313,6 +313,24 @@ TEST_F(PlayerSaveTest, ABrokenStoreIsOneErrorLineHoweverOftenTheGameSaves) {
         << "the saves held back are written by the first flush that works";
 }
 
+// A record grown past what a save may hold keeps the stored one, and says so once, not every 5 s.
+TEST_F(PlayerSaveTest, ARecordTooLargeToSaveIsOneErrorLinePerRun) {
+    player().InitOrLoadData();
+    player().SaveDataNow();
+    const std::string before = Stored();
+    auto& hospitals = player().GetData().HospitalAllData.emplace();
+    for (int32_t id = 1; id <= static_cast<int32_t>(PlayerDataJson::kMaxEntries); ++id)
+        hospitals.Add(id, HospitalData{});
+    ExpectError("over the 16777216 bytes a save may hold");
+    for (int i = 0; i < 3; ++i)
+        player().SaveDataNow();
+    int errors = 0;
+    for (const engine::log::Line& line : engine::log::Captured())
+        errors += line.level == Level::Error;
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(Stored(), before) << "the stored record was replaced";
+}
+
 TEST_F(PlayerSaveTest, CountersThatOnlyGrowStopAtTheirLimit) {
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
     player().InitOrLoadData();
