@@ -15,7 +15,6 @@
 
 #include "app/Options.h"
 #include "core/PlayerData.h"
-#include "core/PlayerDataJson.h"
 #include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
 #include "core/RegisterAllTypes.h"
@@ -54,25 +53,17 @@ int32_t CreatedPatients(const PlayerData& data) {
     return count ? *count : 0;
 }
 
-// What the run did with the save record: continued the stored one or made a new one.
-enum class RecordStart { New, Continued, ReplacedUnreadable };
-
-// Read before the game reads the store, the way the game will read it.
-RecordStart RecordInStore(engine::KeyValueStore& store) {
-    const std::string key(PlayerMgr::kStoreKey);
-    if (!store.HasKey(key) || store.GetString(key).empty()) return RecordStart::New;
-    return PlayerDataJson::Read(store.GetString(key)).data ? RecordStart::Continued
-                                                           : RecordStart::ReplacedUnreadable;
-}
-
-const char* RecordStartText(RecordStart start) {
-    switch (start) {
-        case RecordStart::New:
+// What the run did with the save record, as the player manager found the store.
+std::string RecordStartText(const PlayerMgr::StartOfRecord& start) {
+    switch (start.how) {
+        case PlayerMgr::RecordStart::New:
             return "new";
-        case RecordStart::Continued:
-            return "continued";
-        case RecordStart::ReplacedUnreadable:
-            return "new (the stored one was unreadable and is kept aside)";
+        case PlayerMgr::RecordStart::Continued:
+            if (start.keptUnder.empty()) return "continued";
+            return "continued (members put right; the text as stored is kept under \"" + start.keptUnder +
+                   "\")";
+        case PlayerMgr::RecordStart::Replaced:
+            return "new (the stored one was unreadable and is kept under \"" + start.keptUnder + "\")";
     }
     return "new";
 }
@@ -82,17 +73,18 @@ std::string Percent(int32_t rating) {
     return std::to_string(rating / 100) + "%";
 }
 
-void PrintPlayer(engine::KeyValueStore& store, RecordStart start) {
+void PrintPlayer(engine::KeyValueStore& store) {
     if (!PlayerMgr::HasInstance() || !PlayerMgr::GetInstance().HasData()) {
         std::cout << "  player:      no record loaded\n";
         return;
     }
-    const PlayerData& data = PlayerMgr::GetInstance().GetData();
+    PlayerMgr& player = PlayerMgr::GetInstance();
+    const PlayerData& data = player.GetData();
     const std::string key(PlayerMgr::kStoreKey);
     const size_t saved = store.HasKey(key) ? store.GetString(key).size() : 0;
     // The game's own words beside the figures, in the player's language.
     LanguageMgr& texts = LanguageMgr::GetInstance();
-    std::cout << "  record:      " << RecordStartText(start) << "\n"
+    std::cout << "  record:      " << RecordStartText(player.HowRecordStarted()) << "\n"
               << "  language:    " << texts.GetLanguageText("kq_settings04") << "\n"
               << "  gold:        " << data.gold << " " << texts.GetLanguageText("h_item_01") << "\n"
               << "  diamonds:    " << data.diamond << " " << texts.GetLanguageText("h_item_02") << "\n"
@@ -153,9 +145,8 @@ const char* ModeName(RunMode mode) {
     return "headless";
 }
 
-// What the run started from and where it keeps its files.
+// Where the run keeps its files.
 struct RunFacts {
-    RecordStart record = RecordStart::New;
     std::string storePath;
 };
 
@@ -177,7 +168,7 @@ void PrintSummary(engine::Engine& engine, RunMode mode, const RunFacts& facts, c
               << engine.scenes().activeScene().ObjectCount() + engine.scenes().persistentScene().ObjectCount()
               << "\n"
               << "  components:  " << engine.ComponentCount() << "\n";
-    PrintPlayer(engine::Platform::Get().store(), facts.record);
+    PrintPlayer(engine::Platform::Get().store());
     PrintPages(pages);
     std::cout << "  save store:  " << StoreLine(facts.storePath, storeFault) << "\n";
 }
@@ -315,7 +306,6 @@ int main(int argc, char** argv) {
     engine::Platform::Get().Configure(std::move(platform));
     RunFacts facts;
     facts.storePath = (*folder / engine::StorePaths::kFileName).string();
-    facts.record = RecordInStore(engine::Platform::Get().store());
     engine.Service<engine::Assets>();  // installs the scene loader
     PageLog pages;
     if (!engine.scenes().LoadScene(kBootScene)) {

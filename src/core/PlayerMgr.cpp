@@ -175,10 +175,12 @@ void PlayerMgr::InitOrLoadData() {
     if (store) MoveOldBadCopiesToArchive(*store);
     const std::optional<engine::StoreValue> stored = store ? store->GetValue(kStoreKey) : std::nullopt;
     const std::string* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
+    m_recordStart = {};
     if (!stored) {
         InitPlayerData();
     } else if (!text) {
         const std::string key = KeepAside(*stored);
+        m_recordStart = {RecordStart::Replaced, key};
         engine::log::Error(
             "PlayerData: the stored record is {}, not text; kept it under \"{}\" and started a new record",
             KindName(*stored), key);
@@ -186,14 +188,17 @@ void PlayerMgr::InitOrLoadData() {
     } else if (auto loaded = PlayerDataRecord::Load(*text, PlayerDataValidator::Limits::FromTables());
                !loaded.data) {
         const std::string key = KeepAside(*stored);
+        m_recordStart = {RecordStart::Replaced, key};
         engine::log::Error(
             "PlayerData: the stored record is unreadable ({}, {} bytes); kept it under \"{}\" and "
             "started a new record",
             loaded.error, text->size(), key);
         InitPlayerData();
     } else {
+        m_recordStart.how = RecordStart::Continued;
         if (loaded.Changed()) {
             const std::string key = KeepAside(*stored);
+            m_recordStart.keptUnder = key;
             engine::log::Warning(
                 "PlayerData: {} members of the stored record were put right; the text as stored is kept "
                 "under \"{}\"",

@@ -52,7 +52,18 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     const std::string& AppVersion() const { return m_appVersion; }
 
     // ---- record, load and save -------------------------------------------------------------
+    // How the record of this run started: made new with nothing stored, continued from the store,
+    // or made new in place of a stored value that was no record.
+    enum class RecordStart { New, Continued, Replaced };
+    struct StartOfRecord {
+        RecordStart how = RecordStart::New;
+        // Where the stored value was kept aside: the one replaced, or the text as stored of a
+        // continued record whose members were put right. Empty when nothing was kept.
+        std::string keptUnder;
+    };
     void InitOrLoadData();
+    // As the last InitOrLoadData found the store.
+    const StartOfRecord& HowRecordStarted() const { return m_recordStart; }
     void InitPlayerData();
     PlayerData& GetData();
     bool HasData() const { return m_playerData.has_value(); }
@@ -167,6 +178,7 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     WallClockGuard WallClock();
 
     std::optional<PlayerData> m_playerData;
+    StartOfRecord m_recordStart;
     double lastSaveTime = -1;  // game time of the last write; -1: never written
     std::string m_appVersion = "1.0.0";
     bool m_savePending = false;

@@ -4,6 +4,8 @@
 #include <limits>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "core/PlayerDataJson.h"
 #include "core/player/PlayerFixture.h"
 #include "engine/base/Log.h"
@@ -34,6 +36,7 @@ TEST_F(PlayerSaveTest, NewRecordAndPlayTime) {
     EXPECT_EQ(player().Gold(), 0);
     player().InitOrLoadData();
     EXPECT_EQ(player().Gold(), 2000);
+    EXPECT_EQ(player().HowRecordStarted().how, PlayerMgr::RecordStart::New);
     StepSeconds(3.05);
     EXPECT_EQ(player().GameRunTime(), 3);
     // A second load keeps one counter.
@@ -111,6 +114,8 @@ TEST_F(PlayerSaveTest, StoredRecordIsReadBackAndChecked) {
     EXPECT_EQ(player().GetLevel(), 4);
     EXPECT_EQ(player().GetData().GameVersion, "2.3.4");
     EXPECT_EQ(player().GetData().happy, 5000);
+    EXPECT_EQ(player().HowRecordStarted().how, PlayerMgr::RecordStart::Continued);
+    EXPECT_EQ(player().HowRecordStarted().keptUnder, "") << "a record as it should be is not kept aside";
 }
 
 // Every value under the record's key that is no record: the player starts over, and the value is
@@ -125,6 +130,11 @@ TEST_F(PlayerSaveTest, AStoredValueThatIsNoRecordIsKeptAsideAndGoesWithTheFirstS
     const std::string deepMember = R"({"gold":1,"x":)" + deep + "}";
     const std::string longName =
         R"({"playerName":")" + std::string(PlayerDataJson::kMaxStringBytes + 1, 'a') + "\"}";
+    // Every entry within the caps, but each one written out in full makes the text too long.
+    std::string tooLarge = R"({"HospitalAllData":{)";
+    for (size_t i = 1; i <= PlayerDataJson::kMaxEntries; ++i)
+        tooLarge += fmt::format(R"({}"{}":{{}})", i > 1 ? "," : "", i);
+    tooLarge += "}}";
     const Case cases[] = {
         {"cut short", std::string(R"({"gold": 12, "playerLv": )"), "not valid JSON"},
         {"empty", std::string(), "not valid JSON"},
@@ -138,6 +148,7 @@ TEST_F(PlayerSaveTest, AStoredValueThatIsNoRecordIsKeptAsideAndGoesWithTheFirstS
         {"a real", 0.5f, "is a real, not text"},
         {"a 64-bit integer", int64_t{1} << 40, "is a 64-bit integer"},
         {"bytes", engine::StoreBlob{{0x7b, 0x00, 0xff}}, "is bytes"},
+        {"too large once written back", tooLarge, "over the size a save may hold"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -152,6 +163,8 @@ TEST_F(PlayerSaveTest, AStoredValueThatIsNoRecordIsKeptAsideAndGoesWithTheFirstS
         const auto kept = store().KeysWithPrefix(PlayerMgr::kBadRecordPrefix);
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(store().GetValue(kept[0]), c.value) << "the copy holds the value as it was";
+        EXPECT_EQ(player().HowRecordStarted().how, PlayerMgr::RecordStart::Replaced);
+        EXPECT_EQ(player().HowRecordStarted().keptUnder, kept[0]);
         EXPECT_EQ(store().GetValue(PlayerMgr::kStoreKey), c.value) << "nothing is replaced at load";
         EXPECT_EQ(Writes(), writes) << "the copy waits for the write that replaces the record";
 
@@ -161,6 +174,7 @@ TEST_F(PlayerSaveTest, AStoredValueThatIsNoRecordIsKeptAsideAndGoesWithTheFirstS
         EXPECT_EQ(store().GetValue(kept[0]), c.value) << "the save leaves the copy alone";
     }
     ExpectError("unreadable");
+    ExpectError("not written");
 }
 
 TEST_F(PlayerSaveTest, ACopyIsKeptOnceAndOnlyTheNewestFew) {
@@ -239,6 +253,8 @@ TEST_F(PlayerSaveTest, ARecordTheChecksChangedIsKeptAsStoredBeforeItIsOverwritte
     ASSERT_EQ(kept.size(), 1u) << "the mission left out is still in the copy";
     EXPECT_EQ(store().GetString(kept[0]), text);
     EXPECT_TRUE(engine::log::Contains(Level::Warning, "were put right"));
+    EXPECT_EQ(player().HowRecordStarted().how, PlayerMgr::RecordStart::Continued);
+    EXPECT_EQ(player().HowRecordStarted().keptUnder, kept[0]);
 
     // The record as saved needs no change: loading it keeps nothing more.
     player().SaveDataNow();
