@@ -39,8 +39,12 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 class Writer {
   public:
     std::string text;
+    size_t values = 0;  // as the reader counts them: every value and container, no member name
 
-    void Put(bool v) { text += v ? "true" : "false"; }
+    void Put(bool v) {
+        ++values;
+        text += v ? "true" : "false";
+    }
     void Put(int32_t v) { Integer(v); }
     void Put(int64_t v) { Integer(v); }
     // The shortest text that reads back as the same float, so 0.8f is stored as 0.8; a whole
@@ -79,6 +83,7 @@ class Writer {
     }
     template <class K, class V>
     void Put(const engine::Dictionary<K, V>& v) {
+        ++values;
         text += '{';
         size_t n = 0;
         for (const auto& [key, value] : v) {
@@ -88,9 +93,9 @@ class Writer {
             }
             if (n++) text += ',';
             if constexpr (std::is_same_v<K, std::string>)
-                String(key);
+                Text(key);
             else
-                String(PlayerDataJson::KeyText(key));
+                Text(PlayerDataJson::KeyText(key));
             text += ':';
             Put(value);
         }
@@ -98,6 +103,7 @@ class Writer {
     }
     template <Record R>
     void Put(const R& r) {
+        ++values;
         text += '{';
         bool first = true;
         PlayerDataJson::Members(r, [&](const char* name, const auto& member) {
@@ -112,18 +118,26 @@ class Writer {
     }
 
   private:
-    void Null() { text += "null"; }
+    void Null() {
+        ++values;
+        text += "null";
+    }
     template <class I>
     void Integer(I v) {
+        ++values;
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
         text.append(digits, end);
     }
     // Doubles as the JSON library writes them, so a record read back writes identically.
-    void Double(double d) { text += Json(d).dump(); }
+    void Double(double d) {
+        ++values;
+        text += Json(d).dump();
+    }
 
     template <class C>
     void Sequence(const C& items) {
+        ++values;
         text += '[';
         size_t n = 0;
         for (const auto& item : items) {
@@ -138,6 +152,18 @@ class Writer {
     }
 
     void String(std::string_view v) {
+        ++values;
+        Text(v);
+    }
+
+    // A text value or a member name. Bytes that are no UTF-8 become U+FFFD first, so the cap is
+    // measured on what the reader will see.
+    void Text(std::string_view v) {
+        std::string valid;
+        if (std::any_of(v.begin(), v.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+            valid = ValidUtf8(v);
+            v = valid;
+        }
         if (v.size() > PlayerDataJson::kMaxStringBytes) {
             size_t cut = PlayerDataJson::kMaxStringBytes;
             while (cut > 0 && (static_cast<unsigned char>(v[cut]) & 0xC0) == 0x80)
@@ -155,9 +181,48 @@ class Writer {
             text += '"';
             return;
         }
-        // Escapes and other scripts as the JSON library writes them; a byte that is no UTF-8 (a
-        // name typed on a broken keyboard) becomes U+FFFD instead of failing the save.
-        text += Json(std::string(v)).dump(-1, ' ', false, Json::error_handler_t::replace);
+        // Escapes and other scripts as the JSON library writes them.
+        text += Json(std::string(v)).dump();
+    }
+
+    // The text with each byte sequence that is no UTF-8 character (a name typed on a broken
+    // keyboard) as one U+FFFD, as far as the sequence got before it went wrong.
+    static std::string ValidUtf8(std::string_view v) {
+        std::string out;
+        out.reserve(v.size());
+        size_t i = 0;
+        while (i < v.size()) {
+            const auto lead = static_cast<unsigned char>(v[i]);
+            size_t length = 0;                      // 0: no character starts with this byte
+            unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+            if (lead < 0x80) {
+                length = 1;
+            } else if (lead >= 0xC2 && lead <= 0xDF) {
+                length = 2;
+            } else if (lead >= 0xE0 && lead <= 0xEF) {
+                length = 3;
+                if (lead == 0xE0) low = 0xA0;   // no overlong form
+                if (lead == 0xED) high = 0x9F;  // no surrogate
+            } else if (lead >= 0xF0 && lead <= 0xF4) {
+                length = 4;
+                if (lead == 0xF0) low = 0x90;   // no overlong form
+                if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+            }
+            size_t good = length == 0 ? 0 : 1;
+            while (good > 0 && good < length && i + good < v.size()) {
+                const auto next = static_cast<unsigned char>(v[i + good]);
+                if (next < (good == 1 ? low : 0x80) || next > (good == 1 ? high : 0xBF)) break;
+                ++good;
+            }
+            if (length > 0 && good == length) {
+                out.append(v.substr(i, length));
+                i += length;
+            } else {
+                out += "\xEF\xBF\xBD";
+                i += std::max<size_t>(good, 1);
+            }
+        }
+        return out;
     }
 
     void Clip(const char* what, size_t count) {
@@ -586,20 +651,26 @@ PlayerDataJson::Json PlayerDataJson::ToJson(const PlayerData& data) {
 }
 
 std::string PlayerDataJson::Write(const PlayerData& data) {
-    size_t size = 0;
-    std::string text = WriteOrSize(data, size);
-    if (text.empty())
-        engine::log::Error(
-            "PlayerData: the record's text of {} bytes is over the {} bytes a save may hold; not written",
-            size, kMaxTextBytes);
+    std::string why;
+    std::string text = WriteOrWhy(data, why);
+    if (text.empty()) engine::log::Error("PlayerData: {}; not written", why);
     return text;
 }
 
-std::string PlayerDataJson::WriteOrSize(const PlayerData& data, size_t& size) {
+std::string PlayerDataJson::WriteOrWhy(const PlayerData& data, std::string& why) {
     Writer writer;
     writer.Put(data);
-    size = writer.text.size();
-    if (size > kMaxTextBytes) return {};
+    // The reader's own caps: a text it would refuse is never stored.
+    if (writer.text.size() > kMaxTextBytes) {
+        why = fmt::format("the record's text of {} bytes is over the {} bytes a save may hold",
+                          writer.text.size(), kMaxTextBytes);
+        return {};
+    }
+    if (writer.values > kMaxValues) {
+        why =
+            fmt::format("the record's {} values are over the {} a save may hold", writer.values, kMaxValues);
+        return {};
+    }
     return std::move(writer.text);
 }
 

@@ -255,15 +255,12 @@ void PlayerMgr::WriteRecord() {
     m_saveTimer.Dispose();
     m_playerData->lastOffLineTime = engine::DateTime::Now().Ticks();
     WallClock().Observe(m_playerData->lastOffLineTime);
-    size_t size = 0;
-    const std::string text = PlayerDataJson::WriteOrSize(*m_playerData, size);
+    std::string why;
+    const std::string text = PlayerDataJson::WriteOrWhy(*m_playerData, why);
     if (text.empty()) {
         // The stored record stays. Said once, not at every save of the run; a save that fits again
         // ends the run.
-        if (!m_overSizeLogged)
-            engine::log::Error(
-                "PlayerData: the record's text of {} bytes is over the {} bytes a save may hold; not written",
-                size, PlayerDataJson::kMaxTextBytes);
+        if (!m_overSizeLogged) engine::log::Error("PlayerData: {}; not written", why);
         m_overSizeLogged = true;
         return;
     }
@@ -288,9 +285,12 @@ void PlayerMgr::WriteRecord() {
 
 void PlayerMgr::SendDataLog() {
     if (!m_playerData) return;
-    size_t size = 0;
-    const std::string text = PlayerDataJson::WriteOrSize(*m_playerData, size);
-    engine::log::Info("PlayerData: {} bytes, hash {:016x}", size, TextHash(text));
+    std::string why;
+    const std::string text = PlayerDataJson::WriteOrWhy(*m_playerData, why);
+    if (text.empty())
+        engine::log::Info("PlayerData: {}", why);
+    else
+        engine::log::Info("PlayerData: {} bytes, hash {:016x}", text.size(), TextHash(text));
 }
 
 void PlayerMgr::StartPlayTimeCounter() {
