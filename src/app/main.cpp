@@ -68,11 +68,6 @@ std::string RecordStartText(const PlayerMgr::StartOfRecord& start) {
     return "new";
 }
 
-// As the resource bar shows a rating: whole per cent of the record's hundredths.
-std::string Percent(int32_t rating) {
-    return std::to_string(rating / 100) + "%";
-}
-
 void PrintPlayer(engine::KeyValueStore& store) {
     if (!PlayerMgr::HasInstance() || !PlayerMgr::GetInstance().HasData()) {
         std::cout << "  player:      no record loaded\n";
@@ -90,8 +85,8 @@ void PrintPlayer(engine::KeyValueStore& store) {
               << "  diamonds:    " << data.diamond << " " << texts.GetLanguageText("h_item_02") << "\n"
               << "  level:       " << texts.GetLanguageText("h_level_num") << " " << data.playerLv << "\n"
               << "  experience:  " << data.playerExp << "\n"
-              << "  happiness:   " << Percent(data.happy) << "\n"
-              << "  cleanliness: " << Percent(data.clean) << "\n"
+              << "  happiness:   " << PlayerMgr::RatingText(data.happy) << "\n"
+              << "  cleanliness: " << PlayerMgr::RatingText(data.clean) << "\n"
               << "  patients:    " << CreatedPatients(data) << " created\n"
               << "  play time:   " << data.GameRunTime << " s\n"
               << "  save record: " << saved << " bytes\n";
@@ -152,7 +147,6 @@ struct RunFacts {
 
 // What the summary says of the store: its file, or that this run's progress is in memory only.
 std::string StoreLine(const std::string& storePath, const std::string& fault) {
-    if (storePath.empty()) return "none";
     if (!fault.empty()) return "in memory only (" + fault + ")";
     return storePath;
 }

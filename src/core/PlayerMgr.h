@@ -107,6 +107,8 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     int32_t GetLevel();
 
     // ---- ratings, stars and penalties ------------------------------------------------------
+    // A rating as the player reads it: whole per cent of its hundredths, rounded down.
+    static std::string RatingText(int32_t rating) { return std::to_string(rating / 100) + "%"; }
     int32_t AddHappy(int32_t amount, DepartmentType department);
     void MinusHappy(int32_t amount, int32_t limit);
     void AddClean(int32_t amount);
