@@ -210,7 +210,7 @@ int RunScreenshot(engine::Engine& engine, const app::Options& options) {
     return 1;
 }
 
-int RunWindow(engine::Engine& engine, const app::Options& options) {
+int RunWindow(engine::Engine& engine, const engine::sdl::Video& video, const app::Options& options) {
     engine::sdl::WindowOptions window;
     window.maxFrames = AskedFrames(options).value_or(0);
     window.debugPoints = options.debugPoints;
@@ -222,7 +222,7 @@ int RunWindow(engine::Engine& engine, const app::Options& options) {
         else
             engine.Post(engine::AppEvent::Quit);
     };
-    return engine::sdl::RunWindow(engine, window);
+    return engine::sdl::RunWindow(engine, video, window);
 }
 
 int RunHeadless(engine::Engine& engine, const app::Options& options) {
@@ -234,15 +234,17 @@ int RunHeadless(engine::Engine& engine, const app::Options& options) {
 
 // A window when one can be shown, else headless. A display variable with no server behind it would
 // give SDL's offscreen driver: an invisible game that never ends. None when the window was asked
-// by size and cannot be shown.
-std::optional<RunMode> ChooseMode(const app::Options& options) {
+// by size and cannot be shown. The video started to see whether a window shows stays up for the
+// window run.
+std::optional<RunMode> ChooseMode(const app::Options& options, std::optional<engine::sdl::Video>& video) {
     if (!options.screenshot.empty()) return RunMode::Screenshot;
     if (options.headless) return RunMode::Headless;
     std::string problem = "no display is set (DISPLAY, WAYLAND_DISPLAY)";
     if (engine::sdl::HasDisplay()) {
-        const engine::sdl::VideoCheck video = engine::sdl::CheckVideo();
-        if (video.usable) return RunMode::Window;
-        problem = video.problem;
+        const engine::sdl::VideoCheck& check = video.emplace().check();
+        if (check.usable) return RunMode::Window;
+        problem = check.problem;
+        video.reset();
     }
     if (options.window) {
         std::cerr << "hospital: cannot open the window asked by --window: " << problem << "\n";
@@ -252,12 +254,13 @@ std::optional<RunMode> ChooseMode(const app::Options& options) {
     return RunMode::Headless;
 }
 
-int Run(engine::Engine& engine, RunMode mode, const app::Options& options) {
+int Run(engine::Engine& engine, RunMode mode, const std::optional<engine::sdl::Video>& video,
+        const app::Options& options) {
     switch (mode) {
         case RunMode::Headless:
             return RunHeadless(engine, options);
         case RunMode::Window:
-            return RunWindow(engine, options);
+            return RunWindow(engine, *video, options);  // a window run is chosen with its video up
         case RunMode::Screenshot:
             return RunScreenshot(engine, options);
     }
@@ -279,7 +282,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const std::optional<RunMode> chosen = ChooseMode(options);
+    std::optional<engine::sdl::Video> video;  // outlives the engine and its window
+    const std::optional<RunMode> chosen = ChooseMode(options, video);
     if (!chosen) return 2;
     const RunMode mode = *chosen;
 
@@ -307,7 +311,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const int result = Run(engine, mode, options);
+    const int result = Run(engine, mode, video, options);
     const std::string storeFault = Shutdown(engine, mode, facts, pages);
     return ExitCode(mode, result, storeFault);
 }
