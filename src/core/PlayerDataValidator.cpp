@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/WallClockGuard.h"
 #include "data/HospitalDataConfig.h"
 #include "data/LevelConfig.h"
 #include "data/MissionsConfig.h"
