@@ -15,7 +15,6 @@
 
 #include "app/Options.h"
 #include "core/PlayerData.h"
-#include "core/PlayerDataJson.h"
 #include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
 #include "core/RegisterAllTypes.h"
@@ -54,52 +53,40 @@ int32_t CreatedPatients(const PlayerData& data) {
     return count ? *count : 0;
 }
 
-// What the run did with the save record: continued the stored one or made a new one.
-enum class RecordStart { New, Continued, ReplacedUnreadable };
-
-// Read before the game reads the store, the way the game will read it.
-RecordStart RecordInStore(engine::KeyValueStore& store) {
-    const std::string key(PlayerMgr::kStoreKey);
-    if (!store.HasKey(key) || store.GetString(key).empty()) return RecordStart::New;
-    return PlayerDataJson::Read(store.GetString(key)).data ? RecordStart::Continued
-                                                           : RecordStart::ReplacedUnreadable;
-}
-
-const char* RecordStartText(RecordStart start) {
-    switch (start) {
-        case RecordStart::New:
+// What the run did with the save record, as the player manager found the store.
+std::string RecordStartText(const PlayerMgr::StartOfRecord& start) {
+    switch (start.how) {
+        case PlayerMgr::RecordStart::New:
             return "new";
-        case RecordStart::Continued:
-            return "continued";
-        case RecordStart::ReplacedUnreadable:
-            return "new (the stored one was unreadable and is kept aside)";
+        case PlayerMgr::RecordStart::Continued:
+            if (start.keptUnder.empty()) return "continued";
+            return "continued (members put right; the text as stored is kept under \"" + start.keptUnder +
+                   "\")";
+        case PlayerMgr::RecordStart::Replaced:
+            return "new (the stored one was unreadable and is kept under \"" + start.keptUnder + "\")";
     }
     return "new";
 }
 
-// As the resource bar shows a rating: whole per cent of the record's hundredths.
-std::string Percent(int32_t rating) {
-    return std::to_string(rating / 100) + "%";
-}
-
-void PrintPlayer(engine::KeyValueStore& store, RecordStart start) {
+void PrintPlayer(engine::KeyValueStore& store) {
     if (!PlayerMgr::HasInstance() || !PlayerMgr::GetInstance().HasData()) {
         std::cout << "  player:      no record loaded\n";
         return;
     }
-    const PlayerData& data = PlayerMgr::GetInstance().GetData();
+    PlayerMgr& player = PlayerMgr::GetInstance();
+    const PlayerData& data = player.GetData();
     const std::string key(PlayerMgr::kStoreKey);
     const size_t saved = store.HasKey(key) ? store.GetString(key).size() : 0;
     // The game's own words beside the figures, in the player's language.
     LanguageMgr& texts = LanguageMgr::GetInstance();
-    std::cout << "  record:      " << RecordStartText(start) << "\n"
+    std::cout << "  record:      " << RecordStartText(player.HowRecordStarted()) << "\n"
               << "  language:    " << texts.GetLanguageText("kq_settings04") << "\n"
               << "  gold:        " << data.gold << " " << texts.GetLanguageText("h_item_01") << "\n"
               << "  diamonds:    " << data.diamond << " " << texts.GetLanguageText("h_item_02") << "\n"
               << "  level:       " << texts.GetLanguageText("h_level_num") << " " << data.playerLv << "\n"
               << "  experience:  " << data.playerExp << "\n"
-              << "  happiness:   " << Percent(data.happy) << "\n"
-              << "  cleanliness: " << Percent(data.clean) << "\n"
+              << "  happiness:   " << PlayerMgr::RatingText(data.happy) << "\n"
+              << "  cleanliness: " << PlayerMgr::RatingText(data.clean) << "\n"
               << "  patients:    " << CreatedPatients(data) << " created\n"
               << "  play time:   " << data.GameRunTime << " s\n"
               << "  save record: " << saved << " bytes\n";
@@ -153,15 +140,13 @@ const char* ModeName(RunMode mode) {
     return "headless";
 }
 
-// What the run started from and where it keeps its files.
+// Where the run keeps its files.
 struct RunFacts {
-    RecordStart record = RecordStart::New;
     std::string storePath;
 };
 
 // What the summary says of the store: its file, or that this run's progress is in memory only.
 std::string StoreLine(const std::string& storePath, const std::string& fault) {
-    if (storePath.empty()) return "none";
     if (!fault.empty()) return "in memory only (" + fault + ")";
     return storePath;
 }
@@ -177,7 +162,7 @@ void PrintSummary(engine::Engine& engine, RunMode mode, const RunFacts& facts, c
               << engine.scenes().activeScene().ObjectCount() + engine.scenes().persistentScene().ObjectCount()
               << "\n"
               << "  components:  " << engine.ComponentCount() << "\n";
-    PrintPlayer(engine::Platform::Get().store(), facts.record);
+    PrintPlayer(engine::Platform::Get().store());
     PrintPages(pages);
     std::cout << "  save store:  " << StoreLine(facts.storePath, storeFault) << "\n";
 }
@@ -225,7 +210,7 @@ int RunScreenshot(engine::Engine& engine, const app::Options& options) {
     return 1;
 }
 
-int RunWindow(engine::Engine& engine, const app::Options& options) {
+int RunWindow(engine::Engine& engine, const engine::sdl::Video& video, const app::Options& options) {
     engine::sdl::WindowOptions window;
     window.maxFrames = AskedFrames(options).value_or(0);
     window.debugPoints = options.debugPoints;
@@ -237,7 +222,7 @@ int RunWindow(engine::Engine& engine, const app::Options& options) {
         else
             engine.Post(engine::AppEvent::Quit);
     };
-    return engine::sdl::RunWindow(engine, window);
+    return engine::sdl::RunWindow(engine, video, window);
 }
 
 int RunHeadless(engine::Engine& engine, const app::Options& options) {
@@ -249,15 +234,17 @@ int RunHeadless(engine::Engine& engine, const app::Options& options) {
 
 // A window when one can be shown, else headless. A display variable with no server behind it would
 // give SDL's offscreen driver: an invisible game that never ends. None when the window was asked
-// by size and cannot be shown.
-std::optional<RunMode> ChooseMode(const app::Options& options) {
+// by size and cannot be shown. The video started to see whether a window shows stays up for the
+// window run.
+std::optional<RunMode> ChooseMode(const app::Options& options, std::optional<engine::sdl::Video>& video) {
     if (!options.screenshot.empty()) return RunMode::Screenshot;
     if (options.headless) return RunMode::Headless;
     std::string problem = "no display is set (DISPLAY, WAYLAND_DISPLAY)";
     if (engine::sdl::HasDisplay()) {
-        const engine::sdl::VideoCheck video = engine::sdl::CheckVideo();
-        if (video.usable) return RunMode::Window;
-        problem = video.problem;
+        const engine::sdl::VideoCheck& check = video.emplace().check();
+        if (check.usable) return RunMode::Window;
+        problem = check.problem;
+        video.reset();
     }
     if (options.window) {
         std::cerr << "hospital: cannot open the window asked by --window: " << problem << "\n";
@@ -267,12 +254,13 @@ std::optional<RunMode> ChooseMode(const app::Options& options) {
     return RunMode::Headless;
 }
 
-int Run(engine::Engine& engine, RunMode mode, const app::Options& options) {
+int Run(engine::Engine& engine, RunMode mode, const std::optional<engine::sdl::Video>& video,
+        const app::Options& options) {
     switch (mode) {
         case RunMode::Headless:
             return RunHeadless(engine, options);
         case RunMode::Window:
-            return RunWindow(engine, options);
+            return RunWindow(engine, *video, options);  // a window run is chosen with its video up
         case RunMode::Screenshot:
             return RunScreenshot(engine, options);
     }
@@ -294,7 +282,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const std::optional<RunMode> chosen = ChooseMode(options);
+    std::optional<engine::sdl::Video> video;  // outlives the engine and its window
+    const std::optional<RunMode> chosen = ChooseMode(options, video);
     if (!chosen) return 2;
     const RunMode mode = *chosen;
 
@@ -315,7 +304,6 @@ int main(int argc, char** argv) {
     engine::Platform::Get().Configure(std::move(platform));
     RunFacts facts;
     facts.storePath = (*folder / engine::StorePaths::kFileName).string();
-    facts.record = RecordInStore(engine::Platform::Get().store());
     engine.Service<engine::Assets>();  // installs the scene loader
     PageLog pages;
     if (!engine.scenes().LoadScene(kBootScene)) {
@@ -323,7 +311,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const int result = Run(engine, mode, options);
+    const int result = Run(engine, mode, video, options);
     const std::string storeFault = Shutdown(engine, mode, facts, pages);
     return ExitCode(mode, result, storeFault);
 }

@@ -39,9 +39,12 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 class Writer {
   public:
     std::string text;
-    int clipped = 0;  // strings shortened and entries left out to stay within the caps
+    size_t values = 0;  // as the reader counts them: every value and container, no member name
 
-    void Put(bool v) { text += v ? "true" : "false"; }
+    void Put(bool v) {
+        ++values;
+        text += v ? "true" : "false";
+    }
     void Put(int32_t v) { Integer(v); }
     void Put(int64_t v) { Integer(v); }
     // The shortest text that reads back as the same float, so 0.8f is stored as 0.8; a whole
@@ -80,6 +83,7 @@ class Writer {
     }
     template <class K, class V>
     void Put(const engine::Dictionary<K, V>& v) {
+        ++values;
         text += '{';
         size_t n = 0;
         for (const auto& [key, value] : v) {
@@ -89,9 +93,9 @@ class Writer {
             }
             if (n++) text += ',';
             if constexpr (std::is_same_v<K, std::string>)
-                String(key);
+                Text(key);
             else
-                String(PlayerDataJson::KeyText(key));
+                Text(PlayerDataJson::KeyText(key));
             text += ':';
             Put(value);
         }
@@ -99,6 +103,7 @@ class Writer {
     }
     template <Record R>
     void Put(const R& r) {
+        ++values;
         text += '{';
         bool first = true;
         PlayerDataJson::Members(r, [&](const char* name, const auto& member) {
@@ -113,18 +118,26 @@ class Writer {
     }
 
   private:
-    void Null() { text += "null"; }
+    void Null() {
+        ++values;
+        text += "null";
+    }
     template <class I>
     void Integer(I v) {
+        ++values;
         char digits[24];
         const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
         text.append(digits, end);
     }
     // Doubles as the JSON library writes them, so a record read back writes identically.
-    void Double(double d) { text += Json(d).dump(); }
+    void Double(double d) {
+        ++values;
+        text += Json(d).dump();
+    }
 
     template <class C>
     void Sequence(const C& items) {
+        ++values;
         text += '[';
         size_t n = 0;
         for (const auto& item : items) {
@@ -139,11 +152,22 @@ class Writer {
     }
 
     void String(std::string_view v) {
+        ++values;
+        Text(v);
+    }
+
+    // A text value or a member name. Bytes that are no UTF-8 become U+FFFD first, so the cap is
+    // measured on what the reader will see.
+    void Text(std::string_view v) {
+        std::string valid;
+        if (std::any_of(v.begin(), v.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+            valid = ValidUtf8(v);
+            v = valid;
+        }
         if (v.size() > PlayerDataJson::kMaxStringBytes) {
             size_t cut = PlayerDataJson::kMaxStringBytes;
             while (cut > 0 && (static_cast<unsigned char>(v[cut]) & 0xC0) == 0x80)
                 --cut;  // not inside a UTF-8 sequence
-            ++clipped;
             engine::log::Warning("PlayerData: a text of {} bytes is stored as its first {}", v.size(), cut);
             v = v.substr(0, cut);
         }
@@ -157,13 +181,51 @@ class Writer {
             text += '"';
             return;
         }
-        // Escapes and other scripts as the JSON library writes them; a byte that is no UTF-8 (a
-        // name typed on a broken keyboard) becomes U+FFFD instead of failing the save.
-        text += Json(std::string(v)).dump(-1, ' ', false, Json::error_handler_t::replace);
+        // Escapes and other scripts as the JSON library writes them.
+        text += Json(std::string(v)).dump();
+    }
+
+    // The text with each byte sequence that is no UTF-8 character (a name typed on a broken
+    // keyboard) as one U+FFFD, as far as the sequence got before it went wrong.
+    static std::string ValidUtf8(std::string_view v) {
+        std::string out;
+        out.reserve(v.size());
+        size_t i = 0;
+        while (i < v.size()) {
+            const auto lead = static_cast<unsigned char>(v[i]);
+            size_t length = 0;                      // 0: no character starts with this byte
+            unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+            if (lead < 0x80) {
+                length = 1;
+            } else if (lead >= 0xC2 && lead <= 0xDF) {
+                length = 2;
+            } else if (lead >= 0xE0 && lead <= 0xEF) {
+                length = 3;
+                if (lead == 0xE0) low = 0xA0;   // no overlong form
+                if (lead == 0xED) high = 0x9F;  // no surrogate
+            } else if (lead >= 0xF0 && lead <= 0xF4) {
+                length = 4;
+                if (lead == 0xF0) low = 0x90;   // no overlong form
+                if (lead == 0xF4) high = 0x8F;  // nothing past U+10FFFF
+            }
+            size_t good = length == 0 ? 0 : 1;
+            while (good > 0 && good < length && i + good < v.size()) {
+                const auto next = static_cast<unsigned char>(v[i + good]);
+                if (next < (good == 1 ? low : 0x80) || next > (good == 1 ? high : 0xBF)) break;
+                ++good;
+            }
+            if (length > 0 && good == length) {
+                out.append(v.substr(i, length));
+                i += length;
+            } else {
+                out += "\xEF\xBF\xBD";
+                i += std::max<size_t>(good, 1);
+            }
+        }
+        return out;
     }
 
     void Clip(const char* what, size_t count) {
-        ++clipped;
         engine::log::Warning("PlayerData: {} of {} entries is stored with its first {}", what, count,
                              PlayerDataJson::kMaxEntries);
     }
@@ -226,30 +288,17 @@ class Node {
     // Once all members are in: a name given twice keeps its first place and its last value, as
     // the JSON library reads it.
     void CloseObject() {
-        constexpr size_t kLinearFind = 8;
-        if (keys.size() <= kLinearFind) {
-            for (size_t i = 1; i < keys.size(); ++i)
-                for (size_t j = 0; j < i; ++j)
-                    if (keys[j] == keys[i]) {
-                        items[j] = std::move(items[i]);
-                        keys.erase(keys.begin() + static_cast<ptrdiff_t>(i));
-                        items.erase(items.begin() + static_cast<ptrdiff_t>(i));
-                        --i;
-                        break;
-                    }
-            return;
-        }
         // Duplicates first, with every name still in its place, then the survivors close up.
-        index_ = std::make_unique<Index>();
-        index_->reserve(keys.size());
+        auto index = std::make_unique<Index>();
+        index->reserve(keys.size());
         std::vector<bool> repeated(keys.size(), false);
         for (size_t i = 0; i < keys.size(); ++i) {
-            const auto [it, added] = index_->try_emplace(keys[i], i);
+            const auto [it, added] = index->try_emplace(keys[i], i);
             if (added) continue;
             items[it->second] = std::move(items[i]);
             repeated[i] = true;
         }
-        index_->clear();
+        index->clear();
         size_t kept = 0;
         for (size_t i = 0; i < keys.size(); ++i) {
             if (repeated[i]) continue;
@@ -261,8 +310,12 @@ class Node {
         }
         keys.resize(kept);
         items.resize(kept);
+        // A few members are found faster by a look along them than through the index.
+        constexpr size_t kLinearFind = 8;
+        if (keys.size() <= kLinearFind) return;
         for (size_t i = 0; i < keys.size(); ++i)
-            index_->emplace(keys[i], i);
+            index->emplace(keys[i], i);
+        index_ = std::move(index);
     }
 
   private:
@@ -598,12 +651,24 @@ PlayerDataJson::Json PlayerDataJson::ToJson(const PlayerData& data) {
 }
 
 std::string PlayerDataJson::Write(const PlayerData& data) {
+    std::string why;
+    std::string text = WriteOrWhy(data, why);
+    if (text.empty()) engine::log::Error("PlayerData: {}; not written", why);
+    return text;
+}
+
+std::string PlayerDataJson::WriteOrWhy(const PlayerData& data, std::string& why) {
     Writer writer;
     writer.Put(data);
+    // The reader's own caps: a text it would refuse is never stored.
     if (writer.text.size() > kMaxTextBytes) {
-        engine::log::Error(
-            "PlayerData: the record's text of {} bytes is over the {} bytes a save may hold; not written",
-            writer.text.size(), kMaxTextBytes);
+        why = fmt::format("the record's text of {} bytes is over the {} bytes a save may hold",
+                          writer.text.size(), kMaxTextBytes);
+        return {};
+    }
+    if (writer.values > kMaxValues) {
+        why =
+            fmt::format("the record's {} values are over the {} a save may hold", writer.values, kMaxValues);
         return {};
     }
     return std::move(writer.text);

@@ -221,9 +221,12 @@ class PlayerDataJson {
     // The stored form as a JSON tree, for tests that look at single members.
     static Json ToJson(const PlayerData& data);
     // The stored text. A text member over its cap is cut at a character's end and a container's
-    // entries past the cap are left out (each logged); a text over the cap is not produced: the
-    // result is empty (logged as an error) and the caller keeps what it stored before.
+    // entries past the cap are left out (each logged); a text over the size or value caps is not
+    // produced: the result is empty (logged as an error) and the caller keeps what it stored before.
     static std::string Write(const PlayerData& data);
+    // As Write, but a text over the caps is the caller's to report: the result is then empty and
+    // `why` says which cap it passed.
+    static std::string WriteOrWhy(const PlayerData& data, std::string& why);
 
     struct ReadResult {
         std::optional<PlayerData> data;  // none when the text is no record

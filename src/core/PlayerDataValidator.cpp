@@ -287,11 +287,7 @@ int PlayerDataValidator::Validate(PlayerData& data, const Limits& limits) {
         c.Time("EventRevenuesInfo.ReduceRevenuesTime", e.ReduceRevenuesTime);
         c.Time("EventRevenuesInfo.SpeedCureTime", e.SpeedCureTime);
     }
-    // Far ahead of the clock, the latest wall time seen would hold back every day reset and every
-    // absence until the clock caught up; 0 lets the player manager start again from the last save.
-    c.Range("latestWallTime", data.latestWallTime, 0,
-            std::min(engine::DateTime::Now().Ticks() + WallClockGuard::kMaxAheadTicks,
-                     engine::DateTime::MaxValue().Ticks()),
-            int64_t{0});
+    // Ahead of the clock is no damage: the clock was set back since (the wall clock guard keeps it).
+    c.Time("latestWallTime", data.latestWallTime);
     return c.fixes;
 }

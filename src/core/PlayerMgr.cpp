@@ -1,6 +1,7 @@
 #include "core/PlayerMgr.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -98,14 +99,34 @@ std::string ValueBytes(const engine::StoreValue& value) {
 
 const char* KindName(const engine::StoreValue& value) {
     constexpr const char* kNames[] = {"text", "an integer", "a real", "a 64-bit integer", "bytes"};
+    static_assert(std::size(kNames) == std::variant_size_v<engine::StoreValue>, "a name for every kind");
     return kNames[value.index()];
 }
 
-// The newest copies stay; their keys sort by the time they were made.
-void TrimKeptBadCopies(engine::KeyValueStore& store) {
-    const std::vector<std::string> kept = store.KeysWithPrefix(PlayerMgr::kBadRecordPrefix);
-    for (size_t i = 0; i + PlayerMgr::kMaxKeptRecords < kept.size(); ++i)
-        store.DeleteKey(kept[i]);
+// The number a copy's key starts with: its place in the order the copies were made. Older builds
+// put the UTC ticks there; a new copy takes the largest number + 1, so a clock set back never
+// makes it look older than the rest.
+uint64_t KeptCopyNumber(std::string_view key) {
+    key.remove_prefix(std::min(key.size(), PlayerMgr::kBadRecordPrefix.size()));
+    uint64_t number = 0;
+    std::from_chars(key.data(), key.data() + key.size(), number);
+    return number;
+}
+
+// The newest copies stay, and always the one just made.
+void TrimKeptBadCopies(engine::KeyValueStore& store, std::string_view justMade = {}) {
+    std::vector<std::string> kept = store.KeysWithPrefix(PlayerMgr::kBadRecordPrefix);
+    if (kept.size() <= PlayerMgr::kMaxKeptRecords) return;
+    std::stable_sort(kept.begin(), kept.end(), [](const std::string& a, const std::string& b) {
+        return KeptCopyNumber(a) < KeptCopyNumber(b);
+    });
+    size_t excess = kept.size() - PlayerMgr::kMaxKeptRecords;
+    for (const std::string& key : kept) {
+        if (excess == 0) break;
+        if (key == justMade) continue;
+        store.DeleteKey(key);
+        --excess;
+    }
 }
 
 // Older builds kept the copies outside the archive range: the store read them into memory at every
@@ -135,18 +156,17 @@ std::string PlayerMgr::KeepAside(const engine::StoreValue& value) {
     const std::vector<std::string> kept = store.KeysWithPrefix(kBadRecordPrefix);
     for (const std::string& key : kept) {
         if (!key.ends_with(hash)) continue;
-        if (const auto copy = store.GetValue(key); copy && ValueBytes(*copy) == ValueBytes(value)) return key;
+        if (const auto copy = store.GetValue(key); copy && *copy == value) return key;
     }
 
-    const std::string base =
-        std::string(kBadRecordPrefix) + std::to_string(engine::DateTime::UtcNow().Ticks());
-    std::string key = base + hash;
-    for (int n = 1; store.HasKey(key); ++n)
-        key = base + "-" + std::to_string(n) + hash;
+    uint64_t last = 0;
+    for (const std::string& key : kept)
+        last = std::max(last, KeptCopyNumber(key));
+    const std::string key = std::string(kBadRecordPrefix) + std::to_string(last + 1) + hash;
     // Not flushed here: the write that replaces the record flushes the copy with it, and no write
     // of the record can come before the copy.
     store.SetValue(key, value);
-    TrimKeptBadCopies(store);
+    TrimKeptBadCopies(store, key);
     return key;
 }
 
@@ -155,10 +175,12 @@ void PlayerMgr::InitOrLoadData() {
     if (store) MoveOldBadCopiesToArchive(*store);
     const std::optional<engine::StoreValue> stored = store ? store->GetValue(kStoreKey) : std::nullopt;
     const std::string* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
+    m_recordStart = {};
     if (!stored) {
         InitPlayerData();
     } else if (!text) {
         const std::string key = KeepAside(*stored);
+        m_recordStart = {RecordStart::Replaced, key};
         engine::log::Error(
             "PlayerData: the stored record is {}, not text; kept it under \"{}\" and started a new record",
             KindName(*stored), key);
@@ -166,14 +188,17 @@ void PlayerMgr::InitOrLoadData() {
     } else if (auto loaded = PlayerDataRecord::Load(*text, PlayerDataValidator::Limits::FromTables());
                !loaded.data) {
         const std::string key = KeepAside(*stored);
+        m_recordStart = {RecordStart::Replaced, key};
         engine::log::Error(
             "PlayerData: the stored record is unreadable ({}, {} bytes); kept it under \"{}\" and "
             "started a new record",
             loaded.error, text->size(), key);
         InitPlayerData();
     } else {
+        m_recordStart.how = RecordStart::Continued;
         if (loaded.Changed()) {
             const std::string key = KeepAside(*stored);
+            m_recordStart.keptUnder = key;
             engine::log::Warning(
                 "PlayerData: {} members of the stored record were put right; the text as stored is kept "
                 "under \"{}\"",
@@ -230,8 +255,16 @@ void PlayerMgr::WriteRecord() {
     m_saveTimer.Dispose();
     m_playerData->lastOffLineTime = engine::DateTime::Now().Ticks();
     WallClock().Observe(m_playerData->lastOffLineTime);
-    const std::string text = PlayerDataJson::Write(*m_playerData);
-    if (text.empty()) return;  // over the size a save may hold (logged): the stored record stays
+    std::string why;
+    const std::string text = PlayerDataJson::WriteOrWhy(*m_playerData, why);
+    if (text.empty()) {
+        // The stored record stays. Said once, not at every save of the run; a save that fits again
+        // ends the run.
+        if (!m_overSizeLogged) engine::log::Error("PlayerData: {}; not written", why);
+        m_overSizeLogged = true;
+        return;
+    }
+    m_overSizeLogged = false;
     engine::KeyValueStore* store = Store();
     bool written = true;
     if (!store) {
@@ -252,8 +285,12 @@ void PlayerMgr::WriteRecord() {
 
 void PlayerMgr::SendDataLog() {
     if (!m_playerData) return;
-    const std::string text = PlayerDataJson::Write(*m_playerData);
-    engine::log::Info("PlayerData: {} bytes, hash {:016x}", text.size(), TextHash(text));
+    std::string why;
+    const std::string text = PlayerDataJson::WriteOrWhy(*m_playerData, why);
+    if (text.empty())
+        engine::log::Info("PlayerData: {}", why);
+    else
+        engine::log::Info("PlayerData: {} bytes, hash {:016x}", text.size(), TextHash(text));
 }
 
 void PlayerMgr::StartPlayTimeCounter() {

@@ -12,9 +12,9 @@
 //
 // A stored record is never replaced without a copy: a value that is no record (not text, not a
 // record's text) and a text the reader or the checks had to change are copied under
-// "archive/PlayerData.bad-<UTC ticks>-<hash>" at load, buffered in the store so that the write
-// replacing them carries the copy too. A copy already kept is not made again, and only the newest
-// few are kept.
+// "archive/PlayerData.bad-<number>-<hash>" at load (the number grows with each copy), buffered in the store
+// so that the write replacing them carries the copy too. A copy already kept is not made again, and only the
+// newest few are kept.
 
 #include <cstdint>
 #include <optional>
@@ -35,7 +35,8 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
   public:
     // The save-store key of the record.
     static constexpr std::string_view kStoreKey = "PlayerData";
-    // Records kept aside go under this prefix followed by the UTC ticks of the moment and a hash.
+    // Records kept aside go under this prefix followed by a number that grows with each copy
+    // (older builds wrote UTC ticks there) and a hash.
     static constexpr std::string_view kBadRecordPrefix = "archive/PlayerData.bad-";
     static_assert(kBadRecordPrefix.starts_with(engine::kArchiveKeyPrefix));
     static constexpr size_t kMaxKeptRecords = 5;
@@ -51,7 +52,18 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     const std::string& AppVersion() const { return m_appVersion; }
 
     // ---- record, load and save -------------------------------------------------------------
+    // How the record of this run started: made new with nothing stored, continued from the store,
+    // or made new in place of a stored value that was no record.
+    enum class RecordStart { New, Continued, Replaced };
+    struct StartOfRecord {
+        RecordStart how = RecordStart::New;
+        // Where the stored value was kept aside: the one replaced, or the text as stored of a
+        // continued record whose members were put right. Empty when nothing was kept.
+        std::string keptUnder;
+    };
     void InitOrLoadData();
+    // As the last InitOrLoadData found the store.
+    const StartOfRecord& HowRecordStarted() const { return m_recordStart; }
     void InitPlayerData();
     PlayerData& GetData();
     bool HasData() const { return m_playerData.has_value(); }
@@ -95,6 +107,8 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     int32_t GetLevel();
 
     // ---- ratings, stars and penalties ------------------------------------------------------
+    // A rating as the player reads it: whole per cent of its hundredths, rounded down.
+    static std::string RatingText(int32_t rating) { return std::to_string(rating / 100) + "%"; }
     int32_t AddHappy(int32_t amount, DepartmentType department);
     void MinusHappy(int32_t amount, int32_t limit);
     void AddClean(int32_t amount);
@@ -166,9 +180,11 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     WallClockGuard WallClock();
 
     std::optional<PlayerData> m_playerData;
+    StartOfRecord m_recordStart;
     double lastSaveTime = -1;  // game time of the last write; -1: never written
     std::string m_appVersion = "1.0.0";
     bool m_savePending = false;
+    bool m_overSizeLogged = false;  // the record is over the size a save may hold, said already
     engine::Subscription m_saveTimer;
     engine::Subscription m_playTimer;
     std::optional<int64_t> m_leaveTime;

@@ -1,7 +1,8 @@
 #pragma once
 // The wall clock as the game's day and absence rules read it. The player can set the device clock
 // back and forth; the rules count only time past the latest wall time already seen, so a clock set
-// back pays nothing and resets nothing, and a jump forward is one absence, counted once. Times are
+// back pays nothing and resets nothing, however far and for however long, and a jump forward is one
+// absence, counted once. Times are
 // local date-time ticks, as in the save record.
 
 #include <cstdint>
@@ -10,10 +11,6 @@
 
 class WallClockGuard {
   public:
-    // A kept latest time further ahead of the clock than any change of time zone explains is a
-    // clock put right since (or a damaged record): it is not kept.
-    static constexpr int64_t kMaxAheadTicks = 2 * engine::TimeSpan::TicksPerDay;
-
     // Wall time the rules count, from <= to.
     struct Span {
         int64_t from = 0;

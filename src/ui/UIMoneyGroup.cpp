@@ -339,7 +339,7 @@ void UIMoneyGroup::UpdateLevelProgress() {
 void UIMoneyGroup::UpdateHospitalCleanRate() {
     if (!m_txt_clean) return;
     const int32_t clean = PlayerMgr::GetInstance().GetData().clean;
-    m_txt_clean->text = std::to_string(clean / 100) + "%";
+    m_txt_clean->text = PlayerMgr::RatingText(clean);
     m_txt_clean->color = BandColor(BandOf(kCleanBands, clean).color);
 }
 
@@ -347,7 +347,7 @@ void UIMoneyGroup::UpdateHospitalHappyRate() {
     const int32_t happy = PlayerMgr::GetInstance().GetData().happy;
     const HappyBand& band = BandOf(kHappyBands, happy);
     if (m_txt_happy) {
-        m_txt_happy->text = std::to_string(happy / 100) + "%";
+        m_txt_happy->text = PlayerMgr::RatingText(happy);
         m_txt_happy->color = BandColor(band.color);
     }
     if (m_happy_icon) {

@@ -324,29 +324,23 @@ SqliteStore::~SqliteStore() {
     if (flushesSinceCheckpoint_ > 0) Checkpoint();
 }
 
+namespace {
+// The value when it has the asked type, else the default: what every typed getter answers.
+template <class T, class D>
+T StoredOr(std::optional<StoreValue> value, D&& defaultValue) {
+    if (T* typed = value ? std::get_if<T>(&*value) : nullptr) return std::move(*typed);
+    return T(std::forward<D>(defaultValue));
+}
+}  // namespace
+
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    if (IsArchived(key)) {
-        const auto value = FileValue(key);
-        const auto* text = value ? std::get_if<std::string>(&*value) : nullptr;
-        return text ? *text : std::string(defaultValue);
-    }
-    return values_.GetString(key, defaultValue);
+    return StoredOr<std::string>(GetValue(key), defaultValue);
 }
 int32_t SqliteStore::GetInt(std::string_view key, int32_t defaultValue) const {
-    if (IsArchived(key)) {
-        const auto value = FileValue(key);
-        const auto* number = value ? std::get_if<int32_t>(&*value) : nullptr;
-        return number ? *number : defaultValue;
-    }
-    return values_.GetInt(key, defaultValue);
+    return StoredOr<int32_t>(GetValue(key), defaultValue);
 }
 float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
-    if (IsArchived(key)) {
-        const auto value = FileValue(key);
-        const auto* real = value ? std::get_if<float>(&*value) : nullptr;
-        return real ? *real : defaultValue;
-    }
-    return values_.GetFloat(key, defaultValue);
+    return StoredOr<float>(GetValue(key), defaultValue);
 }
 std::optional<StoreValue> SqliteStore::GetValue(std::string_view key) const {
     return IsArchived(key) ? FileValue(key) : values_.GetValue(key);
@@ -436,21 +430,24 @@ bool SqliteStore::Flush() {
         ReleaseArchived();
         pending_.clear();
         clearPending_ = false;
+        NoteFlush({});
     } else {
-        flushError_ = sqlite3_errmsg(db_.get());
+        // Read before the rollback replaces it.
+        std::string error = sqlite3_errmsg(db_.get());
         if (sqlite3_get_autocommit(db_.get()) == 0) Exec("ROLLBACK");
+        NoteFlush(error.empty() ? std::string("unknown error") : std::move(error));
     }
-    NoteFlush(written);
     return written;
 }
 
-// A store that cannot write says so once, not at every save of a long run; the run's summary
-// reads FlushError.
-void SqliteStore::NoteFlush(bool written) {
-    if (!written) {
-        if (failedFlushes_++ == 0)
+// A run of failed flushes says so once, not at every save of a long run; the run's summary reads
+// FlushError. A flush that writes ends the run, so the next failure is said again.
+void SqliteStore::NoteFlush(std::string error) {
+    if (!error.empty()) {
+        if (flushError_.empty())
             log::Error("Save store \"{}\": flush failed, changes kept for the next one: {}", path_.string(),
-                       flushError_);
+                       error);
+        flushError_ = std::move(error);
         return;
     }
     if (!flushError_.empty()) log::Info("Save store \"{}\": flushes write again", path_.string());

@@ -84,7 +84,7 @@ class SqliteStore final : public KeyValueStore {
     void Change(std::string_view key, std::optional<StoreValue> value);
     bool WriteChanges();
     bool Exec(const char* sql);
-    void NoteFlush(bool written);
+    void NoteFlush(std::string error);
     void Checkpoint();
     bool IsArchived(std::string_view key) const;
     std::optional<StoreValue> FileValue(std::string_view key) const;
@@ -106,7 +106,6 @@ class SqliteStore final : public KeyValueStore {
     int flushesSinceCheckpoint_ = 0;
     bool checkpointFailed_ = false;
     std::string flushError_;
-    int failedFlushes_ = 0;
 };
 
 }  // namespace engine

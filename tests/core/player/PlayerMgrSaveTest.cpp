@@ -4,6 +4,8 @@
 #include <limits>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "core/PlayerDataJson.h"
 #include "core/player/PlayerFixture.h"
 #include "engine/base/Log.h"
@@ -35,6 +37,7 @@ TEST_F(PlayerSaveTest, NewRecordAndPlayTime) {
     EXPECT_EQ(player().Gold(), 0);
     player().InitOrLoadData();
     EXPECT_EQ(player().Gold(), 2000);
+    EXPECT_EQ(player().HowRecordStarted().how, PlayerMgr::RecordStart::New);
     StepSeconds(3.05);
     EXPECT_EQ(player().GameRunTime(), 3);
     // A second load keeps one counter.
@@ -112,6 +115,8 @@ TEST_F(PlayerSaveTest, StoredRecordIsReadBackAndChecked) {
     EXPECT_EQ(player().GetLevel(), 4);
     EXPECT_EQ(player().GetData().GameVersion, "2.3.4");
     EXPECT_EQ(player().GetData().happy, 5000);
+    EXPECT_EQ(player().HowRecordStarted().how, PlayerMgr::RecordStart::Continued);
+    EXPECT_EQ(player().HowRecordStarted().keptUnder, "") << "a record as it should be is not kept aside";
 }
 
 // Every value under the record's key that is no record: the player starts over, and the value is
@@ -126,6 +131,11 @@ TEST_F(PlayerSaveTest, AStoredValueThatIsNoRecordIsKeptAsideAndGoesWithTheFirstS
     const std::string deepMember = R"({"gold":1,"x":)" + deep + "}";
     const std::string longName =
         R"({"playerName":")" + std::string(PlayerDataJson::kMaxStringBytes + 1, 'a') + "\"}";
+    // Every entry within the caps, but each one written out in full makes the text too long.
+    std::string tooLarge = R"({"HospitalAllData":{)";
+    for (size_t i = 1; i <= PlayerDataJson::kMaxEntries; ++i)
+        tooLarge += fmt::format(R"({}"{}":{{}})", i > 1 ? "," : "", i);
+    tooLarge += "}}";
     const Case cases[] = {
         {"cut short", std::string(R"({"gold": 12, "playerLv": )"), "not valid JSON"},
         {"empty", std::string(), "not valid JSON"},
@@ -139,6 +149,7 @@ TEST_F(PlayerSaveTest, AStoredValueThatIsNoRecordIsKeptAsideAndGoesWithTheFirstS
         {"a real", 0.5f, "is a real, not text"},
         {"a 64-bit integer", int64_t{1} << 40, "is a 64-bit integer"},
         {"bytes", engine::StoreBlob{{0x7b, 0x00, 0xff}}, "is bytes"},
+        {"too large once written back", tooLarge, "over the size a save may hold"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -153,6 +164,8 @@ TEST_F(PlayerSaveTest, AStoredValueThatIsNoRecordIsKeptAsideAndGoesWithTheFirstS
         const auto kept = store().KeysWithPrefix(PlayerMgr::kBadRecordPrefix);
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(store().GetValue(kept[0]), c.value) << "the copy holds the value as it was";
+        EXPECT_EQ(player().HowRecordStarted().how, PlayerMgr::RecordStart::Replaced);
+        EXPECT_EQ(player().HowRecordStarted().keptUnder, kept[0]);
         EXPECT_EQ(store().GetValue(PlayerMgr::kStoreKey), c.value) << "nothing is replaced at load";
         EXPECT_EQ(Writes(), writes) << "the copy waits for the write that replaces the record";
 
@@ -162,6 +175,7 @@ TEST_F(PlayerSaveTest, AStoredValueThatIsNoRecordIsKeptAsideAndGoesWithTheFirstS
         EXPECT_EQ(store().GetValue(kept[0]), c.value) << "the save leaves the copy alone";
     }
     ExpectError("unreadable");
+    ExpectError("not written");
 }
 
 TEST_F(PlayerSaveTest, ACopyIsKeptOnceAndOnlyTheNewestFew) {
@@ -187,6 +201,47 @@ TEST_F(PlayerSaveTest, ACopyIsKeptOnceAndOnlyTheNewestFew) {
     ExpectError("unreadable");
 }
 
+// The order of the copies is the order they were made in, whatever the clock says.
+TEST_F(PlayerSaveTest, ACopyMadeAfterTheClockWentBackIsKept) {
+    for (int i = 1; i <= static_cast<int>(PlayerMgr::kMaxKeptRecords); ++i) {
+        PlayerMgr::DestroyInstance();
+        store().SetString(PlayerMgr::kStoreKey, "damaged " + std::to_string(i));
+        player().InitOrLoadData();
+        clock().Advance(engine::TimeSpan(0, 1, 0));
+    }
+    clock().Advance(-engine::TimeSpan(3, 0, 0, 0));
+    PlayerMgr::DestroyInstance();
+    store().SetString(PlayerMgr::kStoreKey, "damaged after the clock went back");
+    player().InitOrLoadData();
+    player().SaveDataNow();
+    ExpectError("unreadable");
+
+    std::vector<std::string> kept;
+    for (const std::string& key : store().KeysWithPrefix(PlayerMgr::kBadRecordPrefix))
+        kept.push_back(store().GetString(key));
+    ASSERT_EQ(kept.size(), PlayerMgr::kMaxKeptRecords);
+    EXPECT_NE(std::find(kept.begin(), kept.end(), "damaged after the clock went back"), kept.end())
+        << "the newest copy was trimmed as the oldest";
+    EXPECT_EQ(std::find(kept.begin(), kept.end(), "damaged 1"), kept.end()) << "the oldest copy stayed";
+}
+
+// The same number as another kind is another value: it gets a copy of its own.
+TEST_F(PlayerSaveTest, EqualNumbersOfOtherKindsAreEachKept) {
+    const engine::StoreValue values[] = {int32_t{5}, 5.0f, int64_t{5}};
+    for (const engine::StoreValue& value : values) {
+        PlayerMgr::DestroyInstance();
+        store().SetValue(PlayerMgr::kStoreKey, value);
+        player().InitOrLoadData();
+    }
+    ExpectError("not text");
+    const auto kept = store().KeysWithPrefix(PlayerMgr::kBadRecordPrefix);
+    ASSERT_EQ(kept.size(), std::size(values));
+    for (const engine::StoreValue& value : values)
+        EXPECT_TRUE(std::any_of(kept.begin(), kept.end(),
+                                [&](const std::string& key) { return store().GetValue(key) == value; }))
+            << "value of kind " << value.index() << " has no copy";
+}
+
 TEST_F(PlayerSaveTest, ARecordTheChecksChangedIsKeptAsStoredBeforeItIsOverwritten) {
     const std::string text =
         R"({"playerLv":500,"gold":-5,"mission":{"dailyMission":[{"id":"nope"},{"id":"101"}]}})";
@@ -199,6 +254,8 @@ TEST_F(PlayerSaveTest, ARecordTheChecksChangedIsKeptAsStoredBeforeItIsOverwritte
     ASSERT_EQ(kept.size(), 1u) << "the mission left out is still in the copy";
     EXPECT_EQ(store().GetString(kept[0]), text);
     EXPECT_TRUE(engine::log::Contains(Level::Warning, "were put right"));
+    EXPECT_EQ(player().HowRecordStarted().how, PlayerMgr::RecordStart::Continued);
+    EXPECT_EQ(player().HowRecordStarted().keptUnder, kept[0]);
 
     // The record as saved needs no change: loading it keeps nothing more.
     player().SaveDataNow();
@@ -271,6 +328,24 @@ TEST_F(PlayerSaveTest, ABrokenStoreIsOneErrorLineHoweverOftenTheGameSaves) {
         PlayerDataJson::Read(engine::Platform::Get().store().GetString(PlayerMgr::kStoreKey)).data->gold,
         2004)
         << "the saves held back are written by the first flush that works";
+}
+
+// A record grown past what a save may hold keeps the stored one, and says so once, not every 5 s.
+TEST_F(PlayerSaveTest, ARecordTooLargeToSaveIsOneErrorLinePerRun) {
+    player().InitOrLoadData();
+    player().SaveDataNow();
+    const std::string before = Stored();
+    auto& hospitals = player().GetData().HospitalAllData.emplace();
+    for (int32_t id = 1; id <= static_cast<int32_t>(PlayerDataJson::kMaxEntries); ++id)
+        hospitals.Add(id, HospitalData{});
+    ExpectError("over the 16777216 bytes a save may hold");
+    for (int i = 0; i < 3; ++i)
+        player().SaveDataNow();
+    int errors = 0;
+    for (const engine::log::Line& line : engine::log::Captured())
+        errors += line.level == Level::Error;
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(Stored(), before) << "the stored record was replaced";
 }
 
 TEST_F(PlayerSaveTest, CountersThatOnlyGrowStopAtTheirLimit) {

@@ -90,6 +90,28 @@ TEST_F(WallClockTest, TheLatestTimeSeenOutlivesTheSession) {
         << "the 3 hours set back and forward again are not paid";
 }
 
+// The game started and saved while the clock was 3 days behind: the record is not damaged by it,
+// and with the clock put right the absence is what really passed, with no second day reset.
+TEST_F(WallClockTest, ASessionWithTheClockFarBackPaysNothingOnceItIsPutRight) {
+    const DateTime played = At(2026, 3, 2, 12);
+    clock().Set(played);
+    player().SaveDataNow();
+
+    PlayerMgr::DestroyInstance();
+    clock().Set(played - TimeSpan(3, 0, 0, 0));
+    player().InitOrLoadData();
+    EXPECT_EQ(player().HowRecordStarted().keptUnder, "") << "a clock set back is no damaged record";
+    EXPECT_EQ(player().WallClockNow().Ticks(), played.Ticks());
+    player().SaveDataNow();
+
+    PlayerMgr::DestroyInstance();
+    clock().Set(played + TimeSpan(1, 0, 0));
+    player().InitOrLoadData();
+    const WallClockGuard::Span away = player().CountAbsence(player().GetData().lastOffLineTime);
+    EXPECT_EQ(away.to - away.from, TimeSpan(1, 0, 0).Ticks());
+    EXPECT_FALSE(away.CrossesMidnight());
+}
+
 // A record from before the latest time was kept (or whose kept time was put right) starts from
 // its last save, unless that save lies ahead of the clock.
 TEST_F(WallClockTest, WithoutAKeptTimeTheLastSaveStandsInForIt) {

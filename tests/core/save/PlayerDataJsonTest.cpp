@@ -402,6 +402,53 @@ TEST_F(PlayerDataJsonTest, WritingKeepsWithinTheCapsSoTheTextReadsBack) {
     huge.mission.dailyBoxes.assign(PlayerDataJson::kMaxEntries, std::string(200, 'b'));
     EXPECT_EQ(PlayerDataJson::Write(huge), "");
     ExpectError("not written");
+
+    // Within the size, but more values than the reader takes: nothing is written either.
+    PlayerData many;
+    auto& departments = many.HospitalAllData.emplace()[1].DepartmentDataDic.emplace();
+    for (int32_t type = 1; type <= 8; ++type) {
+        DepartmentData& department = departments[static_cast<DepartmentType>(type)];
+        auto& broken = department.IsError.emplace();
+        auto& owned = department.UnlockCureDeviceIndex.emplace();
+        for (int32_t i = 0; i < 70'000; ++i) {
+            broken.Add(i);
+            owned.Add(i);
+        }
+    }
+    EXPECT_EQ(PlayerDataJson::Write(many), "");
+    ExpectError("values are over the 1000000 a save may hold");
+}
+
+// However the bytes of a text or a map key go wrong, what is written reads back, within the cap.
+TEST_F(PlayerDataJsonTest, TextsThatAreNoUtf8AreWrittenSoTheyReadBack) {
+    const std::string fffd = "\xef\xbf\xbd";
+    std::string fffdToTheCap;  // 1,365 of them; one more would pass the cap
+    while (fffdToTheCap.size() + fffd.size() <= PlayerDataJson::kMaxStringBytes)
+        fffdToTheCap += fffd;
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string readBack;
+    };
+    const Case cases[] = {
+        {"bytes that are no UTF-8, up to the cap", std::string(PlayerDataJson::kMaxStringBytes, '\xff'),
+         fffdToTheCap},
+        {"a character cut short", "a\xe2\x82z", "a" + fffd + "z"},
+        {"a surrogate", "\xed\xa0\x80", fffd + fffd + fffd},
+        {"an overlong form", "\xc0\xaf", fffd + fffd},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", fffd + fffd + fffd + fffd},
+        {"cut short at the end", "ok\xf0\x9f\x8f", "ok" + fffd},
+        {"four bytes as they should be", "\xf0\x9f\x8f\xa5", "\xf0\x9f\x8f\xa5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayerData data;
+        data.playerName = c.text;
+        data.trophy->Set(c.text, TrophyData{1, 0});
+        const PlayerData back = ReadBack(PlayerDataJson::Write(data));
+        EXPECT_EQ(back.playerName, c.readBack);
+        EXPECT_TRUE(back.trophy->ContainsKey(c.readBack));
+    }
 }
 
 }  // namespace

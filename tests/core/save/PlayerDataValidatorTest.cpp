@@ -27,8 +27,8 @@ class PlayerDataValidatorTest : public CoreTest {};
 TEST_F(PlayerDataValidatorTest, EveryCheckPutsItsMemberRight) {
     const std::string now = std::to_string(engine::DateTime::Now().Ticks());
     const std::string beyondCalendar = "9223372036854775807";
-    const std::string twoDaysAhead =
-        std::to_string((engine::DateTime::Now() + engine::TimeSpan(2, 0, 0, 0)).Ticks());
+    const std::string yearAhead =
+        std::to_string((engine::DateTime::Now() + engine::TimeSpan(365, 0, 0, 0)).Ticks());
     const std::string department = R"({"HospitalAllData":{"1":{"DepartmentDataDic":{"Poor":)";
     const std::string hospital = R"({"HospitalAllData":{"1":)";
     const std::string newDepartment =
@@ -162,11 +162,9 @@ TEST_F(PlayerDataValidatorTest, EveryCheckPutsItsMemberRight) {
          "EventRevenuesInfo.ReduceRevenuesTime = -1"},
         {R"({"EventRevenuesInfo":{"SpeedCureTime":)" + beyondCalendar + "}}",
          "/EventRevenuesInfo/SpeedCureTime", "0", "EventRevenuesInfo.SpeedCureTime"},
-        // Up to two days ahead of the clock is a change of time zone; beyond, no time seen.
+        // However far ahead of the clock, the time seen is the clock set back since, not damage.
         {R"({"latestWallTime":-1})", "/latestWallTime", "0", "latestWallTime = -1"},
-        {R"({"latestWallTime":)" + twoDaysAhead + "}", "/latestWallTime", twoDaysAhead, nullptr},
-        {R"({"latestWallTime":)" + std::to_string(std::stoll(twoDaysAhead) + 1) + "}", "/latestWallTime", "0",
-         "latestWallTime"},
+        {R"({"latestWallTime":)" + yearAhead + "}", "/latestWallTime", yearAhead, nullptr},
         {R"({"latestWallTime":)" + beyondCalendar + "}", "/latestWallTime", "0", "latestWallTime"},
     };
     const auto limits = PlayerDataValidator::Limits::FromTables();

@@ -300,6 +300,25 @@ TEST_F(SqliteStoreTest, AFailedFlushKeepsItsChangesForTheNextOne) {
     EXPECT_EQ(store->FlushError(), "");
     EXPECT_EQ(Open()->GetString("PlayerData"), "{}");
     EXPECT_EQ(Open()->GetInt("gold"), 2000);
+
+    // Once flushes wrote again, a new run of failures is said again, once.
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    engine::log::ClearCaptured();
+    store->SetInt("gold", 3000);
+    EXPECT_FALSE(store->Flush());
+    store->SetInt("gold", 4000);
+    EXPECT_FALSE(store->Flush());
+    const auto& lines = engine::log::Captured();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const engine::log::Line& line) {
+                                return line.level == engine::log::Level::Error &&
+                                       line.text.find("flush failed") != std::string::npos;
+                            }),
+              1)
+        << "the second run of failures was silent or logged at every flush";
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
 }
 
 // Each case leaves a file at the store's path that must not be used, and must not be lost.

@@ -28,29 +28,6 @@ bool IsHeadlessDriver(std::string_view driver) {
 }
 
 // Holds SDL's video for one scope (counted by SDL, so a window opened inside shares it).
-class VideoScope {
-  public:
-    VideoScope() : started_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {}
-    ~VideoScope() {
-        if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    VideoScope(const VideoScope&) = delete;
-    VideoScope& operator=(const VideoScope&) = delete;
-
-    VideoCheck Check() const {
-        if (!started_) return {false, std::string("SDL's video does not start: ") + SDL_GetError()};
-        const char* driver = SDL_GetCurrentVideoDriver();
-        if (!driver) return {false, "SDL's video has no driver"};
-        if (IsHeadlessDriver(driver))
-            return {false,
-                    std::string("only SDL's '") + driver + "' video driver answers (no display server)"};
-        return {true, {}};
-    }
-
-  private:
-    bool started_;
-};
-
 // The usable area of the display a centred window opens on (the first one).
 WindowRect UsableArea() {
     SDL_Rect r{0, 0, 0, 0};
@@ -73,14 +50,30 @@ bool HasDisplay() {
     return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY");
 }
 
-VideoCheck CheckVideo() {
-    return VideoScope().Check();
+Video::Video() : started_(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    if (!started_) {
+        check_ = {false, std::string("SDL's video does not start: ") + SDL_GetError()};
+    } else if (const char* driver = SDL_GetCurrentVideoDriver(); !driver) {
+        check_ = {false, "SDL's video has no driver"};
+    } else if (IsHeadlessDriver(driver)) {
+        check_ = {false, std::string("only SDL's '") + driver + "' video driver answers (no display server)"};
+    } else {
+        check_ = {true, {}};
+    }
+}
+
+Video::~Video() {
+    if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 int RunWindow(Engine& engine, const WindowOptions& options) {
-    const VideoScope video;
-    if (const VideoCheck check = video.Check(); !check.usable) {
-        log::Error("render: no window: {}", check.problem);
+    const Video video;
+    return RunWindow(engine, video, options);
+}
+
+int RunWindow(Engine& engine, const Video& video, const WindowOptions& options) {
+    if (!video.check().usable) {
+        log::Error("render: no window: {}", video.check().problem);
         return 1;
     }
     SdlBackend& backend = engine.Service<SdlBackend>();

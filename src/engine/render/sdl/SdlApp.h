@@ -44,10 +44,25 @@ struct ScreenshotOptions {
 // Whether a window can be shown: an X11 or Wayland display is set and SDL is not asked for its
 // offscreen or dummy video driver.
 bool HasDisplay();
-// Starts SDL's video once to see which driver answers: a display variable whose server is not
-// there makes SDL fall back to its offscreen driver, where a window is never seen.
-VideoCheck CheckVideo();
+// SDL's video, started for as long as the object lives, and which driver answered: a display
+// variable whose server is not there makes SDL fall back to its offscreen driver, where a window
+// is never seen. Started once, it is checked once and the window run uses it as it is.
+class Video {
+  public:
+    Video();
+    ~Video();
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+
+    const VideoCheck& check() const { return check_; }
+
+  private:
+    bool started_ = false;
+    VideoCheck check_;
+};
 // 0 after the window was closed or the frames ran; 1 when no window could be opened (logged).
+int RunWindow(Engine& engine, const Video& video, const WindowOptions& options = {});
+// As above, with the video started for the run.
 int RunWindow(Engine& engine, const WindowOptions& options = {});
 // False (logged) when the picture could not be made or written, or a quit signal stopped the
 // frames before it.
