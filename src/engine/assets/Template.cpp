@@ -407,12 +407,13 @@ class TemplateParser {
             return;
         }
         int64_t count = -1;
+        bool counted = false;
         Vector3 step{0, 0, 0};
         std::vector<std::string> names;
         for (const auto& [key, value] : j.items()) {
             const std::string at = Child(where, key);
             if (key == "count")
-                Read(value, count, at);
+                counted = Read(value, count, at);
             else if (key == "step")
                 Read(value, step, at);
             else if (key == "names")
@@ -420,7 +421,15 @@ class TemplateParser {
             else
                 Error(at, fmt::format("unknown member '{}'", key));
         }
-        if (count < 0) count = static_cast<int64_t>(names.size());
+        if (counted && count < 0) {
+            Error(Child(where, "count"), "a count of copies cannot be negative");
+            count = 1;
+        } else if (count < 0 && names.empty()) {
+            Error(where, "repeat needs a count or names");
+            count = 1;
+        } else if (count < 0) {
+            count = static_cast<int64_t>(names.size());
+        }
         if (count > kMaxRepeat) {
             Error(Child(where, "count"), fmt::format("more than {} copies", kMaxRepeat));
             count = kMaxRepeat;

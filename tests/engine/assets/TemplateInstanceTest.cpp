@@ -228,6 +228,10 @@ TEST_F(TemplateInstances, BrokenInstancesAreReportedAndLeftOut) {
         {R"({ "name": "S", "repeat": { "count": 2, "names": ["x"] } })",
          "/children/1/repeat/names: 1 names for 2 copies"},
         {R"({ "name": "S", "repeat": { "count": 5000 } })", "more than 1000 copies"},
+        {R"({ "name": "S", "repeat": { "step": [1, 0, 0] } })",
+         "/children/1/repeat: repeat needs a count or names", nullptr, "S"},
+        {R"({ "name": "S", "repeat": { "count": -2 } })",
+         "/children/1/repeat/count: a count of copies cannot be", nullptr, "S"},
         // Read once for the whole instance: reported once, not once per object.
         {R"({ "template": "Inst/Room", "set": { "**": { "TestDoor": { "width": "wide" } } } })",
          "/children/1/set/**/TestDoor/width: field 'width' of 'TestDoor' expects float"},
