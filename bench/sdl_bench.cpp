@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/BuiltinTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/camera/Camera.h"
@@ -127,6 +128,7 @@ struct Setup {
     engine::Engine engine;
     engine::sdl::SdlBackend* backend = nullptr;
     explicit Setup(const benchmark::State& state) {
+        engine::RegisterEngineTypes();
         engine.scenes().CreateEmptyScene("Bench");
         engine.Service<engine::Assets>();
         backend = &engine.Service<engine::sdl::SdlBackend>();
