@@ -25,7 +25,7 @@ const EnumTable<VerticalWrapMode>& EnumNames(VerticalWrapMode) {
 
 namespace {
 
-// The glyphs of the runs as the window backend shapes them: returns skipped, tabs as spaces.
+// The glyphs of the runs, shaped by the rule the window backend draws with.
 struct MeasuredGlyphs {
     std::vector<uint32_t> codePoints;
     std::vector<float> advances;
@@ -38,8 +38,7 @@ MeasuredGlyphs MeasureGlyphs(const std::vector<TextRun>& runs, std::string_view 
     for (const TextRun& run : runs) {
         const TextStyle style{font, run.size.value_or(fontSize), run.bold, run.italic};
         for (uint32_t cp : TextMetrics::Decode(run.text)) {
-            if (cp == '\r') continue;
-            if (cp == '\t') cp = ' ';
+            if (!ShapeCodePoint(cp)) continue;
             g.codePoints.push_back(cp);
             g.advances.push_back(cp == '\n' ? 0 : metrics.Advance(cp, style));
             g.sizes.push_back(style.fontSize);
@@ -47,9 +46,6 @@ MeasuredGlyphs MeasureGlyphs(const std::vector<TextRun>& runs, std::string_view 
     }
     return g;
 }
-
-// Lines more than this below the box are cut, as the drawing cuts them.
-constexpr float kFitSlack = 0.5f;
 
 }  // namespace
 
@@ -116,7 +112,7 @@ int32_t Text::shownFontSize() const {
     if (fitKey_ && FitKeyMatches(*fitKey_, box, metrics)) return fitSize_;
     const auto fits = [&](int32_t size) {
         const Extent e = Measure(size, wrap, box.width);
-        return !(wrap && e.splitWord) && !(cut && e.height > box.height + kFitSlack);
+        return !(wrap && e.splitWord) && !(cut && e.height > box.height + kCutSlack);
     };
     // A smaller size never fits worse: the largest size that fits is searched by halves, the
     // minimum taken when none does.
