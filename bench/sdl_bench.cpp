@@ -11,6 +11,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/BuiltinTypes.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/camera/Camera.h"
@@ -41,8 +42,9 @@ GameObject& NewRect(const std::string& name, engine::Transform& parent, Vector2 
     return go;
 }
 
-// 60 widgets: 15 panels, 15 buttons with a caption each (30), 15 filled bars.
-void BuildPage() {
+// 60 widgets: 15 panels, 15 buttons with a caption each (30), 15 filled bars. Returns the captions.
+std::vector<engine::Text*> BuildPage() {
+    std::vector<engine::Text*> captions;
     GameObject& root = GameObject::Create("UIRoot", nullptr, true);
     root.AddComponent<engine::Canvas>();
     auto& scaler = root.AddComponent<engine::CanvasScaler>();
@@ -60,12 +62,14 @@ void BuildPage() {
         caption.text = i % 2 ? "Upgrade" : "升级 <color=#ff0000ff>500</color>";
         caption.fontSize = 36;
         caption.alignment = engine::TextAnchor::MiddleCenter;
+        captions.push_back(&caption);
         auto& bar = NewRect("bar", panel.transform(), {500, 30}, {-150, 0}).AddComponent<engine::Image>();
         bar.type = engine::ImageType::Filled;
         bar.fillMethod = engine::FillMethod::Horizontal;
         bar.fillAmount = static_cast<float>(i) / 15.0f;
         bar.color = {0.3f, 0.9f, 0.4f, 1};
     }
+    return captions;
 }
 
 // The render and UI headers both name a Material: the renderer comes from the type registry.
@@ -124,6 +128,7 @@ struct Setup {
     engine::Engine engine;
     engine::sdl::SdlBackend* backend = nullptr;
     explicit Setup(const benchmark::State& state) {
+        engine::RegisterEngineTypes();
         engine.scenes().CreateEmptyScene("Bench");
         engine.Service<engine::Assets>();
         backend = &engine.Service<engine::sdl::SdlBackend>();
@@ -151,6 +156,31 @@ BENCHMARK(BM_DrawPageOf60Widgets)
     ->Args({540, 960})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// The size a best-fit label is drawn at, asked as each draw asks it, for 15 captions: range(2) 0
+// with the texts unchanged (the size found before is used), 1 with every text changed each time
+// (the size is searched again, as while a counter runs).
+void BM_BestFitOf15Captions(benchmark::State& state) {
+    Setup s(state);
+    const std::vector<engine::Text*> labels = BuildPage();
+    for (engine::Text* caption : labels) {
+        caption->horizontalOverflow = engine::HorizontalWrapMode::Wrap;
+        caption->resizeTextMinSize = 10;
+    }
+    s.engine.StepFrames(2);
+    const bool changing = state.range(2) != 0;
+    int64_t frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            if (changing)
+                labels[i]->text =
+                    fmt::format("A long caption, {} patients cured today", frame + static_cast<int64_t>(i));
+            benchmark::DoNotOptimize(labels[i]->shownFontSize());
+        }
+    }
+}
+BENCHMARK(BM_BestFitOf15Captions)->Args({540, 960, 0})->Args({540, 960, 1})->Unit(benchmark::kMicrosecond);
 
 void BM_DrawHospitalOf200Characters(benchmark::State& state) {
     Setup s(state);

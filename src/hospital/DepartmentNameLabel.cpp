@@ -26,7 +26,9 @@ void DepartmentNameLabel::OnSwitchLanguage(int32_t, const QEventSystem::Args&) {
 
 void DepartmentNameLabel::ShowName() {
     if (textMesh == nullptr) return;
-    // Each department has at most one row, in either hospital.
+    // Each department has at most one row, in either hospital. Read from the table, not from
+    // the department managers: a label can wake with the hospital scene before MainScene makes
+    // those managers in their order.
     const auto& table = Config::DepartmentConfig::getInstace();
     for (const std::string& key : table.GetKeys()) {
         const auto row = table.getCell(key);

@@ -1,6 +1,6 @@
 #pragma once
 // The lock marker of a hospital area in the scene: its box is the area's ground and takes taps.
-// Its caption (the child "Text") reads "h_tip29" in the player's language while it is shown.
+// Its caption (the child "Text") reads "h_tip29" in the player's language, shown or hidden.
 
 #include <cstdint>
 
@@ -14,10 +14,13 @@ class RegionLock : public LockBase {
     static constexpr const char* kCaptionKey = "h_tip29";
 
     void Awake() override;
-    // A shown caption is written again in the new language; a hidden one is written when shown.
+    // The caption is written at creation and again in each new language.
     void OnSwitchLanguage(int32_t key, const QEventSystem::Args& param);
 
     int32_t regionID = 0;
     bool ShowUnLock = true;
     engine::Ref<engine::TextMesh> textMesh;
+
+  private:
+    void WriteCaption();
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/Log.h"
 #include "ui/PromptText.h"
 #include "ui/UIManager.h"
 
@@ -9,6 +10,16 @@ bool PageOpener::ShowOrComingSoon(const std::string& pageName, engine::Value pag
     UIManager& pages = UIManager::GetInstance();
     if (!pages.CanShowPage(pageName)) {
         ShowComingSoon();
+        return false;
+    }
+    pages.ShowPage(pageName, std::move(pageData));
+    return true;
+}
+
+bool PageOpener::ShowIfBuilt(const std::string& pageName, engine::Value pageData) {
+    UIManager& pages = UIManager::GetInstance();
+    if (!pages.CanShowPage(pageName)) {
+        engine::log::Info("pages: '{}' is not built yet; not opened", pageName);
         return false;
     }
     pages.ShowPage(pageName, std::move(pageData));

@@ -1,7 +1,7 @@
 #pragma once
-// Opening a page by its name where the page may not be built yet: a tap or a game event that
-// would open one says "coming soon" in a toast instead of asking the page manager for a class it
-// does not know.
+// Opening a page by its name where the page may not be built yet: a tap that would open one says
+// "coming soon" in a toast; a page the game opens by itself (at login, on a level-up) is skipped
+// with one info line, since the player asked for nothing.
 
 #include <string>
 
@@ -15,4 +15,6 @@ class PageOpener {
     // Shows the page and returns true, or shows the "coming soon" toast and returns false.
     static bool ShowOrComingSoon(const std::string& pageName, engine::Value pageData = {});
     static void ShowComingSoon();
+    // Shows the page and returns true, or notes that it is not built yet and returns false.
+    static bool ShowIfBuilt(const std::string& pageName, engine::Value pageData = {});
 };

@@ -4,6 +4,7 @@
 
 UILoadingProgress::UILoadingProgress() : UIBase(kClassName) {
     m_pageType = PageType::PopUp;
+    m_autoTouchClose = false;
 }
 
 void UILoadingProgress::Awake() {

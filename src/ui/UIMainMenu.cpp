@@ -427,7 +427,7 @@ void UIMainMenu::OpenSignIn(bool) {
     if (GuideMgr::GetInstance().IsGuide() || UISignIn::IsSameDay() ||
         UIManager::GetInstance().IsActive("UIOffline"))
         return;
-    PageOpener::ShowOrComingSoon("UISignIn");
+    PageOpener::ShowIfBuilt("UISignIn");
 }
 
 void UIMainMenu::LoginGameMainMenu() {
@@ -473,7 +473,7 @@ void UIMainMenu::OnPlayerLevelUp(int32_t, const QEventSystem::Args& args) {
         engine::log::Error("UIMainMenu: PlayerLevelUp without a level");
         return;
     }
-    PageOpener::ShowOrComingSoon("UILevelUpRewards", engine::Value(args[0].AsInt()));
+    PageOpener::ShowIfBuilt("UILevelUpRewards", engine::Value(args[0].AsInt()));
 }
 
 void UIMainMenu::OnApplicationFocus(int32_t, const QEventSystem::Args&) {

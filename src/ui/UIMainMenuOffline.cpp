@@ -69,7 +69,7 @@ void UIMainMenu::HandleOfflineReward(float minutes) {
         return;
     const int32_t reward = MainMenuOffline::RewardGold(
         minutes, DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney());
-    PageOpener::ShowOrComingSoon("UIOffline", engine::Value(reward));
+    PageOpener::ShowIfBuilt("UIOffline", engine::Value(reward));
 }
 
 void UIMainMenu::HandleOfflineDecreaseHappyRate(float minutes) {

@@ -203,16 +203,21 @@ bool IsBackBand(PageType type) {
 
 UIBase* UIManager::GetBackPage() const {
     UIBase* top = nullptr;
+    const auto above = [](const UIBase& a, const UIBase& b) {
+        return std::pair(a.m_pageType, a.GetSortingOrder()) > std::pair(b.m_pageType, b.GetSortingOrder());
+    };
     for (const auto& [name, page] : m_allPages) {
-        if (!IsBackBand(page->m_pageType) || name == kLoadingPage || !page->IsActive()) continue;
-        if (!top || page->GetSortingOrder() > top->GetSortingOrder()) top = page.get();
+        if (!IsBackBand(page->m_pageType) || !page->IsActive()) continue;
+        if (!top || above(*page, *top)) top = page.get();
     }
     return top;
 }
 
 void UIManager::OnBackButton() {
     if (IsLocking()) return;
-    if (UIBase* top = GetBackPage()) {
+    // A page that does not close on a touch (the loading screens) is not closed by the press
+    // either, nor is what lies under it; the press then asks to quit.
+    if (UIBase* top = GetBackPage(); top && top->m_autoTouchClose) {
         top->OnTouchCloseMe();
         return;
     }

@@ -84,7 +84,8 @@ class UIManager : public Strake::Common::Singleton<UIManager> {
     static constexpr double kQuitAskSeconds = 2.5;  // about as long as the toast shows
     static constexpr const char* kQuitAskKey = "kq_tip15";
     void OnBackButton();
-    // The page the back button closes; none without one.
+    // The top open page of the Normal and PopUp bands, by band then order; the back button closes
+    // it when it closes on a touch. None without one.
     UIBase* GetBackPage() const;
 
     void GuideCloseOtherPages();

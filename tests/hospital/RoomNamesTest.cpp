@@ -48,7 +48,8 @@ class RoomNames : public LocalisationTest {
 TEST_F(RoomNames, LabelsAndLockTextsAreWrittenAtCreationAndAgainOnEachLanguageSwitch) {
     EXPECT_EQ(Text("Label"), "Pharmacy") << "the name key of the department's row";
     EXPECT_EQ(Text("Lock/Text"), "New Clinic") << "a hidden lock text is written too";
-    EXPECT_EQ(Text("Offered/Text"), "shown") << "an area lock writes its caption when its state shows it";
+    EXPECT_EQ(Text("Offered/Text"), "New Section") << "an area lock's caption is written at creation";
+    EXPECT_EQ(Text("Closed/Text"), "New Section") << "a hidden one too, for when it is shown";
     EXPECT_EQ(room->transform().Find("Lock")->gameObject().GetComponent<DepartmentLock>()->maskObjects.size(),
               2u);
 
@@ -67,7 +68,7 @@ TEST_F(RoomNames, LabelsAndLockTextsAreWrittenAtCreationAndAgainOnEachLanguageSw
         EXPECT_EQ(Text("Label"), c.label) << engine::ToString(c.language);
         EXPECT_EQ(Text("Lock/Text"), c.lock) << engine::ToString(c.language);
         EXPECT_EQ(Text("Offered/Text"), c.caption) << engine::ToString(c.language);
-        EXPECT_EQ(Text("Closed/Text"), "hidden") << "a hidden caption waits until it is shown";
+        EXPECT_EQ(Text("Closed/Text"), c.caption) << engine::ToString(c.language);
     }
 }
 

@@ -28,17 +28,6 @@ using engine::sdl::RoomState;
 using engine::sdl::SceneDrawer;
 using engine::sdl::SceneStyle;
 
-// The mesh of the first mesh filter in a template's tree: what the object is drawn as.
-std::string FirstMesh(const Json& node) {
-    if (node.contains("components"))
-        for (const Json& c : node["components"])
-            if (c.value("type", "") == "MeshFilter") return c["fields"].value("mesh", "");
-    if (node.contains("children"))
-        for (const Json& child : node["children"])
-            if (std::string mesh = FirstMesh(child); !mesh.empty()) return mesh;
-    return {};
-}
-
 class SceneGlyphTable : public testing_support::EngineTest {
   protected:
     SceneGlyphTable()
@@ -59,9 +48,13 @@ TEST_F(SceneGlyphTable, EveryKindTheCataloguesMakeHasAnIcon) {
                                                        : entry["match"].get<std::string>();
             for (char& c : name)
                 if (c == '*') c = 'x';
-            const auto tree = catalog->Generate(name);
-            ASSERT_TRUE(tree) << folder << " " << name;
-            const std::string mesh = FirstMesh(*tree);
+            const auto made = assets.Load(std::string(folder) + "/" + name);
+            ASSERT_TRUE(made) << folder << " " << name;
+            // What the object is drawn as: the mesh of its first mesh filter.
+            GameObject& object = assets.Instantiate(*made);
+            const auto filters = object.GetComponentsInChildren<engine::MeshFilter>();
+            const std::string mesh = filters.empty() ? std::string() : filters.front()->sharedMesh().name;
+            engine::DestroyImmediate(&object);
             EXPECT_NE(SceneStyle::GlyphFor(table, mesh), nullptr)
                 << folder << " " << name << ": no line \"" << SceneStyle::GlyphName(mesh) << "\"";
         }

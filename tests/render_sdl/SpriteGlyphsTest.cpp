@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <filesystem>
@@ -327,7 +328,7 @@ TEST_F(GlyphRenderTest, AMappedSpriteShowsItsEmojiNotAFlatBlock) {
     EXPECT_TRUE(HasColor(image, ScreenToPicture({250, 500}), kPanel));
 }
 
-TEST_F(GlyphRenderTest, EmojiAreFittedToTheirBoxAndMadeOncePerSize) {
+TEST_F(GlyphRenderTest, EmojiAreFittedToTheirBoxAndMadeOncePerSizeStep) {
     ASSERT_TRUE(attached());
     if (!backend().fonts().hasEmoji()) GTEST_SKIP() << "no emoji font installed";
     engine::sdl::TextCache cache(backend().target()->renderer(), backend().fonts());
@@ -335,7 +336,7 @@ TEST_F(GlyphRenderTest, EmojiAreFittedToTheirBoxAndMadeOncePerSize) {
         int w, h;
     };
     for (const Case c : {Case{64, 64}, Case{200, 50}, Case{30, 120}, Case{300, 300}, Case{1, 1}}) {
-        const auto& e = cache.Emoji("💎", c.w, c.h);
+        const auto e = cache.Emoji("💎", c.w, c.h);
         ASSERT_NE(e.texture, nullptr) << c.w << "x" << c.h;
         EXPECT_LE(e.width, c.w);
         EXPECT_LE(e.height, c.h);
@@ -344,15 +345,29 @@ TEST_F(GlyphRenderTest, EmojiAreFittedToTheirBoxAndMadeOncePerSize) {
         EXPECT_NEAR(static_cast<float>(e.width) / static_cast<float>(e.height), 1.0f,
                     0.25f + 2.0f / static_cast<float>(std::min(c.w, c.h)))
             << c.w << "x" << c.h;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(e.texture, nullptr, nullptr, &tw, &th);
+        EXPECT_GE(std::max(tw, th), std::max(e.width, e.height)) << "made at the step above, never enlarged";
+        EXPECT_LE(std::max(tw, th), std::max(e.width, e.height) * 1.1f + 1) << "and at most a step above";
     }
     const int64_t made = cache.rasterized();
     EXPECT_EQ(cache.Emoji("💎", 64, 64).texture, cache.Emoji("💎", 64, 64).texture);
     EXPECT_EQ(cache.rasterized(), made) << "a size drawn before is not made again";
 
+    // A zoom through an octave, a pixel a frame, makes a picture per step, not per size.
+    for (int size = 64; size <= 128; ++size) {
+        cache.Emoji("💎", size, size);
+        cache.EndFrame();
+    }
+    EXPECT_LE(cache.rasterized() - made, 9);
+
     EXPECT_EQ(cache.Emoji("\xee\x80\x80", 64, 64).texture, nullptr) << "a code point the font lacks";
+    const int64_t strikes = cache.strikesMade();
     for (int i = 0; i <= engine::sdl::TextCache::kKeepFrames + 1; ++i)
         cache.EndFrame();
     EXPECT_EQ(cache.emojiCount(), 0u) << "unused sizes are dropped";
+    EXPECT_NE(cache.Emoji("💎", 50, 50).texture, nullptr);
+    EXPECT_EQ(cache.strikesMade(), strikes) << "the emoji as the font draws it is drawn once";
 }
 
 TEST_F(GlyphRenderTest, WithoutTheEmojiFontSpritesAreColourBlocksAndThatIsSaidOnce) {

@@ -12,6 +12,7 @@
 #include "ui/UIConfirm.h"
 #include "ui/UIFixture.h"
 #include "ui/UILoading.h"
+#include "ui/UILoadingProgress.h"
 #include "ui/UIMoneyGroup.h"
 #include "ui/UISettings.h"
 
@@ -80,6 +81,17 @@ TEST_F(BackButtonTest, DoesNothingWhileLockedAndNeverClosesTheLoadingPage) {
     Back(0.1);
     EXPECT_TRUE(loading->IsActive());
     EXPECT_EQ(QuitAsks(), 1) << "during the boot the press asks to quit";
+}
+
+TEST_F(BackButtonTest, APageThatDoesNotCloseOnATouchHoldsThePagesUnderIt) {
+    UISettings* settings = OpenPage<UISettings>();
+    UILoadingProgress* progress = OpenPage<UILoadingProgress>();
+    ASSERT_TRUE(settings && progress && progress->IsActive());
+    EXPECT_EQ(ui().GetBackPage(), progress) << "the pop-up band is above the normal one";
+    Back();
+    EXPECT_TRUE(progress->IsActive()) << "a scene load's progress is not closed by the press";
+    EXPECT_TRUE(settings->IsActive()) << "nor the page under it";
+    EXPECT_EQ(QuitAsks(), 1);
 }
 
 }  // namespace

@@ -534,6 +534,15 @@ TEST_F(MainMenuTest, OfferButtonsHideWithoutOffersAndUnbuiltPagesSayComingSoon) 
     menu.OnBtnMission("");
     EXPECT_EQ(toasts(), surgery) << "the mission page is not built: the same toast as the surgery button";
     EXPECT_EQ(ui().GetPage("UIMission"), nullptr);
+
+    // Pages the game opens by itself are skipped quietly: the player asked for nothing.
+    StepSeconds(3);
+    menu.OpenSignIn(true);
+    QEventSystem::SendEvent(GameEvent::PlayerLevelUp, {Value(2)});
+    StepFrames(1);
+    EXPECT_TRUE(toasts().empty());
+    EXPECT_EQ(Asked("pages: 'UISignIn' is not built yet"), 1);
+    EXPECT_EQ(Asked("pages: 'UILevelUpRewards' is not built yet"), 1);
 }
 
 // ---- buff tooltips --------------------------------------------------------------------------

@@ -175,13 +175,15 @@ class TemplateParser {
 
   private:
     template <class V>
-    void Read(const Json& j, V& out, const std::string& where) {
+    bool Read(const Json& j, V& out, const std::string& where) {
         ReadContext none(false);
         V value{};
-        if (FieldCodec<V>::Read(j, value, none))
-            out = std::move(value);
-        else
+        if (!FieldCodec<V>::Read(j, value, none)) {
             Error(where, fmt::format("{} expected", FieldCodec<V>::Kind()));
+            return false;
+        }
+        out = std::move(value);
+        return true;
     }
 
     // Position, rotation or scale; false for any other member.
@@ -405,12 +407,13 @@ class TemplateParser {
             return;
         }
         int64_t count = -1;
+        bool counted = false;
         Vector3 step{0, 0, 0};
         std::vector<std::string> names;
         for (const auto& [key, value] : j.items()) {
             const std::string at = Child(where, key);
             if (key == "count")
-                Read(value, count, at);
+                counted = Read(value, count, at);
             else if (key == "step")
                 Read(value, step, at);
             else if (key == "names")
@@ -418,7 +421,15 @@ class TemplateParser {
             else
                 Error(at, fmt::format("unknown member '{}'", key));
         }
-        if (count < 0) count = static_cast<int64_t>(names.size());
+        if (counted && count < 0) {
+            Error(Child(where, "count"), "a count of copies cannot be negative");
+            count = 1;
+        } else if (count < 0 && names.empty()) {
+            Error(where, "repeat needs a count or names");
+            count = 1;
+        } else if (count < 0) {
+            count = static_cast<int64_t>(names.size());
+        }
         if (count > kMaxRepeat) {
             Error(Child(where, "count"), fmt::format("more than {} copies", kMaxRepeat));
             count = kMaxRepeat;
@@ -444,79 +455,100 @@ class TemplateParser {
             if (key == "**") {
                 SetEverywhere(value, node, at);
             } else if (TemplateNode* target = FindTemplateNode(node, key)) {
-                Change(value, *target, at, nullptr);
+                Change(value, *target, at);
             } else {
                 Error(at, fmt::format("no object '{}' in the instance", key));
             }
         }
     }
 
-    // "**": the changes go to every object of the instance. A member that is no component type
-    // is reported once, not once per object; so is a type that no object carries.
+    // "**": the changes go to every object of the instance. They are read once, so a bad member
+    // or field is reported once, not once per object; so is a type that no object carries.
     void SetEverywhere(const Json& j, TemplateNode& node, const std::string& where) {
-        static constexpr std::string_view kNodeMembers[] = {"name",     "active",   "layer", "tag",
-                                                            "position", "rotation", "scale"};
-        Json known = Json::object();
+        Json members = Json::object();
+        std::vector<ComponentData> changes;
         for (const auto& [member, value] : j.items()) {
-            const bool nodeMember =
-                std::find(std::begin(kNodeMembers), std::end(kNodeMembers), member) != std::end(kNodeMembers);
-            if (nodeMember || ComponentTypes::Find(member))
-                known[member] = value;
-            else
-                Error(Child(where, member), fmt::format("unknown member or component type '{}'", member));
+            const std::string at = Child(where, member);
+            TemplateNode probe;
+            const int errorsBefore = t_.errors_;
+            if (NodeMember(member, value, probe, at)) {
+                if (t_.errors_ == errorsBefore) members[member] = value;
+            } else if (const ComponentType* type = ComponentTypes::Find(member)) {
+                if (!value.is_object()) {
+                    Error(at, "an object is expected");
+                    continue;
+                }
+                ComponentData& data = changes.emplace_back();
+                data.type = type;
+                Fields(value, data, at);
+            } else {
+                Error(at, fmt::format("unknown member or component type '{}'", member));
+            }
         }
-        std::vector<std::string> carried;
-        VisitTemplateTree(node, [&](TemplateNode& n) { Change(known, n, where, &carried); });
-        for (const auto& [member, value] : known.items())
-            if (ComponentTypes::Find(member) &&
-                std::find(carried.begin(), carried.end(), member) == carried.end())
-                Error(Child(where, member),
-                      fmt::format("no object of the instance has a '{}' component", member));
+        std::vector<bool> carried(changes.size(), false);
+        VisitTemplateTree(node, [&](TemplateNode& n) {
+            for (const auto& [member, value] : members.items())
+                NodeMember(member, value, n, where);
+            for (size_t i = 0; i < changes.size(); ++i)
+                if (Merge(changes[i], n)) carried[i] = true;
+        });
+        for (size_t i = 0; i < changes.size(); ++i)
+            if (!carried[i])
+                Error(Child(where, changes[i].type->name()),
+                      fmt::format("no object of the instance has a '{}' component", changes[i].type->name()));
     }
 
-    // With `carried` (for "**"), a component type the object lacks is skipped and the types it
-    // has are noted there; without, a type the object lacks is an error.
-    void Change(const Json& j, TemplateNode& node, const std::string& where,
-                std::vector<std::string>* carried) {
+    // Name, active, layer, tag, position, rotation or scale; false for any other member.
+    bool NodeMember(const std::string& key, const Json& value, TemplateNode& node, const std::string& at) {
+        if (key == "name")
+            Read(value, node.name, at);
+        else if (key == "active")
+            Read(value, node.active, at);
+        else if (key == "layer")
+            Read(value, node.layer, at);
+        else if (key == "tag")
+            Read(value, node.tag, at);
+        else
+            return Placement(key, value, node.transform, at);
+        return true;
+    }
+
+    void Change(const Json& j, TemplateNode& node, const std::string& where) {
         for (const auto& [key, value] : j.items()) {
             const std::string at = Child(where, key);
-            if (key == "name")
-                Read(value, node.name, at);
-            else if (key == "active")
-                Read(value, node.active, at);
-            else if (key == "layer")
-                Read(value, node.layer, at);
-            else if (key == "tag")
-                Read(value, node.tag, at);
-            else if (!Placement(key, value, node.transform, at))
-                ChangeComponents(key, value, node, at, carried);
+            if (NodeMember(key, value, node, at)) continue;
+            const ComponentType* type = ComponentTypes::Find(key);
+            if (!type) {
+                Error(at, fmt::format("unknown member or component type '{}'", key));
+                continue;
+            }
+            if (!value.is_object()) {
+                Error(at, "an object is expected");
+                continue;
+            }
+            ComponentData changes;
+            changes.type = type;
+            Fields(value, changes, at);
+            if (!Merge(changes, node)) Error(at, fmt::format("'{}' has no '{}' component", node.name, key));
         }
     }
 
-    void ChangeComponents(const std::string& typeName, const Json& j, TemplateNode& node,
-                          const std::string& where, std::vector<std::string>* carried) {
-        const ComponentType* type = ComponentTypes::Find(typeName);
-        if (!type) return Error(where, fmt::format("unknown member or component type '{}'", typeName));
-        if (!j.is_object()) return Error(where, "an object is expected");
+    // The changed fields into each component of the object of their type; false when it has none.
+    static bool Merge(const ComponentData& changes, TemplateNode& node) {
         bool found = false;
         for (ComponentData& data : node.components) {
-            if (data.type != type) continue;
+            if (data.type != changes.type) continue;
             found = true;
-            ComponentData changes;
-            changes.type = type;
-            Fields(j, changes, where);
-            for (ComponentData::Field& f : changes.fields) {
+            for (const ComponentData::Field& f : changes.fields) {
                 auto same = std::find_if(data.fields.begin(), data.fields.end(),
                                          [&](const ComponentData::Field& g) { return g.info == f.info; });
                 if (same != data.fields.end())
-                    same->value = std::move(f.value);
+                    same->value = f.value;
                 else
-                    data.fields.push_back(std::move(f));
+                    data.fields.push_back(f);
             }
         }
-        if (found && carried && std::find(carried->begin(), carried->end(), typeName) == carried->end())
-            carried->push_back(typeName);
-        if (!found && !carried) Error(where, fmt::format("'{}' has no '{}' component", node.name, typeName));
+        return found;
     }
 
     Template& t_;

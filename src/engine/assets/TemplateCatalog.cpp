@@ -1,74 +1,8 @@
 #include "engine/assets/TemplateCatalog.h"
 
-#include <set>
-
 #include "engine/base/Log.h"
 
 namespace engine {
-namespace {
-
-constexpr std::string_view kParameterOpen = "${";
-
-// Calls `use` with every parameter name a string of the tree refers to.
-template <class F>
-void ForEachCatalogParameter(const Json& json, F&& use) {
-    if (json.is_string()) {
-        const std::string& text = json.get_ref<const std::string&>();
-        for (size_t at = text.find(kParameterOpen); at != std::string::npos;
-             at = text.find(kParameterOpen, at)) {
-            const size_t end = text.find('}', at);
-            if (end == std::string::npos) break;
-            use(text.substr(at + kParameterOpen.size(), end - at - kParameterOpen.size()));
-            at = end;
-        }
-    } else if (json.is_structured()) {
-        for (const Json& child : json)
-            ForEachCatalogParameter(child, use);
-    }
-}
-
-std::string CatalogValueText(const Json& value) {
-    return value.is_string() ? value.get<std::string>() : value.dump();
-}
-
-Json SubstituteCatalogValues(const Json& json, const Json& values) {
-    if (json.is_string()) {
-        const std::string& text = json.get_ref<const std::string&>();
-        if (text.starts_with(kParameterOpen) && text.ends_with('}') && text.find('}') == text.size() - 1) {
-            const std::string key =
-                text.substr(kParameterOpen.size(), text.size() - kParameterOpen.size() - 1);
-            if (auto it = values.find(key); it != values.end()) return *it;
-        }
-        std::string out;
-        size_t from = 0;
-        for (size_t at = text.find(kParameterOpen); at != std::string::npos;
-             at = text.find(kParameterOpen, from)) {
-            const size_t end = text.find('}', at);
-            if (end == std::string::npos) break;
-            out.append(text, from, at - from);
-            const std::string key = text.substr(at + kParameterOpen.size(), end - at - kParameterOpen.size());
-            if (auto it = values.find(key); it != values.end()) out += CatalogValueText(*it);
-            from = end + 1;
-        }
-        out.append(text, from, std::string::npos);
-        return out;
-    }
-    if (json.is_object()) {
-        Json out = Json::object();
-        for (auto it = json.begin(); it != json.end(); ++it)
-            out[it.key()] = SubstituteCatalogValues(it.value(), values);
-        return out;
-    }
-    if (json.is_array()) {
-        Json out = Json::array();
-        for (const Json& child : json)
-            out.push_back(SubstituteCatalogValues(child, values));
-        return out;
-    }
-    return json;
-}
-
-}  // namespace
 
 bool MatchesPattern(std::string_view pattern, std::string_view name) {
     // Greedy match with backtracking to the last '*': linear enough for model names.
@@ -180,18 +114,9 @@ bool TemplateCatalog::ReadEntry(const Json& json, const std::string& where, Entr
         return false;
     }
     entry.base = found->first;
-    const Base& used = found->second;
     entry.values = json.value("set", Json::object());
     if (!entry.values.is_object()) {
         log::Error("{}: set: must be an object of parameter values", where);
-        return false;
-    }
-    std::set<std::string> missing;
-    ForEachCatalogParameter(used.tree, [&](const std::string& p) {
-        if (p != "name" && !entry.values.contains(p) && !used.defaults.contains(p)) missing.insert(p);
-    });
-    if (!missing.empty()) {
-        log::Error("{}: base '{}' needs a value for '{}'", where, entry.base, *missing.begin());
         return false;
     }
     return true;
@@ -213,7 +138,10 @@ std::optional<Json> TemplateCatalog::Generate(std::string_view name) const {
     for (auto it = entry->values.begin(); it != entry->values.end(); ++it)
         values[it.key()] = it.value();
     values["name"] = std::string(name);
-    return SubstituteCatalogValues(base.tree, values);
+    // The template reads its parameters as any template does, and reports what they lack.
+    Json tree = base.tree;
+    tree["params"] = std::move(values);
+    return tree;
 }
 
 }  // namespace engine

@@ -10,8 +10,9 @@
 //                                 } ] } } },
 //     "entries": [ { "match": "bingchuang*", "base": "Furniture", "set": { "kind": "Bed" } },
 //                  { "names": ["Npc_12", "Npc_13"], "base": "Human", "set": { "kind": "Patient" } } ] }
-// A string that is exactly "${p}" becomes the value of p (any JSON); "${p}" inside a longer string is
-// replaced by p's text. "name" is always the model name. A pattern's '*' stands for any run of
+// A generated template is the base's with "params": the base's defaults, the entry's values and
+// "name" (always the model name), filled in by the template's own parameter rules. A pattern's '*'
+// stands for any run of
 // characters. A listed name wins over every pattern; patterns are tried in file order.
 // Bad entries are logged as "<source>: entries[i]: <what>" and left out; the rest is kept.
 
@@ -31,7 +32,8 @@ class TemplateCatalog {
     // None when the file is not a catalogue at all (logged).
     static std::shared_ptr<const TemplateCatalog> Parse(const Json& json, const std::string& source);
 
-    // The template file form of a model name, or nullopt when no entry knows it.
+    // The template file form of a model name (its parameters in "params"), or nullopt when no
+    // entry knows it.
     std::optional<Json> Generate(std::string_view name) const;
     bool Knows(std::string_view name) const { return Find(name) != nullptr; }
     // The names the entries list one by one, in file order (patterns are not listed).

@@ -25,7 +25,7 @@ const EnumTable<VerticalWrapMode>& EnumNames(VerticalWrapMode) {
 
 namespace {
 
-// The glyphs of the runs as the window backend shapes them: returns skipped, tabs as spaces.
+// The glyphs of the runs, shaped by the rule the window backend draws with.
 struct MeasuredGlyphs {
     std::vector<uint32_t> codePoints;
     std::vector<float> advances;
@@ -38,8 +38,7 @@ MeasuredGlyphs MeasureGlyphs(const std::vector<TextRun>& runs, std::string_view 
     for (const TextRun& run : runs) {
         const TextStyle style{font, run.size.value_or(fontSize), run.bold, run.italic};
         for (uint32_t cp : TextMetrics::Decode(run.text)) {
-            if (cp == '\r') continue;
-            if (cp == '\t') cp = ' ';
+            if (!ShapeCodePoint(cp)) continue;
             g.codePoints.push_back(cp);
             g.advances.push_back(cp == '\n' ? 0 : metrics.Advance(cp, style));
             g.sizes.push_back(style.fontSize);
@@ -47,9 +46,6 @@ MeasuredGlyphs MeasureGlyphs(const std::vector<TextRun>& runs, std::string_view 
     }
     return g;
 }
-
-// Lines more than this below the box are cut, as the drawing cuts them.
-constexpr float kFitSlack = 0.5f;
 
 }  // namespace
 
@@ -112,29 +108,36 @@ int32_t Text::shownFontSize() const {
     const bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     const bool cut = verticalOverflow == VerticalWrapMode::Truncate;
     if ((!wrap && !cut) || box.width <= 0 || box.height <= 0) return fontSize;
-    FitKey key{text,
-               supportRichText,
-               font,
-               fontSize,
-               resizeTextMinSize,
-               box.width,
-               box.height,
-               lineSpacing,
-               horizontalOverflow,
-               verticalOverflow,
-               &UISystem::Get().textMetrics()};
-    if (fitKey_ == key) return fitSize_;
+    const TextMetrics* metrics = &UISystem::Get().textMetrics();
+    if (fitKey_ && FitKeyMatches(*fitKey_, box, metrics)) return fitSize_;
     const auto fits = [&](int32_t size) {
         const Extent e = Measure(size, wrap, box.width);
-        return !(wrap && e.splitWord) && !(cut && e.height > box.height + kFitSlack);
+        return !(wrap && e.splitWord) && !(cut && e.height > box.height + kCutSlack);
     };
+    // A smaller size never fits worse: the largest size that fits is searched by halves, the
+    // minimum taken when none does.
     const int32_t smallest = std::max(1, std::min<int32_t>(fontSize, resizeTextMinSize));
     int32_t size = fontSize;
-    while (size > smallest && !fits(size))
-        --size;
-    fitKey_ = std::move(key);
+    if (size > smallest && !fits(size)) {
+        int32_t low = smallest, high = size;  // low: taken at worst; high: does not fit
+        while (high - low > 1) {
+            const int32_t mid = low + (high - low) / 2;
+            (fits(mid) ? low : high) = mid;
+        }
+        size = low;
+    }
+    fitKey_ = FitKey{text,      supportRichText, font,        fontSize,           resizeTextMinSize,
+                     box.width, box.height,      lineSpacing, horizontalOverflow, verticalOverflow,
+                     metrics};
     fitSize_ = size;
     return size;
+}
+
+bool Text::FitKeyMatches(const FitKey& key, const Rect& box, const TextMetrics* metrics) const {
+    return key.source == text && key.rich == supportRichText && key.font == font &&
+           key.fontSize == fontSize && key.minSize == resizeTextMinSize && key.width == box.width &&
+           key.height == box.height && key.lineSpacing == lineSpacing &&
+           key.horizontal == horizontalOverflow && key.vertical == verticalOverflow && key.metrics == metrics;
 }
 
 float Text::preferredWidth() const {

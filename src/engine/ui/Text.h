@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInput.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/ui/TextMetrics.h"
@@ -86,8 +87,9 @@ class Text final : public Graphic, public ILayoutElement {
         HorizontalWrapMode horizontal = HorizontalWrapMode::Wrap;
         VerticalWrapMode vertical = VerticalWrapMode::Truncate;
         const TextMetrics* metrics = nullptr;
-        friend bool operator==(const FitKey&, const FitKey&) = default;
     };
+    // Compared in place: no key is built unless the size is searched again.
+    bool FitKeyMatches(const FitKey& key, const Rect& box, const TextMetrics* metrics) const;
     mutable std::optional<FitKey> fitKey_;
     mutable int32_t fitSize_ = 0;
 

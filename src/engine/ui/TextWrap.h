@@ -25,6 +25,17 @@ struct WrappedText {
     bool splitWord = false;  // some line had to break inside a word
 };
 
+// A line more than this many units below its box is cut; one less is kept (rounding of sizes).
+inline constexpr float kCutSlack = 0.5f;
+
+// A code point as a glyph of a laid-out text: false for one that is dropped (a carriage return);
+// a tab becomes a space. A newline stays, with no width.
+inline bool ShapeCodePoint(uint32_t& codePoint) {
+    if (codePoint == '\r') return false;
+    if (codePoint == '\t') codePoint = ' ';
+    return true;
+}
+
 // `codePoints` and `advances` describe the same glyphs. With `wrap` off lines break only at
 // newlines.
 WrappedText WrapText(std::span<const uint32_t> codePoints, std::span<const float> advances, bool wrap,

@@ -89,22 +89,28 @@ TEST_F(TemplateCatalogTest, BadLinesAreReportedAndLeftOutAndTheRestIsKept) {
         { "names": ["good_twice"], "base": "Box", "set": { "kind": "Second" } }
       ] })");
     const char* expected[] = {
-        "bases.Broken: needs a \"template\" object", "entries[1]: must be an object",
-        "entries[2]: needs either \"match\"",        "entries[3]: needs either \"match\"",
-        "entries[4]: match: must be a name pattern", "entries[5]: names: must be a list of model names",
-        "entries[6]: base: \"Nope\" is no base",     "entries[7]: base 'Box' needs a value for 'kind'",
-        "entries[8]: set: must be an object",        "entries[10]: 'good_twice' is listed already",
+        "bases.Broken: needs a \"template\" object",   "entries[1]: must be an object",
+        "entries[2]: needs either \"match\"",          "entries[3]: needs either \"match\"",
+        "entries[4]: match: must be a name pattern",   "entries[5]: names: must be a list of model names",
+        "entries[6]: base: \"Nope\" is no base",       "entries[8]: set: must be an object",
+        "entries[10]: 'good_twice' is listed already",
     };
     for (const char* line : expected)
         ExpectError(line);
     auto catalog = engine::TemplateCatalog::Parse(catalogue, "test catalogue");
     ASSERT_NE(catalog, nullptr);
     EXPECT_EQ(catalog->errors(), static_cast<int>(std::size(expected)));
-    EXPECT_EQ(catalog->listedNames(), (std::vector<std::string>{"good_twice", "f"}));
-    EXPECT_EQ(catalog->Generate("good_1")->at("components")[0]["fields"]["mesh"], "Good");
-    EXPECT_EQ(catalog->Generate("good_twice")->at("components")[0]["fields"]["mesh"], "First");
-    for (const char* name : {"chair", "a", "b", "c", "d", "e"})
+    EXPECT_EQ(catalog->listedNames(), (std::vector<std::string>{"d", "good_twice", "f"}));
+    EXPECT_EQ(catalog->Generate("good_1")->at("params"), Json::parse(R"({ "size": [1, 1, 1], "kind": "Good",
+        "name": "good_1" })"));
+    EXPECT_EQ(catalog->Generate("good_twice")->at("params")["kind"], "First");
+    for (const char* name : {"chair", "a", "b", "c", "e"})
         EXPECT_FALSE(catalog->Knows(name)) << name;
+
+    // A value the base needs and the entry lacks is reported by the template, as in any file.
+    ExpectError("/components/0/fields/mesh: no parameter 'kind' is declared");
+    const auto d = engine::Template::Parse(*catalog->Generate("d"), "Test/d", "d");
+    EXPECT_GT(d->errors(), 0);
 
     ExpectError("not a template catalogue");
     EXPECT_EQ(engine::TemplateCatalog::Parse(Json::array(), "list"), nullptr);

@@ -203,6 +203,7 @@ TEST_F(TemplateInstances, BrokenInstancesAreReportedAndLeftOut) {
         const char* plan;
         const char* error;
         const char* alsoLogged = nullptr;
+        const char* kept = "Kept";
     } cases[] = {
         {R"({ "template": "Inst/A" })",
          "templates instance each other: Inst/Case > Inst/A > Inst/B > Inst/A"},
@@ -227,6 +228,15 @@ TEST_F(TemplateInstances, BrokenInstancesAreReportedAndLeftOut) {
         {R"({ "name": "S", "repeat": { "count": 2, "names": ["x"] } })",
          "/children/1/repeat/names: 1 names for 2 copies"},
         {R"({ "name": "S", "repeat": { "count": 5000 } })", "more than 1000 copies"},
+        {R"({ "name": "S", "repeat": { "step": [1, 0, 0] } })",
+         "/children/1/repeat: repeat needs a count or names", nullptr, "S"},
+        {R"({ "name": "S", "repeat": { "count": -2 } })",
+         "/children/1/repeat/count: a count of copies cannot be", nullptr, "S"},
+        // Read once for the whole instance: reported once, not once per object.
+        {R"({ "template": "Inst/Room", "set": { "**": { "TestDoor": { "width": "wide" } } } })",
+         "/children/1/set/**/TestDoor/width: field 'width' of 'TestDoor' expects float"},
+        {R"({ "template": "Inst/Room", "set": { "**": { "layer": "top" } } })",
+         "/children/1/set/**/layer: int32 expected"},
         {R"({ "template": "Inst/Plot", "params": { "widht": 3 } })",
          "/children/1/params/widht: template 'Inst/Plot' has no parameter 'widht'"},
         {R"({ "template": "Inst/Room", "params": { "width": 3 } })",
@@ -253,8 +263,11 @@ TEST_F(TemplateInstances, BrokenInstancesAreReportedAndLeftOut) {
         ASSERT_NE(t, nullptr);
         EXPECT_GT(t->errors(), 0);
         GameObject& plan = assets().Instantiate(*t);
-        EXPECT_NE(plan.transform().Find("Kept"), nullptr);
-        EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, c.error)) << c.error;
+        EXPECT_NE(plan.transform().Find(c.kept), nullptr) << c.kept;
+        int times = 0;
+        for (const engine::log::Line& line : engine::log::Captured())
+            times += line.text.find(c.error) != std::string::npos;
+        EXPECT_EQ(times, 1) << c.error;
     }
 }
 

@@ -17,8 +17,8 @@ GlyphDrawer::Picture GlyphDrawer::Fit(const SpriteGlyph& glyph, float boxWidth, 
     Picture picture;
     if (boxWidth < 1 || boxHeight < 1 || !CanDraw(glyph)) return picture;
     if (glyph.kind == SpriteGlyph::Kind::Emoji) {
-        const TextCache::Entry& e = cache_.Emoji(glyph.glyph, static_cast<int32_t>(std::lround(boxWidth)),
-                                                 static_cast<int32_t>(std::lround(boxHeight)));
+        const TextCache::Entry e = cache_.Emoji(glyph.glyph, static_cast<int32_t>(std::lround(boxWidth)),
+                                                static_cast<int32_t>(std::lround(boxHeight)));
         picture.texture = e.texture;
         picture.width = static_cast<float>(e.width);
         picture.height = static_cast<float>(e.height);
@@ -45,7 +45,7 @@ void GlyphDrawer::Place(const Picture& picture, Vector2 center, Color tint, Vect
     const Color color = SceneStyle::Multiply(tint, picture.color);
     const float w = picture.width, h = picture.height;
     if (right == Vector2(1, 0) && down == Vector2(0, 1)) {
-        // Whole pixels: an emoji made for its size is copied unscaled.
+        // Whole pixels: an emoji made at its size step is only scaled the last few percent.
         painter_.Texture(picture.texture, std::round(center.x - w * 0.5f), std::round(center.y - h * 0.5f), w,
                          h, color);
         return;

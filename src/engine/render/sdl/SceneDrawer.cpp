@@ -133,11 +133,7 @@ bool SceneDrawer::DrawGlyph(const SpriteGlyph* glyph, Vector2 center, float widt
 }
 
 bool SceneDrawer::IsRoomLabel(const TextMesh& text) const {
-    const Transform* parent = text.transform().parent();
-    if (!parent || text.gameObject().name() != "Label") return false;
-    for (const BoxCollider* box : rooms_)
-        if (&box->transform() == parent) return true;
-    return false;
+    return std::any_of(rooms_.begin(), rooms_.end(), [&](const Room& room) { return room.label == &text; });
 }
 
 Vector2 SceneDrawer::Project(const Vector3& world) const {
@@ -185,6 +181,9 @@ void SceneDrawer::Draw(SceneManager& scenes, const Viewport& viewport) {
     std::stable_sort(boxes_.begin(), boxes_.end(), [](const Box& a, const Box& b) {
         return a.renderer->sortingOrder() < b.renderer->sortingOrder();
     });
+    std::stable_sort(floors_.begin(), floors_.end(), [](const NavMeshFloor* a, const NavMeshFloor* b) {
+        return AreaRank(*a) < AreaRank(*b);
+    });
     DrawFloors(false);
     DrawBoxes(true);
     DrawFloors(true);
@@ -220,7 +219,7 @@ void SceneDrawer::Collect(const GameObject& go, bool insideMarker) {
             if (const auto* floor = dynamic_cast<const NavMeshFloor*>(c)) floors_.push_back(floor);
             if (const auto* box = dynamic_cast<const BoxCollider*>(c)) {
                 hasCollider = true;
-                if (go.layer() == departmentLayer_) rooms_.push_back(box);
+                if (go.layer() == departmentLayer_) rooms_.push_back({box, RoomLabel(go)});
             }
             if (const auto* a = dynamic_cast<const NavMeshAgent*>(c)) agent = a;
             if (const auto* cc = dynamic_cast<const CharacterController*>(c)) controller = cc;
@@ -261,9 +260,6 @@ void SceneDrawer::Collect(const GameObject& go, bool insideMarker) {
 }
 
 void SceneDrawer::DrawFloors(bool walls) {
-    std::stable_sort(floors_.begin(), floors_.end(), [](const NavMeshFloor* a, const NavMeshFloor* b) {
-        return AreaRank(*a) < AreaRank(*b);
-    });
     for (const NavMeshFloor* floor : floors_) {
         if ((AreaRank(*floor) == 2) != walls) continue;
         if (!ProjectOutline(floor->WorldOutline())) continue;
@@ -273,7 +269,7 @@ void SceneDrawer::DrawFloors(bool walls) {
 }
 
 void SceneDrawer::DrawRooms(bool labels) {
-    for (const BoxCollider* box : rooms_) {
+    for (const auto& [box, label] : rooms_) {
         const glm::mat4 m = box->transform().localToWorldMatrix();
         const Vector3 c = box->center;
         const Vector3 h = box->size * 0.5f;
@@ -283,7 +279,6 @@ void SceneDrawer::DrawRooms(bool labels) {
         if (!ProjectOutline(world_)) continue;
         const std::string& name = box->gameObject().name();
         const Color color = SceneStyle::NameColor(name);
-        const TextMesh* label = RoomLabel(box->gameObject());
         if (!labels) {
             Color fill = color;
             fill.a = SceneStyle::kRoomFillAlpha;

@@ -105,6 +105,10 @@ class SceneDrawer {
         const Renderer* renderer;
         const MeshFilter* filter;
     };
+    struct Room {
+        const BoxCollider* box;
+        const TextMesh* label;  // its child "Label", looked up once a frame
+    };
 
     void Collect(const GameObject& go, bool insideMarker);
     Vector2 Project(const Vector3& world) const;
@@ -139,7 +143,7 @@ class SceneDrawer {
     Counts counts_;
 
     std::vector<const NavMeshFloor*> floors_;
-    std::vector<const BoxCollider*> rooms_;
+    std::vector<Room> rooms_;
     std::vector<Box> boxes_;
     std::vector<Marker> markers_;
     std::vector<const ParticleSystem*> effects_;

@@ -4,7 +4,6 @@ namespace engine::sdl {
 
 float SdlTextMetrics::Advance(uint32_t cp, const TextStyle& style) const {
     if (!fonts_->available()) return TextMetrics::Advance(cp, style);
-    fonts_->CheckFontName(style.font);
     return fonts_->Advance(FontKey{fonts_->FaceFor(cp), style.bold, style.italic, style.fontSize}, cp);
 }
 

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <type_traits>
 
 #include "engine/base/Log.h"
 #include "engine/ui/TextMetrics.h"
@@ -128,8 +127,8 @@ const TextCache::Entry& TextCache::Get(std::string_view text, FontKey font) {
 const TextCache::Strike& TextCache::StrikeOf(std::string_view emoji) {
     auto [it, inserted] = strikes_.try_emplace(std::string(emoji));
     Strike& strike = it->second;
-    strike.lastUsed = frame_;
     if (!inserted) return strike;
+    ++strikesMade_;
 
     TTF_Font* font = fonts_.EmojiFont();
     const std::vector<uint32_t> cps = TextMetrics::Decode(emoji);
@@ -170,28 +169,39 @@ const TextCache::Strike& TextCache::StrikeOf(std::string_view emoji) {
     return strike;
 }
 
-const TextCache::Entry& TextCache::Emoji(std::string_view emoji, int32_t boxWidth, int32_t boxHeight) {
+TextCache::Entry TextCache::Emoji(std::string_view emoji, int32_t boxWidth, int32_t boxHeight) {
     boxWidth = std::max(boxWidth, 1);
     boxHeight = std::max(boxHeight, 1);
+    const Strike& strike = StrikeOf(emoji);
+    if (strike.rgba.empty()) return {};
+    const float sw = static_cast<float>(strike.width), sh = static_cast<float>(strike.height);
+    const float scale = std::min(static_cast<float>(boxWidth) / sw, static_cast<float>(boxHeight) / sh);
+    Entry fitted;
+    fitted.width = std::clamp(static_cast<int32_t>(std::lround(sw * scale)), 1, boxWidth);
+    fitted.height = std::clamp(static_cast<int32_t>(std::lround(sh * scale)), 1, boxHeight);
+
+    // Made at the next size step up and scaled down when drawn, so a zoom or a page scaling in
+    // reuses a few pictures instead of resampling one per frame.
+    const float longest = std::max(1.0f, std::max(sw, sh) * scale);
+    const auto level = static_cast<int32_t>(std::ceil(std::log2(longest) * kEmojiStepsPerOctave - 1e-4f));
     key_.assign(emoji);
     key_ += '\0';
-    key_ += std::to_string(boxWidth);
-    key_ += 'x';
-    key_ += std::to_string(boxHeight);
+    key_ += std::to_string(level);
     auto [it, inserted] = emoji_.try_emplace(key_);
     Entry& entry = it->second;
     entry.lastUsed = frame_;
-    if (!inserted) return entry;
+    if (inserted) Make(entry, strike, std::exp2(static_cast<float>(level) / kEmojiStepsPerOctave));
+    fitted.texture = entry.texture;
+    fitted.lastUsed = entry.lastUsed;
+    return fitted;
+}
 
+void TextCache::Make(Entry& entry, const Strike& strike, float longest) {
     ++rasterized_;
-    const Strike& strike = StrikeOf(emoji);
-    if (strike.rgba.empty()) return entry;
-    const float scale = std::min(static_cast<float>(boxWidth) / static_cast<float>(strike.width),
-                                 static_cast<float>(boxHeight) / static_cast<float>(strike.height));
-    const int32_t w =
-        std::clamp(static_cast<int32_t>(std::lround(static_cast<float>(strike.width) * scale)), 1, boxWidth);
-    const int32_t h = std::clamp(static_cast<int32_t>(std::lround(static_cast<float>(strike.height) * scale)),
-                                 1, boxHeight);
+    const float sw = static_cast<float>(strike.width), sh = static_cast<float>(strike.height);
+    const float scale = longest / std::max(sw, sh);
+    const int32_t w = std::max(1, static_cast<int32_t>(std::lround(sw * scale)));
+    const int32_t h = std::max(1, static_cast<int32_t>(std::lround(sh * scale)));
     const std::vector<float> fitted = ResampleRgba(strike.rgba, strike.width, strike.height, w, h);
     std::vector<Uint32> argb(static_cast<size_t>(w * h));
     for (size_t i = 0; i < argb.size(); ++i) {
@@ -203,19 +213,17 @@ const TextCache::Entry& TextCache::Emoji(std::string_view emoji, int32_t boxWidt
                   (static_cast<Uint32>(ToByte(p[1] * unpremultiply)) << 8) | ToByte(p[2] * unpremultiply);
     }
     entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (!entry.texture) return entry;
+    if (!entry.texture) return;
     SDL_UpdateTexture(entry.texture, nullptr, argb.data(), w * 4);
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     entry.width = w;
     entry.height = h;
-    return entry;
 }
 
-template <class Map>
-void TextCache::DropUnused(Map& map, int64_t oldest) {
+void TextCache::DropUnused(std::unordered_map<std::string, Entry>& map, int64_t oldest) {
     for (auto it = map.begin(); it != map.end();) {
         if (it->second.lastUsed < oldest) {
-            if constexpr (std::is_same_v<typename Map::mapped_type, Entry>) Release(it->second);
+            Release(it->second);
             it = map.erase(it);
         } else {
             ++it;
@@ -227,7 +235,6 @@ void TextCache::EndFrame() {
     const auto oldest = [this](size_t size) { return size > kMaxEntries ? frame_ : frame_ - kKeepFrames; };
     DropUnused(entries_, oldest(entries_.size()));
     DropUnused(emoji_, oldest(emoji_.size()));
-    DropUnused(strikes_, oldest(strikes_.size()));
     ++frame_;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextWrap.h"
 
 namespace engine::sdl {
 
@@ -305,7 +306,8 @@ void UIDrawer::DrawText(const Text& text, const UISystem::DrawEntry& entry, cons
 
     size_t lines = block.lines.size();
     if (text.verticalOverflow == VerticalWrapMode::Truncate)
-        while (lines > 1 && block.lines[lines - 1].top + block.lines[lines - 1].height > rect.height + 0.5f)
+        while (lines > 1 &&
+               block.lines[lines - 1].top + block.lines[lines - 1].height > rect.height + kCutSlack)
             --lines;
     const float height = block.lines[lines - 1].top + block.lines[lines - 1].height;
     const float scale = rect.height > 0 ? glm::length(quad.p[1] - quad.p[0]) / rect.height
