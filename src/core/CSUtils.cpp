@@ -6,6 +6,7 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
+#include "engine/base/Split.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Tweens.h"
@@ -14,18 +15,6 @@ namespace {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::vector<std::string> Split(const std::string& str, char delimiter) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= str.size(); ++i) {
-        if (i == str.size() || str[i] == delimiter) {
-            parts.push_back(str.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    return parts;
 }
 
 // Parses each part; an empty part gives 0.
@@ -206,11 +195,11 @@ int32_t CSUtils::ParseInt(std::string_view text) {
 
 std::vector<int32_t> CSUtils::Str2IntArray(const std::string& str, char delimiter) {
     if (str.empty()) return {};
-    return ParseParts(Split(str, delimiter));
+    return ParseParts(engine::Split(str, delimiter));
 }
 
 std::vector<int32_t> CSUtils::Str2IntList(const std::string& str, char delimiter) {
-    return ParseParts(Split(str, delimiter));
+    return ParseParts(engine::Split(str, delimiter));
 }
 
 int32_t CSUtils::Str2Int(const std::string& str) {
@@ -219,17 +208,17 @@ int32_t CSUtils::Str2Int(const std::string& str) {
 }
 
 std::vector<std::string> CSUtils::Str2StringArray(const std::string& str, char delimiter) {
-    return Split(str, delimiter);
+    return engine::Split(str, delimiter);
 }
 
 std::optional<std::vector<std::string>> CSUtils::StringToStringArray(const std::string& data) {
-    auto parts = Split(data, ',');
+    auto parts = engine::Split(data, ',');
     if (parts.size() == 1 && parts[0].empty()) return std::nullopt;
     return parts;
 }
 
 std::optional<engine::HashSet<int32_t>> CSUtils::StringToIntHashSet(const std::string& data) {
-    const auto parts = Split(data, ',');
+    const auto parts = engine::Split(data, ',');
     if (parts.size() == 1 && parts[0].empty()) return std::nullopt;
     engine::HashSet<int32_t> set;
     for (const auto& part : parts)
@@ -238,7 +227,7 @@ std::optional<engine::HashSet<int32_t>> CSUtils::StringToIntHashSet(const std::s
 }
 
 std::optional<std::vector<int32_t>> CSUtils::StringToIntArray(const std::string& data) {
-    const auto parts = Split(data, ',');
+    const auto parts = engine::Split(data, ',');
     if (parts.size() == 1 && parts[0].empty()) return std::nullopt;
     std::vector<int32_t> values;
     for (const auto& part : parts)

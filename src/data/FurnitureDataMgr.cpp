@@ -24,6 +24,7 @@
 #include "data/tables/Income_restaurantConfig.h"
 #include "data/tables/Income_wardConfig.h"
 #include "engine/base/Log.h"
+#include "engine/base/Split.h"
 #include "hospital/DepartmentMgr.h"
 #include "localisation/LanguageMgr.h"
 
@@ -110,17 +111,6 @@ const FurnitureTable* FindTable(DepartmentType departmentType) {
     return nullptr;
 }
 
-// Splits at every comma, keeping empty parts.
-std::vector<std::string> SplitAtCommas(std::string_view text) {
-    std::vector<std::string> parts;
-    for (;;) {
-        const size_t comma = text.find(',');
-        parts.emplace_back(text.substr(0, comma));
-        if (comma == std::string_view::npos) return parts;
-        text.remove_prefix(comma + 1);
-    }
-}
-
 }  // namespace
 
 void FurnitureDataMgr::Init() {
@@ -160,7 +150,7 @@ std::optional<TypeMap> FurnitureDataMgr::GetDepartmentFurnitureData(DepartmentTy
     if (!cureDeviceLists.Add(departmentType, {}) || !typeLists.Add(departmentType, {}))
         throw std::logic_error("furniture of " + engine::ToString(departmentType) + " indexed twice");
 
-    const std::vector<std::string> cureDeviceNames = SplitAtCommas(sceneRow->cureDevice());
+    const std::vector<std::string> cureDeviceNames = engine::Split(sceneRow->cureDevice(), ',');
     return table->copy({cureDeviceNames, typeLists.At(departmentType), cureDeviceLists.At(departmentType)});
 }
 

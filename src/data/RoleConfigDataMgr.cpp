@@ -12,6 +12,7 @@
 #include "data/StaffConfigDataMgr.h"
 #include "data/tables/StaffConfig.h"
 #include "engine/base/Log.h"
+#include "engine/base/Split.h"
 #include "localisation/LanguageMgr.h"
 
 namespace {
@@ -76,16 +77,6 @@ int32_t RandomIdOf(const engine::Dictionary<RoleSex, std::vector<int32_t>>& list
     return list == nullptr ? -1 : CSUtils::RandomListItem(*list);
 }
 
-std::vector<std::string> SplitAtCommas(std::string_view text) {
-    std::vector<std::string> parts;
-    for (;;) {
-        const size_t comma = text.find(',');
-        parts.emplace_back(text.substr(0, comma));
-        if (comma == std::string_view::npos) return parts;
-        text.remove_prefix(comma + 1);
-    }
-}
-
 std::optional<std::string> StaffModel(int32_t id) {
     auto card = Config::StaffConfig::getInstace().getCell(id);
     if (!card) {
@@ -114,7 +105,7 @@ std::optional<std::string> PatientModel(int32_t id) {
         engine::log::Error("id = {}", id);
         return std::nullopt;
     }
-    return CSUtils::RandomArrayItem(SplitAtCommas(row->model()));
+    return CSUtils::RandomArrayItem(engine::Split(row->model(), ','));
 }
 
 }  // namespace

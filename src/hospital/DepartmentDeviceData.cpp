@@ -7,20 +7,10 @@
 #include "core/ResourceMgr.h"
 #include "data/FurnitureDataMgr.h"
 #include "engine/base/Log.h"
+#include "engine/base/Split.h"
 #include "hospital/DepartmentMgr.h"
 
 namespace {
-
-std::vector<std::string> SplitDeviceNames(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', start)) {
-        parts.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
 
 // A pooled instance of the model takes the old object's place under its parent.
 engine::GameObject* SwapModel(engine::GameObject& old, const std::string& model, bool asFirstChild) {
@@ -56,7 +46,7 @@ void DepartmentDeviceData::SetCureDeviceMashObj() {
     if (!IsCureDevice() || !_deviceObj) return;
     const auto row = DepartmentMgr::GetInstance().GetDepartmentSceneInfoCell(_departmentType);
     if (!row) return;
-    const std::vector<std::string> devices = SplitDeviceNames(row->cureDevice());
+    const std::vector<std::string> devices = engine::Split(row->cureDevice(), ',');
     const std::string& name = _deviceObj->name();
     // The first device is always present: it has no cover.
     if (devices.empty() || devices[0] == name) return;
@@ -65,7 +55,7 @@ void DepartmentDeviceData::SetCureDeviceMashObj() {
         if (devices[i] == name) index = i;
     if (index == 0) return;
     // The lock list starts with a placeholder, so entry i covers device i.
-    const std::vector<std::string> covers = SplitDeviceNames(row->cureDevice_lock());
+    const std::vector<std::string> covers = engine::Split(row->cureDevice_lock(), ',');
     if (covers.size() <= index) {
         engine::log::Error("cureDevice_lock =  {}  index = {}", row->cureDevice_lock(), index);
         return;

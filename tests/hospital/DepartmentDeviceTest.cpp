@@ -5,21 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Split.h"
 #include "engine/scene/GameObject.h"
 #include "hospital/HospitalRecordFixture.h"
 
 namespace {
-
-std::vector<std::string> SplitNames(const std::string& text) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', start)) {
-        parts.push_back(text.substr(start, comma - start));
-        start = comma + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
 
 class DepartmentDeviceTest : public HospitalRecordTest {
   protected:
@@ -32,7 +22,7 @@ class DepartmentDeviceTest : public HospitalRecordTest {
             engine::GameObject::Create(furniture.GetDepartmentFurnitureLevelupCell(type, types[i], 1).model(),
                                        &room.transform());
         missing = furniture.GetDepartmentFurnitureLevelupCell(type, types.back(), 1).model();
-        for (const std::string& cover : SplitNames(data().GetDepartmentCell(type)->cureDevice_lock()))
+        for (const std::string& cover : engine::Split(data().GetDepartmentCell(type)->cureDevice_lock(), ','))
             if (!room.transform().Find(cover)) engine::GameObject::Create(cover, &room.transform());
         return room;
     }
@@ -65,8 +55,8 @@ TEST_F(DepartmentDeviceTest, StartUpOwnsFreeFurnitureAndBindsWhatTheRoomHolds) {
     ASSERT_EQ(data().GetDepartmentDeviceData(poor)->size(), types.size() - 1)
         << "the missing model has no record";
     const auto row = data().GetDepartmentCell(poor);
-    const std::vector<std::string> devices = SplitNames(row->cureDevice());
-    const std::vector<std::string> covers = SplitNames(row->cureDevice_lock());
+    const std::vector<std::string> devices = engine::Split(row->cureDevice(), ',');
+    const std::vector<std::string> covers = engine::Split(row->cureDevice_lock(), ',');
     ASSERT_GE(devices.size(), 2u);
     bool sawSecond = false;
     for (const DepartmentDeviceData& device : *data().GetDepartmentDeviceData(poor)) {

@@ -36,6 +36,7 @@
 #include "data/tables/StaffConfig.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Split.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -107,16 +108,6 @@ constexpr int32_t kRoleAmbulance = 17;
 constexpr int32_t kRoleStretcher = 18;
 constexpr int32_t kRoleExcavator = 101;
 
-std::vector<std::string> SplitCommas(const std::string& list) {
-    std::vector<std::string> parts;
-    for (size_t start = 0; start <= list.size();) {
-        const size_t comma = std::min(list.find(',', start), list.size());
-        parts.push_back(list.substr(start, comma - start));
-        start = comma + 1;
-    }
-    return parts;
-}
-
 // Each furniture table with its rows, by name for the messages.
 template <class Table>
 void VisitFurniture(const char* name,
@@ -156,7 +147,7 @@ std::map<std::string, const RoleNeeds*> RoleModels() {
         const RoleNeeds* needs = row->patientType() == kPatientGhost    ? &Ghost()
                                  : row->patientType() == kPatientReaper ? &Reaper()
                                                                         : &Patient();
-        for (const std::string& model : SplitCommas(row->model()))
+        for (const std::string& model : engine::Split(row->model(), ','))
             models.emplace(model, needs);
     }
     const auto& others = Config::OtherRoleConfig::getInstace();
@@ -331,7 +322,7 @@ TEST_F(TemplateCheckTest, AnimatedPropsAndCarsPlayEveryActionTheirCodeWrites) {
         if (std::string missing = MissingActions(animator, c.actions); !missing.empty())
             problems.push_back(c.path + ": " + missing);
         if (c.path.starts_with("Prefab/Car/"))
-            for (const std::string& wheel : SplitCommas(wheels))
+            for (const std::string& wheel : engine::Split(wheels, ','))
                 if (!object->transform().Find(wheel)) problems.push_back(c.path + ": no wheel " + wheel);
     }
     EXPECT_THAT(problems, IsEmpty());
