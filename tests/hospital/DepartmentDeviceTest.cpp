@@ -26,16 +26,21 @@ class DepartmentDeviceTest : public HospitalRecordTest {
             if (!room.transform().Find(cover)) engine::GameObject::Create(cover, &room.transform());
         return room;
     }
+    // Start-up with the clinic's room handed over; the missing model is reported as not found.
+    engine::GameObject& StartWithRoom(DepartmentType type) {
+        data().InitDepartmentData();
+        engine::GameObject& room = BuildRoom(type);
+        data().AddDepartmentTransform(type, room.transform());
+        ExpectError("未找到");
+        data().InitDepartmentDeviceInfo();
+        return room;
+    }
     std::string missing;
 };
 
 TEST_F(DepartmentDeviceTest, StartUpOwnsFreeFurnitureAndBindsWhatTheRoomHolds) {
-    data().InitDepartmentData();
     const DepartmentType poor = DepartmentType::Poor;
-    engine::GameObject& room = BuildRoom(poor);
-    data().AddDepartmentTransform(poor, room.transform());
-    ExpectError("未找到");
-    data().InitDepartmentDeviceInfo();
+    StartWithRoom(poor);
     EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "/" + missing));
 
     const FurnitureDataMgr& furniture = FurnitureDataMgr::GetInstance();
@@ -75,12 +80,8 @@ TEST_F(DepartmentDeviceTest, StartUpOwnsFreeFurnitureAndBindsWhatTheRoomHolds) {
 }
 
 TEST_F(DepartmentDeviceTest, LevelOneShowsTheObjectAsPlacedAndTheSameLevelSwapsNothing) {
-    data().InitDepartmentData();
     const DepartmentType poor = DepartmentType::Poor;
-    engine::GameObject& room = BuildRoom(poor);
-    data().AddDepartmentTransform(poor, room.transform());
-    ExpectError("未找到");
-    data().InitDepartmentDeviceInfo();
+    engine::GameObject& room = StartWithRoom(poor);
     DepartmentDeviceData& device = data().GetDepartmentDeviceData(poor)->front();
     engine::GameObject* placed = device.GetDepartmentDevice();
     EXPECT_EQ(device.Level(), -1);
