@@ -8,6 +8,7 @@
 #include "characters/RoleType.h"
 #include "core/Singleton.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "hospital/DepartmentType.h"
 
@@ -57,4 +58,33 @@ class RoleMgr : public Strake::Common::Singleton<RoleMgr> {
     int32_t patientCount = 0;
     int32_t maxPatientsCount = 0;
     int32_t awardCarCount = 0;
+
+    // neutral until built
+    // Each creation is asked for by name, the request logged, until characters exist.
+    RoleBase* CreateDoctor(DepartmentType departmentType, int32_t configId) {
+        return NotCreated("CreateDoctor", departmentType, configId);
+    }
+    RoleBase* CreateNurse(DepartmentType departmentType, int32_t configId) {
+        return NotCreated("CreateNurse", departmentType, configId);
+    }
+    RoleBase* CreatStaff(DepartmentType departmentType, int32_t staffID) {
+        return NotCreated("CreatStaff", departmentType, staffID);
+    }
+    RoleBase* CreateCookOrWaiter(DepartmentType departmentType, int32_t configId) {
+        return NotCreated("CreateCookOrWaiter", departmentType, configId);
+    }
+    RoleBase* CreateDean(DepartmentType departmentType, int32_t configId) {
+        return NotCreated("CreateDean", departmentType, configId);
+    }
+    RoleBase* CreateAmbulance(bool isGuideAmbulance) {
+        engine::log::Info("RoleMgr::CreateAmbulance {}: no characters yet", isGuideAmbulance);
+        return nullptr;
+    }
+    RoleBase* GetDepartmentTypeDoctor(DepartmentType) const { return nullptr; }
+    RoleBase* GetDepartmentTypeNurse(DepartmentType, int32_t) const { return nullptr; }
+    RoleBase* GetRoleBase(DepartmentType, RoleType, int32_t) const { return nullptr; }
+    static RoleBase* NotCreated(const char* what, DepartmentType departmentType, int32_t id) {
+        engine::log::Info("RoleMgr::{} {} {}: no characters yet", what, engine::ToString(departmentType), id);
+        return nullptr;
+    }
 };

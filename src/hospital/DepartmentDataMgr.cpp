@@ -18,6 +18,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "hospital/DepartmentMgr.h"
+#include "hospital/GameSceneEventTarget.h"
 #include "hospital/PowerUpMgr.h"
 #include "hospital/RegionDataMgr.h"
 #include "hospital/RegionMgr.h"
@@ -70,8 +71,10 @@ DepartmentData* DepartmentDataMgr::FindDepartmentData(DepartmentType departmentT
 
 DepartmentData& DepartmentDataMgr::GetDepartmentData(DepartmentType departmentType) const {
     if (DepartmentData* record = FindDepartmentData(departmentType)) return *record;
-    m_unsavedRecord = DepartmentData{};
-    return m_unsavedRecord;
+    // A record handed out but not kept would lose every write made to it.
+    auto& departments = HospitalAllData().DepartmentDataDic;
+    if (!departments) departments.emplace();
+    return (*departments)[departmentType];
 }
 
 // ---- start-up ----
@@ -132,8 +135,8 @@ void DepartmentDataMgr::SetDefaultUnlockDepartment(DepartmentType departmentType
 }
 
 void DepartmentDataMgr::AddDepartmentTransform(DepartmentType departmentType,
-                                               engine::Transform& departmentTransform) {
-    departmentTransforms[departmentType].push_back(engine::Ref<engine::Transform>(&departmentTransform));
+                                               engine::Transform* departmentTransform) {
+    departmentTransforms[departmentType].push_back(engine::Ref<engine::Transform>(departmentTransform));
 }
 
 void DepartmentDataMgr::InitDepartmentDeviceInfo() {
@@ -330,6 +333,9 @@ void DepartmentDataMgr::UpdateDepartmentCureDevice(DepartmentType departmentType
 void DepartmentDataMgr::FrogCreatCureDoctor(DepartmentType departmentType, int32_t index) {
     if (departmentType != DepartmentType::Frog || !GetDepartmentUnlock(departmentType)) return;
     if (!IsUnlockCureDevice(departmentType, index)) return;
+    // A device without its doctor's seat in the scene gets no doctor.
+    const GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
+    if (!points || !points->GetDepartmentCureDoctorEvent(departmentType, index)) return;
     RoleMgr::GetInstance().CreateCureDoctor(departmentType, index);
 }
 

@@ -39,7 +39,8 @@ class DepartmentDataMgr : public Strake::Common::Singleton<DepartmentDataMgr> {
     void DepartmentTypeCellInit();
     void SetDefaultUnlockDepartment(DepartmentType departmentType, DepartmentData& departmentData,
                                     const std::string& departId);
-    void AddDepartmentTransform(DepartmentType departmentType, engine::Transform& departmentTransform);
+    // A room object the scene lacks is filed as none.
+    void AddDepartmentTransform(DepartmentType departmentType, engine::Transform* departmentTransform);
     void InitDepartmentDeviceInfo();
     void SetDepartmentDeviceInfo(DepartmentType departmentType, int32_t type, engine::GameObject& obj);
     std::vector<DepartmentDeviceData>* GetDepartmentDeviceData(DepartmentType departmentType);
@@ -82,7 +83,8 @@ class DepartmentDataMgr : public Strake::Common::Singleton<DepartmentDataMgr> {
 
     // Lookups.
     HospitalData& HospitalAllData() const;
-    // The saved record; a department without one gets a fresh record that is not stored.
+    // The saved record; a department without one gets a fresh record, stored, so that what is
+    // written to it is kept.
     DepartmentData& GetDepartmentData(DepartmentType departmentType) const;
     bool HasDepartmentData(DepartmentType departmentType) const { return FindDepartmentData(departmentType); }
     Config::DepartmentConfig::CellPtr GetDepartmentCell(DepartmentType departmentType) const;
@@ -106,9 +108,10 @@ class DepartmentDataMgr : public Strake::Common::Singleton<DepartmentDataMgr> {
     engine::Dictionary<DepartmentType, std::string> departmentTypeCellID;  // table order
     engine::Dictionary<DepartmentType, engine::HashSet<int32_t>> ErrorDepartment;
 
+    // neutral until built
+    // Whether the department's treatment device of that index (-1: any) is broken.
+    bool GetDepartmentDeviceIsError(DepartmentType, int32_t) const { return false; }
+
   private:
     DepartmentData* FindDepartmentData(DepartmentType departmentType) const;
-
-    // What GetDepartmentData hands out for a department without a record.
-    mutable DepartmentData m_unsavedRecord;
 };

@@ -27,4 +27,12 @@ class DepartmentLock : public LockBase {
 
   private:
     void ShowText();
+
+  public:
+    // neutral until built
+    // The marker's states; for now each only records the state.
+    void Lock() { departmentLockType = LockStateType::Lock; }
+    void CanUnLock() { departmentLockType = LockStateType::CanUnLock; }
+    void UnLock() { departmentLockType = LockStateType::UnLock; }
+    void Building() { departmentLockType = LockStateType::Building; }
 };

@@ -1,100 +1,168 @@
 #pragma once
-// The scene side of the hospital's departments. Created before the furniture index, which reads the
-// department rows filed here: every row of the department table, of either hospital, under its type.
+// The scene side of the hospital's departments: the registries of the department components of
+// the hospital scene (click boxes, lock markers, scene roots, doors, litter points), the unlock
+// flow from purchasable through the build timer to open, the staff placed when a department opens
+// and at every start, the counting and listing questions about departments, and what a tap on a
+// department opens. The saved department records are reached only through DepartmentDataMgr.
+// Created before the furniture index, which reads the department rows filed here: every row of
+// the department table, of either hospital, under its type.
 
 #include <cstdint>
 #include <vector>
 
+#include "core/QEventSystem.h"
 #include "core/Singleton.h"
 #include "data/DepartmentConfig.h"
+#include "data/tables/StaffConfig.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "hospital/DepartmentState.h"
 #include "hospital/DepartmentType.h"
 #include "hospital/LockStateType.h"
 
 class DepartmentBehaviour;
+class DepartmentLock;
 class DepartmentTransformMono;
+class DoorCtrl;
+class Patient;
+class RoleBase;
 class RoleEventBehaviour;
+enum class RoleType : int32_t;
 
 namespace engine {
 class GameObject;
 class Transform;
+struct Sprite;
 }  // namespace engine
 
 class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
   public:
+    // Kept by the random mission's target search: ten draws, then it gives up.
+    static constexpr int32_t kUpgradeDraws = 10;
+
     void Init() override;
     void InitDepartmentTransform();
 
+    // Start-up steps, in the order the hospital scene calls them.
+    void UpdataAllDepartmentUnlock();
+    void AllDepartmentInit();
+    void CreateDepartmentNurses();
+    void UpdataAllDepartmentBuyFurnitureTips() {}
+    void UpdateDepartmentDeviceError() {}
+    void DepartmentBoxUpDate();
+
+    // Registration by the department components of the scene while it wakes.
+    void RegisterDepartmentBehaviour(DepartmentType type, DepartmentBehaviour& behaviour);
+    void RegisterDepartmentLockMask(DepartmentType type, DepartmentLock& mask);
+    // A second scene root for the same department is refused with an error.
+    void AddDepartmentMono(DepartmentTransformMono& mono);
+    void RegisterDepartmentDoor(DepartmentType type, DoorCtrl& door);
+    void RegisterDepartmentTrash(RoleEventBehaviour& point);
+    void Clear();
+
+    // Lookups; none when nothing is registered.
+    DepartmentBehaviour* GetDepartmentBehaviour(DepartmentType type) const;
+    // The transform of the click box: where the camera and the tutorial finger point.
+    engine::Transform* GetDepartmentTransform(DepartmentType departType) const;
+    DepartmentLock* GetDepartmentLock(DepartmentType departType) const;
+    DepartmentTransformMono* GetDepartmentByType(DepartmentType type) const;
     // The department's table row; none, with the type in the error log, when the table has no row for it.
     Config::DepartmentConfig::CellPtr GetDepartmentSceneInfoCell(DepartmentType departmentType) const;
 
-    // Steps of the hospital's start order; the department objects, locks and staff come with
-    // the hospital structure, so for now each finds nothing to do.
-    void UpdataAllDepartmentUnlock() {}
-    void AllDepartmentInit() {}
-    void CreateDepartmentNurses() {}
-    void UpdataAllDepartmentBuyFurnitureTips() {}
-    void UpdateDepartmentDeviceError() {}
-    void DepartmentBoxUpDate() {}
+    // Unlocking. DepartmentCanUnlock completes a build whose time is over (the data side only).
+    LockStateType DepartmentCanUnlock(DepartmentType departmentType) const;
+    bool IsDepartmentUnlocking(DepartmentType departmentType) const {
+        return DepartmentCanUnlock(departmentType) == LockStateType::Building;
+    }
+    // The caller has taken the price.
+    void StartUnlockDepartment(DepartmentType departmentType);
+    // Negative once the build is over.
+    int32_t GetResidueSecond(DepartmentType department) const;
+    void FinishUnlockDepartment(DepartmentType department);
+    void SetDepartmentUnlock(DepartmentType departmentType);
+    void DepartmentUnLock(DepartmentType departmentType, LockStateType departmentLockType);
+    void SetDoorActive(DepartmentType departmentType, bool active);
 
-    // Opens the tapped department's page; the department pages come with the hospital structure,
-    // so for now it logs the tap.
-    void ShowDepartmentClickPopup(engine::GameObject& obj, DepartmentType type);
-    // The transform of the department's click box; none without one.
-    engine::Transform* GetDepartmentTransform(DepartmentType departmentType) const;
-    // The department's scene root (its room model); none when the scene has none.
-    engine::GameObject* GetDepartmentByType(DepartmentType departmentType) const;
-    // Files a department's scene root; a second root for the same department is refused.
-    void AddDepartmentMono(DepartmentTransformMono& mono);
-    // A department's litter spot, handed over by the scene-point registry; litter comes with the
-    // incidents, so it is not kept yet.
-    void RegisterDepartmentTrash(RoleEventBehaviour&) {}
+    // Staff.
+    void SetDefaultStaff(DepartmentType departmentType);
+    void SetDefaulNewtStaff(DepartmentType departmentType);
+    // Hires into an empty slot or raises the slot's staff one level; the id now in the slot, -1
+    // when the slot's staff is at its top level.
+    int32_t DepartmentStaffSetWork(DepartmentType departmentType, int32_t staffID);
+    void CreateDepartDoctorAndNurse(DepartmentType departmentType);
+    void CreateDepartCleanerAndCleaner(DepartmentType departmentType);
+    void CreateDepartOhterNurse(DepartmentType departmentType);
+    void CreateDepartOthersJobRole(DepartmentType departmentType);
+    RoleBase* GetDepartmentStaff(DepartmentType departmentType, int32_t index) const;
+    RoleBase* GetCureDepartmentStaff(DepartmentType departmentType, int32_t index, RoleType roleType) const;
+    RoleBase* GetNoCureDepartmentStaff(DepartmentType departmentType,
+                                       const Config::StaffCell& staffCell) const;
+    bool DepartmentHaveNurse(DepartmentType departmentType) const;
+    bool IsDepartDoctorOnResting(DepartmentType departmentType) const;
+
+    // Queries.
+    int32_t GetTotalDepartmentCount() const;
+    // Also marks the cached clinic count stale.
+    int32_t GetAllTpyesUnlockedDepartmentCount();
+    // The manager's own list, recounted when stale; callers must not change it.
+    const std::vector<DepartmentType>& GetUnlockedCureDepartmentList();
+    int32_t GetUnlockedCureDepartmentCount();
+    std::vector<DepartmentType> GetAllUnlockedDepartmentTypes() const;
+    bool IsAllDepartmentsUnlocked() const;
+    void UpdataDepartmentUnlockCount();
+    static bool IsCureDepartment(DepartmentType departmentType) {
+        return static_cast<int32_t>(departmentType) < 20;
+    }
+    static bool IsIdleDepartment(DepartmentType departmentType);
+    bool IsDepartmentUnlock(DepartmentType departmentType) const;
+    DepartmentState GetDepartmentState(DepartmentType departmentType) const;
+    const std::vector<DepartmentType>& GetDepartStateList() const { return m_departStateList; }
+    void UpdateDepartStateList();
+    const engine::Sprite* GetDepartmentIconSprite(DepartmentType departmentType) const;
+    const engine::Sprite* GetDepartmentPreviewSprite(DepartmentType departmentType) const;
+    float GetDepartmentPayMoney(DepartmentType departmentType) const;
+    int32_t GetAllUnlockDepartsAverageCurePayMoney();
+    bool IsAnyDepartmentCanUpgrade() const;
+    DepartmentType GetRandomCanUpgradeDepartment() const;
+
+    // The patient last sent to treatment in each department.
+    void AddCurePatient(DepartmentType departmentType, Patient& patient);
+    bool IsHaveCurePatient(DepartmentType departmentType) const;
+    void RomeCurePatient(DepartmentType departmentType) { departmentCureRole.Remove(departmentType); }
+
+    void ShowDepartmentClickPopup(engine::GameObject& departObj, DepartmentType type);
+    void CreateDepartmentTrash(DepartmentType departmentType);
+
+    // Each schedules the furniture tips for the next frame; a diamond change reaches both.
+    void OnGoldDiamondChange(int32_t key, const QEventSystem::Args& param);
+    void OnDiamondChanged(int32_t key, const QEventSystem::Args& param);
+
+    // Shows the department's furniture in the scene.
+    void UpdateDepartmentDevice(DepartmentType) {}
     // Pooled copies of the department's treatment devices, the caller's to give back: a copy of the
-    // device object the department's scene holds; none without one (the device rows of the
-    // department table come with the hospital structure).
+    // device object the department's scene holds; none without one.
     std::vector<engine::GameObject*> CreateDepartmentCureDevice(DepartmentType departmentType) const;
 
-    // From the current hospital's saved department records.
-    bool IsDepartmentUnlock(DepartmentType type) const;
-    bool IsAllDepartmentsUnlocked() const;
-    int32_t GetAllTpyesUnlockedDepartmentCount() const;
-    std::vector<DepartmentType> GetDepartStateList() const;
-    // The department's lock state; Lock until the lock boards set one.
-    LockStateType DepartmentCanUnlock(DepartmentType type) const {
-        const LockStateType* state = departmentLockStates.Find(type);
-        return state ? *state : LockStateType::Lock;
-    }
-    // The open treatment clinics in table order, recounted while the count is below 1.
-    const std::vector<DepartmentType>& GetUnlockedCureDepartmentList();
-    // Construction litter and the staff the table gained since a department opened come with the
-    // department scene; until then a department opens without them.
-    void CreateDepartmentTrash(DepartmentType) {}
-    void SetDefaulNewtStaff(DepartmentType) {}
-    // The average cure pay of the unlocked clinics (0 while none is known).
-    int32_t GetAllUnlockDepartsAverageCurePayMoney() const { return averageCurePayMoney; }
-
-    void Clear() {
-        departmentTransformDic.Clear();
-        departmentLockStates.Clear();
-        departmentBehaviours.Clear();
-        departmentCureDevices.Clear();
-        m_unLockDepartmentCount = -1;
-    }
-
-    // The scene root of each department, filed by the root itself when it is created.
     engine::Dictionary<DepartmentType, engine::Ref<DepartmentTransformMono>> departmentTransformDic;
-    // The lock state of each department that has a lock board.
-    engine::Dictionary<DepartmentType, LockStateType> departmentLockStates;
-    // The click box of each department in the scene.
-    engine::Dictionary<DepartmentType, engine::Ref<DepartmentBehaviour>> departmentBehaviours;
-    // The treatment device object each department's scene holds.
-    engine::Dictionary<DepartmentType, engine::Ref<engine::GameObject>> departmentCureDevices;
-    int32_t averageCurePayMoney = 0;
-    // The number of open treatment clinics; below 1: recount on next use.
-    int32_t m_unLockDepartmentCount = -1;
+    engine::Dictionary<DepartmentType, engine::Ref<DepartmentBehaviour>> departmentBehaviourDic;
+    engine::Dictionary<DepartmentType, engine::Ref<DepartmentLock>> departmentLockMaskDictionary;
+    engine::Dictionary<DepartmentType, std::vector<engine::Ref<DoorCtrl>>> departmentDoorDic;
+    engine::Dictionary<DepartmentType, std::vector<engine::Ref<RoleEventBehaviour>>> departmentTrashDic;
+    engine::Dictionary<DepartmentType, engine::Ref<Patient>> departmentCureRole;
+    // Valid only while m_unLockDepartmentCount is 1 or more; below 1: recount on next use.
     std::vector<DepartmentType> m_unlockCureDepartmentList;
+    std::vector<DepartmentType> m_departStateList;
+    int32_t m_unLockDepartmentCount = -1;
+    // The treatment device object each department's scene holds, for the preview copies.
+    engine::Dictionary<DepartmentType, engine::Ref<engine::GameObject>> departmentCureDevices;
 
   private:
+    void RecountUnlockedCureDepartments();
+    void CreateDeviceDoctors(DepartmentType departmentType) const;
+    // Hires the free level-1 staff of every role but CureDoctor; skipRoleWithEntry also skips the
+    // roles the department's staff record already names.
+    void PlaceFreeStaff(DepartmentType departmentType, bool skipRoleWithEntry);
+    void ScheduleBuyFurnitureTips();
+
     engine::Dictionary<DepartmentType, Config::DepartmentConfig::CellPtr> departmentSceneInfoCells;
 };

@@ -7,10 +7,12 @@
 #include "characters/RoleEventBehaviour.h"
 #include "characters/RoleMgr.h"
 #include "core/CSUtils.h"
+#include "data/tables/StaffConfig.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/DepartmentWaitCtrl.h"
 #include "hospital/EventWaitCtrl.h"
@@ -311,6 +313,27 @@ RoleEventBehaviour* GameSceneEventTarget::GetTalkDepartmentEvent(DepartmentType 
         for (const Point& p : *desks)
             if (p && p->GetDepartmentType() == type) return p.Get();
     return nullptr;
+}
+
+RoleEventBehaviour* GameSceneEventTarget::GetReceptionEventBehaviour() {
+    const DepartmentDataMgr::RoleSlots* hired = DepartmentDataMgr::GetInstance().GetDepartmentRoleTypeIDs(
+        DepartmentType::Reception, RoleType::Reception);
+    if (!hired) return nullptr;
+    RoleEventBehaviour* best = nullptr;
+    int32_t bestLength = 9999;
+    for (const Point& desk : ReceptionRoleEventBehaviour) {
+        if (!desk) continue;
+        for (const auto& [slot, id] : *hired) {
+            const auto row = Config::StaffConfig::getInstace().getCell(id);
+            if (!row || row->type() != desk->Index()) continue;
+            const int32_t length = QueueLength(*desk);
+            if (length < bestLength) {
+                best = desk.Get();
+                bestLength = length;
+            }
+        }
+    }
+    return best;
 }
 
 RoleEventBehaviour* GameSceneEventTarget::GetCokeEventMinCount() {

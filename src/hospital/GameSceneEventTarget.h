@@ -59,6 +59,9 @@ class GameSceneEventTarget : public engine::Component {
     }
     RoleEventBehaviour* GetShowRecycleEvent(RoleEventBehaviour* showBirth) const;
     RoleEventBehaviour* GetTalkDepartmentEvent(DepartmentType type) const;
+    // The reception desk with the shortest line among those whose receptionist is hired (a
+    // receptionist serves the desk whose Index is its staff type); ties keep the earlier desk.
+    RoleEventBehaviour* GetReceptionEventBehaviour();
     // The usable vending machine with the shortest line, when that line holds at most 3.
     RoleEventBehaviour* GetCokeEventMinCount();
     int32_t CokeQueueCount(RoleEventBehaviour* point);

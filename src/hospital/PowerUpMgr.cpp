@@ -92,8 +92,11 @@ void PowerUpMgr::AddDepartmentUnLockPowerUp(DepartmentType departmentType) {
     if (!row || row->powertype() < 1) return;
     const auto kind = static_cast<PowerUpType>(row->powertype());
     // A kind the department's own furniture gives is added to its own totals by its recomputation.
-    if (!GetDepartmentPowerUpData(departmentType).IsHavePowerUpType(kind))
-        SetDepartmentPowerUp(DepartmentType::All, kind, row->powermount());
+    if (GetDepartmentPowerUpData(departmentType).IsHavePowerUpType(kind)) return;
+    // Start-up reaches a free department here twice (its unlock, then the start-up loop): the
+    // hospital-wide bonus counts once per department until the totals are cleared.
+    if (!unlockPowerUpAdded.Add(departmentType)) return;
+    SetDepartmentPowerUp(DepartmentType::All, kind, row->powermount());
 }
 
 void PowerUpMgr::UpdataDepartmentPowerUpDatas(DepartmentType departmentType) {
@@ -102,7 +105,11 @@ void PowerUpMgr::UpdataDepartmentPowerUpDatas(DepartmentType departmentType) {
             DepartmentPowerUpData& data = GetDepartmentPowerUpData(departmentType);
             data.Reset();
             DepartmentDataMgr& departments = DepartmentDataMgr::GetInstance();
-            const DepartmentData& record = departments.GetDepartmentData(departmentType);
+            // Read only: a department without a record gives nothing and gets no record.
+            static const DepartmentData kNoRecord;
+            const DepartmentData& record = departments.HasDepartmentData(departmentType)
+                                               ? departments.GetDepartmentData(departmentType)
+                                               : kNoRecord;
             if (record.FurnitureData) {
                 const FurnitureDataMgr& furniture = FurnitureDataMgr::GetInstance();
                 for (const auto& [type, owned] : *record.FurnitureData)

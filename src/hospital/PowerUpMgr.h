@@ -32,6 +32,7 @@ class PowerUpMgr : public Strake::Common::Singleton<PowerUpMgr> {
     void Clear() {
         departmentPowerUpDatas.Clear();
         departmentPowerUpTypes.Clear();
+        unlockPowerUpAdded.Clear();
     }
 
     // Building the totals.
@@ -83,4 +84,6 @@ class PowerUpMgr : public Strake::Common::Singleton<PowerUpMgr> {
 
     engine::Dictionary<DepartmentType, DepartmentPowerUpData> departmentPowerUpDatas;
     engine::Dictionary<DepartmentType, engine::HashSet<PowerUpType>> departmentPowerUpTypes;
+    // The departments whose unlock bonus is in the hospital-wide totals.
+    engine::HashSet<DepartmentType> unlockPowerUpAdded;
 };

@@ -6,19 +6,20 @@
 
 #include "characters/RoleEventBehaviour.h"
 #include "core/Singleton.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
 
 class RegionLock;
-namespace engine {
-class GameObject;
-}
 
 class RegionMgr : public Strake::Common::Singleton<RegionMgr> {
   public:
     void Init() override {}
 
     void InitRegionState() {}
-    // The area's scene object; none while the scene places no areas.
-    engine::GameObject* GetRegionObj(int32_t) const { return nullptr; }
+    // The area's scene object, found by the name of the current hospital's area row; none when
+    // the scene has no such object.
+    engine::GameObject* GetRegionObj(int32_t num) const;
     // A construction worker's or excavator's spot, handed over by the scene-point registry.
     void AddBuildingWorkerEventBehaviour(RoleEventBehaviour&) {}
 
@@ -30,5 +31,8 @@ class RegionMgr : public Strake::Common::Singleton<RegionMgr> {
     void ShowRegionClickPopup(RegionLock& lock);
     // The area's shared scene object; none while the scene places no areas.
     engine::GameObject* GetRegionPublicObj(int32_t) const { return nullptr; }
-    void Clear() {}
+    void Clear() { regionObjs.Clear(); }
+
+  private:
+    mutable engine::Dictionary<int32_t, engine::Ref<engine::GameObject>> regionObjs;
 };

@@ -5,6 +5,10 @@
 
 #include "core/Singleton.h"
 
+class RoleBase;
+class RoleEventBehaviour;
+class TrashItem;
+
 class TrashMgr : public Strake::Common::Singleton<TrashMgr> {
   public:
     void Init() override {}
@@ -14,4 +18,9 @@ class TrashMgr : public Strake::Common::Singleton<TrashMgr> {
 
     // The pieces of litter lying about.
     int32_t trashCount = 0;
+
+    // neutral until built
+    // Drops litter at the point (with no character: at the point itself); none when the point
+    // already holds litter.
+    TrashItem* DropTrash(RoleBase*, RoleEventBehaviour&) { return nullptr; }
 };

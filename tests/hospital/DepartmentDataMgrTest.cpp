@@ -220,10 +220,10 @@ TEST_F(DepartmentDataMgrTest, RowsAreFoundByTypeAndByNameKey) {
     EXPECT_TRUE(data().IsSceneDepartmentType(DepartmentType::Poor));
     EXPECT_FALSE(data().IsSceneDepartmentType(DepartmentType::Phone));
 
-    // A department without a record reads as a fresh record that is not kept.
+    // A department without a record gets a fresh one, stored, so that a write to it is kept.
     data().GetDepartmentData(DepartmentType::Phone).UnLock = true;
-    EXPECT_FALSE(data().GetDepartmentData(DepartmentType::Phone).UnLock);
-    EXPECT_FALSE(player().HospitalAllData().DepartmentDataDic->ContainsKey(DepartmentType::Phone));
+    EXPECT_TRUE(data().GetDepartmentData(DepartmentType::Phone).UnLock);
+    EXPECT_TRUE(player().HospitalAllData().DepartmentDataDic->ContainsKey(DepartmentType::Phone));
 }
 
 }  // namespace

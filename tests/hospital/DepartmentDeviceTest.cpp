@@ -30,7 +30,7 @@ class DepartmentDeviceTest : public HospitalRecordTest {
     engine::GameObject& StartWithRoom(DepartmentType type) {
         data().InitDepartmentData();
         engine::GameObject& room = BuildRoom(type);
-        data().AddDepartmentTransform(type, room.transform());
+        data().AddDepartmentTransform(type, &room.transform());
         ExpectError("未找到");
         data().InitDepartmentDeviceInfo();
         return room;

@@ -39,7 +39,9 @@ class PointsTest : public testing_support::EngineTest {
     PointsTest() {
         root = &GameObject::Create("scene1");
         root->SetActive(false);
-        root->AddComponent<DepartmentTransformMono>().MDepartmentType = DepartmentType::Poor;
+        auto& room = root->AddComponent<DepartmentTransformMono>();
+        room.MDepartmentType = DepartmentType::Poor;
+        room.Init();  // as the department manager's scene set-up does
         GameObject::Create("Locked", &root->transform()).SetActive(false);
     }
 

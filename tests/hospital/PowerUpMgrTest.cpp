@@ -120,6 +120,22 @@ TEST_F(PowerUpMgrTest, AllSumsEveryKeyAndTheUnlockBonusIgnoresTheArea) {
     EXPECT_TRUE(powerUps().GetDepartmentAllPowerUp(DepartmentType::Phone).empty());
 }
 
+// A department's unlock bonus counts once hospital-wide, however often its unlock is announced
+// (a free department reaches it at its unlock and again in the start-up loop), until a clear.
+TEST_F(PowerUpMgrTest, AnUnlockBonusCountsOncePerDepartmentUntilCleared) {
+    data().InitDepartmentData();
+    const auto row = data().GetDepartmentCell(DepartmentType::Poor);
+    ASSERT_GE(row->powertype(), 1);
+    const auto kind = static_cast<PowerUpType>(row->powertype());
+    data().SetDepartmentUnlock(DepartmentType::Poor);
+    powerUps().AddDepartmentUnLockPowerUp(DepartmentType::Poor);
+    EXPECT_FLOAT_EQ(powerUps().GetDepartmentPowerUp(DepartmentType::All, kind), row->powermount());
+
+    Start();  // a new start rebuilds the totals: the bonus is there once more, not twice
+    powerUps().AddDepartmentUnLockPowerUp(DepartmentType::Poor);
+    EXPECT_FLOAT_EQ(powerUps().GetDepartmentPowerUp(DepartmentType::All, kind), row->powermount());
+}
+
 TEST_F(PowerUpMgrTest, PreviewsListWhatAPieceOrAStaffLevelGives) {
     data().InitDepartmentData();
     const DepartmentType poor = DepartmentType::Poor;

@@ -20,7 +20,9 @@ class RoleEventBehaviourTest : public testing_support::EngineTest {
     RoleEventBehaviour& Point(DepartmentType type, std::string unlockName, int32_t region) {
         GameObject& room = GameObject::Create("Room");
         room.SetActive(false);
-        room.AddComponent<DepartmentTransformMono>().MDepartmentType = type;
+        auto& root = room.AddComponent<DepartmentTransformMono>();
+        root.MDepartmentType = type;
+        root.Init();  // as the department manager's scene set-up does
         bed = &GameObject::Create("bed", &GameObject::Create("Furniture", &room.transform()).transform());
         GameObject& points = GameObject::Create("Points", &room.transform());
         auto& p = GameObject::Create("Bed1", &points.transform()).AddComponent<RoleEventBehaviour>();

@@ -25,7 +25,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Text.h"
+#include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
+#include "hospital/PowerUpMgr.h"
 #include "localisation/LanguageId.h"
 #include "localisation/TextLocalization.h"
 #include "tutorial/GuideMgr.h"
@@ -61,8 +63,24 @@ struct Calls {
             GuideMgr::GetInstance().currentGuideType = on ? GuideType::FixEquipment : GuideType::None;
         }
     } guide;
+    // One open clinic paying `pay`, or none for 0.
     struct AveragePay {
-        void operator=(int32_t pay) { DepartmentMgr::GetInstance().averageCurePayMoney = pay; }
+        void operator=(int32_t pay) {
+            DepartmentDataMgr& departments = DepartmentDataMgr::GetInstance();
+            departments.departmentTypeCellID.Clear();
+            PowerUpMgr::GetInstance().Clear();
+            DepartmentMgr::GetInstance().UpdataDepartmentUnlockCount();
+            if (pay == 0) return;
+            constexpr DepartmentType kClinic = DepartmentType::CosPlay;
+            HospitalData& hospital = PlayerMgr::GetInstance().CurrentHospitalData();
+            hospital.RegionDataDic.emplace()[1].IsUnLock = true;
+            departments.departmentTypeCellID.Set(kClinic, "1003");
+            departments.GetDepartmentData(kClinic).UnLock = true;
+            PowerUpMgr::GetInstance().SetDepartmentPowerUp(
+                kClinic, PowerUpType::AddDepartmentPay,
+                static_cast<float>(pay) - departments.GetDepartmentBasicPayMoney(kClinic));
+            DepartmentMgr::GetInstance().UpdataDepartmentUnlockCount();
+        }
     } averagePay;
     void Apply() {
         guide = false;

@@ -43,13 +43,15 @@ struct FakeHospital {
     struct MissionDot {
         void operator=(bool lit) { RedDotMgr::GetInstance().redDotResults[RedDotType::Mission] = lit; }
     } missionRedDot;
+    // The player holds the gold of every listed department (and so of any cheaper one).
     struct CanUnlock {
         void operator=(std::initializer_list<DepartmentType> types) {
-            clear();
+            int32_t price = 0;
             for (DepartmentType t : types)
-                DepartmentMgr::GetInstance().departmentLockStates[t] = LockStateType::CanUnLock;
+                price = std::max(price, DepartmentMgr::GetInstance().GetDepartmentSceneInfoCell(t)->money());
+            PlayerMgr::GetInstance().GetData().gold = price;
         }
-        void clear() { DepartmentMgr::GetInstance().departmentLockStates.Clear(); }
+        void clear() { PlayerMgr::GetInstance().GetData().gold = 0; }
     } canUnlock;
     struct Trophies {
         void operator=(int32_t n) { TrophyMgr::GetInstance().availableItemCount = n; }
@@ -348,6 +350,9 @@ TEST_F(SpeakerTest, HospitalChecksRaiseTheirMessageFromTheThreshold) {
 
 TEST_F(SpeakerTest, UnlockCheckNamesTheFirstLockedDepartment) {
     hospital.canUnlock = {DepartmentType::BigHead, DepartmentType::Frog};
+    auto& areas = PlayerMgr::GetInstance().CurrentHospitalData().RegionDataDic.emplace();
+    for (int32_t area = 1; area <= 4; ++area)
+        areas[area].IsUnLock = true;
     DepartmentDataMgr::GetInstance().InitDepartmentData();  // the free departments open
     PlayerMgr::GetInstance().CurrentHospitalData().DepartmentDataDic->Find(DepartmentType::Poor)->UnLock =
         true;

@@ -20,6 +20,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UIComponents.h"
+#include "hospital/DepartmentDataMgr.h"
+#include "hospital/DepartmentMgr.h"
 
 namespace {
 
@@ -38,6 +40,8 @@ class MiniMapTest : public CoreTest {
         HospitalData& hospital = PlayerMgr::GetInstance().CurrentHospitalData();
         hospital.RegionDataDic.emplace();
         hospital.RegionDataDic->Set(2, RegionData{"2", true});
+        hospital.RegionDataDic->Set(
+            4, RegionData{"4", true});  // Poor's area: the clinic counts as open once built
         hospital.DepartmentDataDic.emplace();
         hospital.DepartmentDataDic->Set(DepartmentType::Poor, DepartmentData{});
 
@@ -110,6 +114,9 @@ TEST_F(MiniMapTest, CreationCopiesEveryDepartmentAsItsLockedPicture) {
 
 TEST_F(MiniMapTest, DepartmentsShowTheirOpenOrLockedPicture) {
     const auto& pictures = *ctrl->departmentObjDic.Find(DepartmentType::Poor);
+    // The hospital's department list, as the start-up builds it.
+    DepartmentDataMgr::GetInstance().departmentTypeCellID.Set(DepartmentType::Poor, "1000");
+    DepartmentMgr::GetInstance().AllDepartmentInit();
     mgr().InitMap();
     EXPECT_FALSE(pictures[0]->gameObject().activeSelf());
     EXPECT_TRUE(pictures[1]->gameObject().activeSelf());

@@ -5,6 +5,7 @@
 #include "core/player/PlayerFixture.h"
 #include "data/LevelConfig.h"
 #include "engine/base/Log.h"
+#include "hospital/DepartmentDataMgr.h"
 #include "localisation/LanguageMgr.h"
 
 namespace {
@@ -185,13 +186,17 @@ TEST_F(PlayerProgressTest, HospitalStates) {
     auto& departments = player().HospitalAllData().DepartmentDataDic.emplace();
     EXPECT_EQ(hospitals.GetHospitalState(1), HospitalMgr::kOwned);
     EXPECT_EQ(hospitals.GetHospitalState(2), HospitalMgr::kLocked);
-    using enum DepartmentType;
-    for (const DepartmentType type :
-         {Poor, Phone, OCD, CosPlay, BigHead, GreenHat, Frog, Zombie, Reception, Recovery, Ward, Pharmacy}) {
-        DepartmentData d;
-        d.UnLock = true;
-        departments.Set(type, d);
-    }
+    // Hospital 2 is offered once 12 departments of hospital 1 are open.
+    auto& areas = player().HospitalAllData().RegionDataDic.emplace();
+    for (int32_t area = 1; area <= 4; ++area)
+        areas[area].IsUnLock = true;
+    DepartmentDataMgr::GetInstance().DepartmentTypeCellInit();
+    const std::vector<DepartmentType> types = DepartmentDataMgr::GetInstance().GetAllDepartmentTypes();
+    ASSERT_GE(types.size(), 12u);
+    for (size_t i = 0; i < types.size(); ++i)
+        departments.Find(types[i])->UnLock = i < 11;
+    EXPECT_EQ(hospitals.GetHospitalState(2), HospitalMgr::kLocked) << "11 open";
+    departments.Find(types[11])->UnLock = true;
     EXPECT_EQ(hospitals.GetHospitalState(2), HospitalMgr::kCanUnlock);
     EXPECT_EQ(hospitals.GetHospitalState(3), HospitalMgr::kLocked) << "no such hospital";
 }
