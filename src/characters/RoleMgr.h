@@ -49,7 +49,9 @@ class RoleMgr : public Strake::Common::Singleton<RoleMgr> {
     // Returns a character's object to its pool (registration comes with the registry).
     void Recycle(RoleBase* role);
     // The doctor of one treatment device: none until characters exist.
-    RoleBase* CreateCureDoctor(DepartmentType, int32_t) { return nullptr; }
+    RoleBase* CreateCureDoctor(DepartmentType departmentType, int32_t index) {
+        return NotCreated("CreateCureDoctor", departmentType, index);
+    }
     void Clear() {}
 
     // The patients owed to the queue.

@@ -1,0 +1,318 @@
+// The department manager: a department's unlock state from the player's gold, the build timer in
+// absolute Unix seconds with speed-ups, opening with its default staff, hiring and upgrading, the
+// staff created at every start, and the counting and listing queries.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/CSUtils.h"
+#include "core/PlayerDataJson.h"
+#include "data/tables/StaffConfig.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "hospital/DepartmentBehaviour.h"
+#include "hospital/DepartmentLock.h"
+#include "hospital/DepartmentTransformMono.h"
+#include "hospital/DoorCtrl.h"
+#include "hospital/HospitalRecordFixture.h"
+
+namespace {
+
+using engine::GameObject;
+
+class DepartmentMgrTest : public HospitalRecordTest {
+  protected:
+    void SetUp() override {
+        HospitalRecordTest::SetUp();
+        data().InitDepartmentData();
+        Listen({GameEvent::StartUnlockDepartment, GameEvent::FinishUnlockDepartment,
+                GameEvent::UnlockDepartment, GameEvent::RecruitRole, GameEvent::UpdateAreaMask});
+    }
+
+    DepartmentMgr& departments() { return DepartmentMgr::GetInstance(); }
+
+    // A room as the scene holds it: the root named by the row, its open and its locked model, a
+    // piece of furniture and a door; the lock marker and the click box beside it.
+    struct Room {
+        DepartmentTransformMono* root;
+        GameObject* open;
+        GameObject* locked;
+        GameObject* furniture;
+        DoorCtrl* door;
+        DepartmentLock* lock;
+    };
+    Room PlaceRoom(DepartmentType type) {
+        const std::string name = departments().GetDepartmentSceneInfoCell(type)->ObjName();
+        GameObject& obj = GameObject::Create(name);
+        Room room{};
+        room.open = &GameObject::Create(name, &obj.transform());
+        room.locked = &GameObject::Create(name + "_lock", &obj.transform());
+        room.furniture = &GameObject::Create("Furniture", &obj.transform());
+        room.root = &obj.AddComponent<DepartmentTransformMono>();
+        room.root->MDepartmentType = type;
+        room.root->Init();
+        room.door = &GameObject::Create("Door", &obj.transform()).AddComponent<DoorCtrl>();
+        departments().RegisterDepartmentDoor(type, *room.door);
+        room.lock = &GameObject::Create("Lock").AddComponent<DepartmentLock>();
+        departments().RegisterDepartmentLockMask(type, *room.lock);
+        departments().RegisterDepartmentBehaviour(
+            type, GameObject::Create("Box").AddComponent<DepartmentBehaviour>());
+        return room;
+    }
+
+    // The character creations asked of the registry, as "CreatStaff Poor 1234".
+    static std::vector<std::string> Creations() {
+        std::vector<std::string> asked;
+        constexpr std::string_view kPrefix = "RoleMgr::";
+        for (const engine::log::Line& line : engine::log::Captured())
+            if (line.text.starts_with(kPrefix)) {
+                const std::string rest = line.text.substr(kPrefix.size());
+                asked.push_back(rest.substr(0, rest.find(':')));
+            }
+        return asked;
+    }
+    std::vector<std::string> Recruits() const {
+        std::vector<std::string> recruits;
+        for (const std::string& e : events)
+            if (e.starts_with("RecruitRole")) recruits.push_back(e);
+        return recruits;
+    }
+    int32_t Price(DepartmentType type) { return departments().GetDepartmentSceneInfoCell(type)->money(); }
+    void Advance(int64_t seconds) {
+        clock().Advance(engine::TimeSpan::FromSeconds(static_cast<double>(seconds)));
+    }
+};
+
+TEST_F(DepartmentMgrTest, UnlockStateFollowsTheGoldAtHand) {
+    struct Case {
+        const char* what;
+        DepartmentType type;
+        int32_t gold;
+        LockStateType expected;
+    };
+    const int32_t poor = Price(DepartmentType::Poor);
+    const Case cases[] = {
+        {"gold exactly the price", DepartmentType::Poor, poor, LockStateType::CanUnLock},
+        {"one gold short", DepartmentType::Poor, poor - 1, LockStateType::Lock},
+        {"already open", DepartmentType::CosPlay, 0, LockStateType::UnLock},
+        {"no row: price 0 gold and -1 diamonds", DepartmentType::All, poor, LockStateType::Lock},
+    };
+    for (const Case& c : cases) {
+        player().GetData().gold = c.gold;
+        EXPECT_EQ(departments().DepartmentCanUnlock(c.type), c.expected) << c.what;
+    }
+}
+
+TEST_F(DepartmentMgrTest, ABuildEndsAtItsUnixSecondLessTheSpeedUpsAndIsSavedWithItsPayment) {
+    const DepartmentType poor = DepartmentType::Poor;
+    const Room room = PlaceRoom(poor);
+    player().SaveDataNow();  // a save just written: the next one waits for the spacing
+    player().GetData().gold = Price(poor);
+    ASSERT_TRUE(player().ConsumeGold(Price(poor), false));
+    departments().StartUnlockDepartment(poor);
+
+    const int64_t minutes = static_cast<int64_t>(data().GetDepartmentCell(poor)->time());
+    EXPECT_EQ(departments().DepartmentCanUnlock(poor), LockStateType::Building);
+    EXPECT_EQ(departments().GetResidueSecond(poor), minutes * 60);
+    EXPECT_EQ(room.lock->departmentLockType, LockStateType::Building);
+    EXPECT_TRUE(room.locked->activeSelf());
+    EXPECT_FALSE(room.door->gameObject().activeSelf()) << "no way in while it is built";
+    departments().StartUnlockDepartment(poor);  // resuming keeps the first timer
+    EXPECT_EQ(events, std::vector<std::string>{"StartUnlockDepartment [Poor]"});
+
+    StepSeconds(PlayerMgr::kSaveSpacing + 0.1);
+    const auto stored = PlayerDataJson::Read(Stored());
+    ASSERT_TRUE(stored.data);
+    const DepartmentData& saved = *stored.data->HospitalAllData->Find(1)->DepartmentDataDic->Find(poor);
+    EXPECT_EQ(stored.data->gold, 0) << "the payment reached the store";
+    EXPECT_EQ(saved.UnLockTime - saved.StartUnLockTime, minutes * 60);
+
+    data().UnLockSpeedUp(poor, -300);
+    EXPECT_EQ(departments().GetResidueSecond(poor), minutes * 60 - 300);
+    Advance(minutes * 60 - 301);
+    EXPECT_EQ(departments().DepartmentCanUnlock(poor), LockStateType::Building);
+    Advance(1);  // the end itself counts as over
+    EXPECT_EQ(departments().DepartmentCanUnlock(poor), LockStateType::UnLock);
+    EXPECT_TRUE(record(poor).UnLock) << "the data side of opening";
+    EXPECT_EQ(events.size(), 1u) << "a quiet completion announces nothing";
+}
+
+TEST_F(DepartmentMgrTest, OpeningSwapsTheSceneAndPlacesOnlyFreeLevelOneStaff) {
+    const DepartmentType poor = DepartmentType::Poor;
+    const Room room = PlaceRoom(poor);
+    departments().DepartmentUnLock(poor, LockStateType::Lock);
+    EXPECT_FALSE(room.open->activeSelf());
+    EXPECT_FALSE(room.furniture->activeSelf());
+    const int32_t writes = Writes();
+
+    ClearLog();
+    departments().FinishUnlockDepartment(poor);
+    EXPECT_EQ(room.lock->departmentLockType, LockStateType::UnLock);
+    EXPECT_TRUE(room.open->activeSelf());
+    EXPECT_FALSE(room.locked->activeSelf());
+    EXPECT_TRUE(room.furniture->activeSelf());
+    EXPECT_TRUE(room.door->gameObject().activeSelf());
+
+    // Every free level-1 staff member of the clinic is hired and created, no cure doctor, nobody paid.
+    const auto* hired = data().GetDepartmentAllRoleTypeIDs(poor);
+    ASSERT_NE(hired, nullptr);
+    std::vector<std::string> created;
+    for (const auto& [role, slots] : *hired) {
+        EXPECT_NE(role, RoleType::CureDoctor);
+        for (const auto& [slot, id] : slots) {
+            const auto row = Config::StaffConfig::getInstace().getCell(id);
+            EXPECT_EQ(row->level(), 1);
+            EXPECT_LE(row->money(), 0.0f) << id;
+            created.push_back("CreatStaff Poor " + std::to_string(id));
+        }
+    }
+    ASSERT_FALSE(created.empty());
+    std::vector<std::string> staffCreations;
+    for (const std::string& c : Creations())
+        if (c.starts_with("CreatStaff")) staffCreations.push_back(c);
+    EXPECT_EQ(staffCreations, created);
+    EXPECT_EQ(Recruits().size(), created.size());
+    EXPECT_EQ(events.back(), "FinishUnlockDepartment [Poor]");
+    EXPECT_EQ(events[events.size() - 2], "UnlockDepartment [Poor]");
+    EXPECT_GT(Writes(), writes) << "the opening is saved";
+    EXPECT_EQ(departments().GetUnlockedCureDepartmentList(),
+              (std::vector{DepartmentType::Poor, DepartmentType::CosPlay}));
+}
+
+TEST_F(DepartmentMgrTest, HiringFillsAnEmptySlotAndUpgradingRaisesWhoeverWorksThere) {
+    const DepartmentType poor = DepartmentType::Poor;
+    const StaffConfigDataMgr& staff = StaffConfigDataMgr::GetInstance();
+    const int32_t first = staff.GetDepartmentRoleIdToIndex(poor, 0);
+    const auto row = Config::StaffConfig::getInstace().getCell(first);
+    const auto role = static_cast<RoleType>(row->roletype());
+
+    ClearLog();
+    EXPECT_EQ(departments().DepartmentStaffSetWork(poor, first), first);
+    EXPECT_EQ(data().GetDepartmentRoleTypeID(poor, role, row->type()), first);
+    EXPECT_EQ(Creations(), std::vector<std::string>{"CreatStaff Poor " + std::to_string(first)});
+    EXPECT_EQ(Recruits(), std::vector<std::string>{"RecruitRole [" + std::to_string(first) + ", Poor]"});
+
+    // An upgrade takes the slot's staff one level up, whatever id is passed, and creates nobody.
+    int32_t level = first;
+    for (int32_t next = staff.GetStaffNextLevelID(level); next > 0; next = staff.GetStaffNextLevelID(level)) {
+        EXPECT_EQ(departments().DepartmentStaffSetWork(poor, first), next);
+        level = next;
+    }
+    EXPECT_EQ(departments().DepartmentStaffSetWork(poor, first), -1) << "at the top level";
+    EXPECT_EQ(data().GetDepartmentRoleTypeID(poor, role, row->type()), level) << "the top level stays";
+    EXPECT_EQ(Creations().size(), 1u);
+    EXPECT_EQ(Recruits().size(), 1u);
+}
+
+TEST_F(DepartmentMgrTest, EachStartCreatesTheSavedStaffOfEveryBuiltDepartment) {
+    for (const DepartmentType type : {DepartmentType::CosPlay, DepartmentType::Reception,
+                                      DepartmentType::ToolRoom, DepartmentType::Toilet, DepartmentType::Poor})
+        PlaceRoom(type);
+    // The clinic is built but its area is closed: its staff are there when the area opens.
+    record(DepartmentType::Poor).UnLock = true;
+    player().HospitalAllData().RegionDataDic->Find(4)->IsUnLock = false;
+    departments().SetDefaultStaff(DepartmentType::Poor);
+    departments().CreateDepartmentNurses();  // the first start may hire free staff of roles not placed yet
+    events.clear();
+
+    ClearLog();
+    departments().CreateDepartmentNurses();
+    std::vector<std::string> expected;
+    const auto ids = [&](DepartmentType type, RoleType role) {
+        std::vector<int32_t> list;
+        if (const auto* slots = data().GetDepartmentRoleTypeIDs(type, role))
+            for (const auto& [slot, id] : *slots)
+                list.push_back(id);
+        return list;
+    };
+    for (const int32_t id : ids(DepartmentType::CosPlay, RoleType::Doctor))
+        expected.push_back("CreateDoctor CosPlay " + std::to_string(id));
+    for (const int32_t id : ids(DepartmentType::Reception, RoleType::Reception))
+        expected.push_back("CreateNurse Reception " + std::to_string(id));
+    for (const int32_t id : ids(DepartmentType::ToolRoom, RoleType::Cleaners))
+        expected.push_back("CreatStaff ToolRoom " + std::to_string(id));
+    for (const int32_t id : ids(DepartmentType::Toilet, RoleType::RealCleaners))
+        expected.push_back("CreatStaff Toilet " + std::to_string(id));
+    for (const auto& [role, slots] : *data().GetDepartmentAllRoleTypeIDs(DepartmentType::Poor))
+        if (role == RoleType::Doctor || role == RoleType::Nurse)
+            for (const auto& [slot, id] : slots)
+                expected.push_back(std::string(role == RoleType::Doctor ? "CreateDoctor" : "CreateNurse") +
+                                   " Poor " + std::to_string(id));
+    std::vector<std::string> asked = Creations();
+    std::sort(asked.begin(), asked.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(asked, expected);
+    EXPECT_TRUE(Recruits().empty()) << "a second start hires nobody new";
+}
+
+// A build that ended while the game was closed opens quietly at the next start: the scene shows it
+// open and its default staff come from the start-up staff pass, but nothing is announced.
+TEST_F(DepartmentMgrTest, ABuildThatEndedWhileClosedOpensQuietlyAtTheNextStart) {
+    const DepartmentType pharmacy = DepartmentType::Pharmacy;
+    DepartmentData& pending = record(pharmacy);
+    pending.StartUnLockTime = CSUtils::GetSecondTimestamp() - 7200;
+    pending.UnLockTime = pending.StartUnLockTime + 60;
+    const Room room = PlaceRoom(pharmacy);
+
+    departments().UpdataAllDepartmentUnlock();
+    departments().AllDepartmentInit();
+    departments().CreateDepartmentNurses();
+    EXPECT_EQ(room.lock->departmentLockType, LockStateType::UnLock);
+    EXPECT_TRUE(room.open->activeSelf());
+    EXPECT_TRUE(record(pharmacy).UnLock);
+    EXPECT_NE(data().GetDepartmentAllRoleTypeIDs(pharmacy), nullptr) << "its free staff are placed";
+    EXPECT_FALSE(Recruits().empty());
+    for (const std::string& e : events)
+        EXPECT_FALSE(e.starts_with("UnlockDepartment") || e.starts_with("FinishUnlockDepartment")) << e;
+    const auto& list = departments().GetDepartStateList();
+    ASSERT_EQ(list.size(), data().GetAllDepartmentTypes().size());
+    using enum DepartmentType;
+    EXPECT_EQ(std::vector(list.begin(), list.begin() + 5),
+              (std::vector{CosPlay, Reception, Pharmacy, ToolRoom, Toilet}))
+        << "open departments first";
+}
+
+TEST_F(DepartmentMgrTest, TheDepartmentListPutsOpenOnesFirstEachByType) {
+    using enum DepartmentType;
+    for (const DepartmentType type : data().GetAllDepartmentTypes())
+        record(type).UnLock = type == CosPlay || type == Reception || type == ToolRoom || type == Toilet;
+    departments().AllDepartmentInit();
+    const std::vector<DepartmentType> expected = {CosPlay, Reception, ToolRoom,  Toilet,    Poor,     BigHead,
+                                                  Frog,    Zombie,    Recovery,  Ward,      Pharmacy, Lounge,
+                                                  Dining,  Casualty,  GuardRoom, DeanOffice};
+    EXPECT_EQ(departments().GetDepartStateList(), expected);
+}
+
+TEST_F(DepartmentMgrTest, CountsAndAveragePayComeFromTheOpenClinics) {
+    // With no clinic open every question recounts and finds none.
+    record(DepartmentType::CosPlay).UnLock = false;
+    departments().UpdataDepartmentUnlockCount();
+    EXPECT_EQ(departments().GetAllUnlockDepartsAverageCurePayMoney(), 0);
+    EXPECT_TRUE(departments().GetAllUnlockedDepartmentTypes().empty());
+    EXPECT_EQ(departments().GetUnlockedCureDepartmentCount(), 0);
+
+    for (const DepartmentType type : {DepartmentType::CosPlay, DepartmentType::Poor, DepartmentType::Frog})
+        record(type).UnLock = true;
+    player().HospitalAllData().RegionDataDic->Find(3)->IsUnLock = false;  // Frog's area
+    EXPECT_EQ(departments().GetUnlockedCureDepartmentCount(), 2) << "recounted while below 1";
+    const float sum = data().GetDepartmentPayMoney(DepartmentType::Poor) +
+                      data().GetDepartmentPayMoney(DepartmentType::CosPlay);
+    EXPECT_EQ(departments().GetAllUnlockDepartsAverageCurePayMoney(),
+              static_cast<int32_t>(std::floor(sum / 2)));
+    EXPECT_EQ(departments().GetAllUnlockedDepartmentTypes(),
+              (std::vector{DepartmentType::Poor, DepartmentType::CosPlay}));
+
+    EXPECT_FALSE(departments().IsAllDepartmentsUnlocked());
+    player().HospitalAllData().RegionDataDic->Find(3)->IsUnLock = true;
+    for (const DepartmentType type : data().GetAllDepartmentTypes())
+        record(type).UnLock = type != DepartmentType::DeanOffice;
+    EXPECT_FALSE(departments().IsAllDepartmentsUnlocked()) << "one department that is no clinic is locked";
+    record(DepartmentType::DeanOffice).UnLock = true;
+    EXPECT_TRUE(departments().IsAllDepartmentsUnlocked());
+}
+
+}  // namespace
