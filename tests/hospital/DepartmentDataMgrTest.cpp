@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "characters/RoleEventBehaviour.h"
 #include "core/CSUtils.h"
 #include "core/PlayerDataJson.h"
 #include "data/DepartmentConfig.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
+#include "hospital/GameSceneEventTarget.h"
 #include "hospital/HospitalRecordFixture.h"
 
 namespace {
@@ -205,6 +209,39 @@ TEST_F(DepartmentDataMgrTest, ADepartmentCanBeUpgradedOnlyWhenOpenAndSomethingIs
     player().GetData().diamond = 0;
     EXPECT_FALSE(data().IsHaveDepartmentFurnitureCanUpgrade(
         DepartmentType::Reception, PaidFurnitureTypes(DepartmentType::Reception).at(0)));
+}
+
+// The Frog clinic gets the doctor of a treatment device only while it is open, owns the device and
+// the scene holds that device's doctor seat.
+TEST_F(DepartmentDataMgrTest, AFrogDeviceDoctorNeedsItsSeatInTheScene) {
+    data().InitDepartmentData();
+    const DepartmentType frog = DepartmentType::Frog;
+    record(frog).UnLock = true;
+    record(frog).UnlockCureDeviceIndex.emplace().Add(1);
+    record(frog).UnlockCureDeviceIndex->Add(2);
+    auto doctorsAsked = [] {
+        int n = 0;
+        for (const engine::log::Line& line : engine::log::Captured())
+            n += line.text.starts_with("RoleMgr::CreateCureDoctor Frog");
+        return n;
+    };
+    data().FrogCreatCureDoctor(frog, 1);
+    EXPECT_EQ(doctorsAsked(), 0) << "no scene points at all";
+
+    engine::GameObject& scene = engine::GameObject::Create("scene1");
+    scene.SetActive(false);
+    auto& seat = engine::GameObject::Create("Seat1", &scene.transform()).AddComponent<RoleEventBehaviour>();
+    seat.sceneEventType = SceneEventType::CureDoctorSit;
+    seat.departmentType = frog;
+    seat.index = 1;
+    scene.AddComponent<GameSceneEventTarget>();
+    scene.SetActive(true);
+    data().FrogCreatCureDoctor(frog, 2);
+    EXPECT_EQ(doctorsAsked(), 0) << "device 2 has no seat";
+    data().FrogCreatCureDoctor(frog, 1);
+    EXPECT_EQ(doctorsAsked(), 1);
+    data().FrogCreatCureDoctor(frog, 3);
+    EXPECT_EQ(doctorsAsked(), 1) << "a device not owned";
 }
 
 TEST_F(DepartmentDataMgrTest, RowsAreFoundByTypeAndByNameKey) {

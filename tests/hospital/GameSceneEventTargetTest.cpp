@@ -9,7 +9,9 @@
 
 #include "characters/RoleBase.h"
 #include "characters/RoleEventBehaviour.h"
+#include "core/PlayerMgr.h"
 #include "core/RegisterAllTypes.h"
+#include "data/StaffConfigDataMgr.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/GameObject.h"
@@ -287,6 +289,50 @@ TEST_F(PointsTest, AKindOutOfRangeStopsTheFilling) {
     GameSceneEventTarget& target = Fill();
     EXPECT_NE(target.GetSceneEventPos(Kind::stroll), nullptr);
     EXPECT_EQ(target.GetSceneEventPos(Kind::birth), nullptr);
+}
+
+// A new patient goes to the reception desk with the shortest line among those whose receptionist
+// (staff type = desk Index) is hired; ties keep the earlier desk.
+TEST_F(PointsTest, ANewPatientGoesToTheShortestStaffedReceptionDesk) {
+    RoleEventBehaviour& one = Add({.kind = Kind::talk, .department = DepartmentType::Reception, .index = 1});
+    RoleEventBehaviour& two = Add({.kind = Kind::talk, .department = DepartmentType::Reception, .index = 2});
+    GameSceneEventTarget& target = Fill();
+    std::vector<RoleBase*> people;
+    for (int i = 0; i < 5; ++i)
+        people.push_back(&Character());
+    auto lines = [&](int atOne, int atTwo) {
+        for (RoleBase* r : people)
+            target.QueueRemoveRole(*r);
+        for (int i = 0; i < atOne; ++i)
+            target.QueueAddRole(one, *people[static_cast<size_t>(i)]);
+        for (int i = 0; i < atTwo; ++i)
+            target.QueueAddRole(two, *people[static_cast<size_t>(atOne + i)]);
+    };
+    auto& receptionists =
+        PlayerMgr::GetInstance().HospitalAllData().DepartmentDataDic.emplace()[DepartmentType::Reception];
+    EXPECT_EQ(target.GetReceptionEventBehaviour(), nullptr) << "nobody hired";
+    auto hire = [&](std::vector<int32_t> types) {
+        auto& slots = receptionists.RoleDic.emplace()[RoleType::Reception];
+        for (const int32_t type : types)
+            slots.Set(type, StaffConfigDataMgr::GetInstance().GetStaffID(DepartmentType::Reception,
+                                                                         RoleType::Reception, 1, type));
+    };
+    struct Case {
+        std::vector<int32_t> hired;
+        int atOne, atTwo;
+        RoleEventBehaviour* expected;
+    };
+    const Case cases[] = {
+        {{2}, 0, 3, &two},     // the empty desk has nobody to serve it
+        {{1, 2}, 2, 1, &two},  // the shorter line
+        {{1, 2}, 1, 1, &one},  // a tie keeps the earlier desk
+    };
+    for (const Case& c : cases) {
+        hire(c.hired);
+        lines(c.atOne, c.atTwo);
+        EXPECT_EQ(target.GetReceptionEventBehaviour(), c.expected)
+            << c.atOne << " and " << c.atTwo << " waiting";
+    }
 }
 
 TEST_F(PointsTest, VendingMachineWithTheShortestLineUpToThree) {
