@@ -322,18 +322,21 @@ void DepartmentMgr::SetDefaulNewtStaff(DepartmentType departmentType) {
 
 void DepartmentMgr::PlaceFreeStaff(DepartmentType departmentType, bool skipRoleWithEntry) {
     const StaffConfigDataMgr& staff = StaffConfigDataMgr::GetInstance();
-    const DepartmentDataMgr::RoleDic* hired =
-        DepartmentDataMgr::GetInstance().GetDepartmentAllRoleTypeIDs(departmentType);
+    const DepartmentDataMgr& data = DepartmentDataMgr::GetInstance();
     for (const RoleType role : RoleTypesAscending()) {
         if (role == RoleType::CureDoctor) continue;
         // Even an empty entry counts: the role was placed once.
+        const DepartmentDataMgr::RoleDic* hired = data.GetDepartmentAllRoleTypeIDs(departmentType);
         if (skipRoleWithEntry && hired && hired->ContainsKey(role)) continue;
         for (int32_t slot = 0; slot < kStaffSlots; ++slot) {
             const int32_t id = staff.GetStaffID(departmentType, role, 1, slot);
             const auto row = Config::StaffConfig::getInstace().getCell(id);
-            if (row && row->money() <= 0.0f) DepartmentStaffSetWork(departmentType, id);
-            // The record may have gained the role's entry just now.
-            hired = DepartmentDataMgr::GetInstance().GetDepartmentAllRoleTypeIDs(departmentType);
+            if (!row || row->money() > 0.0f) continue;
+            // Placing hires into empty slots only: a department opened a second time (the
+            // countdown running out after the build was finished by other means) would otherwise
+            // raise every default staff member a level for nothing.
+            if (data.GetDepartmentRoleTypeID(departmentType, role, row->type()) > 0) continue;
+            DepartmentStaffSetWork(departmentType, id);
         }
     }
 }

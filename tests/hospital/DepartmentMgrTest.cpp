@@ -181,6 +181,21 @@ TEST_F(DepartmentMgrTest, OpeningSwapsTheSceneAndPlacesOnlyFreeLevelOneStaff) {
     EXPECT_GT(Writes(), writes) << "the opening is saved";
     EXPECT_EQ(departments().GetUnlockedCureDepartmentList(),
               (std::vector{DepartmentType::Poor, DepartmentType::CosPlay}));
+
+    // Opened a second time (the countdown running out after the build was finished otherwise),
+    // nobody is hired again and nobody is raised a level.
+    const auto staffIds = [&] {
+        std::vector<int32_t> ids;
+        for (const auto& [role, slots] : *data().GetDepartmentAllRoleTypeIDs(poor))
+            for (const auto& [slot, id] : slots)
+                ids.push_back(id);
+        return ids;
+    };
+    const std::vector<int32_t> before = staffIds();
+    const size_t recruits = Recruits().size();
+    departments().FinishUnlockDepartment(poor);
+    EXPECT_EQ(staffIds(), before);
+    EXPECT_EQ(Recruits().size(), recruits);
 }
 
 TEST_F(DepartmentMgrTest, HiringFillsAnEmptySlotAndUpgradingRaisesWhoeverWorksThere) {
@@ -285,6 +300,18 @@ TEST_F(DepartmentMgrTest, TheDepartmentListPutsOpenOnesFirstEachByType) {
                                                   Frog,    Zombie,    Recovery,  Ward,      Pharmacy, Lounge,
                                                   Dining,  Casualty,  GuardRoom, DeanOffice};
     EXPECT_EQ(departments().GetDepartStateList(), expected);
+}
+
+TEST_F(DepartmentMgrTest, ClickBoxesAreActiveExactlyWhileTheirAreaIsOpen) {
+    PlaceRoom(DepartmentType::Poor);
+    PlaceRoom(DepartmentType::CosPlay);
+    player().HospitalAllData().RegionDataDic->Find(4)->IsUnLock = false;  // Poor's area
+    departments().DepartmentBoxUpDate();
+    EXPECT_FALSE(departments().GetDepartmentBehaviour(DepartmentType::Poor)->gameObject().activeSelf());
+    EXPECT_TRUE(departments().GetDepartmentBehaviour(DepartmentType::CosPlay)->gameObject().activeSelf());
+    player().HospitalAllData().RegionDataDic->Find(4)->IsUnLock = true;
+    departments().DepartmentBoxUpDate();
+    EXPECT_TRUE(departments().GetDepartmentBehaviour(DepartmentType::Poor)->gameObject().activeSelf());
 }
 
 TEST_F(DepartmentMgrTest, CountsAndAveragePayComeFromTheOpenClinics) {
