@@ -101,12 +101,15 @@ void MainScene::InitHospital() {
     TrophyMgr::GetInstance();
     RegionDataMgr::GetInstance().InitRegionData();
     RegionMgr::GetInstance().InitRegionState();
-    // Before the furniture index: it files the department rows the index reads.
+    // After the areas, whose objects hold the rooms it binds; before the furniture index, which
+    // reads the department rows it files.
     DepartmentMgr& departments = DepartmentMgr::GetInstance();
     FurnitureDataMgr::GetInstance();  // the furniture index
     DepartmentDataMgr& departmentData = DepartmentDataMgr::GetInstance();
     departmentData.InitDepartmentData();
     departmentData.InitDepartmentDeviceInfo();
+    // The lock markers first: they complete a build that ended while the game was closed, which
+    // the department list then counts as open and the staff pass staffs.
     departments.UpdataAllDepartmentUnlock();
     departments.AllDepartmentInit();
     departments.CreateDepartmentNurses();

@@ -176,7 +176,7 @@ void DepartmentMgr::Clear() {
     departmentCureRole.Clear();
     m_unlockCureDepartmentList.clear();
     m_departStateList.clear();
-    departmentSceneInfoCells.Clear();
+    // The table rows stay: they are filed once, at creation, and every later row lookup needs them.
     departmentCureDevices.Clear();
     m_unLockDepartmentCount = -1;
 }

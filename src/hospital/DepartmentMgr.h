@@ -37,7 +37,7 @@ struct Sprite;
 
 class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
   public:
-    // Kept by the random mission's target search: ten draws, then it gives up.
+    // The random mission's search for an upgradable department gives up after this many draws.
     static constexpr int32_t kUpgradeDraws = 10;
 
     void Init() override;
@@ -58,6 +58,7 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     void AddDepartmentMono(DepartmentTransformMono& mono);
     void RegisterDepartmentDoor(DepartmentType type, DoorCtrl& door);
     void RegisterDepartmentTrash(RoleEventBehaviour& point);
+    // Empties the scene registries and the caches (the table rows stay).
     void Clear();
 
     // Lookups; none when nothing is registered.
