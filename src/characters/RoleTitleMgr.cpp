@@ -1,6 +1,7 @@
 #include "characters/RoleTitleMgr.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -8,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "characters/RoleBase.h"
+#include "characters/UIPointMapper.h"
 #include "core/CSUtils.h"
 #include "core/GameMgr.h"
 #include "core/PlayerMgr.h"
@@ -46,9 +48,13 @@ void SetTitleSprite(engine::Image* image, AtlasType atlas, const std::string& na
         image->sprite = *sprite;
 }
 
+void PlaceAt(engine::Transform& title, const engine::Vector2& ui) {
+    const engine::Vector3 at(ui.x, ui.y, 0);
+    if (title.localPosition() != at) title.SetLocalPosition(at);
+}
+
 void PlaceAt(engine::Transform& title, const engine::Vector3& world) {
-    const engine::Vector2 ui = CSUtils::Convert3DWorldPosToUIPos(world);
-    title.SetLocalPosition({ui.x, ui.y, 0});
+    PlaceAt(title, CSUtils::Convert3DWorldPosToUIPos(world));
 }
 
 struct StateSprites {
@@ -173,27 +179,29 @@ void RoleTitleMgr::PlaceTitles() {
         placement_.Dispose();
         return;
     }
-    PlaceFollowed(talkRoleList, kTitleHeight);
-    PlaceFollowed(moodRoleList, kTitleHeight);
-    PlaceFloats(goodRateList);
-    PlaceFloats(addMoneyList);
+    const std::optional<UIPointMapper> mapped = UIPointMapper::ForThisFrame();
+    const UIPointMapper* mapper = mapped ? &*mapped : nullptr;
+    PlaceFollowed(talkRoleList, kTitleHeight, mapper);
+    PlaceFollowed(moodRoleList, kTitleHeight, mapper);
+    PlaceFloats(goodRateList, mapper);
+    PlaceFloats(addMoneyList, mapper);
     GuideMgr& guide = GuideMgr::GetInstance();
-    PlaceButtons(cleanTrashClickList, kTrashButtonHeight, !guide.IsCurrentGuideType(GuideType::CleanTrash));
-    PlaceFollowed(fixDepartmentList, kFixRingHeight);
-    PlaceButtons(fixDeviceClickList, kTitleHeight, !guide.IsGuide());
-    PlaceButtons(clickAwardCarList, kTitleHeight, true);
-    PlaceFollowed(spyHpBarList, kTitleHeight);
+    PlaceButtons(cleanTrashClickList, kTrashButtonHeight, !guide.IsCurrentGuideType(GuideType::CleanTrash),
+                 mapper);
+    PlaceFollowed(fixDepartmentList, kFixRingHeight, mapper);
+    PlaceButtons(fixDeviceClickList, kTitleHeight, !guide.IsGuide(), mapper);
+    PlaceButtons(clickAwardCarList, kTitleHeight, true, mapper);
+    PlaceFollowed(spyHpBarList, kTitleHeight, mapper);
 }
 
-void RoleTitleMgr::PlaceFollowed(TitleMap& map, float height) {
-    const bool camera = CSUtils::MainCamera() != nullptr;
+void RoleTitleMgr::PlaceFollowed(TitleMap& map, float height, const UIPointMapper* mapper) {
     scratch_.clear();
     for (auto& [k, entry] : map) {
         if (entry.Stale()) {
             scratch_.push_back(k);
             continue;
         }
-        if (camera) PlaceAt(*entry.title, entry.key->position() + engine::Vector3(0, height, 0));
+        if (mapper) PlaceAt(*entry.title, mapper->Map(entry.key->position() + engine::Vector3(0, height, 0)));
     }
     for (const uint64_t k : scratch_) {
         Release(map.At(k));
@@ -201,21 +209,20 @@ void RoleTitleMgr::PlaceFollowed(TitleMap& map, float height) {
     }
 }
 
-void RoleTitleMgr::PlaceButtons(ButtonMap& map, float height, bool shown) {
-    const bool camera = CSUtils::MainCamera() != nullptr;
+void RoleTitleMgr::PlaceButtons(ButtonMap& map, float height, bool shown, const UIPointMapper* mapper) {
     scratch_.clear();
     for (auto& [k, entry] : map) {
         if (entry.followed.Stale()) {
             scratch_.push_back(k);
             continue;
         }
-        if (!camera) continue;
+        if (!mapper) continue;
         engine::Transform& title = *entry.followed.title;
         // Set every frame: a button hidden by other code shows again unless a tutorial hides it.
         title.gameObject().SetActive(shown);
         if (shown)
-            PlaceAt(title, entry.followed.key->position() + engine::Vector3(0, height, 0) +
-                               entry.info->TitleTweenPos);
+            PlaceAt(title, mapper->Map(entry.followed.key->position() + engine::Vector3(0, height, 0) +
+                                       entry.info->TitleTweenPos));
     }
     for (const uint64_t k : scratch_) {
         ReleaseButton(map.At(k));
@@ -223,10 +230,10 @@ void RoleTitleMgr::PlaceButtons(ButtonMap& map, float height, bool shown) {
     }
 }
 
-void RoleTitleMgr::PlaceFloats(FloatMap& map) {
-    if (!CSUtils::MainCamera()) return;
+void RoleTitleMgr::PlaceFloats(FloatMap& map, const UIPointMapper* mapper) {
+    if (!mapper) return;
     for (auto& [k, entry] : map)
-        if (entry.titleLife.Alive()) PlaceAt(*entry.title, entry.point);
+        if (entry.titleLife.Alive()) PlaceAt(*entry.title, mapper->Map(entry.point));
 }
 
 void RoleTitleMgr::OnSceneMove(int32_t, const QEventSystem::Args&) {

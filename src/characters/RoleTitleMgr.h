@@ -36,6 +36,7 @@ class Transform;
 }  // namespace engine
 class RoleBase;
 class RoleEventBehaviour;
+class UIPointMapper;
 class UIRoleTitle;
 
 class RoleTitleMgr : public Strake::Common::Singleton<RoleTitleMgr> {
@@ -197,10 +198,10 @@ class RoleTitleMgr : public Strake::Common::Singleton<RoleTitleMgr> {
     void StartPlacement();
     void PlaceTitles();
     bool AnyTitle() const;
-    void PlaceFollowed(TitleMap& map, float height);
-    void PlaceButtons(ButtonMap& map, float height, bool shown);
-    static void PlaceFloats(FloatMap& map);
-    static void DropStale(TitleMap& map);
+    // Each places nothing without a mapper (no camera), but still hands back stale titles.
+    void PlaceFollowed(TitleMap& map, float height, const UIPointMapper* mapper);
+    void PlaceButtons(ButtonMap& map, float height, bool shown, const UIPointMapper* mapper);
+    static void PlaceFloats(FloatMap& map, const UIPointMapper* mapper);
     // Removes the key's talk-slot title only while it is still this one.
     void RemoveTalkEventIf(engine::Transform* key, const engine::ObjectLife& title);
     void RemoveMoodEventIf(engine::Transform* key, const engine::ObjectLife& bubble);

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "characters/RoleTitleFixture.h"
+#include "characters/UIPointMapper.h"
+#include "core/CSUtils.h"
 #include "core/GameEvent.h"
 #include "core/PlayerMgr.h"
 #include "engine/base/Log.h"
@@ -69,6 +72,21 @@ TEST_F(RoleTitleMgrTest, TitlesWaitOffScreenThenStandOverWhatTheyFollow) {
     nurse.transform().SetPosition({-0.5f, 1, 0});
     StepFrames(1);
     ExpectOver(ring, {-0.5f, 2.5f, 0}, "the ring follows its character");
+}
+
+TEST_F(RoleTitleMgrTest, TheFramesMapperAgreesWithTheProjectionOfEachPoint) {
+    CameraObject().transform().SetLocalPosition({3, -2, -10});
+    CameraObject().GetComponent<engine::Camera>()->orthographicSize = 7;
+    const std::optional<UIPointMapper> mapper = UIPointMapper::ForThisFrame();
+    ASSERT_TRUE(mapper.has_value());
+    for (const Vector3 p : {Vector3{0, 0, 0}, Vector3{4.5f, -3, 2}, Vector3{-20, 11, -1}}) {
+        const engine::Vector2 expected = CSUtils::Convert3DWorldPosToUIPos(p);
+        const engine::Vector2 mapped = mapper->Map(p);
+        EXPECT_NEAR(mapped.x, expected.x, 0.01f);
+        EXPECT_NEAR(mapped.y, expected.y, 0.01f);
+    }
+    CameraObject().SetActive(false);
+    EXPECT_FALSE(UIPointMapper::ForThisFrame().has_value());
 }
 
 TEST_F(RoleTitleMgrTest, FollowingCostsNothingWithoutTitlesAndEndsWithTheCharactersLife) {

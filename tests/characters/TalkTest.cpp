@@ -94,7 +94,8 @@ TEST_F(TalkTest, RandomLinesComeFromTheSpeakersDepartmentAndAnnounceTheirStartAn
     RoleTalkDlg& dlg = Bubble();
     dlg.BindRole(5, DepartmentType::Frog, true);
     int typed = 0;
-    dlg.RandomTalk(true, [&] { ++typed; }, 9);
+    dlg.RandomTalk(
+        true, [&] { ++typed; }, 9);
     ASSERT_EQ(bus.keys, (std::vector<int32_t>{static_cast<int32_t>(GameEvent::BeginRoleTalk)}));
     EXPECT_EQ(bus.args[0][0].AsInt(), 5);
     EXPECT_EQ(bus.args[0][1].AsInt(), 9);
