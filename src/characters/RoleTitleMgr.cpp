@@ -16,6 +16,7 @@
 #include "core/PoolMgr.h"
 #include "core/ResourceMgr.h"
 #include "core/SceneEvent.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Tweens.h"
@@ -80,8 +81,23 @@ StateSprites SpritesOf(AddStateType addState) {
 
 RoleTitleMgr::RoleTitleMgr() = default;
 
+RoleTitleMgr* RoleTitleMgr::Running() {
+    return HasInstance() ? &GetInstance() : nullptr;
+}
+
 RoleTitleMgr::~RoleTitleMgr() {
-    placement_.Dispose();
+    // Titles outlive a manager reset: each goes back, and with it its timers and tweens. At the
+    // end of the process the engine has gone first and there is nothing left to stop.
+    if (engine::Engine::HasCurrent()) {
+        if (PoolMgr::HasInstance()) Clear();
+        for (ButtonMap* map : {&fixDeviceClickList, &cleanTrashClickList, &clickAwardCarList})
+            for (const auto& [k, entry] : *map)
+                entry.info->BtnTween.Kill();
+        for (FloatMap* map : {&goodRateList, &addMoneyList})
+            for (auto& [k, entry] : *map)
+                entry.rise.Kill();
+        placement_.Dispose();
+    }
     QEventSystem::UnRegisterEvent(SceneEvent::MoveScene, this, &RoleTitleMgr::OnSceneMove);
     QEventSystem::UnRegisterEvent(SceneEvent::ScaleScene, this, &RoleTitleMgr::OnSceneScele);
     QEventSystem::UnRegisterEvent(GameEvent::EndRoleTalk, this, &RoleTitleMgr::OnEndRoleTalk);
@@ -231,9 +247,15 @@ void RoleTitleMgr::PlaceButtons(ButtonMap& map, float height, bool shown, const 
 }
 
 void RoleTitleMgr::PlaceFloats(FloatMap& map, const UIPointMapper* mapper) {
-    if (!mapper) return;
-    for (auto& [k, entry] : map)
-        if (entry.titleLife.Alive()) PlaceAt(*entry.title, mapper->Map(entry.point));
+    scratch_.clear();
+    for (auto& [k, entry] : map) {
+        if (!entry.titleLife.Alive())
+            scratch_.push_back(k);  // its object was handed to someone else
+        else if (mapper)
+            PlaceAt(*entry.title, mapper->Map(entry.point));
+    }
+    for (const uint64_t k : scratch_)
+        map.Remove(k);
 }
 
 void RoleTitleMgr::OnSceneMove(int32_t, const QEventSystem::Args&) {
@@ -370,8 +392,8 @@ void RoleTitleMgr::AddStateTitle(RoleBase* role, AddStateType addState, int32_t 
     slider->SetValue(static_cast<float>(initialNum) / 100.0f, {}, 0);
     slider->SetValue(
         static_cast<float>(endNum) / 100.0f,
-        [this, keyRef = engine::Ref<engine::Transform>(key), life = engine::ObjectLife(&bar->gameObject())] {
-            RemoveTalkEventIf(keyRef.Get(), life);
+        [keyRef = engine::Ref<engine::Transform>(key), life = engine::ObjectLife(&bar->gameObject())] {
+            if (RoleTitleMgr* titles = Running()) titles->RemoveTalkEventIf(keyRef.Get(), life);
         },
         time);
 }
@@ -394,13 +416,17 @@ void RoleTitleMgr::AddEmojiEvent(RoleBase* role, int32_t emojiId) {
     // Bound to this bubble's life, not the character's: a bubble replaced or removed early
     // takes its timer with it, so the timer never hides the bubble in its next use.
     const engine::ObjectLife life(&bubble->gameObject());
-    engine::Scheduler::Get().After(
-        kEmojiSeconds,
-        [this, keyRef = engine::Ref<engine::Transform>(key),
-         bubbleRef = engine::Ref<engine::Transform>(bubble), life] {
-            HideMoodBubble(bubbleRef.Get(), [this, keyRef, life] { RemoveMoodEventIf(keyRef.Get(), life); });
-        },
-        {.owner = engine::Ref<engine::GameObject>(bubble->gameObject())});
+    engine::Scheduler::Get().After(kEmojiSeconds,
+                                   [keyRef = engine::Ref<engine::Transform>(key),
+                                    bubbleRef = engine::Ref<engine::Transform>(bubble), life] {
+                                       RoleTitleMgr* titles = Running();
+                                       if (!titles) return;
+                                       titles->HideMoodBubble(bubbleRef.Get(), [keyRef, life] {
+                                           if (RoleTitleMgr* shown = Running())
+                                               shown->RemoveMoodEventIf(keyRef.Get(), life);
+                                       });
+                                   },
+                                   {.owner = engine::Ref<engine::GameObject>(bubble->gameObject())});
 }
 
 void RoleTitleMgr::RemoveMoodEvent(RoleBase* role) {
@@ -507,7 +533,7 @@ void RoleTitleMgr::AddMoenyTitle(const engine::Vector3& worldPos, int32_t money,
     if (!title) return;
     if (auto* text = title->gameObject().GetComponent<engine::Text>()) text->text = fmt::format("+{}", money);
     PlaceAt(*title, worldPos);
-    RiseFloat(addMoneyList, *title, [worldPos] { return worldPos; });
+    RiseFloat(&RoleTitleMgr::addMoneyList, *title, [worldPos] { return worldPos; });
 }
 
 void RoleTitleMgr::AddGoodRateEffect(RoleBase* role, int32_t rate) {
@@ -522,7 +548,7 @@ void RoleTitleMgr::AddGoodRateEffect(RoleBase* role, int32_t rate) {
         }
         SetTitleSprite(ChildComponent<engine::Image>(title, "icon"), AtlasType::main, "h_fur_happiness02");
         // The float rises over the patient as it walks; where it was last seen once it is gone.
-        RiseFloat(goodRateList, *title,
+        RiseFloat(&RoleTitleMgr::goodRateList, *title,
                   [patient = engine::Ref<engine::Transform>(role->transform()),
                    last = role->transform().position()]() mutable {
                       if (const engine::Transform* t = patient.Get()) last = t->position();
@@ -533,32 +559,37 @@ void RoleTitleMgr::AddGoodRateEffect(RoleBase* role, int32_t rate) {
     }
 }
 
-void RoleTitleMgr::RiseFloat(FloatMap& map, engine::Transform& title,
+void RoleTitleMgr::RiseFloat(FloatMap RoleTitleMgr::*which, engine::Transform& title,
                              std::function<engine::Vector3()> origin) {
     const uint64_t k = KeyOf(title);
     const engine::ObjectLife life(&title.gameObject());
-    map.Set(k, FloatTitle{engine::Ref<engine::Transform>(title), life, origin()});
+    (this->*which).Set(k, FloatTitle{engine::Ref<engine::Transform>(title), life, origin(), {}});
     StartPlacement();
     // Linked to the float's life: a float handed back early (Clear) takes its rise with it, so the
     // completion never hands back an object that has been given to a newer float since.
-    engine::tweens::Value(engine::Vector3(0, 0, 0), engine::Vector3(0, kFloatRise, 0), kFloatSeconds,
-                          [&map, k, origin](const engine::Vector3& offset) {
-                              if (FloatTitle* entry = map.Find(k)) entry->point = origin() + offset;
-                          })
-        .SetEase(engine::Ease::InOutSine)
-        .SetLink(engine::Ref<engine::Object>(title.gameObject()))
-        .OnComplete([&map, k, life] {
-            try {
-                const FloatTitle* entry = map.Find(k);
-                if (!entry || !life.Alive()) return;
-                engine::Transform* shown = entry->title.Get();
-                map.Remove(k);
-                PoolMgr::GetInstance().Recycle(shown);
-            } catch (const std::exception& e) {
-                CrashlyticsMgr::GetInstance().LogException(e, "RoleTitleMgr float");
-                throw;
-            }
-        });
+    engine::Tween rise =
+        engine::tweens::Value(engine::Vector3(0, 0, 0), engine::Vector3(0, kFloatRise, 0), kFloatSeconds,
+                              [which, k, origin](const engine::Vector3& offset) {
+                                  RoleTitleMgr* titles = Running();
+                                  if (FloatTitle* entry = titles ? (titles->*which).Find(k) : nullptr)
+                                      entry->point = origin() + offset;
+                              })
+            .SetEase(engine::Ease::InOutSine)
+            .SetLink(engine::Ref<engine::Object>(title.gameObject()))
+            .OnComplete([which, k, life] {
+                try {
+                    RoleTitleMgr* titles = Running();
+                    const FloatTitle* entry = titles ? (titles->*which).Find(k) : nullptr;
+                    if (!entry || !life.Alive()) return;
+                    engine::Transform* shown = entry->title.Get();
+                    (titles->*which).Remove(k);
+                    PoolMgr::GetInstance().Recycle(shown);
+                } catch (const std::exception& e) {
+                    CrashlyticsMgr::GetInstance().LogException(e, "RoleTitleMgr float");
+                    throw;
+                }
+            });
+    if (FloatTitle* entry = (this->*which).Find(k)) entry->rise = rise;
 }
 
 std::vector<engine::Transform*> RoleTitleMgr::MoneyTitles() const {

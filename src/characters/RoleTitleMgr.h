@@ -25,6 +25,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Subscription.h"
+#include "engine/time/Tween.h"
 #include "hospital/DepartmentType.h"
 #include "ui/TitleBtnInfo.h"
 
@@ -171,6 +172,7 @@ class RoleTitleMgr : public Strake::Common::Singleton<RoleTitleMgr> {
         engine::Ref<engine::Transform> title;
         engine::ObjectLife titleLife;
         engine::Vector3 point{0, 0, 0};
+        engine::Tween rise;
     };
     struct ButtonTitle {
         FollowedTitle followed;
@@ -181,6 +183,8 @@ class RoleTitleMgr : public Strake::Common::Singleton<RoleTitleMgr> {
     using FloatMap = engine::Dictionary<uint64_t, FloatTitle>;
     using ButtonMap = engine::Dictionary<uint64_t, ButtonTitle>;
 
+    // The manager while it exists: deferred callbacks ask for it rather than keep it.
+    static RoleTitleMgr* Running();
     static uint64_t KeyOf(const engine::Object& object);
     static engine::Transform* KeyTransform(RoleBase* role);
     static FollowedTitle Follow(engine::Transform& key, engine::Transform& title);
@@ -201,11 +205,12 @@ class RoleTitleMgr : public Strake::Common::Singleton<RoleTitleMgr> {
     // Each places nothing without a mapper (no camera), but still hands back stale titles.
     void PlaceFollowed(TitleMap& map, float height, const UIPointMapper* mapper);
     void PlaceButtons(ButtonMap& map, float height, bool shown, const UIPointMapper* mapper);
-    static void PlaceFloats(FloatMap& map, const UIPointMapper* mapper);
+    void PlaceFloats(FloatMap& map, const UIPointMapper* mapper);
     // Removes the key's talk-slot title only while it is still this one.
     void RemoveTalkEventIf(engine::Transform* key, const engine::ObjectLife& title);
     void RemoveMoodEventIf(engine::Transform* key, const engine::ObjectLife& bubble);
-    void RiseFloat(FloatMap& map, engine::Transform& title, std::function<engine::Vector3()> origin);
+    void RiseFloat(FloatMap RoleTitleMgr::*which, engine::Transform& title,
+                   std::function<engine::Vector3()> origin);
     ButtonTitle* AddButton(ButtonMap& map, engine::Transform* key, engine::Transform* title);
     static void RemoveButton(ButtonMap& map, engine::Transform* key);
     void AddBuilding(engine::Transform* key, engine::Transform* prefab, bool isRegion, int32_t residueSecond,

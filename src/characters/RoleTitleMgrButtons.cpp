@@ -129,7 +129,10 @@ void RoleTitleMgr::AddFixDeviceClick(RoleEventBehaviour* point) {
     AddFixDeviceClickList(point, title);
     ButtonCtrl::RegistBtnAndClick(
         title, "",
-        [this](const std::string&) {
+        [](const std::string&) {
+            RoleTitleMgr* titles = Running();
+            if (!titles) return;
+            float& LastClickTime = titles->LastClickTime;
             const auto now = static_cast<float>(engine::Time::GameTime());
             // One toast a second however fast the player taps; every tap speeds the repair.
             if (now - LastClickTime > 1.0f) {
@@ -281,13 +284,13 @@ void RoleTitleMgr::AddBuildingTime(engine::Transform* key, engine::Transform* ti
     // timer is the title's: it rests while the title is hidden and ends when it goes back.
     countdown->timer = engine::Scheduler::Get().Every(
         1.0,
-        [this, countdown](int64_t) {
+        [countdown](int64_t) {
             BuildingCountdown& c = *countdown;
             c.residueSecond = c.residue ? c.residue(c.id) : c.residueSecond - 1;
             c.Show();
             if (c.residueSecond > 0) return;
             c.timer.Dispose();
-            RemoveTalkEventIf(c.key.Get(), c.titleLife);
+            if (RoleTitleMgr* titles = Running()) titles->RemoveTalkEventIf(c.key.Get(), c.titleLife);
             if (c.finish) c.finish(c.id);
         },
         {.owner = engine::Ref<engine::GameObject>(title->gameObject()), .onlyWhileActive = true});

@@ -81,7 +81,7 @@ void RoleTitleMgr::AddRoleSelfTalk(RoleBase* role, const std::string& text) {
     dlg->MinimizeDlg();
     const engine::ObjectLife life(&bubble->gameObject());
     engine::Scheduler::Get().NextFrame(
-        [this, roleRef = engine::Ref<RoleBase>(role), dlgRef = engine::Ref<RoleTalkDlg>(dlg),
+        [roleRef = engine::Ref<RoleBase>(role), dlgRef = engine::Ref<RoleTalkDlg>(dlg),
          keyRef = engine::Ref<engine::Transform>(key), life, text] {
             RoleTalkDlg* shown = dlgRef.Get();
             const RoleBase* speaker = roleRef.Get();
@@ -89,7 +89,9 @@ void RoleTitleMgr::AddRoleSelfTalk(RoleBase* role, const std::string& text) {
             const RoleData* data = speaker->GetRoleData();
             shown->BindRole(speaker->GetID(), data ? data->BelongDepartmentType() : DepartmentType::Unkown,
                             false);
-            shown->SelfTalk(text, [this, keyRef, life] { RemoveTalkEventIf(keyRef.Get(), life); });
+            shown->SelfTalk(text, [keyRef, life] {
+                if (RoleTitleMgr* titles = Running()) titles->RemoveTalkEventIf(keyRef.Get(), life);
+            });
         },
         {.owner = engine::Ref<engine::GameObject>(bubble->gameObject())});
 }
@@ -103,13 +105,14 @@ void RoleTitleMgr::OnEndRoleTalk(int32_t, const QEventSystem::Args& args) {
     if (!GetRoleTalkTransform(&speaker->transform())) return;
     engine::Scheduler::Get().After(
         kRelaySeconds,
-        [this, speakerRef = engine::Ref<RoleBase>(speaker), targetRef = engine::Ref<RoleBase>(target),
-         speakerId] {
+        [speakerRef = engine::Ref<RoleBase>(speaker), targetRef = engine::Ref<RoleBase>(target), speakerId] {
+            RoleTitleMgr* titles = Running();
+            if (!titles) return;
             if (RoleBase* s = speakerRef.Get())
-                if (RoleTalkDlg* dlg = TalkDlgOf(GetRoleTalkTransform(&s->transform())))
+                if (RoleTalkDlg* dlg = TalkDlgOf(titles->GetRoleTalkTransform(&s->transform())))
                     dlg->HideTalkBubble(true);
             if (RoleBase* t = targetRef.Get())
-                if (RoleTalkDlg* dlg = TalkDlgOf(GetRoleTalkTransform(&t->transform())))
+                if (RoleTalkDlg* dlg = TalkDlgOf(titles->GetRoleTalkTransform(&t->transform())))
                     dlg->RandomTalk(false, {}, speakerId);
         },
         {.owner = engine::Ref<engine::GameObject>(speaker->gameObject())});
