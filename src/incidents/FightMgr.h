@@ -1,18 +1,65 @@
 #pragma once
-// The fights between patients. Fights come with the incidents; until then none runs.
+// The fights between patients: who has signed up, the fights running, who is ready, and the
+// prisoners held for the police. One fight runs at a time, at least 60 s after the last began.
+// Its staging (quarrel, bouts, a deadly kick) comes with the incidents; until then a fight ends
+// at once without harm: both fighters are released and the result names nobody.
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "core/Singleton.h"
 #include "engine/base/Ref.h"
 
+class RoleBase;
+
 namespace engine {
 class Transform;
 }
 
+// One fight between two patients; each names the other as its opponent while it runs.
+class FightCtrl {
+  public:
+    FightCtrl(int32_t id, RoleBase* first, RoleBase* second);
+    int32_t FightID() const { return fightID; }
+    RoleBase* First() const { return first.Get(); }
+    RoleBase* Second() const { return second.Get(); }
+    bool IsFighter(const RoleBase* role) const;
+    void Fighting();
+
+  private:
+    int32_t fightID;
+    engine::Ref<RoleBase> first;
+    engine::Ref<RoleBase> second;
+};
+
 class FightMgr : public Strake::Common::Singleton<FightMgr> {
   public:
+    static constexpr double FightCD = 60;
+
     void Init() override {}
+    bool IsCanFight() const;
+    void AddFightList(RoleBase* role);
+    // A patient that stops waiting for an opponent.
+    void RemoveFightList(const RoleBase* role);
+    void ReadyFight(RoleBase* role);
+    bool IsPrisoner(const RoleBase* role) const;
+    void RemovePrisoner(const RoleBase* role);
     // Both fighters of every running fight, each character once.
-    std::vector<engine::Ref<engine::Transform>> Fighters() const { return {}; }
+    std::vector<engine::Ref<engine::Transform>> Fighters() const;
+    void Clear();
+
+    // The fight's end: it stops running, and a first fighter named by the result is held.
+    void FinishFight(int32_t fightID, RoleBase* prisoner);
+
+  private:
+    static bool Listed(const std::vector<engine::Ref<RoleBase>>& list, const RoleBase* role);
+
+    std::vector<engine::Ref<RoleBase>> fightList;
+    std::map<int32_t, FightCtrl> fights;
+    std::vector<engine::Ref<RoleBase>> readyList;
+    std::vector<engine::Ref<RoleBase>> prisoners;
+    std::optional<double> lastFightTime;
+    int32_t nextFightID = 1;
 };

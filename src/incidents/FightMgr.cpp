@@ -1,0 +1,112 @@
+#include "incidents/FightMgr.h"
+
+#include <algorithm>
+
+#include "characters/RoleBase.h"
+#include "characters/RoleData.h"
+#include "core/GameEvent.h"
+#include "core/QEventSystem.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Time.h"
+#include "engine/time/Scheduler.h"
+
+FightCtrl::FightCtrl(int32_t id, RoleBase* a, RoleBase* b) : fightID(id), first(a), second(b) {
+    if (a && a->GetRoleData()) a->GetRoleData()->FightRole(b);
+    if (b && b->GetRoleData()) b->GetRoleData()->FightRole(a);
+}
+
+bool FightCtrl::IsFighter(const RoleBase* role) const {
+    return role && ((first != nullptr && first->GetID() == role->GetID()) ||
+                    (second != nullptr && second->GetID() == role->GetID()));
+}
+
+void FightCtrl::Fighting() {
+    for (RoleBase* fighter : {First(), Second()})
+        if (fighter && fighter->GetRoleData()) fighter->GetRoleData()->FightRole(nullptr);
+    const int32_t id = fightID;
+    engine::Scheduler::Get().After(0.1, [id] {
+        FightMgr::GetInstance().FinishFight(id, nullptr);
+        QEventSystem::SendEvent(GameEvent::FightFinish, {engine::Value(id)});
+        QEventSystem::SendEvent(GameEvent::FightResult, {engine::Value(static_cast<RoleBase*>(nullptr)),
+                                                         engine::Value(static_cast<RoleBase*>(nullptr))});
+    });
+}
+
+bool FightMgr::Listed(const std::vector<engine::Ref<RoleBase>>& list, const RoleBase* role) {
+    return role && std::any_of(list.begin(), list.end(), [role](const engine::Ref<RoleBase>& r) {
+               return r != nullptr && r->GetID() == role->GetID();
+           });
+}
+
+bool FightMgr::IsCanFight() const {
+    if (!fights.empty() || !prisoners.empty()) return false;
+    return !lastFightTime || engine::Time::GameTime() - *lastFightTime > FightCD;
+}
+
+void FightMgr::AddFightList(RoleBase* role) {
+    if (!role || Listed(fightList, role)) return;
+    fightList.emplace_back(role);
+    std::erase_if(fightList, [](const engine::Ref<RoleBase>& r) { return r == nullptr; });
+    if (fightList.size() < 2) return;
+    RoleBase* a = fightList[0].Get();
+    RoleBase* b = fightList[1].Get();
+    fightList.erase(fightList.begin(), fightList.begin() + 2);
+    const int32_t id = nextFightID++;
+    fights.emplace(id, FightCtrl(id, a, b));
+    QEventSystem::SendEvent(GameEvent::StartFight, {engine::Value(a), engine::Value(b)});
+}
+
+void FightMgr::RemoveFightList(const RoleBase* role) {
+    if (!role) return;
+    std::erase_if(fightList, [role](const engine::Ref<RoleBase>& r) {
+        return r == nullptr || r->GetID() == role->GetID();
+    });
+}
+
+void FightMgr::ReadyFight(RoleBase* role) {
+    if (!role || Listed(readyList, role)) return;
+    readyList.emplace_back(role);
+    if (readyList.size() < 2) return;
+    RoleBase* a = readyList[0].Get();
+    RoleBase* b = readyList[1].Get();
+    readyList.clear();
+    for (auto& [id, fight] : fights)
+        if (fight.IsFighter(a) && fight.IsFighter(b)) {
+            lastFightTime = engine::Time::GameTime();
+            fight.Fighting();
+            return;
+        }
+    engine::log::Error("no have fightID = {}", a && b ? a->GetID() * 1000 + b->GetID() : -1);
+}
+
+bool FightMgr::IsPrisoner(const RoleBase* role) const {
+    return Listed(prisoners, role);
+}
+
+void FightMgr::RemovePrisoner(const RoleBase* role) {
+    if (!role) return;
+    std::erase_if(prisoners, [role](const engine::Ref<RoleBase>& r) {
+        return r == nullptr || r->GetID() == role->GetID();
+    });
+}
+
+void FightMgr::FinishFight(int32_t fightID, RoleBase* prisoner) {
+    fights.erase(fightID);
+    if (prisoner && !IsPrisoner(prisoner)) prisoners.emplace_back(prisoner);
+}
+
+std::vector<engine::Ref<engine::Transform>> FightMgr::Fighters() const {
+    std::vector<engine::Ref<engine::Transform>> out;
+    for (const auto& [id, fight] : fights)
+        for (RoleBase* fighter : {fight.First(), fight.Second()})
+            if (fighter) out.emplace_back(&fighter->transform());
+    return out;
+}
+
+void FightMgr::Clear() {
+    fightList.clear();
+    fights.clear();
+    readyList.clear();
+    prisoners.clear();
+    lastFightTime.reset();
+}
