@@ -19,25 +19,25 @@ bool ChatMgr::IsCanStartChat(const RoleBase* role, const RoleBase* chatRole) con
 }
 
 void ChatMgr::Prune() {
-    std::erase_if(chatList, [](const engine::Ref<RoleBase>& r) { return r == nullptr; });
+    std::erase_if(chatList, [](const Waiting& w) { return w.Get() == nullptr; });
 }
 
 bool ChatMgr::IsInChatList(const RoleBase* role) const {
-    return role && std::any_of(chatList.begin(), chatList.end(), [role](const engine::Ref<RoleBase>& r) {
-               return r != nullptr && r->GetID() == role->GetID();
+    return role && std::any_of(chatList.begin(), chatList.end(), [role](const Waiting& w) {
+               return w.Get() != nullptr && w.Get()->GetID() == role->GetID();
            });
 }
 
 void ChatMgr::AddChatList(RoleBase* role) {
     Prune();
-    if (role && !IsInChatList(role)) chatList.emplace_back(role);
+    if (role && !IsInChatList(role))
+        chatList.push_back({engine::Ref<RoleBase>(role), engine::ObjectLife::Of(role)});
 }
 
 void ChatMgr::RomeChatList(RoleBase* role) {
     if (!role) return;
-    std::erase_if(chatList, [role](const engine::Ref<RoleBase>& r) {
-        return r != nullptr && r->GetID() == role->GetID();
-    });
+    std::erase_if(chatList,
+                  [role](const Waiting& w) { return w.role != nullptr && w.role->GetID() == role->GetID(); });
 }
 
 RoleBase* ChatMgr::TakeAt(size_t index, RoleBase* seeker) {
@@ -65,7 +65,7 @@ RoleBase* ChatMgr::GetChatRole(RoleBase* role, ::RoleType roleType) {
 RoleBase* ChatMgr::GetChatStaff(RoleBase* dean) {
     Prune();
     for (size_t i = 0; i < chatList.size(); ++i)
-        if (chatList[i]->RoleType() != ::RoleType::Patient) return TakeAt(i, dean);
+        if (chatList[i].Get()->RoleType() != ::RoleType::Patient) return TakeAt(i, dean);
     return nullptr;
 }
 

@@ -12,6 +12,7 @@
 #include "characters/RoleType.h"
 #include "core/Singleton.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
 
 class ChatMgr : public Strake::Common::Singleton<ChatMgr> {
   public:
@@ -44,6 +45,13 @@ class ChatMgr : public Strake::Common::Singleton<ChatMgr> {
     void Prune();
     RoleBase* TakeAt(size_t index, RoleBase* seeker);
 
-    std::vector<engine::Ref<RoleBase>> chatList;
+    // A waiting character in the life it signed up in: a pooled character's next life is not
+    // found waiting because its last one was.
+    struct Waiting {
+        engine::Ref<RoleBase> role;
+        engine::ObjectLife life;
+        RoleBase* Get() const { return life.Alive() ? role.Get() : nullptr; }
+    };
+    std::vector<Waiting> chatList;
     std::map<PairKey, float> chatTimes;
 };
