@@ -18,7 +18,7 @@ RoleStateTool::RoleStateTool(StateBase& state, RoleAI& ai)
       life_(&ai.gameObject()),
       owner_(&ai.gameObject()),
       ai_(&ai),
-      token_(std::make_shared<StateBase*>(&state)) {}
+      token_(std::make_shared<Token>(Token{&state})) {}
 
 RoleStateTool::~RoleStateTool() {
     for (const auto& [key, handler] : handlers_)
@@ -38,19 +38,16 @@ RoleBase* RoleStateTool::Role() const {
     return ai ? ai->GetRole() : nullptr;
 }
 
-RoleStateTool::Action RoleStateTool::Guard(Action then, bool testCurrent) const {
-    std::weak_ptr<StateBase*> token = token_;
+RoleStateTool::Action RoleStateTool::IfCurrent(Action then) const {
+    std::weak_ptr<Token> token = token_;
     engine::ObjectLife life = life_;
-    return [token, life, testCurrent, then = std::move(then)] {
+    const uint64_t visit = token_->visit;
+    return [token, life, visit, then = std::move(then)] {
         const auto state = token.lock();
         if (!state || !life.Alive()) return;
-        if (testCurrent && !(*state)->IsCurrentState()) return;
+        if (state->visit != visit || !state->state->IsCurrentState()) return;
         then();
     };
-}
-
-RoleStateTool::Action RoleStateTool::IfCurrent(Action then) const {
-    return Guard(std::move(then), true);
 }
 
 RoleStateTool::WalkEnd RoleStateTool::IfArrived(Action then) const {

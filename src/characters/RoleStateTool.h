@@ -1,7 +1,9 @@
 #pragma once
 // The guard every shared behaviour state puts on what it defers: a timer tick, a walk's end, a
 // clip's end, a next-frame call or a bus event acts only while its state is the current state of
-// its machine, in the character's life the state was built in. A brain builds its states anew for
+// its machine, in the visit it was made in (a clip replaced by a newer one still ends by its own
+// timer, maybe in a later visit of the same state), in the character's life the state was built
+// in. A brain builds its states anew for
 // every life (RoleAI::Init makes a fresh machine), so the life is tested before the state is
 // touched: a pooled character's next life never reaches the last one's states.
 
@@ -33,6 +35,8 @@ class RoleStateTool {
     RoleStateTool(const RoleStateTool&) = delete;
     RoleStateTool& operator=(const RoleStateTool&) = delete;
 
+    // Called first in the state's Enter and in its Exit: what was deferred before no longer acts.
+    void NewVisit() { ++token_->visit; }
     // The character is still in the life the state was built in.
     bool Alive() const { return life_.Alive(); }
     // Alive, and the state is its machine's current state.
@@ -71,14 +75,17 @@ class RoleStateTool {
 
   private:
     void Dispatch(int32_t key, const Args& args);
-    Action Guard(Action then, bool testCurrent) const;
 
     StateBase* state_;
     engine::ObjectLife life_;
     engine::Ref<engine::GameObject> owner_;
     engine::Ref<RoleAI> ai_;
+    struct Token {
+        StateBase* state;
+        uint64_t visit = 0;
+    };
     // Callbacks hold a weak copy: once the state (and this) is gone they find nothing.
-    std::shared_ptr<StateBase*> token_;
+    std::shared_ptr<Token> token_;
     std::vector<std::pair<GameEvent, std::function<void(const Args&)>>> handlers_;
 };
 

@@ -38,6 +38,7 @@ Role_ChatState::Role_ChatState(RoleAI& ai)
 }
 
 void Role_ChatState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
     EnterChat();
 }
@@ -72,6 +73,7 @@ void Role_ChatState::ExitChat() {
 }
 
 void Role_ChatState::Exit() {
+    tool.NewVisit();
     ExitChatState();
     StateBase::Exit();
 }
@@ -111,6 +113,7 @@ bool Role_ChatSubState::IsMutual() const {
 }
 
 void Role_FindRoleChatState::Enter() {
+    tool.NewVisit();
     if (!IsChatState()) return;
     EnterFindRoleChat();
 }
@@ -156,11 +159,13 @@ void Role_FindRoleChatState::GoFindChatRole() {
 }
 
 void Role_FindRoleChatState::Exit() {
+    tool.NewVisit();
     ChatMgr::GetInstance().RomeChatList(Self());
     tool.Unlisten(GameEvent::FindChatRoleSucceed);
 }
 
 void Role_ChatStrollState::Enter() {
+    tool.NewVisit();
     if (!IsChatState()) return;
     EnterChatStroll();
 }
@@ -202,12 +207,14 @@ void Role_ChatStrollState::ChangeFindRoleChat() {
 }
 
 void Role_ChatStrollState::Exit() {
+    tool.NewVisit();
     ChatMgr::GetInstance().RomeChatList(Self());
     tool.Unlisten(GameEvent::FindChatRoleSucceed);
     chatStrollEventBehaviour = {};
 }
 
 void Role_MovingChatState::Enter() {
+    tool.NewVisit();
     if (!IsChatState()) return;
     EnterMovingChat();
 }
@@ -256,6 +263,7 @@ void Role_MovingChatState::Cancel() {
 }
 
 void Role_MovingChatState::Exit() {
+    tool.NewVisit();
     Cancel();
 }
 
@@ -283,6 +291,7 @@ int32_t Role_ChatingState::EmojiOf(RoleAnimatorState animation) {
 }
 
 void Role_ChatingState::Enter() {
+    tool.NewVisit();
     if (!IsChatState()) return;
     EnterChating();
 }
@@ -348,6 +357,7 @@ void Role_ChatingState::ChangeStateFindRoleChatState() {
 }
 
 void Role_ChatingState::Exit() {
+    tool.NewVisit();
     iDisposableChat.Dispose();
     ChatMgr::GetInstance().ChatFinish(Self(), Partner(), true);
     if (RoleData* data = DataOf(Self())) data->ChatRole(nullptr);

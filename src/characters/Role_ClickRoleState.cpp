@@ -20,6 +20,7 @@ int32_t Role_ClickRoleState::EmojiOf(RoleAnimatorState roleAnimator) {
 }
 
 void Role_ClickRoleState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
     if (RoleAI* ai = tool.Ai()) ai->StopMove();
     PlayAni(
@@ -41,6 +42,7 @@ void Role_ClickRoleState::ChangeThink() {
 }
 
 void Role_ClickRoleState::Exit() {
+    tool.NewVisit();
     iDisposable.Dispose();
     StateBase::Exit();
 }

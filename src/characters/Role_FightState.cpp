@@ -32,6 +32,7 @@ Role_FightState::Role_FightState(RoleAI& ai)
 }
 
 void Role_FightState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
     EnterFight();
 }
@@ -79,6 +80,7 @@ void Role_FightState::ExitFight() {
 }
 
 void Role_FightState::Exit() {
+    tool.NewVisit();
     ExitFight();
     tool.Unlisten(GameEvent::StartFight);
     // A patient that leaves before it is paired no longer waits for an opponent.
@@ -111,7 +113,12 @@ void Role_FindRoleFightState::Enter() {
 }
 
 void Role_FightStrollState::Enter() {
+    tool.NewVisit();
     StartStroll();
+}
+
+void Role_FightStrollState::Exit() {
+    tool.NewVisit();
 }
 
 void Role_FightStrollState::StartStroll() {
@@ -131,6 +138,7 @@ void Role_FightStrollState::MoveFinish(bool finish) {
 }
 
 void Role_MovingFightState::Enter() {
+    tool.NewVisit();
     if (IsCanFight()) EnterMovingFight();
 }
 
@@ -169,6 +177,7 @@ void Role_MovingFightState::Cancel() {
 }
 
 void Role_MovingFightState::Exit() {
+    tool.NewVisit();
     Cancel();
 }
 
@@ -176,6 +185,7 @@ Role_FightingState::Role_FightingState(RoleAI& ai, Predicate isFightState)
     : Role_FightSubState(ai, std::move(isFightState)), patientAi(dynamic_cast<PatientAI*>(&ai)) {}
 
 void Role_FightingState::Enter() {
+    tool.NewVisit();
     if (!IsCanFight()) return;
     tool.Listen(GameEvent::FightFinish, [this](const RoleStateTool::Args& args) {
         OnFightFinish(static_cast<int32_t>(GameEvent::FightFinish), args);
@@ -202,6 +212,7 @@ void Role_FightingState::OnFightResult(int32_t, const RoleStateTool::Args& param
 }
 
 void Role_FightingState::Exit() {
+    tool.NewVisit();
     tool.Unlisten(GameEvent::FightFinish);
     tool.Unlisten(GameEvent::FightResult);
 }

@@ -66,6 +66,7 @@ class Role_FightStrollState : public Role_FightSubState {
   public:
     using Role_FightSubState::Role_FightSubState;
     void Enter() override;
+    void Exit() override;
     void StartStroll();
     void MoveFinish(bool finish);
 

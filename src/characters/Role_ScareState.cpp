@@ -14,6 +14,7 @@ Role_ScareState& Role_ScareState::SetGhost(RoleBase* g) {
 }
 
 void Role_ScareState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
     isMove = false;
     RoleAI* ai = tool.Ai();
@@ -73,6 +74,7 @@ void Role_ScareState::Finish() {
 }
 
 void Role_ScareState::Exit() {
+    tool.NewVisit();
     runTimer.Dispose();
     RoleBase* self = tool.Role();
     if (RoleNavMeshAgent* agent = self ? self->GetNavMeshAgent() : nullptr) agent->DefaultSpeedMaking();

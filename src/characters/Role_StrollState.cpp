@@ -15,6 +15,7 @@ RoleEventBehaviour* Role_StrollState::RanRomStrollEventBehaviour() const {
 }
 
 void Role_StrollState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
     StartStroll();
     ShowEmoji();
@@ -56,6 +57,7 @@ void Role_StrollState::CallQueueIndex() {
 }
 
 void Role_StrollState::Exit() {
+    tool.NewVisit();
     iDisposable.Dispose();
     StateBase::Exit();
 }

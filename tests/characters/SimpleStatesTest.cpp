@@ -102,6 +102,24 @@ TEST_F(SimpleStatesTest, ATapEndsWithItsClipOrAfterThreeSecondsWhicheverComesFir
     EXPECT_EQ(Brain(role).thinks, 2) << "the later of clip end and timer does nothing";
 }
 
+TEST_F(SimpleStatesTest, ASecondTapEndsWithItsOwnClipNotWithTheEndOfTheFirstTapsClip) {
+    RoleBase& role = Character(1, {0, 0, 0});
+    Change<Role_ClickRoleState>(role);
+    StepFrames(1);
+    const double tapped = Now();
+    role.GetAnimator()->Animator()->speed(0.25f);
+    ASSERT_NEAR(SecondsToThink(role), 3, 0.1) << "the first tap's clip outlasts its timer";
+    StepSeconds(1);
+    Change<Role_ClickRoleState>(role);
+    StepFrames(1);
+    const double second = Now();
+    // The first tap's clip, replaced, ends by its own timer 5.5 s after it began.
+    ASSERT_TRUE(StepUntil([&] { return Now() - tapped > 5.6; }, 3));
+    EXPECT_FALSE(Thinking(role)) << "the end of the first tap's clip ended the second tap";
+    ASSERT_TRUE(StepUntil([&] { return Thinking(role); }, 3));
+    EXPECT_NEAR(Now() - second, 2, 0.1) << "at the end of its own clip";
+}
+
 TEST_F(SimpleStatesTest, ADeferredActionOfAStateThatWasLeftDoesNothing) {
     StrollPoints({{0, 0, 8}});
     struct Case {
