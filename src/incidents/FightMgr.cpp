@@ -76,7 +76,8 @@ void FightMgr::ReadyFight(RoleBase* role) {
             fight.Fighting();
             return;
         }
-    engine::log::Error("no have fightID = {}", a && b ? a->GetID() * 1000 + b->GetID() : -1);
+    // No fight pairs these two: there is no fight id to name.
+    engine::log::Error("no have fightID = -1 (fighters {} and {})", a ? a->GetID() : -1, b ? b->GetID() : -1);
 }
 
 bool FightMgr::IsPrisoner(const RoleBase* role) const {

@@ -106,6 +106,29 @@ TEST_F(ChatStatesTest, AStrollCutShortLeavesTheWaiterWaitingWhereItStopped) {
     EXPECT_TRUE(ChatMgr::GetInstance().IsInChatList(&a));
 }
 
+TEST_F(ChatStatesTest, AMemberOfStaffScoldedByTheDeanApologisesAfterEveryClipUntilTheChatEnds) {
+    RoleBase& staff = Character(1, {0, 0, 0});
+    RoleBase& dean = Character(2, {1, 0, 0});
+    dean.GetRoleData()->RoleType(RoleType::Dean);
+    staff.GetRoleData()->ChatRole(&dean);
+    dean.GetRoleData()->ChatRole(&staff);
+    Change<Role_ChatState>(staff);
+    ASSERT_TRUE(StepUntil([&] { return Chatting(staff); }, 3));
+    StepFrames(1);
+    const float length = ChatMgr::GetInstance().GetChatTime(&staff, &dean);
+    std::set<RoleAnimatorState> played;
+    const bool ended = StepUntil(
+        [&] {
+            played.insert(staff.GetAnimator()->Stage());
+            return Thinking(staff);
+        },
+        length + 1);
+    EXPECT_TRUE(ended);
+    played.erase(RoleAnimatorState::Ani_Idle);
+    EXPECT_EQ(played, std::set{RoleAnimatorState::Ani_Daoqian}) << "only apologies, however many clips";
+    EXPECT_EQ(EventsOf(GameEvent::ChatRoleQuit).size(), 1u);
+}
+
 // Chat lengths are drawn once per pair: pairs whose ids have the same product, or whose 32-bit
 // products wrap to the same value, keep lengths of their own.
 TEST_F(ChatStatesTest, ChatLengthsAreKeptPerPairNotPerProductOfIds) {
