@@ -105,4 +105,27 @@ TEST_F(FightStatesTest, AWaitingFighterWhoseStrollIsCutShortWaitsWhereItStoppedA
     EXPECT_TRUE(In<Role_FightStrollState>(b));
 }
 
+TEST_F(FightStatesTest, NoFightIsAcceptedWhileOneRunsWhileAPrisonerWaitsOrWithinAMinuteOfTheLast) {
+    RoleBase& a = Character(1, {0, 0, 0});
+    RoleBase& b = Character(2, {1, 0, 0});
+    FightMgr& fights = FightMgr::GetInstance();
+    EXPECT_TRUE(fights.IsCanFight()) << "no fight yet";
+    fights.AddFightList(&a);
+    EXPECT_TRUE(fights.IsCanFight()) << "one fighter signed up is no fight";
+    fights.AddFightList(&b);
+    EXPECT_FALSE(fights.IsCanFight()) << "a fight runs";
+    fights.ReadyFight(&a);
+    fights.ReadyFight(&b);
+    StepSeconds(0.2);
+    EXPECT_EQ(a.GetRoleData()->FightRole(), nullptr) << "the fight is over";
+    EXPECT_FALSE(fights.IsCanFight()) << "it began less than a minute ago";
+    StepSeconds(60);
+    EXPECT_TRUE(fights.IsCanFight());
+    fights.FinishFight(0, &a);
+    EXPECT_TRUE(fights.IsPrisoner(&a));
+    EXPECT_FALSE(fights.IsCanFight()) << "a prisoner waits for the police";
+    fights.RemovePrisoner(&a);
+    EXPECT_TRUE(fights.IsCanFight());
+}
+
 }  // namespace
