@@ -32,21 +32,31 @@ void FightCtrl::Fighting() {
     });
 }
 
-bool FightMgr::Listed(const std::vector<engine::Ref<RoleBase>>& list, const RoleBase* role) {
-    return role && std::any_of(list.begin(), list.end(), [role](const engine::Ref<RoleBase>& r) {
-               return r != nullptr && r->GetID() == role->GetID();
+FightMgr::Entry::Entry(RoleBase* r) : role(r), life(engine::ObjectLife::Of(r)) {}
+
+bool FightMgr::Listed(const List& list, const RoleBase* role) {
+    return role && std::any_of(list.begin(), list.end(), [role](const Entry& e) {
+               return e.Get() != nullptr && e.Get()->GetID() == role->GetID();
            });
 }
 
+void FightMgr::Remove(List& list, const RoleBase* role) {
+    std::erase_if(list, [role](const Entry& e) {
+        return e.Get() == nullptr || (role && e.Get()->GetID() == role->GetID());
+    });
+}
+
 bool FightMgr::IsCanFight() const {
-    if (!fights.empty() || !prisoners.empty()) return false;
+    const bool prisonerWaits =
+        std::any_of(prisoners.begin(), prisoners.end(), [](const Entry& e) { return e.Get() != nullptr; });
+    if (!fights.empty() || prisonerWaits) return false;
     return !lastFightTime || engine::Time::GameTime() - *lastFightTime > FightCD;
 }
 
 void FightMgr::AddFightList(RoleBase* role) {
     if (!role || Listed(fightList, role)) return;
+    Remove(fightList, nullptr);
     fightList.emplace_back(role);
-    std::erase_if(fightList, [](const engine::Ref<RoleBase>& r) { return r == nullptr; });
     if (fightList.size() < 2) return;
     RoleBase* a = fightList[0].Get();
     RoleBase* b = fightList[1].Get();
@@ -57,14 +67,12 @@ void FightMgr::AddFightList(RoleBase* role) {
 }
 
 void FightMgr::RemoveFightList(const RoleBase* role) {
-    if (!role) return;
-    std::erase_if(fightList, [role](const engine::Ref<RoleBase>& r) {
-        return r == nullptr || r->GetID() == role->GetID();
-    });
+    if (role) Remove(fightList, role);
 }
 
 void FightMgr::ReadyFight(RoleBase* role) {
     if (!role || Listed(readyList, role)) return;
+    Remove(readyList, nullptr);
     readyList.emplace_back(role);
     if (readyList.size() < 2) return;
     RoleBase* a = readyList[0].Get();
@@ -85,10 +93,7 @@ bool FightMgr::IsPrisoner(const RoleBase* role) const {
 }
 
 void FightMgr::RemovePrisoner(const RoleBase* role) {
-    if (!role) return;
-    std::erase_if(prisoners, [role](const engine::Ref<RoleBase>& r) {
-        return r == nullptr || r->GetID() == role->GetID();
-    });
+    if (role) Remove(prisoners, role);
 }
 
 void FightMgr::FinishFight(int32_t fightID, RoleBase* prisoner) {

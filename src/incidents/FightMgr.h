@@ -11,6 +11,7 @@
 
 #include "core/Singleton.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
 
 class RoleBase;
 
@@ -54,12 +55,22 @@ class FightMgr : public Strake::Common::Singleton<FightMgr> {
     void FinishFight(int32_t fightID, RoleBase* prisoner);
 
   private:
-    static bool Listed(const std::vector<engine::Ref<RoleBase>>& list, const RoleBase* role);
+    // A listed patient in the life it was listed in: a pooled patient's next life is neither a
+    // fighter nor a prisoner because its last one was.
+    struct Entry {
+        engine::Ref<RoleBase> role;
+        engine::ObjectLife life;
+        explicit Entry(RoleBase* r);
+        RoleBase* Get() const { return life.Alive() ? role.Get() : nullptr; }
+    };
+    using List = std::vector<Entry>;
+    static bool Listed(const List& list, const RoleBase* role);
+    static void Remove(List& list, const RoleBase* role);
 
-    std::vector<engine::Ref<RoleBase>> fightList;
+    List fightList;
     std::map<int32_t, FightCtrl> fights;
-    std::vector<engine::Ref<RoleBase>> readyList;
-    std::vector<engine::Ref<RoleBase>> prisoners;
+    List readyList;
+    List prisoners;
     std::optional<double> lastFightTime;
     int32_t nextFightID = 1;
 };

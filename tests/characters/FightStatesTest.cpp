@@ -126,6 +126,10 @@ TEST_F(FightStatesTest, NoFightIsAcceptedWhileOneRunsWhileAPrisonerWaitsOrWithin
     EXPECT_FALSE(fights.IsCanFight()) << "a prisoner waits for the police";
     fights.RemovePrisoner(&a);
     EXPECT_TRUE(fights.IsCanFight());
+    fights.FinishFight(0, &b);
+    b.Init(2, 1002);
+    EXPECT_FALSE(fights.IsPrisoner(&b)) << "a pooled patient's next life is no prisoner";
+    EXPECT_TRUE(fights.IsCanFight());
 }
 
 }  // namespace
