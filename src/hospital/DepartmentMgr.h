@@ -3,17 +3,21 @@
 // department rows filed here: every row of the department table, of either hospital, under its type.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/Singleton.h"
 #include "data/DepartmentConfig.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "hospital/DepartmentBehaviour.h"
 #include "hospital/DepartmentType.h"
 #include "hospital/LockStateType.h"
 
-class DepartmentBehaviour;
+class DepartmentLock;
 class DepartmentTransformMono;
+class DoorCtrl;
 class RoleEventBehaviour;
 
 namespace engine {
@@ -95,6 +99,38 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     int32_t m_unLockDepartmentCount = -1;
     std::vector<DepartmentType> m_unlockCureDepartmentList;
 
+    // ---- furniture in the scene and the scene roots' forwarders (DepartmentFurniture.cpp) ----
+    static constexpr const char* kBuyFurnitureMaterial = "Material/BuyFurniture";
+    static constexpr const char* kFurnitureLevelupMaterial = "Material/FurnitureLevelup";
+    // Shows the owned furniture of an open department at its level and hides the rest.
+    void UpdateDepartmentDevice(DepartmentType departmentType);
+    void DepartmentBuyDevice(DepartmentType departmentType, int32_t type);
+    bool IsHaveDepartmentFurniture(DepartmentType departmentType, int32_t furnitureType) const;
+    engine::Transform* GetFurnitureTransform(DepartmentType departmentType, int32_t type) const;
+    // The highlights the furniture page puts on the selected piece: where a piece not yet owned
+    // will stand, and over an owned piece.
+    void ShowBuyFurnitureFlash(DepartmentType departmentType, int32_t furnitureType);
+    void ShowFurnitureLevelUpFlash(DepartmentType departmentType, int32_t id);
+    void HideBuyFurnitureFlash(DepartmentType departmentType);
+    void HideFurnitureLevelUpFlash(DepartmentType departmentType);
+    void HideAllFlash(DepartmentType departmentType);
+    // A blinking copy of the piece in the material of the path; none for a piece without a mesh.
+    engine::GameObject* CopyFurniture(engine::GameObject& furnitureObj, const std::string& pathMaterial);
+    engine::GameObject* GetDepartmentCureDevice(DepartmentType departmentType, int32_t cureDeviceIndex) const;
+    bool IsCureFinishChangePatientModel(DepartmentType departmentType) const;
+    void UpdataDepartmentBuyFurnitureTip(DepartmentType) {}
+    void DepartmentPlayCureAni(DepartmentType departmentType, float speed, std::function<void()> action,
+                               int32_t cureDeviceIndex);
+    void DepartmentStopCureAni(DepartmentType departmentType, int32_t cureDeviceIndex);
+
   private:
     engine::Dictionary<DepartmentType, Config::DepartmentConfig::CellPtr> departmentSceneInfoCells;
+
+  public:
+    // neutral until built
+    void RegisterDepartmentBehaviour(DepartmentType type, DepartmentBehaviour* behaviour) {
+        departmentBehaviours[type] = engine::Ref<DepartmentBehaviour>(behaviour);
+    }
+    void RegisterDepartmentLockMask(DepartmentType, DepartmentLock*) {}
+    void RegisterDepartmentDoor(DepartmentType, DoorCtrl*) {}
 };
