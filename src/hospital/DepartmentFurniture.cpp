@@ -1,5 +1,6 @@
 // DepartmentMgr: the furniture shown in the scene, its highlight copies and the forwarders to the
 // departments' scene roots.
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,27 @@ engine::GameObject* DepartmentMgr::GetDepartmentCureDevice(DepartmentType depart
     const engine::Ref<DepartmentTransformMono>* root = departmentTransformDic.Find(departmentType);
     engine::Transform* device = root && *root ? (*root)->CureDevice(cureDeviceIndex) : nullptr;
     return device ? &device->gameObject() : nullptr;
+}
+
+// The ward's and the pharmacy's rows name furniture types ("2", "1,1") where the clinics' name
+// child objects of their scene roots.
+std::vector<engine::GameObject*> DepartmentMgr::CreateDepartmentCureDevice(
+    DepartmentType departmentType) const {
+    if (const engine::GameObject* first = GetDepartmentCureDevice(departmentType, 1))
+        return {ResourceMgr::GetInstance().Instantiate(*first)};
+    std::vector<engine::GameObject*> copies;
+    const auto* row = departmentSceneInfoCells.Find(departmentType);
+    if (!row || !*row) return copies;
+    for (const std::string& entry : engine::Split((*row)->cureDevice(), ',')) {
+        int32_t type = 0;
+        const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), type);
+        if (error != std::errc() || end != entry.data() + entry.size()) continue;
+        const DepartmentDeviceData* record =
+            DepartmentDataMgr::GetInstance().GetDepartmentDeviceData(departmentType, type);
+        if (const engine::GameObject* piece = record ? record->GetDepartmentDevice() : nullptr)
+            copies.push_back(ResourceMgr::GetInstance().Instantiate(*piece));
+    }
+    return copies;
 }
 
 bool DepartmentMgr::IsCureFinishChangePatientModel(DepartmentType departmentType) const {

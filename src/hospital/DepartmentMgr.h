@@ -54,10 +54,6 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     // A department's litter spot, handed over by the scene-point registry; litter comes with the
     // incidents, so it is not kept yet.
     void RegisterDepartmentTrash(RoleEventBehaviour&) {}
-    // Pooled copies of the department's treatment devices, the caller's to give back: a copy of the
-    // device object the department's scene holds; none without one (the device rows of the
-    // department table come with the hospital structure).
-    std::vector<engine::GameObject*> CreateDepartmentCureDevice(DepartmentType departmentType) const;
 
     // From the current hospital's saved department records.
     bool IsDepartmentUnlock(DepartmentType type) const;
@@ -82,7 +78,6 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
         departmentTransformDic.Clear();
         departmentLockStates.Clear();
         departmentBehaviours.Clear();
-        departmentCureDevices.Clear();
         m_unLockDepartmentCount = -1;
     }
 
@@ -92,8 +87,6 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     engine::Dictionary<DepartmentType, LockStateType> departmentLockStates;
     // The click box of each department in the scene.
     engine::Dictionary<DepartmentType, engine::Ref<DepartmentBehaviour>> departmentBehaviours;
-    // The treatment device object each department's scene holds.
-    engine::Dictionary<DepartmentType, engine::Ref<engine::GameObject>> departmentCureDevices;
     int32_t averageCurePayMoney = 0;
     // The number of open treatment clinics; below 1: recount on next use.
     int32_t m_unLockDepartmentCount = -1;
@@ -117,6 +110,9 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     // A blinking copy of the piece in the material of the path; none for a piece without a mesh.
     engine::GameObject* CopyFurniture(engine::GameObject& furnitureObj, const std::string& pathMaterial);
     engine::GameObject* GetDepartmentCureDevice(DepartmentType departmentType, int32_t cureDeviceIndex) const;
+    // Pooled copies of the department's treatment devices for the pages' previews, the caller's to
+    // give back: the scene root's first device, else the pieces the row's device list names by type.
+    std::vector<engine::GameObject*> CreateDepartmentCureDevice(DepartmentType departmentType) const;
     bool IsCureFinishChangePatientModel(DepartmentType departmentType) const;
     void UpdataDepartmentBuyFurnitureTip(DepartmentType) {}
     void DepartmentPlayCureAni(DepartmentType departmentType, float speed, std::function<void()> action,

@@ -17,6 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "hospital/DepartmentFlash.h"
+#include "hospital/DepartmentTransformMono.h"
 #include "hospital/HospitalRecordFixture.h"
 
 namespace {
@@ -58,7 +59,9 @@ class FurnitureSceneTest : public HospitalRecordTest {
             .GetDepartmentFurnitureLevelupCell(kClinic, type, level)
             .model();
     }
-    DepartmentDeviceData& Record(int32_t type) { return *data().GetDepartmentDeviceData(kClinic, type); }
+    DepartmentDeviceData& Record(int32_t type, DepartmentType department = kClinic) {
+        return *data().GetDepartmentDeviceData(department, type);
+    }
 
     engine::GameObject* room = nullptr;
 };
@@ -205,6 +208,32 @@ TEST_F(FurnitureSceneTest, AHighlightBlinksBackAndForthUntilDestroyed) {
     material->SetFloat("_Transparency", 0.1f);
     StepSeconds(0.5);
     EXPECT_FLOAT_EQ(transparency(), 0.1f) << "the blinking ends with the copy";
+}
+
+// The pages' preview copies: the clinic's first device from its scene root; the pharmacy's row
+// names a furniture type twice ("1,1"), so it gives two copies of that piece.
+TEST_F(FurnitureSceneTest, PreviewCopiesComeFromTheSceneRootOrFromTheRowsFurnitureTypes) {
+    DepartmentTransformMono& root = *room->GetComponent<DepartmentTransformMono>();
+    root.MDepartmentType = kClinic;
+    root.Init();
+    const auto clinic = mgr().CreateDepartmentCureDevice(kClinic);
+    ASSERT_EQ(clinic.size(), 1u);
+    EXPECT_EQ(clinic[0]->name(), root.CureDevice(1)->gameObject().name());
+    EXPECT_TRUE(pools().IsSpawned(*clinic[0])) << "a pooled copy, the caller's to give back";
+
+    const DepartmentType pharmacy = DepartmentType::Pharmacy;
+    ASSERT_EQ(mgr().GetDepartmentSceneInfoCell(pharmacy)->cureDevice(), "1,1");
+    auto& assets = engine().Service<engine::Assets>();
+    engine::GameObject& shop = assets.Instantiate(*assets.Load("Rooms/" + engine::ToString(pharmacy)));
+    data().Clear();
+    data().AddDepartmentTransform(pharmacy, shop.transform());
+    data().InitDepartmentDeviceInfo();
+    const auto shelves = mgr().CreateDepartmentCureDevice(pharmacy);
+    ASSERT_EQ(shelves.size(), 2u);
+    EXPECT_NE(shelves[0], shelves[1]);
+    EXPECT_EQ(shelves[0]->name(), Record(1, pharmacy).GetDepartmentDevice()->name());
+
+    EXPECT_TRUE(mgr().CreateDepartmentCureDevice(DepartmentType::GreenHat).empty()) << "no row";
 }
 
 }  // namespace
