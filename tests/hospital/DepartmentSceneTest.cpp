@@ -17,6 +17,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/time/Tweens.h"
 #include "hospital/DepartmentBehaviour.h"
 #include "hospital/DepartmentLock.h"
 #include "hospital/DepartmentTransformMono.h"
@@ -298,6 +299,24 @@ TEST_F(DepartmentSceneTest, BreakdownEffectsShowFromTheBreakdownToTheRepair) {
     EXPECT_EQ(root.ErrorEffects(1), nullptr);
     for (const auto& effect : effects)
         EXPECT_FALSE(effect->activeSelf()) << "back in its pool";
+}
+
+// Click box, lock board, scene root and door wait for events: none of them is visited per frame,
+// and a door that has closed leaves no move running.
+TEST_F(DepartmentSceneTest, AnIdleRoomCostsNothingPerFrame) {
+    Room(DepartmentType::Poor);  // the scene's registry and its first room
+    const size_t updates = engine().UpdatedComponentCount(false);
+    const size_t lateUpdates = engine().UpdatedComponentCount(true);
+    engine::GameObject& room = Room(DepartmentType::CosPlay);
+    EXPECT_EQ(engine().UpdatedComponentCount(false), updates);
+    EXPECT_EQ(engine().UpdatedComponentCount(true), lateUpdates);
+
+    DoorCtrl& door = *room.GetComponentInChildren<DoorCtrl>();
+    door.Enter();
+    door.Exit();
+    StepSeconds(0.3);
+    EXPECT_EQ(engine::tweens::TweenCount(*door.leftDoor), 0);
+    EXPECT_EQ(engine::tweens::TweenCount(*door.rightDoor), 0);
 }
 
 }  // namespace
