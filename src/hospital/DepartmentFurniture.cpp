@@ -179,6 +179,8 @@ engine::GameObject* DepartmentMgr::CopyFurniture(engine::GameObject& furnitureOb
         if (const auto* renderer = furnitureObj.GetComponent<engine::MeshRenderer>())
             for (const auto& own : renderer->sharedMaterials())
                 materials.push_back(KeepsOwnMaterial(own) ? own : material);
+        // A piece drawn without materials of its own still shows as a highlight.
+        if (materials.empty()) materials.push_back(material);
         copy->AddComponent<engine::MeshRenderer>().sharedMaterials(std::move(materials));
     } else if (furnitureObj.GetComponentInChildren<engine::SkinnedMeshRenderer>(true)) {
         copy = &FullCopy(furnitureObj);

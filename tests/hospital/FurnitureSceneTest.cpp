@@ -181,6 +181,14 @@ TEST_F(FurnitureSceneTest, HighlightCopiesTakeTheHighlightMaterialAndNoParticles
     EXPECT_NE(skinned->GetComponent<DepartmentFlash>()->skinnedMeshRenderer, nullptr)
         << "a skinned copy blinks through its skinned renderer";
 
+    // The scene's placeholder furniture has no materials: its copy is drawn in the highlight's.
+    engine::GameObject& box = engine::GameObject::Create("box", &room->transform());
+    box.AddComponent<engine::MeshFilter>();
+    box.AddComponent<engine::MeshRenderer>();
+    engine::GameObject* plain = mgr().CopyFurniture(box, DepartmentMgr::kBuyFurnitureMaterial);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetComponent<engine::MeshRenderer>()->sharedMaterial(), highlight);
+
     engine::GameObject& empty = engine::GameObject::Create("empty", &room->transform());
     EXPECT_EQ(mgr().CopyFurniture(empty, DepartmentMgr::kBuyFurnitureMaterial), nullptr) << "nothing to copy";
 }
