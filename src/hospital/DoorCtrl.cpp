@@ -60,20 +60,14 @@ void DoorCtrl::Start() {
 
 void DoorCtrl::RoleEnter(RoleBase& role) {
     ForgetGone();
-    engine::GameObject& obj = role.gameObject();
-    const bool known = std::any_of(inside.begin(), inside.end(),
-                                   [&](const Inside& entry) { return entry.role.Get() == &obj; });
-    if (known) return;
-    inside.push_back({engine::Ref<engine::GameObject>(&obj), obj.life()});
+    engine::GameObject* obj = &role.gameObject();
+    if (std::find(inside.begin(), inside.end(), obj) != inside.end()) return;
+    inside.emplace_back(obj);
     Enter();
 }
 
 void DoorCtrl::RoleExit(RoleBase& role) {
-    // Matched by object alone: an exit raised as a character goes back to its pool may arrive
-    // after its life has moved on.
-    const engine::GameObject* obj = &role.gameObject();
-    const auto it = std::find_if(inside.begin(), inside.end(),
-                                 [&](const Inside& entry) { return entry.role.Get() == obj; });
+    const auto it = std::find(inside.begin(), inside.end(), &role.gameObject());
     if (it != inside.end()) {
         inside.erase(it);
         Exit();
@@ -83,8 +77,7 @@ void DoorCtrl::RoleExit(RoleBase& role) {
 
 void DoorCtrl::ForgetGone() {
     for (auto it = inside.begin(); it != inside.end();) {
-        const engine::GameObject* obj = it->role.Get();
-        if (obj && obj->life() == it->life) {
+        if (*it) {
             ++it;
             continue;
         }

@@ -70,18 +70,13 @@ class DoorCtrl : public engine::Component {
     bool IsOpen = false;
 
   private:
-    // A character inside, in the life it entered in. Counting characters, not colliders, keeps a
-    // body that enters twice from holding the door open; one whose life ended without an exit
-    // (recycled inside) is dropped at the next count.
-    struct Inside {
-        engine::Ref<engine::GameObject> role;
-        uint32_t life = 0;
-    };
+    // Counting characters, not colliders, keeps anything else that passes from holding the door
+    // open. A character going back to its pool inside the trigger leaves it as it is deactivated.
     void RoleEnter(RoleBase& role);
     void RoleExit(RoleBase& role);
-    // Drops characters destroyed or recycled since they entered; closes when none is left.
+    // Drops characters destroyed since they entered; closes when none is left.
     void ForgetGone();
     void ExamineNextFrames(int64_t frames);
 
-    std::vector<Inside> inside;
+    std::vector<engine::Ref<engine::GameObject>> inside;
 };
