@@ -7,6 +7,8 @@
 #include <string>
 
 #include "characters/RoleMgr.h"
+#include "core/GameEvent.h"
+#include "core/QEventSystem.h"
 #include "core/ResourceMgr.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Pools.h"
@@ -99,6 +101,21 @@ TEST_F(FurnitureSceneTest, ALevelChangeSwapsTheModelAndReturnsTheOldOneToItsPool
         ResourceMgr::GetInstance().LoadPrefabFromRes<engine::GameObject>("Prefab/Scene/" + Model(type, 2));
     EXPECT_EQ(reused, second) << "the next load of that model reuses the same instance";
     EXPECT_EQ(Record(type).Level(), 3);
+}
+
+// A piece owned while the clinic's area was shut shows when the area opens.
+TEST_F(FurnitureSceneTest, TheClinicsAreaOpeningShowsItsFurniture) {
+    const int32_t type = ThreeModelPiece();
+    ASSERT_GE(type, 0);
+    data().BuyDepartmentDevice(kClinic, type);
+    engine::GameObject& piece = *Record(type).GetDepartmentDevice();
+    ASSERT_FALSE(piece.activeSelf());
+
+    const int32_t area = data().GetDepartmentCell(kClinic)->region();
+    QEventSystem::SendEvent(GameEvent::FinishUnlockRegion, {engine::Value(area + 1)});
+    EXPECT_FALSE(piece.activeSelf()) << "another area";
+    QEventSystem::SendEvent(GameEvent::FinishUnlockRegion, {engine::Value(area)});
+    EXPECT_TRUE(piece.activeSelf());
 }
 
 TEST_F(FurnitureSceneTest, LevelUpHighlightIsReusedAndRemadeAfterAnUpgrade) {
