@@ -6,7 +6,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Scheduler.h"
 #include "hospital/DepartmentMgr.h"
-#include "hospital/DepartmentTransformMono.h"
 #include "hospital/RegionMgr.h"
 
 namespace {
@@ -65,8 +64,7 @@ bool RoleEventBehaviour::IsCanUseEvent() {
 
 engine::GameObject* RoleEventBehaviour::GetUnLockObj() {
     if (IsBlank(unLockObjName) || unLockObj) return unLockObj.Get();
-    const DepartmentTransformMono* root = DepartmentMgr::GetInstance().GetDepartmentByType(departmentType);
-    const engine::GameObject* department = root ? &root->gameObject() : nullptr;
+    const engine::GameObject* department = DepartmentMgr::GetInstance().GetDepartmentByType(departmentType);
     if (!department) {
         engine::log::Error("{} 没找到{}", engine::ToString(departmentType), WhereInScene());
         return nullptr;

@@ -89,4 +89,6 @@ class RoleMgr : public Strake::Common::Singleton<RoleMgr> {
         engine::log::Info("RoleMgr::{} {} {}: no characters yet", what, engine::ToString(departmentType), id);
         return nullptr;
     }
+    // The live character of that id; none until the registry holds characters.
+    RoleBase* GetRole(int32_t) const { return nullptr; }
 };

@@ -141,12 +141,12 @@ void DepartmentMgr::DepartmentBoxUpDate() {
     }
 }
 
-void DepartmentMgr::RegisterDepartmentBehaviour(DepartmentType type, DepartmentBehaviour& behaviour) {
-    departmentBehaviourDic[type] = engine::Ref<DepartmentBehaviour>(behaviour);
+void DepartmentMgr::RegisterDepartmentBehaviour(DepartmentType type, DepartmentBehaviour* behaviour) {
+    if (behaviour) departmentBehaviourDic[type] = engine::Ref<DepartmentBehaviour>(behaviour);
 }
 
-void DepartmentMgr::RegisterDepartmentLockMask(DepartmentType type, DepartmentLock& mask) {
-    departmentLockMaskDictionary[type] = engine::Ref<DepartmentLock>(mask);
+void DepartmentMgr::RegisterDepartmentLockMask(DepartmentType type, DepartmentLock* mask) {
+    if (mask) departmentLockMaskDictionary[type] = engine::Ref<DepartmentLock>(mask);
 }
 
 void DepartmentMgr::AddDepartmentMono(DepartmentTransformMono& mono) {
@@ -159,8 +159,8 @@ void DepartmentMgr::AddDepartmentMono(DepartmentTransformMono& mono) {
     departmentTransformDic[mono.MDepartmentType] = engine::Ref<DepartmentTransformMono>(mono);
 }
 
-void DepartmentMgr::RegisterDepartmentDoor(DepartmentType type, DoorCtrl& door) {
-    departmentDoorDic[type].emplace_back(door);
+void DepartmentMgr::RegisterDepartmentDoor(DepartmentType type, DoorCtrl* door) {
+    if (door) departmentDoorDic[type].emplace_back(door);
 }
 
 void DepartmentMgr::RegisterDepartmentTrash(RoleEventBehaviour& point) {
@@ -177,7 +177,6 @@ void DepartmentMgr::Clear() {
     m_unlockCureDepartmentList.clear();
     m_departStateList.clear();
     // The table rows stay: they are filed once, at creation, and every later row lookup needs them.
-    departmentCureDevices.Clear();
     m_unLockDepartmentCount = -1;
 }
 
@@ -196,8 +195,9 @@ DepartmentLock* DepartmentMgr::GetDepartmentLock(DepartmentType departType) cons
     return Registered(departmentLockMaskDictionary, departType);
 }
 
-DepartmentTransformMono* DepartmentMgr::GetDepartmentByType(DepartmentType type) const {
-    return Registered(departmentTransformDic, type);
+engine::GameObject* DepartmentMgr::GetDepartmentByType(DepartmentType type) const {
+    DepartmentTransformMono* root = Registered(departmentTransformDic, type);
+    return root ? &root->gameObject() : nullptr;
 }
 
 Config::DepartmentConfig::CellPtr DepartmentMgr::GetDepartmentSceneInfoCell(
@@ -240,9 +240,13 @@ void DepartmentMgr::StartUnlockDepartment(DepartmentType departmentType) {
             static_cast<int32_t>(record.UnLockTime - CSUtils::GetSecondTimestamp() - record.SpeedUpTime);
         const auto total = static_cast<int32_t>(record.UnLockTime - record.StartUnLockTime);
         RoleTitleMgr::GetInstance().AddBuildingTimeDepartment(
-            lock->transform(), residue, total, departmentType,
-            [](DepartmentType type) { DepartmentMgr::GetInstance().FinishUnlockDepartment(type); },
-            [](DepartmentType type) { return DepartmentMgr::GetInstance().GetResidueSecond(type); });
+            &lock->transform(), residue, total, departmentType,
+            [](int32_t id) {
+                DepartmentMgr::GetInstance().FinishUnlockDepartment(static_cast<DepartmentType>(id));
+            },
+            [](int32_t id) {
+                return DepartmentMgr::GetInstance().GetResidueSecond(static_cast<DepartmentType>(id));
+            });
     }
     DepartmentUnLock(departmentType, LockStateType::Building);
 }
@@ -280,7 +284,7 @@ void DepartmentMgr::SetDepartmentUnlock(DepartmentType departmentType) {
 void DepartmentMgr::DepartmentUnLock(DepartmentType departmentType, LockStateType departmentLockType) {
     DepartmentLock* lock = GetDepartmentLock(departmentType);
     if (!lock) return;
-    DepartmentTransformMono* root = GetDepartmentByType(departmentType);
+    DepartmentTransformMono* root = Registered(departmentTransformDic, departmentType);
     switch (departmentLockType) {
         case LockStateType::Lock:
             lock->Lock();
@@ -620,7 +624,7 @@ void DepartmentMgr::CreateDepartmentTrash(DepartmentType departmentType) {
     for (const engine::Ref<RoleEventBehaviour>& point : *points) {
         if (!point) continue;
         if (TrashItem* trash = TrashMgr::GetInstance().DropTrash(nullptr, *point))
-            RoleTitleMgr::GetInstance().AddCleanTrashClick(trash->transform());
+            RoleTitleMgr::GetInstance().AddCleanTrashClick(&trash->transform());
     }
 }
 
@@ -635,11 +639,4 @@ void DepartmentMgr::OnDiamondChanged(int32_t, const QEventSystem::Args&) {
 void DepartmentMgr::ScheduleBuyFurnitureTips() {
     engine::Scheduler::Get().NextFrame(
         [] { DepartmentMgr::GetInstance().UpdataAllDepartmentBuyFurnitureTips(); });
-}
-
-std::vector<engine::GameObject*> DepartmentMgr::CreateDepartmentCureDevice(
-    DepartmentType departmentType) const {
-    const engine::Ref<engine::GameObject>* device = departmentCureDevices.Find(departmentType);
-    if (!device || !*device) return {};
-    return {ResourceMgr::GetInstance().Instantiate(**device)};
 }

@@ -8,6 +8,8 @@
 // the department table, of either hospital, under its type.
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/QEventSystem.h"
@@ -52,11 +54,13 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     void DepartmentBoxUpDate();
 
     // Registration by the department components of the scene while it wakes.
-    void RegisterDepartmentBehaviour(DepartmentType type, DepartmentBehaviour& behaviour);
-    void RegisterDepartmentLockMask(DepartmentType type, DepartmentLock& mask);
+    // Each replaces an earlier registrant of the department; none is ignored.
+    void RegisterDepartmentBehaviour(DepartmentType type, DepartmentBehaviour* behaviour);
+    void RegisterDepartmentLockMask(DepartmentType type, DepartmentLock* mask);
     // A second scene root for the same department is refused with an error.
     void AddDepartmentMono(DepartmentTransformMono& mono);
-    void RegisterDepartmentDoor(DepartmentType type, DoorCtrl& door);
+    // Appends; none is ignored.
+    void RegisterDepartmentDoor(DepartmentType type, DoorCtrl* door);
     void RegisterDepartmentTrash(RoleEventBehaviour& point);
     // Empties the scene registries and the caches (the table rows stay).
     void Clear();
@@ -66,7 +70,8 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     // The transform of the click box: where the camera and the tutorial finger point.
     engine::Transform* GetDepartmentTransform(DepartmentType departType) const;
     DepartmentLock* GetDepartmentLock(DepartmentType departType) const;
-    DepartmentTransformMono* GetDepartmentByType(DepartmentType type) const;
+    // The scene root's object (its room model).
+    engine::GameObject* GetDepartmentByType(DepartmentType type) const;
     // The department's table row; none, with the type in the error log, when the table has no row for it.
     Config::DepartmentConfig::CellPtr GetDepartmentSceneInfoCell(DepartmentType departmentType) const;
 
@@ -138,12 +143,6 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     void OnGoldDiamondChange(int32_t key, const QEventSystem::Args& param);
     void OnDiamondChanged(int32_t key, const QEventSystem::Args& param);
 
-    // Shows the department's furniture in the scene.
-    void UpdateDepartmentDevice(DepartmentType) {}
-    // Pooled copies of the department's treatment devices, the caller's to give back: a copy of the
-    // device object the department's scene holds; none without one.
-    std::vector<engine::GameObject*> CreateDepartmentCureDevice(DepartmentType departmentType) const;
-
     engine::Dictionary<DepartmentType, engine::Ref<DepartmentTransformMono>> departmentTransformDic;
     engine::Dictionary<DepartmentType, engine::Ref<DepartmentBehaviour>> departmentBehaviourDic;
     engine::Dictionary<DepartmentType, engine::Ref<DepartmentLock>> departmentLockMaskDictionary;
@@ -154,8 +153,33 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     std::vector<DepartmentType> m_unlockCureDepartmentList;
     std::vector<DepartmentType> m_departStateList;
     int32_t m_unLockDepartmentCount = -1;
-    // The treatment device object each department's scene holds, for the preview copies.
-    engine::Dictionary<DepartmentType, engine::Ref<engine::GameObject>> departmentCureDevices;
+
+    // ---- furniture in the scene and the scene roots' forwarders (DepartmentFurniture.cpp) ----
+    static constexpr const char* kBuyFurnitureMaterial = "Material/BuyFurniture";
+    static constexpr const char* kFurnitureLevelupMaterial = "Material/FurnitureLevelup";
+    // Shows the owned furniture of an open department at its level and hides the rest.
+    void UpdateDepartmentDevice(DepartmentType departmentType);
+    void DepartmentBuyDevice(DepartmentType departmentType, int32_t type);
+    bool IsHaveDepartmentFurniture(DepartmentType departmentType, int32_t furnitureType) const;
+    engine::Transform* GetFurnitureTransform(DepartmentType departmentType, int32_t type) const;
+    // The highlights the furniture page puts on the selected piece: where a piece not yet owned
+    // will stand, and over an owned piece.
+    void ShowBuyFurnitureFlash(DepartmentType departmentType, int32_t furnitureType);
+    void ShowFurnitureLevelUpFlash(DepartmentType departmentType, int32_t id);
+    void HideBuyFurnitureFlash(DepartmentType departmentType);
+    void HideFurnitureLevelUpFlash(DepartmentType departmentType);
+    void HideAllFlash(DepartmentType departmentType);
+    // A blinking copy of the piece in the material of the path; none for a piece without a mesh.
+    engine::GameObject* CopyFurniture(engine::GameObject& furnitureObj, const std::string& pathMaterial);
+    engine::GameObject* GetDepartmentCureDevice(DepartmentType departmentType, int32_t cureDeviceIndex) const;
+    // Pooled copies of the department's treatment devices for the pages' previews, the caller's to
+    // give back: the scene root's first device, else the pieces the row's device list names by type.
+    std::vector<engine::GameObject*> CreateDepartmentCureDevice(DepartmentType departmentType) const;
+    bool IsCureFinishChangePatientModel(DepartmentType departmentType) const;
+    void UpdataDepartmentBuyFurnitureTip(DepartmentType) {}
+    void DepartmentPlayCureAni(DepartmentType departmentType, float speed, std::function<void()> action,
+                               int32_t cureDeviceIndex);
+    void DepartmentStopCureAni(DepartmentType departmentType, int32_t cureDeviceIndex);
 
   private:
     void RecountUnlockedCureDepartments();

@@ -1,6 +1,5 @@
 #pragma once
-// The page data of the construction speed-up page: an area (its number) or a department (its
-// DepartmentType value).
+// The page data of the build speed-up page: which department (by type value) or area is built.
 
 #include <cstdint>
 

@@ -48,9 +48,15 @@ TEST_F(DepartmentMgrStartTest, ABuildThatEndedWhileClosedStartsOpenListedAndStaf
     GameObject& open = GameObject::Create("Scene02_fj03", &room.transform());
     GameObject::Create("Scene02_fj03_lock", &room.transform());
     DepartmentMgr& departments = DepartmentMgr::GetInstance();
-    auto& lock = GameObject::Create("Lock").AddComponent<DepartmentLock>();
-    departments.RegisterDepartmentLockMask(pharmacy, lock);
-    departments.RegisterDepartmentBehaviour(pharmacy, room.AddComponent<DepartmentBehaviour>());
+    GameObject& marker = GameObject::Create("Lock");
+    GameObject& box = GameObject::Create("Box");
+    marker.SetActive(false);
+    box.SetActive(false);
+    auto& lock = marker.AddComponent<DepartmentLock>();
+    lock._departmentType = pharmacy;
+    box.AddComponent<DepartmentBehaviour>()._departmentType = pharmacy;
+    marker.SetActive(true);  // the marker and the click box file themselves as they wake
+    box.SetActive(true);
     Listen({GameEvent::UnlockDepartment, GameEvent::FinishUnlockDepartment, GameEvent::RecruitRole});
 
     ExpectError("未找到");  // the small scene holds no furniture: each piece is reported missing

@@ -45,6 +45,17 @@ class DepartmentMgrTest : public HospitalRecordTest {
         DoorCtrl* door;
         DepartmentLock* lock;
     };
+    // A component of `type` that files itself with the manager when it wakes, as in the scene.
+    template <class C>
+    static C& Placed(const std::string& name, engine::Transform* parent, DepartmentType type,
+                     DepartmentType C::*field) {
+        GameObject& obj = GameObject::Create(name, parent);
+        obj.SetActive(false);
+        C& c = obj.AddComponent<C>();
+        c.*field = type;
+        obj.SetActive(true);
+        return c;
+    }
     Room PlaceRoom(DepartmentType type) {
         const std::string name = departments().GetDepartmentSceneInfoCell(type)->ObjName();
         GameObject& obj = GameObject::Create(name);
@@ -55,12 +66,9 @@ class DepartmentMgrTest : public HospitalRecordTest {
         room.root = &obj.AddComponent<DepartmentTransformMono>();
         room.root->MDepartmentType = type;
         room.root->Init();
-        room.door = &GameObject::Create("Door", &obj.transform()).AddComponent<DoorCtrl>();
-        departments().RegisterDepartmentDoor(type, *room.door);
-        room.lock = &GameObject::Create("Lock").AddComponent<DepartmentLock>();
-        departments().RegisterDepartmentLockMask(type, *room.lock);
-        departments().RegisterDepartmentBehaviour(
-            type, GameObject::Create("Box").AddComponent<DepartmentBehaviour>());
+        room.door = &Placed(name + "Door", &obj.transform(), type, &DoorCtrl::departmentType);
+        room.lock = &Placed(name + "Lock", nullptr, type, &DepartmentLock::_departmentType);
+        Placed(name + "Box", nullptr, type, &DepartmentBehaviour::_departmentType);
         return room;
     }
 

@@ -5,6 +5,8 @@
 // are open; taps land on rooms and ground.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <array>
 #include <map>
 #include <set>
@@ -89,6 +91,10 @@ class SceneCheck : public testing_support::EngineTest {
             if (root["name"] == "scene1") scene1 = root;
         ASSERT_FALSE(scene1.is_null());
         scene1.erase("components");
+        auto& children = scene1["children"];
+        children.erase(std::remove_if(children.begin(), children.end(),
+                                      [](const engine::Json& child) { return child["name"] == "MainScene"; }),
+                       children.end());
         auto t = engine::Template::Parse(scene1, "Scenes/test03", "test03/scene1");
         ASSERT_EQ(t->errors(), 0);
         scene_ = &assets.Instantiate(*t);

@@ -215,7 +215,7 @@ TEST_F(MainSceneClickTest, EquipmentTutorialStepZeroGlidesToTheToolRoomInsteadOf
     engine::GameObject& toolRoom = engine::GameObject::Create("ToolRoom");
     DepartmentBehaviour& toolRoomBox = toolRoom.AddComponent<DepartmentBehaviour>();
     toolRoomBox._departmentType = DepartmentType::ToolRoom;
-    DepartmentMgr::GetInstance().RegisterDepartmentBehaviour(DepartmentType::ToolRoom, toolRoomBox);
+    DepartmentMgr::GetInstance().RegisterDepartmentBehaviour(DepartmentType::ToolRoom, &toolRoomBox);
     engine::GameObject& clinic = Object("Clinic4", {"department"});
 
     guide().currentGuideType = GuideType::FixEquipment;

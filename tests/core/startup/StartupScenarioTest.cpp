@@ -19,6 +19,7 @@
 #include "data/FurnitureDataMgr.h"
 #include "data/StaffConfigDataMgr.h"
 #include "engine/platform/Platform.h"
+#include "hospital/DepartmentLock.h"
 #include "hospital/DepartmentMgr.h"
 #include "ui/UIManager.h"
 
@@ -57,7 +58,12 @@ TEST_F(StartupScenarioTest, BootsIntoTheHospitalPlaysAMinuteAndSavesOnQuit) {
 
     engine::GameObject* scene1 = GameMgr::SceneObj();
     ASSERT_NE(scene1, nullptr);
-    EXPECT_NE(scene1->GetComponent<MainScene>(), nullptr);
+    EXPECT_NE(scene1->GetComponentInChildren<MainScene>(), nullptr);
+    // The controller wakes after the rooms, whose markers and click boxes the start order walks.
+    const DepartmentLock* reception =
+        DepartmentMgr::GetInstance().GetDepartmentLock(DepartmentType::Reception);
+    ASSERT_NE(reception, nullptr);
+    EXPECT_NE(reception->DepartmentLockType(), LockStateType::NULL_) << "the start order set the marker";
     EXPECT_TRUE(DepartmentMgr::HasInstance() && FurnitureDataMgr::HasInstance() &&
                 StaffConfigDataMgr::HasInstance())
         << "the start order built the department manager and both indexes";
