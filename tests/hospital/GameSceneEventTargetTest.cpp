@@ -379,6 +379,11 @@ TEST_F(ScenePointsTest, TheHospitalSceneIsFiledWhole) {
         if (r["name"] == "scene1") scene1 = r;
     ASSERT_FALSE(scene1.is_null());
     scene1["components"] = engine::Json::array({{{"type", "GameSceneEventTarget"}}});
+    // Without the controller, whose start-up is not what is checked here.
+    auto& children = scene1["children"];
+    children.erase(std::remove_if(children.begin(), children.end(),
+                                  [](const engine::Json& child) { return child["name"] == "MainScene"; }),
+                   children.end());
     auto t = engine::Template::Parse(scene1, "Scenes/test03", "test03/scene1");
     ASSERT_EQ(t->errors(), 0);
     GameObject& scene = assets.Instantiate(*t);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/MainCameraCtrl.h"
+#include "core/PlayerMgr.h"
 #include "data/RegionConfig.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
@@ -20,6 +21,7 @@
 #include "engine/render/sdl/SceneStyle.h"
 #include "engine/render/sdl/SdlApp.h"
 #include "engine/scene/Scene.h"
+#include "hospital/DepartmentMgr.h"
 #include "render_sdl/RenderFixture.h"
 
 namespace {
@@ -99,7 +101,13 @@ class HospitalViewTest : public render_test::RenderTest {
             for (const std::string* name : {&row->lockName(), &row->buildName(), &row->canUnLockName()})
                 if (GameObject* go = name->empty() ? nullptr : Find(*name)) go->SetActive(false);
             if (GameObject* open = Find(row->name())) open->SetActive(true);
+            if (row->hospital() == PlayerMgr::GetInstance().CurrentHospitalID()) {
+                auto& areas = PlayerMgr::GetInstance().CurrentHospitalData().RegionDataDic;
+                if (!areas) areas.emplace();
+                (*areas)[row->region()].IsUnLock = true;
+            }
         }
+        DepartmentMgr::GetInstance().DepartmentBoxUpDate();  // the rooms' click boxes follow their areas
     }
 
     std::vector<GameObject*> OpenAreas() {
