@@ -4,8 +4,15 @@
 
 #include "core/Singleton.h"
 
+class RoleBase;
+
 class RoleTitleMgr : public Strake::Common::Singleton<RoleTitleMgr> {
   public:
     void Init() override {}
     void Clear() {}
+
+    // neutral until built
+    void RemoveTalkEvent(RoleBase*) {}
+    void RemoveMoodEvent(RoleBase*) {}
+    void AddSpyHpBar(RoleBase*) {}
 };

@@ -97,4 +97,9 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
 
   private:
     engine::Dictionary<DepartmentType, Config::DepartmentConfig::CellPtr> departmentSceneInfoCells;
+
+  public:
+    // neutral until built
+    // A new list of the open treatment clinics in table order.
+    std::vector<DepartmentType> GetAllUnlockedDepartmentTypes() { return GetUnlockedCureDepartmentList(); }
 };

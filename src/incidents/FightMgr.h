@@ -15,4 +15,7 @@ class FightMgr : public Strake::Common::Singleton<FightMgr> {
     void Init() override {}
     // Both fighters of every running fight, each character once.
     std::vector<engine::Ref<engine::Transform>> Fighters() const { return {}; }
+
+    // neutral until built
+    void Clear() {}
 };
