@@ -3,6 +3,7 @@
 // area of the first hospital open), a scene whose point registry holds the points a test adds,
 // and plain characters filed as patients present. Needs the player record loaded.
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -22,8 +23,8 @@ namespace testing_support {
 
 class HospitalWorld {
   public:
-    // Opens the clinics (and no other department); the registry's capacity becomes the sum of
-    // their patient limits.
+    // Opens the treatment clinics given and closes the others; the registry's capacity becomes
+    // the sum of their patient limits.
     static void OpenClinics(std::initializer_list<DepartmentType> clinics) {
         HospitalData& hospital = PlayerMgr::GetInstance().HospitalAllData();
         if (!hospital.RegionDataDic) hospital.RegionDataDic.emplace();
@@ -31,8 +32,9 @@ class HospitalWorld {
             (*hospital.RegionDataDic)[area].IsUnLock = true;
         DepartmentMgr::GetInstance();
         DepartmentDataMgr::GetInstance().InitDepartmentData();
-        for (const DepartmentType clinic : clinics)
-            hospital.DepartmentDataDic->Find(clinic)->UnLock = true;
+        for (auto& [type, record] : *hospital.DepartmentDataDic)
+            if (static_cast<int32_t>(type) >= 1 && static_cast<int32_t>(type) < 20)
+                record.UnLock = std::find(clinics.begin(), clinics.end(), type) != clinics.end();
         DepartmentMgr::GetInstance().m_unLockDepartmentCount = -1;
     }
 
