@@ -69,6 +69,12 @@ TEST_F(RoleMgrTest, StaffAreFiledUnderTheirDepartmentKindAndPostWithIdsFromZero)
               nullptr);
     EXPECT_EQ(roles().GetDepartmentTypeDoctor(DepartmentType::Poor), doctor);
     EXPECT_EQ(roles().GetRoleCount(), 3);
+
+    nurse->Recycle();
+    EXPECT_EQ(roles().GetDepartmentTypeNurse(DepartmentType::Poor, 0), nullptr) << "no longer called to work";
+    EXPECT_EQ(roles().GetRoleBase(DepartmentType::Poor, RoleType::Nurse, nurse->Type()), nullptr);
+    EXPECT_EQ(roles().GetDepartmentTypeDoctor(DepartmentType::Poor), doctor);
+    EXPECT_EQ(roles().GetRoleCount(), 2);
 }
 
 TEST_F(RoleMgrTest, StaffWithoutTheirPointOrOfNoStaffKindAreNotMade) {
