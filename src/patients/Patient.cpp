@@ -1,5 +1,7 @@
 #include "patients/Patient.h"
 
+#include "patients/PatientAI.h"
+
 void PatientData::Init(int32_t configID, RoleBase* role) {
     RoleData::Init(configID, role);
     roleType = ::RoleType::Patient;
@@ -23,6 +25,10 @@ void Patient::RegisterComponent() {
         patientData = engine::Ref<::PatientData>(found ? found : &gameObject().AddComponent<::PatientData>());
     }
     if (!roleData) roleData = engine::Ref<::RoleData>(patientData.Get());
+    if (!roleAi) {
+        PatientAI* found = gameObject().GetComponent<PatientAI>();
+        roleAi = engine::Ref<RoleAI>(found ? found : &gameObject().AddComponent<PatientAI>());
+    }
     RoleBase::RegisterComponent();
 }
 

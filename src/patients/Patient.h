@@ -1,6 +1,6 @@
 #pragma once
-// The patient character. The registry creates it at an arrival point with its car state; its
-// states, route and cure come with the patients' own behaviour, so until then its brain idles.
+// The patient character, with its own data and brain. The registry creates it at an arrival
+// point with its car state; its states, route and cure come with the patients' own behaviour.
 
 #include <cstdint>
 

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "incidents/AwardCar.h"
+#include "patients/PatientAI.h"
 #include "patients/PatientBirthCtrl.h"
 #include "staff/Ambulance.h"
 #include "staff/Stretcher.h"
@@ -119,6 +120,8 @@ TEST_F(ArrivalTest, AnArrivalIsRegisteredAnnouncedAndMarkedFirstOfItsClinic) {
     EXPECT_EQ(roles().GetRole(nextId), first);
     EXPECT_EQ(roles().PatientCount(), 1);
     EXPECT_EQ(first->RoleType(), RoleType::Patient);
+    EXPECT_NE(dynamic_cast<PatientAI*>(first->GetRoleAI()), nullptr)
+        << "a patient thinks with a patient's brain";
     EXPECT_EQ(first->transform().parent(), &roles().GetRoleParent().transform());
     EXPECT_TRUE(first->PatientData()->IsFirstGuideRole()) << "no patient was ever created for Poor";
     EXPECT_EQ(events, (std::vector<std::string>{"CreatePatient [Poor, " +
