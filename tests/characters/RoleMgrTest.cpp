@@ -77,6 +77,28 @@ TEST_F(RoleMgrTest, StaffAreFiledUnderTheirDepartmentKindAndPostWithIdsFromZero)
     EXPECT_EQ(roles().GetRoleCount(), 2);
 }
 
+TEST_F(RoleMgrTest, TheListedStaffMemberOfAPostIsTheLastOfThatPostElseTheFirst) {
+    world.Add(Kind::NurseIdle, DepartmentType::Reception, {1, 0, 0}, 1);
+    world.Add(Kind::NurseIdle, DepartmentType::Reception, {2, 0, 0}, 2);
+    world.Fill();
+    StaffConfigDataMgr& staff = StaffConfigDataMgr::GetInstance();
+    const int32_t first = staff.GetStaffID(DepartmentType::Reception, RoleType::Reception, 1, 1);
+    const int32_t second = staff.GetStaffID(DepartmentType::Reception, RoleType::Reception, 1, 2);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, 0);
+    Nurse* one = roles().CreateNurse(DepartmentType::Reception, first);
+    Nurse* two = roles().CreateNurse(DepartmentType::Reception, second);
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(two->Type(), 2);
+    EXPECT_EQ(two->transform().position(), engine::Vector3(2, 0, 0)) << "at the post of its own index";
+    EXPECT_EQ(roles().GetDepartmentTypeNurse(DepartmentType::Reception, 2), two);
+    EXPECT_EQ(roles().GetDepartmentTypeNurse(DepartmentType::Reception, 1), one);
+    EXPECT_EQ(roles().GetDepartmentTypeNurse(DepartmentType::Reception, 0), one);
+    EXPECT_EQ(roles().GetDepartmentTypeNurse(DepartmentType::Reception, 7), one) << "no one at that post";
+    EXPECT_EQ(roles().GetRoleBase(DepartmentType::Reception, RoleType::Reception, 2), two);
+}
+
 TEST_F(RoleMgrTest, StaffWithoutTheirPointOrOfNoStaffKindAreNotMade) {
     Scene();
     const int32_t nextId = roles().roleID;
