@@ -8,9 +8,13 @@
 #include "characters/RoleData.h"
 #include "data/PatientConfig.h"
 #include "data/StaffConfigDataMgr.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "hospital/DepartmentDataMgr.h"
+#include "incidents/Death.h"
+#include "incidents/Ghost.h"
 #include "incidents/Police.h"
+#include "incidents/Spy.h"
 #include "staff/Cleaner.h"
 #include "staff/Doctor.h"
 #include "staff/Nurse.h"
@@ -142,6 +146,43 @@ TEST_F(RoleMgrTest, RecyclingAPatientLowersTheCountAnnouncesItAndEndsEveryLookup
     EXPECT_EQ(next->GetID(), policeId + 1);
     EXPECT_EQ(roles().GetRole(next->GetID()), next);
     EXPECT_EQ(roles().PatientCount(), 1);
+}
+
+TEST_F(RoleMgrTest, VisitorsStandUnderNoDepartmentAndAreAnnounced) {
+    RoleEventBehaviour& appear = world.Add(Kind::DeathAppear, DepartmentType::Unkown, {6, 0, 6});
+    appear.region = 3;
+    Scene();
+    Ghost* ghost = roles().CreateGhost({7, 0, 7});
+    Spy* spy = roles().CreateSpy();
+    Death* death = roles().CreateDeath();
+    ASSERT_NE(ghost, nullptr);
+    ASSERT_NE(spy, nullptr);
+    ASSERT_NE(death, nullptr);
+    EXPECT_EQ(ghost->transform().position(), engine::Vector3(7, 0, 7));
+    EXPECT_EQ(death->RegionID(), 3) << "the area of the point it appears at";
+    EXPECT_EQ(death->transform().position(), appear.Pos());
+    EXPECT_EQ(spy->transform().position(), engine::Vector3(10, 0, 0)) << "at the foot arrival point";
+    EXPECT_EQ(roles().GetSpyCount(), 1);
+    EXPECT_EQ(roles().GetDeathCount(), 1);
+    EXPECT_EQ(roles().GetFirstRoleByType(RoleType::Ghost), ghost);
+    EXPECT_EQ(roles().PatientCount(), 0);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_TRUE(events[0].starts_with("CreateGhost [")) << events[0];
+    EXPECT_TRUE(events[1].starts_with("CreateSpy [")) << events[1];
+    EXPECT_TRUE(events[2].starts_with("CreateDeath [")) << events[2];
+    spy->Recycle();
+    EXPECT_EQ(roles().GetSpyCount(), 0);
+}
+
+TEST_F(RoleMgrTest, TheCharacterContainerIsMadeAgainForANewScene) {
+    engine::GameObject& first = roles().GetRoleParent();
+    EXPECT_EQ(first.name(), "RoleParent");
+    EXPECT_EQ(first.layer(), engine::LayerMask::NameToLayer("Role"));
+    EXPECT_EQ(&roles().GetRoleParent(), &first);
+    engine::DestroyImmediate(&first);
+    engine::GameObject& second = roles().GetRoleParent();
+    EXPECT_EQ(second.name(), "RoleParent");
+    EXPECT_EQ(&roles().GetRoleParent(), &second);
 }
 
 TEST_F(RoleMgrTest, ACopyTakesOverTheCuredPatientsPlaceInTheCount) {
