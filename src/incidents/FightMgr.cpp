@@ -21,6 +21,7 @@ bool FightCtrl::IsFighter(const RoleBase* role) const {
 }
 
 void FightCtrl::Fighting() {
+    staged = true;
     for (RoleBase* fighter : {First(), Second()})
         if (fighter && fighter->GetRoleData()) fighter->GetRoleData()->FightRole(nullptr);
     const int32_t id = fightID;
@@ -99,6 +100,23 @@ void FightMgr::RemovePrisoner(const RoleBase* role) {
 void FightMgr::FinishFight(int32_t fightID, RoleBase* prisoner) {
     fights.erase(fightID);
     if (prisoner && !IsPrisoner(prisoner)) prisoners.emplace_back(prisoner);
+}
+
+void FightMgr::QuitFight(const RoleBase* role) {
+    const auto found = std::find_if(fights.begin(), fights.end(), [role](const auto& entry) {
+        return !entry.second.IsStaged() && entry.second.IsFighter(role);
+    });
+    if (found == fights.end()) return;
+    const int32_t id = found->first;
+    const FightCtrl fight = found->second;
+    fights.erase(found);
+    for (RoleBase* fighter : {fight.First(), fight.Second()}) {
+        Remove(readyList, fighter);
+        if (fighter && fighter->GetRoleData()) fighter->GetRoleData()->FightRole(nullptr);
+    }
+    QEventSystem::SendEvent(GameEvent::FightFinish, {engine::Value(id)});
+    QEventSystem::SendEvent(GameEvent::FightResult, {engine::Value(static_cast<RoleBase*>(nullptr)),
+                                                     engine::Value(static_cast<RoleBase*>(nullptr))});
 }
 
 std::vector<engine::Ref<engine::Transform>> FightMgr::Fighters() const {

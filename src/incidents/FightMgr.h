@@ -28,9 +28,12 @@ class FightCtrl {
     RoleBase* Second() const { return second.Get(); }
     bool IsFighter(const RoleBase* role) const;
     void Fighting();
+    // Staging has begun: from then on the fight ends by its own timers.
+    bool IsStaged() const { return staged; }
 
   private:
     int32_t fightID;
+    bool staged = false;
     engine::Ref<RoleBase> first;
     engine::Ref<RoleBase> second;
 };
@@ -53,6 +56,9 @@ class FightMgr : public Strake::Common::Singleton<FightMgr> {
 
     // The fight's end: it stops running, and a first fighter named by the result is held.
     void FinishFight(int32_t fightID, RoleBase* prisoner);
+    // A paired fighter that gives up before the fight is staged calls it off: both are released
+    // and the end is told with a result that names nobody, so the other goes back to thinking.
+    void QuitFight(const RoleBase* role);
 
   private:
     // A listed patient in the life it was listed in: a pooled patient's next life is neither a
