@@ -156,7 +156,7 @@ void Role_MovingFightState::EnterMovingFight() {
     iDisposableFind = tool.Every(0.4, [this] {
         RoleBase* self = Self();
         RoleBase* opponent = Opponent();
-        if (!IsCanFight()) {
+        if (!IsCanFight() || !FightMgr::GetInstance().IsFighting(self)) {
             CallOff();
             return;
         }

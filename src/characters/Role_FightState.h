@@ -51,8 +51,8 @@ class Role_FightSubState : public StateBase {
     RoleBase* Self() const { return tool.Role(); }
     RoleBase* Opponent() const;
     bool IsCanFight() const;
-    // Paired, but the opponent is gone (the fight was called off before it was staged): the
-    // patient stops fighting and thinks again.
+    // Paired, but the fight was called off before it was staged (the opponent left or went back
+    // to its pool): the patient stops fighting and thinks again.
     void CallOff();
 
     RoleStateTool tool;

@@ -10,7 +10,12 @@
 #include "engine/scene/Time.h"
 #include "engine/time/Scheduler.h"
 
-FightCtrl::FightCtrl(int32_t id, RoleBase* a, RoleBase* b) : fightID(id), first(a), second(b) {
+FightCtrl::FightCtrl(int32_t id, RoleBase* a, RoleBase* b)
+    : fightID(id),
+      first(a),
+      second(b),
+      firstLife(engine::ObjectLife::Of(a)),
+      secondLife(engine::ObjectLife::Of(b)) {
     if (a && a->GetRoleData()) a->GetRoleData()->FightRole(b);
     if (b && b->GetRoleData()) b->GetRoleData()->FightRole(a);
 }
@@ -47,7 +52,8 @@ void FightMgr::Remove(List& list, const RoleBase* role) {
     });
 }
 
-bool FightMgr::IsCanFight() const {
+bool FightMgr::IsCanFight() {
+    CallOffGoneFights();
     const bool prisonerWaits =
         std::any_of(prisoners.begin(), prisoners.end(), [](const Entry& e) { return e.Get() != nullptr; });
     if (!fights.empty() || prisonerWaits) return false;
@@ -55,6 +61,7 @@ bool FightMgr::IsCanFight() const {
 }
 
 void FightMgr::AddFightList(RoleBase* role) {
+    CallOffGoneFights();
     if (!role || Listed(fightList, role)) return;
     Remove(fightList, nullptr);
     fightList.emplace_back(role);
@@ -72,6 +79,7 @@ void FightMgr::RemoveFightList(const RoleBase* role) {
 }
 
 void FightMgr::ReadyFight(RoleBase* role) {
+    CallOffGoneFights();
     if (!role || Listed(readyList, role)) return;
     Remove(readyList, nullptr);
     readyList.emplace_back(role);
@@ -106,7 +114,24 @@ void FightMgr::QuitFight(const RoleBase* role) {
     const auto found = std::find_if(fights.begin(), fights.end(), [role](const auto& entry) {
         return !entry.second.IsStaged() && entry.second.IsFighter(role);
     });
-    if (found == fights.end()) return;
+    if (found != fights.end()) CallOff(found);
+}
+
+bool FightMgr::IsFighting(const RoleBase* role) const {
+    return std::any_of(fights.begin(), fights.end(), [role](const auto& entry) {
+        return !entry.second.IsGone() && entry.second.IsFighter(role);
+    });
+}
+
+void FightMgr::CallOffGoneFights() {
+    // Searched afresh after each: what hears the end may change the fights on record.
+    const auto gone = [](const auto& entry) { return !entry.second.IsStaged() && entry.second.IsGone(); };
+    for (auto found = std::find_if(fights.begin(), fights.end(), gone); found != fights.end();
+         found = std::find_if(fights.begin(), fights.end(), gone))
+        CallOff(found);
+}
+
+void FightMgr::CallOff(Fights::iterator found) {
     const int32_t id = found->first;
     const FightCtrl fight = found->second;
     fights.erase(found);
