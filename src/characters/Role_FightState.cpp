@@ -114,8 +114,10 @@ void Role_FindRoleFightState::Enter() {
     if (!IsFightState()) return;
     if (IsCanFight())
         ChangeState<Role_MovingFightState>();
-    else
+    else if (FightMgr::GetInstance().IsInFightList(Self()))
         ChangeState<Role_FightStrollState>();
+    else
+        CallOff();  // paired at sign-up, and the opponent left before this patient took it in
 }
 
 void Role_FightStrollState::Enter() {

@@ -52,6 +52,7 @@ class FightMgr : public Strake::Common::Singleton<FightMgr> {
     void AddFightList(RoleBase* role);
     // A patient that stops waiting for an opponent.
     void RemoveFightList(const RoleBase* role);
+    bool IsInFightList(const RoleBase* role) const { return Listed(fightList, role); }
     void ReadyFight(RoleBase* role);
     bool IsPrisoner(const RoleBase* role) const;
     void RemovePrisoner(const RoleBase* role);

@@ -141,18 +141,21 @@ namespace {
 TEST_F(FightStatesTest, APairedFighterThatLeavesCallsTheFightOffAndFightingReopens) {
     struct Case {
         const char* what;
-        bool stayerReady;  // the one who stays already waits at the fight
+        bool leavesAtOnce;  // in the very frame it was paired, before the stayer took it in
+        bool stayerReady;   // the one who stays already waits at the fight
     };
     int32_t id = 1;
-    for (const Case c : {Case{"both still walking up", false}, Case{"the stayer is ready", true}}) {
+    for (const Case c :
+         {Case{"in the frame of the pairing", true, false}, Case{"both still walking up", false, false},
+          Case{"the stayer is ready", false, true}}) {
         RoleBase& stayer = Character(id++, {-9, 0, 0});
         RoleBase& leaver = Character(id++, {9, 0, 0});
         for (RoleBase* role : {&stayer, &leaver})
             role->GetNavMeshAgent()->SetSpeed(0);
-        Change<Role_FightState>(stayer);
-        StepFrames(3);
         Change<Role_FightState>(leaver);
         StepFrames(3);
+        Change<Role_FightState>(stayer);
+        StepFrames(c.leavesAtOnce ? 1 : 3);
         ASSERT_EQ(stayer.GetRoleData()->FightRole(), &leaver) << c.what;
         if (c.stayerReady) {
             Fight(stayer).ChangeState<Role_FightingState>();
