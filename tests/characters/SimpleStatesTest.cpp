@@ -239,13 +239,16 @@ TEST_F(SimpleStatesTest, ACharacterPooledWhilePairedIsNobodysPartnerInItsNextLif
         const char* state;
         std::function<void(RoleBase&)> enter;
         std::function<RoleBase*(RoleBase&)> partnerOf;
-        float apart;  // close enough to chat; too far to fight
+        float apart;                       // close enough to chat; too far to fight
+        bool partnerWaitsAtFight = false;  // ready, it hears of it at the next sign-up
     };
+    const auto fight = [](RoleBase& r) { Change<Role_FightState>(r); };
+    const auto opponent = [](RoleBase& r) { return r.GetRoleData()->FightRole(); };
     const Case cases[] = {
         {"chat", [](RoleBase& r) { Change<Role_ChatState>(r); },
          [](RoleBase& r) { return r.GetRoleData()->ChatRole(); }, 1},
-        {"fight", [](RoleBase& r) { Change<Role_FightState>(r); },
-         [](RoleBase& r) { return r.GetRoleData()->FightRole(); }, 5},
+        {"fight, walking up", fight, opponent, 5},
+        {"fight, waiting at the fight", fight, opponent, 5, true},
     };
     int32_t id = 1;
     for (const Case& c : cases) {
@@ -259,9 +262,19 @@ TEST_F(SimpleStatesTest, ACharacterPooledWhilePairedIsNobodysPartnerInItsNextLif
         c.enter(partner);
         StepSeconds(1);
         ASSERT_EQ(c.partnerOf(partner), &pooled) << c.state;
+        if (c.partnerWaitsAtFight) {
+            State<Role_FightState>(partner).RootFightState().ChangeState<Role_FightingState>();
+            StepFrames(1);
+        }
 
         pooled.Init(pooled.GetID(), 1000 + pooled.GetID());
         StepFrames(1);
+        if (c.partnerWaitsAtFight) {
+            RoleBase& next = Character(id++, {0, 0, 4});
+            Change<Role_FightState>(next);
+            StepFrames(1);
+            Change<SharedStates_ThinkState>(next);
+        }
         EXPECT_EQ(c.partnerOf(pooled), nullptr) << c.state << ": the new life took the last one's partner";
         EXPECT_TRUE(StepUntil([&] { return Thinking(partner); }, 8)) << c.state << ": the partner waits";
         EXPECT_TRUE(FightMgr::GetInstance().IsCanFight()) << c.state << ": fighting stays closed";
