@@ -35,6 +35,8 @@
 #include "progression/UnLockSpeedData.h"
 #include "services/ThirdPartFB.h"
 #include "services/ThirdPartTAEventTool.h"
+#include "staff/Doctor.h"
+#include "staff/Nurse.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/PageOpener.h"
 #include "ui/UIManager.h"

@@ -3,6 +3,7 @@
 // come with the hospital structure; until then the scene places none.
 
 #include <cstdint>
+#include "engine/base/Math.h"
 
 #include "characters/RoleEventBehaviour.h"
 #include "core/Singleton.h"
@@ -32,6 +33,10 @@ class RegionMgr : public Strake::Common::Singleton<RegionMgr> {
     // The area's shared scene object; none while the scene places no areas.
     engine::GameObject* GetRegionPublicObj(int32_t) const { return nullptr; }
     void Clear() { regionObjs.Clear(); }
+
+    // neutral until built
+    // The area that contains a ground position; 1 outside every area's marker.
+    int32_t PosInRegion(const engine::Vector3&) const { return 1; }
 
   private:
     mutable engine::Dictionary<int32_t, engine::Ref<engine::GameObject>> regionObjs;

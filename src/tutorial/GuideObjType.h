@@ -1,5 +1,5 @@
 #pragma once
-// The kind of a tutorial step's target.
+// The kind of a tutorial step's target: none (a talk step), a page's widget, or a scene object.
 
 #include <cstdint>
 
@@ -16,16 +16,4 @@ enum class GuideObjType : int32_t {
     Stretcher = 6,
 };
 
-inline const engine::EnumTable<GuideObjType>& EnumNames(GuideObjType) {
-    using enum GuideObjType;
-    static const engine::EnumTable<GuideObjType> table{"GuideObjType",
-                                                       {{None, "None"},
-                                                        {UIWidget, "UIWidget"},
-                                                        {Department, "Department"},
-                                                        {HospitalArea, "HospitalArea"},
-                                                        {Patient, "Patient"},
-                                                        {Trash, "Trash"},
-                                                        {Ghost, "Ghost"},
-                                                        {Stretcher, "Stretcher"}}};
-    return table;
-}
+const engine::EnumTable<GuideObjType>& EnumNames(GuideObjType);

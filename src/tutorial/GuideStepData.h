@@ -6,8 +6,8 @@
 #include "tutorial/GuideObjType.h"
 
 struct GuideStepData {
+    // What the step points at: a department or an area lets that tap through.
+    GuideObjType objType = GuideObjType::None;
     // The page the step works on; empty for a step in the scene.
     std::string uiName;
-    // What the step points at; a scene tap goes through only to a target of this kind.
-    GuideObjType objType = GuideObjType::None;
 };

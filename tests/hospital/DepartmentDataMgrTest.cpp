@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "characters/RoleEventBehaviour.h"
+#include "characters/RoleMgr.h"
 #include "core/CSUtils.h"
 #include "core/PlayerDataJson.h"
 #include "data/DepartmentConfig.h"
@@ -219,12 +220,7 @@ TEST_F(DepartmentDataMgrTest, AFrogDeviceDoctorNeedsItsSeatInTheScene) {
     record(frog).UnLock = true;
     record(frog).UnlockCureDeviceIndex.emplace().Add(1);
     record(frog).UnlockCureDeviceIndex->Add(2);
-    auto doctorsAsked = [] {
-        int n = 0;
-        for (const engine::log::Line& line : engine::log::Captured())
-            n += line.text.starts_with("RoleMgr::CreateCureDoctor Frog");
-        return n;
-    };
+    auto doctorsAsked = [] { return RoleMgr::GetInstance().GetRoleCount(); };
     data().FrogCreatCureDoctor(frog, 1);
     EXPECT_EQ(doctorsAsked(), 0) << "no scene points at all";
 

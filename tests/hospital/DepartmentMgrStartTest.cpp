@@ -60,6 +60,7 @@ TEST_F(DepartmentMgrStartTest, ABuildThatEndedWhileClosedStartsOpenListedAndStaf
     Listen({GameEvent::UnlockDepartment, GameEvent::FinishUnlockDepartment, GameEvent::RecruitRole});
 
     ExpectError("未找到");  // the small scene holds no furniture: each piece is reported missing
+    ExpectError("departmentType = Pharmacy");  // nor the posts its staff stand at
     GameObject& scene = GameObject::Create("scene1");
     scene.SetActive(false);
     scene.AddComponent<MainScene>();

@@ -114,7 +114,8 @@ TEST_F(DepartmentMgrTapTest, ALockedAreaOrATutorialStepAimedElsewhereTakesNoTap)
     for (const Case& c : cases) {
         player().HospitalAllData().RegionDataDic->Find(row->region())->IsUnLock = c.areaOpen;
         GuideMgr::GetInstance().currentGuideStepData.reset();
-        if (c.step) GuideMgr::GetInstance().currentGuideStepData = GuideStepData{"", *c.step};
+        if (c.step)
+            GuideMgr::GetInstance().currentGuideStepData = GuideStepData{.objType = *c.step, .uiName = ""};
         EXPECT_EQ(!Tap(DepartmentType::Frog).page.empty(), c.opens) << c.what;
         CloseAll();
     }

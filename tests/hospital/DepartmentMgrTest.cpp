@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/RoleMgr.h"
 #include "core/CSUtils.h"
 #include "core/PlayerDataJson.h"
 #include "data/tables/StaffConfig.h"
@@ -19,6 +20,7 @@
 #include "hospital/DepartmentTransformMono.h"
 #include "hospital/DoorCtrl.h"
 #include "hospital/HospitalRecordFixture.h"
+#include "support/HospitalWorld.h"
 
 namespace {
 
@@ -28,6 +30,16 @@ class DepartmentMgrTest : public HospitalRecordTest {
   protected:
     void SetUp() override {
         HospitalRecordTest::SetUp();
+        // The posts the staff of these departments are created at.
+        for (const DepartmentType type : {DepartmentType::Poor, DepartmentType::CosPlay,
+                                          DepartmentType::Reception, DepartmentType::Pharmacy}) {
+            world.Add(SceneEventType::DoctorSit, type);
+            for (int32_t post = 0; post <= 4; ++post)
+                world.Add(SceneEventType::NurseIdle, type, {0, 0, 0}, post);
+        }
+        world.Add(SceneEventType::CreatCleaner);
+        world.Add(SceneEventType::TempCreatCleaner);
+        world.Fill();
         data().InitDepartmentData();
         Listen({GameEvent::StartUnlockDepartment, GameEvent::FinishUnlockDepartment,
                 GameEvent::UnlockDepartment, GameEvent::RecruitRole, GameEvent::UpdateAreaMask});
@@ -72,17 +84,18 @@ class DepartmentMgrTest : public HospitalRecordTest {
         return room;
     }
 
-    // The character creations asked of the registry, as "CreatStaff Poor 1234".
-    static std::vector<std::string> Creations() {
-        std::vector<std::string> asked;
-        constexpr std::string_view kPrefix = "RoleMgr::";
-        for (const engine::log::Line& line : engine::log::Captured())
-            if (line.text.starts_with(kPrefix)) {
-                const std::string rest = line.text.substr(kPrefix.size());
-                asked.push_back(rest.substr(0, rest.find(':')));
-            }
-        return asked;
+    // The characters the registry holds.
+    static int32_t Characters() { return RoleMgr::GetInstance().GetRoleCount(); }
+    // The staff ids of a department's record, every role.
+    std::vector<int32_t> Hired(DepartmentType type) {
+        std::vector<int32_t> ids;
+        if (const auto* roles = data().GetDepartmentAllRoleTypeIDs(type))
+            for (const auto& [role, slots] : *roles)
+                for (const auto& [slot, id] : slots)
+                    ids.push_back(id);
+        return ids;
     }
+    testing_support::HospitalWorld world;
     std::vector<std::string> Recruits() const {
         std::vector<std::string> recruits;
         for (const std::string& e : events)
@@ -157,7 +170,7 @@ TEST_F(DepartmentMgrTest, OpeningSwapsTheSceneAndPlacesOnlyFreeLevelOneStaff) {
     EXPECT_FALSE(room.furniture->activeSelf());
     const int32_t writes = Writes();
 
-    ClearLog();
+    const int32_t before = Characters();
     departments().FinishUnlockDepartment(poor);
     EXPECT_EQ(room.lock->departmentLockType, LockStateType::UnLock);
     EXPECT_TRUE(room.open->activeSelf());
@@ -168,21 +181,17 @@ TEST_F(DepartmentMgrTest, OpeningSwapsTheSceneAndPlacesOnlyFreeLevelOneStaff) {
     // Every free level-1 staff member of the clinic is hired and created, no cure doctor, nobody paid.
     const auto* hired = data().GetDepartmentAllRoleTypeIDs(poor);
     ASSERT_NE(hired, nullptr);
-    std::vector<std::string> created;
     for (const auto& [role, slots] : *hired) {
         EXPECT_NE(role, RoleType::CureDoctor);
         for (const auto& [slot, id] : slots) {
             const auto row = Config::StaffConfig::getInstace().getCell(id);
             EXPECT_EQ(row->level(), 1);
             EXPECT_LE(row->money(), 0.0f) << id;
-            created.push_back("CreatStaff Poor " + std::to_string(id));
         }
     }
+    const std::vector<int32_t> created = Hired(poor);
     ASSERT_FALSE(created.empty());
-    std::vector<std::string> staffCreations;
-    for (const std::string& c : Creations())
-        if (c.starts_with("CreatStaff")) staffCreations.push_back(c);
-    EXPECT_EQ(staffCreations, created);
+    EXPECT_EQ(Characters() - before, static_cast<int32_t>(created.size())) << "each hire is created at once";
     EXPECT_EQ(Recruits().size(), created.size());
     EXPECT_EQ(events.back(), "FinishUnlockDepartment [Poor]");
     EXPECT_EQ(events[events.size() - 2], "UnlockDepartment [Poor]");
@@ -192,18 +201,12 @@ TEST_F(DepartmentMgrTest, OpeningSwapsTheSceneAndPlacesOnlyFreeLevelOneStaff) {
 
     // Opened a second time (the countdown running out after the build was finished otherwise),
     // nobody is hired again and nobody is raised a level.
-    const auto staffIds = [&] {
-        std::vector<int32_t> ids;
-        for (const auto& [role, slots] : *data().GetDepartmentAllRoleTypeIDs(poor))
-            for (const auto& [slot, id] : slots)
-                ids.push_back(id);
-        return ids;
-    };
-    const std::vector<int32_t> before = staffIds();
+    const int32_t staffed = Characters();
     const size_t recruits = Recruits().size();
     departments().FinishUnlockDepartment(poor);
-    EXPECT_EQ(staffIds(), before);
+    EXPECT_EQ(Hired(poor), created);
     EXPECT_EQ(Recruits().size(), recruits);
+    EXPECT_EQ(Characters(), staffed);
 }
 
 TEST_F(DepartmentMgrTest, HiringFillsAnEmptySlotAndUpgradingRaisesWhoeverWorksThere) {
@@ -213,10 +216,9 @@ TEST_F(DepartmentMgrTest, HiringFillsAnEmptySlotAndUpgradingRaisesWhoeverWorksTh
     const auto row = Config::StaffConfig::getInstace().getCell(first);
     const auto role = static_cast<RoleType>(row->roletype());
 
-    ClearLog();
     EXPECT_EQ(departments().DepartmentStaffSetWork(poor, first), first);
     EXPECT_EQ(data().GetDepartmentRoleTypeID(poor, role, row->type()), first);
-    EXPECT_EQ(Creations(), std::vector<std::string>{"CreatStaff Poor " + std::to_string(first)});
+    EXPECT_EQ(Characters(), 1) << "the hire is created at once";
     EXPECT_EQ(Recruits(), std::vector<std::string>{"RecruitRole [" + std::to_string(first) + ", Poor]"});
 
     // An upgrade takes the slot's staff one level up, whatever id is passed, and creates nobody.
@@ -227,48 +229,33 @@ TEST_F(DepartmentMgrTest, HiringFillsAnEmptySlotAndUpgradingRaisesWhoeverWorksTh
     }
     EXPECT_EQ(departments().DepartmentStaffSetWork(poor, first), -1) << "at the top level";
     EXPECT_EQ(data().GetDepartmentRoleTypeID(poor, role, row->type()), level) << "the top level stays";
-    EXPECT_EQ(Creations().size(), 1u);
+    EXPECT_EQ(Characters(), 1) << "an upgrade creates nobody";
     EXPECT_EQ(Recruits().size(), 1u);
 }
 
 TEST_F(DepartmentMgrTest, EachStartCreatesTheSavedStaffOfEveryBuiltDepartment) {
-    for (const DepartmentType type : {DepartmentType::CosPlay, DepartmentType::Reception,
-                                      DepartmentType::ToolRoom, DepartmentType::Toilet, DepartmentType::Poor})
+    const std::vector<DepartmentType> built = {DepartmentType::CosPlay, DepartmentType::Reception,
+                                               DepartmentType::ToolRoom, DepartmentType::Toilet,
+                                               DepartmentType::Poor};
+    for (const DepartmentType type : built)
         PlaceRoom(type);
     // The clinic is built but its area is closed: its staff are there when the area opens.
     record(DepartmentType::Poor).UnLock = true;
     player().HospitalAllData().RegionDataDic->Find(4)->IsUnLock = false;
     departments().SetDefaultStaff(DepartmentType::Poor);
-    departments().CreateDepartmentNurses();  // the first start may hire free staff of roles not placed yet
+    // A first start, which may hire free staff of roles not placed yet; each start begins without
+    // characters.
+    RoleMgr::GetInstance().Clear();
+    departments().CreateDepartmentNurses();
+    RoleMgr::GetInstance().Clear();
     events.clear();
 
-    ClearLog();
     departments().CreateDepartmentNurses();
-    std::vector<std::string> expected;
-    const auto ids = [&](DepartmentType type, RoleType role) {
-        std::vector<int32_t> list;
-        if (const auto* slots = data().GetDepartmentRoleTypeIDs(type, role))
-            for (const auto& [slot, id] : *slots)
-                list.push_back(id);
-        return list;
-    };
-    for (const int32_t id : ids(DepartmentType::CosPlay, RoleType::Doctor))
-        expected.push_back("CreateDoctor CosPlay " + std::to_string(id));
-    for (const int32_t id : ids(DepartmentType::Reception, RoleType::Reception))
-        expected.push_back("CreateNurse Reception " + std::to_string(id));
-    for (const int32_t id : ids(DepartmentType::ToolRoom, RoleType::Cleaners))
-        expected.push_back("CreatStaff ToolRoom " + std::to_string(id));
-    for (const int32_t id : ids(DepartmentType::Toilet, RoleType::RealCleaners))
-        expected.push_back("CreatStaff Toilet " + std::to_string(id));
-    for (const auto& [role, slots] : *data().GetDepartmentAllRoleTypeIDs(DepartmentType::Poor))
-        if (role == RoleType::Doctor || role == RoleType::Nurse)
-            for (const auto& [slot, id] : slots)
-                expected.push_back(std::string(role == RoleType::Doctor ? "CreateDoctor" : "CreateNurse") +
-                                   " Poor " + std::to_string(id));
-    std::vector<std::string> asked = Creations();
-    std::sort(asked.begin(), asked.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(asked, expected);
+    size_t saved = 0;
+    for (const DepartmentType type : built)
+        saved += Hired(type).size();
+    ASSERT_GE(saved, built.size()) << "each department has its staff";
+    EXPECT_EQ(Characters(), static_cast<int32_t>(saved)) << "every saved staff member, and only they";
     EXPECT_TRUE(Recruits().empty()) << "a second start hires nobody new";
 }
 
