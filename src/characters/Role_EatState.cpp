@@ -81,9 +81,14 @@ void Role_Eat_MoveState::Enter() {
         ChangeState<Role_Eat_ExitState>();
         return;
     }
-    // Seats stand by the tables: a walk that stops short still sits the guest down.
-    RoleAi->Move(seat->Pos(), seat->Orientation(),
-                 guard.OnWalkEnd([this](bool) { ChangeState<Role_Eat_WaitCookState>(); }), true, -1);
+    // A walk cut off short gives the seat back rather than sitting the guest down where it stopped.
+    RoleAi->Move(seat->Pos(), seat->Orientation(), guard.OnWalkEnd([this](bool arrived) {
+        if (arrived)
+            ChangeState<Role_Eat_WaitCookState>();
+        else
+            ChangeState<Role_Eat_ExitState>();
+    }),
+                 true, -1);
     RoleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
 
