@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "characters/FacilityStateFixture.h"
+#include "core/SoundMgr.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
 #include "staff/DiningMgr.h"
 
 namespace {
@@ -90,6 +94,48 @@ TEST_F(DiningStatesTest, WaterIsDrunkAtAFreeDispenserOrNotAtAll) {
     ASSERT_TRUE(StepUntil([&] { return Thinking(drinker); }, 30));
     EXPECT_EQ(points.CanUseDrinking.size(), 1u);
     EXPECT_TRUE(points.UseingDrinking.empty());
+}
+
+// The eating sound loops while the guest is on screen, stops when it leaves the screen, and stops
+// with the meal (which ends with a burp on screen) or when the guest is taken away.
+TEST_F(DiningStatesTest, TheEatingSoundFollowsTheScreenAndEndsWithTheMeal) {
+    engine::GameObject& root = engine::GameObject::Create("GameRoot");
+    engine::DontDestroyOnLoad(root);
+    engine::Ref<engine::GameObject> rootRef(&root);
+    SoundMgr::SetRootObjectLookup([rootRef] { return rootRef.Get(); });
+    engine::Screen::SetResolution(1080, 1920);
+    engine::GameObject& camera = engine::GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetEulerAngles({90, 0, 0});
+    camera.AddComponent<engine::Camera>().orthographic = true;
+    const auto lookAt = [&](float x) { camera.transform().SetPosition({x, 50, 0}); };
+    const auto eating = [] { return SoundMgr::Inst()->IsPlayingSound(SoundName::eat); };
+
+    Points({{SceneEventType::EatFood, {4, 0, 0}}, {SceneEventType::EatFood, {4, 0, 3}}});
+    for (const bool interrupted : {false, true}) {
+        lookAt(4);
+        RoleBase& guest = Character(interrupted ? 2 : 1, {0, 0, 0});
+        Change<Role_EatState>(guest);
+        ASSERT_TRUE(StepUntil([&] { return Inner(guest).IsCurrentState<Role_Eat_WaitCookState>(); }, 30));
+        StepFrames(1);
+        Served(guest);
+        StepFrames(3);
+        EXPECT_TRUE(eating()) << "on screen";
+        lookAt(40);
+        StepSeconds(1);
+        EXPECT_FALSE(eating()) << "off screen";
+        lookAt(4);
+        StepSeconds(1);
+        EXPECT_TRUE(eating()) << "back on screen";
+        engine::AudioSystem::Get().nullOutput()->Clear();
+        if (interrupted) Change<Facility_ThinkState>(guest);
+        ASSERT_TRUE(StepUntil([&] { return Thinking(guest); }, 30));
+        EXPECT_FALSE(eating()) << (interrupted ? "taken away" : "the meal is over");
+        bool burped = false;
+        for (const std::string& played : engine::AudioSystem::Get().nullOutput()->Played())
+            burped = burped || played.find("burp") != std::string::npos;
+        EXPECT_EQ(burped, !interrupted);
+    }
 }
 
 }  // namespace

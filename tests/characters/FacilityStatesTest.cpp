@@ -97,4 +97,55 @@ TEST_F(FacilityStatesTest, ANewLifeOfAPooledCharacterSeesNoCallbackOfItsLastVisi
     EXPECT_EQ(points.CanUseDrinking.size(), 1u);
 }
 
+// A patient busy at a facility keeps its place at its desk; when the desk's queue calls it, it
+// leaves the facility (given back) and goes to talk at its current route point.
+TEST_F(FacilityStatesTest, APatientCalledByItsDeskLeavesTheFacilityForTheDesk) {
+    struct Case {
+        const char* name;
+        PointSpec point;
+        void (*start)(RoleBase&);
+        void (*call)(RoleBase&);
+    };
+    const Case cases[] = {
+        {"toilet",
+         {SceneEventType::ToiletShit, {6, 0, 0}, RoleSex::Man},
+         [](RoleBase& r) { Change<Role_ToiletState>(r); },
+         [](RoleBase& r) { State<Role_ToiletState>(r).CallQueueIndex(); }},
+        {"basin",
+         {SceneEventType::Wash, {6, 0, 0}, RoleSex::Man},
+         [](RoleBase& r) { Change<Role_WashState>(r); },
+         [](RoleBase& r) { State<Role_WashState>(r).CallQueueIndex(); }},
+        {"seat",
+         {SceneEventType::EatFood, {6, 0, 0}},
+         [](RoleBase& r) { Change<Role_EatState>(r); },
+         [](RoleBase& r) { State<Role_EatState>(r).CallQueueIndex(); }},
+        {"vending machine",
+         {SceneEventType::buyCoke, {6, 0, 0}},
+         [](RoleBase& r) { Change<Role_CokeState>(r); },
+         [](RoleBase& r) { State<Role_CokeState>(r).CallQueueIndex(); }},
+    };
+    int32_t id = 1;
+    for (const Case& c : cases) {
+        GameSceneEventTarget& points = Points({c.point, {SceneEventType::stroll, {-6, 0, 0}}});
+        RoleEventBehaviour* desk = points.GetSceneEventPos(SceneEventType::stroll)->front().Get();
+        desk->SetDepartmentType(DepartmentType::Poor);
+        RoleBase& patient = Character(id++, {0, 0, 0});
+        patient.GetRoleData()->RoleEventBehaviourList.emplace_back(desk);
+        c.start(patient);
+        StepFrames(10);
+        c.call(patient);
+        StepFrames(2);
+        EXPECT_TRUE(Is<Patient_TalkState>(patient)) << c.name;
+        EXPECT_EQ(State<Patient_TalkState>(patient).TalkEventBehaviour(), desk) << c.name;
+        EXPECT_EQ(points.CanUseManToilet.size() + points.CanUseManWash.size() +
+                      DiningMgr::GetInstance().CanUseEatFootEventBehaviours.size(),
+                  c.point.type == SceneEventType::buyCoke ? 0u : 1u)
+            << c.name << ": given back";
+        EXPECT_EQ(points.CokeQueueCount(points.GetSceneEventToIndex(SceneEventType::buyCoke, 0)), 0)
+            << c.name;
+        patient.Recycle();
+        engine::DestroyImmediate(&points.gameObject());
+    }
+}
+
 }  // namespace
