@@ -35,12 +35,6 @@ class SharedStateGuard {
     Action IfCurrent(Action then) const { return Guard(std::move(then), true); }
     // For the few ends that act whether the state is current or not (the parent tests itself).
     Action IfAlive(Action then) const { return Guard(std::move(then), false); }
-    // A walk's end that acts only when the character arrived.
-    WalkEnd IfArrived(Action then) const {
-        return [guarded = IfCurrent(std::move(then))](bool arrived) {
-            if (arrived) guarded();
-        };
-    }
     // A walk's end told whether the character arrived, while the state is current.
     WalkEnd OnWalkEnd(WalkEnd then) const {
         auto arrived = std::make_shared<bool>(false);

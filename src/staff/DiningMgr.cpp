@@ -11,11 +11,11 @@
 
 namespace {
 
-bool UsableSeat(const engine::Ref<RoleEventBehaviour>& seat) {
+bool DiningUsableSeat(const engine::Ref<RoleEventBehaviour>& seat) {
     return seat && seat->IsCanUseEvent();
 }
 
-void SortByIndex(DiningMgr::PointList& points) {
+void DiningSortByIndex(DiningMgr::PointList& points) {
     std::stable_sort(points.begin(), points.end(), [](const auto& a, const auto& b) {
         return (a ? a->Index() : 0) < (b ? b->Index() : 0);
     });
@@ -47,10 +47,10 @@ void DiningMgr::AddRoleEventBehaviour(RoleEventBehaviour& point) {
 }
 
 void DiningMgr::EventBehaviourSort() {
-    SortByIndex(CookingEventBehaviours);
-    SortByIndex(GetFoodEventBehaviours);
-    SortByIndex(CookSetFoodEventBehaviours);
-    SortByIndex(WaiterIdleEventBehaviours);
+    DiningSortByIndex(CookingEventBehaviours);
+    DiningSortByIndex(GetFoodEventBehaviours);
+    DiningSortByIndex(CookSetFoodEventBehaviours);
+    DiningSortByIndex(WaiterIdleEventBehaviours);
 }
 
 void DiningMgr::Cleaner() {
@@ -65,7 +65,8 @@ void DiningMgr::Cleaner() {
 
 bool DiningMgr::IsCanEat() const {
     if (!DepartmentMgr::GetInstance().IsDepartmentUnlock(DepartmentType::Dining)) return false;
-    return std::any_of(CanUseEatFootEventBehaviours.begin(), CanUseEatFootEventBehaviours.end(), UsableSeat);
+    return std::any_of(CanUseEatFootEventBehaviours.begin(), CanUseEatFootEventBehaviours.end(),
+                       DiningUsableSeat);
 }
 
 RoleEventBehaviour* DiningMgr::GetEatFootEvent(RoleBase* role) {
@@ -73,8 +74,8 @@ RoleEventBehaviour* DiningMgr::GetEatFootEvent(RoleBase* role) {
     if (const RoleEatFootInfo* info = roleEatFootStateList.Find(role->GetID()))
         return info->EatRoleEventBehaviour.Get();
     if (!IsCanEat()) return nullptr;
-    const auto seat =
-        std::find_if(CanUseEatFootEventBehaviours.begin(), CanUseEatFootEventBehaviours.end(), UsableSeat);
+    const auto seat = std::find_if(CanUseEatFootEventBehaviours.begin(), CanUseEatFootEventBehaviours.end(),
+                                   DiningUsableSeat);
     RoleEventBehaviour* point = seat->Get();
     CanUseEatFootEventBehaviours.erase(seat);
     RoleEatFootInfo info;

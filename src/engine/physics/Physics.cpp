@@ -163,13 +163,12 @@ bool BoxesTouch(const SweepBox& a, const SweepBox& b) {
 }
 }  // namespace
 
-void Physics::AddIfTouching(const Collider& a, const Collider& b, std::vector<Pair>& pairs) {
-    const Collider& trigger = a.IsBody() ? b : a;
-    const Collider& body = a.IsBody() ? a : b;
+void Physics::AddIfTouching(Collider& a, Collider& b, std::vector<Pair>& pairs) {
+    Collider& trigger = a.IsBody() ? b : a;
+    Collider& body = a.IsBody() ? a : b;
     if (!OverlapsRound(trigger.shape_, body.shape_)) return;
-    Collider* t = const_cast<Collider*>(&trigger);
-    Collider* c = const_cast<Collider*>(&body);
-    pairs.push_back({t->CreationIndex(), c->CreationIndex(), {t, t->alive_}, {c, c->alive_}});
+    pairs.push_back(
+        {trigger.CreationIndex(), body.CreationIndex(), {&trigger, trigger.alive_}, {&body, body.alive_}});
 }
 
 std::vector<Physics::Pair> Physics::FindOverlaps() const {
@@ -205,12 +204,14 @@ std::vector<Physics::Pair> Physics::OverlapsAfterMoves(const std::vector<Collide
     for (const Pair& p : pairs_)
         if (!p.trigger.collider->moved_ && !p.body.collider->moved_) pairs.push_back(p);
     for (size_t m = 0; m < moved.size(); ++m) {
-        const Collider& a = *moved[m];
+        Collider& a = *moved[m];
         if (!a.Participates() || !a.shape_.finite()) continue;
         const SweepBox boxA{a.shape_.bounds.min(), a.shape_.bounds.max(), 0, nullptr, false};
-        for (const Collider* b : colliders_) {
+        for (Collider* b : colliders_) {
             // A pair of two moved colliders is tested from the first of them.
-            if (b == &a || (b->moved_ && std::find(moved.begin(), moved.begin() + m, b) != moved.begin() + m))
+            if (b == &a ||
+                (b->moved_ && std::find(moved.begin(), moved.begin() + static_cast<std::ptrdiff_t>(m), b) !=
+                                  moved.begin() + static_cast<std::ptrdiff_t>(m)))
                 continue;
             if (!b->Participates() || b->IsBody() == a.IsBody() || !b->shape_.finite()) continue;
             const SweepBox boxB{b->shape_.bounds.min(), b->shape_.bounds.max(), 0, nullptr, false};

@@ -84,7 +84,7 @@ class Physics final : public EngineService {
     // The same set when only `moved` changed since the last test: the pairs of the others kept,
     // the moved ones tested against every collider.
     std::vector<Pair> OverlapsAfterMoves(const std::vector<Collider*>& moved) const;
-    static void AddIfTouching(const Collider& a, const Collider& b, std::vector<Pair>& pairs);
+    static void AddIfTouching(Collider& a, Collider& b, std::vector<Pair>& pairs);
     // Raises one change to both sides. Exits caused by colliders leaving while a change is being
     // raised wait until it has reached everyone, so that nobody hears an exit before its enter.
     void Deliver(const Pair& pair, bool enter);
