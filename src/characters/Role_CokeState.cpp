@@ -13,6 +13,7 @@
 #include "data/GlobalConfig.h"
 #include "hospital/GameSceneEventTarget.h"
 #include "hospital/PowerUpMgr.h"
+#include "patients/PatientAI.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void Role_CokeState::ExitCoke() {
 }
 
 void Role_CokeState::CallQueueIndex() {
-    SharedStateGuard::PatientQueueCall(*roleAi);
+    RoleStateTool::PatientQueueCall(dynamic_cast<PatientAI*>(roleAi));
 }
 
 void Role_CokeState::SetDebugInfo() {
@@ -99,15 +100,16 @@ void Role_CokeState::SetDebugInfo() {
 // ---- buying ------------------------------------------------------------------------------------
 
 Role_Coke_BuyState::Role_Coke_BuyState(RoleAI& ai, Role_CokeState& parent)
-    : guard(*this, ai), roleAi(&ai), coke(&parent) {}
+    : tool(*this, ai), roleAi(&ai), coke(&parent) {}
 
 void Role_Coke_BuyState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
     GotoBuy();
 }
 
 void Role_Coke_BuyState::GotoBuy() {
-    RoleBase* role = guard.Role();
+    RoleBase* role = tool.Role();
     RoleEventBehaviour* machine = CokeMachine(role);
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
     if (!machine || !points) {
@@ -115,7 +117,7 @@ void Role_Coke_BuyState::GotoBuy() {
         return;
     }
     const engine::Vector3 spot = points->QueueAddRole(*machine, *role);
-    roleAi->Move(spot, machine->Orientation(), guard.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }),
+    roleAi->Move(spot, machine->Orientation(), tool.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }),
                  true, -1);
     roleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
@@ -130,7 +132,7 @@ void Role_Coke_BuyState::MoveFinish(bool finish) {
         coke->CokeFinish();
         return;
     }
-    RoleBase* role = guard.Role();
+    RoleBase* role = tool.Role();
     RoleEventBehaviour* machine = CokeMachine(role);
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
     if (!machine || !points) return;
@@ -138,12 +140,11 @@ void Role_Coke_BuyState::MoveFinish(bool finish) {
         ChangeCokeWait();
         return;
     }
-    roleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_BuyCoke,
-                                 guard.IfCurrent([this] { BuyCokeFinish(); }));
+    roleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_BuyCoke, tool.IfCurrent([this] { BuyCokeFinish(); }));
 }
 
 void Role_Coke_BuyState::ChangeCokeWait() {
-    RoleBase* role = guard.Role();
+    RoleBase* role = tool.Role();
     FSMState* machine = GetFSMState();
     if (!machine) return;
     machine->GetState<Role_Coke_WaitState>()->SetWaitEventBehaviour(CokeMachine(role));
@@ -155,7 +156,7 @@ void Role_Coke_BuyState::ChangeCokeDrink() {
 }
 
 void Role_Coke_BuyState::BuyCokeFinish() {
-    RoleBase* role = guard.Role();
+    RoleBase* role = tool.Role();
     if (!role) return;
     if (GameSceneEventTarget* points = GameSceneEventTarget::GetInstance())
         points->QueueRemoveRole(CokeMachine(role), *role);
@@ -174,7 +175,7 @@ Role_Coke_WaitState::Role_Coke_WaitState(RoleAI& ai) : Patient_WaitState(ai) {}
 
 void Role_Coke_WaitState::Enter() {
     Patient_WaitState::Enter();
-    RoleBase* role = guard.Role();
+    RoleBase* role = tool.Role();
     RoleEventBehaviour* machine = waitEventBehaviour.Get();
     SetWaitAni();
     if (role && machine) role->transform().SetRotation(engine::math::LookRotation(machine->Orientation()));
@@ -190,7 +191,7 @@ void Role_Coke_WaitState::SetWaitAni() {
 
 void Role_Coke_WaitState::PlayImpatient(float /*time*/) {
     waitTime = 0;
-    RoleBase* role = guard.Role();
+    RoleBase* role = tool.Role();
     RoleEventBehaviour* machine = waitEventBehaviour.Get();
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
     if (!role || !machine || !points) return;
@@ -199,7 +200,7 @@ void Role_Coke_WaitState::PlayImpatient(float /*time*/) {
         return;
     }
     const RoleAnimatorState animation = GetRandomAnimator();
-    RoleAi->SetRoleAnimatorState(animation, guard.IfAlive([this] { PlayImpatientFinish(); }));
+    RoleAi->SetRoleAnimatorState(animation, tool.IfCurrent([this] { PlayImpatientFinish(); }));
     PlayEmoji(animation);
 }
 
@@ -211,9 +212,10 @@ void Role_Coke_WaitState::PlayImpatientFinish() {
 // ---- drinking ----------------------------------------------------------------------------------
 
 Role_Coke_DrinkState::Role_Coke_DrinkState(RoleAI& ai, Role_CokeState& parent)
-    : guard(*this, ai), RoleAi(&ai), coke(&parent) {}
+    : tool(*this, ai), RoleAi(&ai), coke(&parent) {}
 
 void Role_Coke_DrinkState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
     RoleEventBehaviour* seat =
@@ -225,7 +227,7 @@ void Role_Coke_DrinkState::Enter() {
         return;
     }
     RoleAi->Move(seat->Pos(), seat->Orientation(),
-                 guard.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), false,
+                 tool.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), false,
                  CSUtils::RandomFloat(1.3f, 5.0f));
     RoleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
@@ -235,21 +237,21 @@ void Role_Coke_DrinkState::MoveFinish(bool finish) {
         coke->CokeFinish();
         return;
     }
-    RoleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Drink,
-                                 guard.IfCurrent([this] { DrinkCokeFinish(); }));
+    RoleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Drink, tool.IfCurrent([this] { DrinkCokeFinish(); }));
 }
 
 void Role_Coke_DrinkState::DrinkCokeFinish() {
-    SetCan(guard.Role(), RoleCokeStateType::Drunk);
+    SetCan(tool.Role(), RoleCokeStateType::Drunk);
     ChangeState<Role_Coke_ThrowState>();
 }
 
 // ---- throwing the can away ---------------------------------------------------------------------
 
 Role_Coke_ThrowState::Role_Coke_ThrowState(RoleAI& ai, Role_CokeState& parent, std::function<void()> finish)
-    : guard(*this, ai), RoleAi(&ai), coke(&parent), ThrowCokeFinish(std::move(finish)) {}
+    : tool(*this, ai), RoleAi(&ai), coke(&parent), ThrowCokeFinish(std::move(finish)) {}
 
 void Role_Coke_ThrowState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
     RoleEventBehaviour* bin =
@@ -261,7 +263,7 @@ void Role_Coke_ThrowState::Enter() {
         return;
     }
     RoleAi->Move(bin->Pos(), bin->Orientation(),
-                 guard.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), true, -1);
+                 tool.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), true, -1);
     RoleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
 
@@ -271,12 +273,11 @@ void Role_Coke_ThrowState::MoveFinish(bool finish) {
         return;
     }
     // Only a visit still under way ends with the event: one interrupted raises none.
-    RoleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_ThrowCoke,
-                                 guard.IfCurrent([this] { ThrowFinish(); }));
+    RoleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_ThrowCoke, tool.IfCurrent([this] { ThrowFinish(); }));
 }
 
 void Role_Coke_ThrowState::ThrowFinish() {
-    SetCan(guard.Role(), RoleCokeStateType::NoHave);
+    SetCan(tool.Role(), RoleCokeStateType::NoHave);
     ChangeState<Role_Coke_ExitState>();
     if (ThrowCokeFinish) ThrowCokeFinish();
     QEventSystem::SendEvent(GameEvent::FinishDrinkCoKe);

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "characters/FSMState.h"
-#include "characters/SharedStateGuard.h"
+#include "characters/RoleStateTool.h"
 #include "characters/StateBase.h"
 #include "engine/base/Ref.h"
 #include "patients/Patient_WaitState.h"
@@ -56,7 +56,7 @@ class Role_Coke_BuyState : public StateBase {
     void BuyCokeFinish();
 
   protected:
-    SharedStateGuard guard;
+    RoleStateTool tool;
     RoleAI* roleAi;
     Role_CokeState* coke;
 };
@@ -83,7 +83,7 @@ class Role_Coke_DrinkState : public StateBase {
     void MoveFinish(bool finish);
 
   protected:
-    SharedStateGuard guard;
+    RoleStateTool tool;
     RoleAI* RoleAi;
     Role_CokeState* coke;
     engine::Ref<RoleEventBehaviour> drinkBehaviour;
@@ -99,7 +99,7 @@ class Role_Coke_ThrowState : public StateBase {
     void MoveFinish(bool finish);
 
   protected:
-    SharedStateGuard guard;
+    RoleStateTool tool;
     RoleAI* RoleAi;
     Role_CokeState* coke;
     engine::Ref<RoleEventBehaviour> throwBehaviour;

@@ -4,9 +4,10 @@
 #include "characters/RoleEventBehaviour.h"
 #include "hospital/GameSceneEventTarget.h"
 
-Role_DrinkingState::Role_DrinkingState(RoleAI& ai) : guard(*this, ai), roleAi(&ai) {}
+Role_DrinkingState::Role_DrinkingState(RoleAI& ai) : tool(*this, ai), roleAi(&ai) {}
 
 void Role_DrinkingState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
     RoleEventBehaviour* dispenser = points && points->IsHaveDrinking() ? points->GetUseDrinking() : nullptr;
@@ -22,7 +23,7 @@ void Role_DrinkingState::MoveDrinkingEventPos() {
     RoleEventBehaviour* dispenser = drinkingEventBehaviour.Get();
     if (!dispenser) return;
     roleAi->Move(dispenser->Pos(), dispenser->Orientation(),
-                 guard.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), true, -1);
+                 tool.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), true, -1);
     roleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
 
@@ -34,7 +35,7 @@ void Role_DrinkingState::MoveFinish(bool finish) {
         return;
     }
     roleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_DrinkWater,
-                                 guard.IfCurrent([this] { DrinkWaterFinish(); }));
+                                 tool.IfCurrent([this] { DrinkWaterFinish(); }));
 }
 
 void Role_DrinkingState::DrinkWaterFinish() {
@@ -47,6 +48,7 @@ void Role_DrinkingState::ChangeThink() {
 }
 
 void Role_DrinkingState::Exit() {
+    tool.NewVisit();
     FreeDispenser();
     StateBase::Exit();
 }

@@ -2,7 +2,7 @@
 // A character drinking at a water dispenser: it reserves a free one, walks there, drinks, frees
 // it and thinks again. Leaving the state frees the dispenser.
 
-#include "characters/SharedStateGuard.h"
+#include "characters/RoleStateTool.h"
 #include "characters/StateBase.h"
 #include "engine/base/Ref.h"
 
@@ -26,7 +26,7 @@ class Role_DrinkingState : public StateBase {
     // Frees the dispenser held, if any, and forgets it.
     void FreeDispenser();
 
-    SharedStateGuard guard;
+    RoleStateTool tool;
     RoleAI* roleAi;
     engine::Ref<RoleEventBehaviour> drinkingEventBehaviour;
 };

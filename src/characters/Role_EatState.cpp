@@ -11,6 +11,7 @@
 #include "data/GlobalConfig.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/PowerUpMgr.h"
+#include "patients/PatientAI.h"
 #include "staff/DiningMgr.h"
 
 namespace {
@@ -53,7 +54,7 @@ void Role_EatState::Exit() {
 }
 
 void Role_EatState::CallQueueIndex() {
-    SharedStateGuard::PatientQueueCall(*roleAi);
+    RoleStateTool::PatientQueueCall(dynamic_cast<PatientAI*>(roleAi));
 }
 
 void Role_EatState::SetDebugInfo() {
@@ -62,27 +63,29 @@ void Role_EatState::SetDebugInfo() {
 
 // ---- finding a seat and walking there ----------------------------------------------------------
 
-Role_Eat_FindState::Role_Eat_FindState(RoleAI& ai) : guard(*this, ai), RoleAi(&ai) {}
+Role_Eat_FindState::Role_Eat_FindState(RoleAI& ai) : tool(*this, ai), RoleAi(&ai) {}
 
 void Role_Eat_FindState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
-    if (DiningMgr::GetInstance().GetEatFootEvent(guard.Role()))
+    if (DiningMgr::GetInstance().GetEatFootEvent(tool.Role()))
         ChangeState<Role_Eat_MoveState>();
     else
         ChangeState<Role_Eat_ExitState>();
 }
 
-Role_Eat_MoveState::Role_Eat_MoveState(RoleAI& ai) : guard(*this, ai), RoleAi(&ai) {}
+Role_Eat_MoveState::Role_Eat_MoveState(RoleAI& ai) : tool(*this, ai), RoleAi(&ai) {}
 
 void Role_Eat_MoveState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
-    RoleEventBehaviour* seat = DiningMgr::GetInstance().GetEatFootEvent(guard.Role());
+    RoleEventBehaviour* seat = DiningMgr::GetInstance().GetEatFootEvent(tool.Role());
     if (!seat) {
         ChangeState<Role_Eat_ExitState>();
         return;
     }
     // A walk cut off short gives the seat back rather than sitting the guest down where it stopped.
-    RoleAi->Move(seat->Pos(), seat->Orientation(), guard.OnWalkEnd([this](bool arrived) {
+    RoleAi->Move(seat->Pos(), seat->Orientation(), tool.OnWalkEnd([this](bool arrived) {
         if (arrived)
             ChangeState<Role_Eat_WaitCookState>();
         else
@@ -94,42 +97,38 @@ void Role_Eat_MoveState::Enter() {
 
 // ---- waiting for the dish ----------------------------------------------------------------------
 
-Role_Eat_WaitCookState::Role_Eat_WaitCookState(RoleAI& ai) : guard(*this, ai), RoleAi(&ai) {}
-
-Role_Eat_WaitCookState::~Role_Eat_WaitCookState() {
-    QEventSystem::UnRegisterEvent(GameEvent::RoleStartEatFood, this,
-                                  &Role_Eat_WaitCookState::OnRoleStartEatFood);
-}
+Role_Eat_WaitCookState::Role_Eat_WaitCookState(RoleAI& ai) : tool(*this, ai), RoleAi(&ai) {}
 
 void Role_Eat_WaitCookState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
-    if (!DiningMgr::GetInstance().RoleSitWait(guard.Role())) {
+    if (!DiningMgr::GetInstance().RoleSitWait(tool.Role())) {
         RoleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Idle, {});
         ChangeState<Role_Eat_ExitState>();
         return;
     }
     RoleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Sit, {});
-    QEventSystem::RegisterEvent(GameEvent::RoleStartEatFood, this,
-                                &Role_Eat_WaitCookState::OnRoleStartEatFood);
+    tool.Listen(GameEvent::RoleStartEatFood,
+                [this](const QEventSystem::Args& param) { OnRoleStartEatFood(param); });
 }
 
-void Role_Eat_WaitCookState::OnRoleStartEatFood(int32_t /*key*/, const QEventSystem::Args& param) {
-    if (!guard.IsCurrent() || param.empty() || !param[0].IsObject()) return;
-    RoleBase* guest = param[0].AsRef<RoleBase>().Get();
-    if (guest && guest == guard.Role()) ChangeState<Role_Eat_EatingState>();
+void Role_Eat_WaitCookState::OnRoleStartEatFood(const QEventSystem::Args& param) {
+    RoleBase* guest = RoleArg(param, 0);
+    if (tool.IsCurrent() && guest && guest == tool.Role()) ChangeState<Role_Eat_EatingState>();
 }
 
 void Role_Eat_WaitCookState::Exit() {
-    QEventSystem::UnRegisterEvent(GameEvent::RoleStartEatFood, this,
-                                  &Role_Eat_WaitCookState::OnRoleStartEatFood);
+    tool.NewVisit();
+    tool.Unlisten(GameEvent::RoleStartEatFood);
     StateBase::Exit();
 }
 
 // ---- eating ------------------------------------------------------------------------------------
 
-Role_Eat_EatingState::Role_Eat_EatingState(RoleAI& ai) : guard(*this, ai), RoleAi(&ai) {}
+Role_Eat_EatingState::Role_Eat_EatingState(RoleAI& ai) : tool(*this, ai), RoleAi(&ai) {}
 
 void Role_Eat_EatingState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
     RoleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Eat, {});
     // The furniture gives this bonus negative values: it shortens the meal.
@@ -137,21 +136,21 @@ void Role_Eat_EatingState::Enter() {
         static_cast<float>(Config::GlobalConfig::getInstace().Dining_eatcd) +
         PowerUpMgr::GetInstance().GetDepartmentPowerUp(DepartmentType::Dining, PowerUpType::AddEatSpeed);
     iDisposable.Dispose();
-    iDisposable = guard.After(seconds, [this] {
+    iDisposable = tool.After(seconds, [this] {
         iDisposable.Dispose();
         EatFinsh();
     });
-    RoleTitleMgr::GetInstance().AddStateTitle(guard.Role(), AddStateType::AddPhysical,
+    RoleTitleMgr::GetInstance().AddStateTitle(tool.Role(), AddStateType::AddPhysical,
                                               CSUtils::RandomInt(10, 30), 100, seconds);
     TryPlayEatAound();
     iDisposableSound.Dispose();
-    iDisposableSound = guard.Every(SoundPeriod, [this] { TryPlayEatAound(); });
+    iDisposableSound = tool.Every(SoundPeriod, [this] { TryPlayEatAound(); });
 }
 
 void Role_Eat_EatingState::TryPlayEatAound() {
     SoundMgr* sound = SoundMgr::Inst();
     if (!sound) return;
-    if (GuestOnScreen(guard.Role())) {
+    if (GuestOnScreen(tool.Role())) {
         if (!sound->IsPlayingSound(SoundName::eat)) sound->PlaySound(SoundName::eat, true);
     } else {
         sound->StopSound(SoundName::eat);
@@ -159,7 +158,7 @@ void Role_Eat_EatingState::TryPlayEatAound() {
 }
 
 void Role_Eat_EatingState::EatFinsh() {
-    RoleBase* role = guard.Role();
+    RoleBase* role = tool.Role();
     ChangeState<Role_Eat_ExitState>();
     if (role) {
         const engine::Vector3 at = role->transform().position();
@@ -174,9 +173,10 @@ void Role_Eat_EatingState::EatFinsh() {
 }
 
 void Role_Eat_EatingState::Exit() {
+    tool.NewVisit();
     iDisposable.Dispose();
     iDisposableSound.Dispose();
-    RoleTitleMgr::GetInstance().RemoveTalkEvent(guard.Role());
+    RoleTitleMgr::GetInstance().RemoveTalkEvent(tool.Role());
     if (SoundMgr* sound = SoundMgr::Inst()) sound->StopSound(SoundName::eat);
     StateBase::Exit();
 }
@@ -184,10 +184,11 @@ void Role_Eat_EatingState::Exit() {
 // ---- leaving -----------------------------------------------------------------------------------
 
 Role_Eat_ExitState::Role_Eat_ExitState(RoleAI& ai, std::function<void()> callBack)
-    : guard(*this, ai), RoleAi(&ai), CallBack(std::move(callBack)) {}
+    : tool(*this, ai), RoleAi(&ai), CallBack(std::move(callBack)) {}
 
 void Role_Eat_ExitState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
-    DiningMgr::GetInstance().RecycleEatFootEvent(guard.Role());
+    DiningMgr::GetInstance().RecycleEatFootEvent(tool.Role());
     if (CallBack) CallBack();
 }

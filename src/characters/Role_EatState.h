@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "characters/FSMState.h"
-#include "characters/SharedStateGuard.h"
+#include "characters/RoleStateTool.h"
 #include "characters/StateBase.h"
 #include "core/QEventSystem.h"
 #include "engine/time/Subscription.h"
@@ -38,7 +38,7 @@ class Role_Eat_FindState : public StateBase {
     void Enter() override;
 
   protected:
-    SharedStateGuard guard;
+    RoleStateTool tool;
     RoleAI* RoleAi;
 };
 
@@ -48,7 +48,7 @@ class Role_Eat_MoveState : public StateBase {
     void Enter() override;
 
   protected:
-    SharedStateGuard guard;
+    RoleStateTool tool;
     RoleAI* RoleAi;
 };
 
@@ -56,14 +56,13 @@ class Role_Eat_MoveState : public StateBase {
 class Role_Eat_WaitCookState : public StateBase {
   public:
     explicit Role_Eat_WaitCookState(RoleAI& ai);
-    ~Role_Eat_WaitCookState() override;
 
     void Enter() override;
     void Exit() override;
-    void OnRoleStartEatFood(int32_t key, const QEventSystem::Args& param);
+    void OnRoleStartEatFood(const QEventSystem::Args& param);
 
   protected:
-    SharedStateGuard guard;
+    RoleStateTool tool;
     RoleAI* RoleAi;
 };
 
@@ -80,7 +79,7 @@ class Role_Eat_EatingState : public StateBase {
     void EatFinsh();
 
   protected:
-    SharedStateGuard guard;
+    RoleStateTool tool;
     RoleAI* RoleAi;
     engine::Subscription iDisposable;
     engine::Subscription iDisposableSound;
@@ -92,7 +91,7 @@ class Role_Eat_ExitState : public StateBase {
     void Enter() override;
 
   protected:
-    SharedStateGuard guard;
+    RoleStateTool tool;
     RoleAI* RoleAi;
     std::function<void()> CallBack;
 };

@@ -15,6 +15,7 @@
 #include "hospital/GameSceneEventTarget.h"
 #include "hospital/PowerUpMgr.h"
 #include "hospital/RegionDataMgr.h"
+#include "patients/PatientAI.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void Role_ToiletState::Exit() {
 }
 
 void Role_ToiletState::CallQueueIndex() {
-    if (SharedStateGuard::PatientQueueCall(*RoleAi)) ToiletFinish();
+    if (RoleStateTool::PatientQueueCall(dynamic_cast<PatientAI*>(RoleAi))) ToiletFinish();
 }
 
 void Role_ToiletState::SetDebugInfo() {
@@ -92,18 +93,19 @@ void Role_ToiletState::SetDebugInfo() {
 // ---- walking to the toilet ---------------------------------------------------------------------
 
 Role_MovingToiletState::Role_MovingToiletState(RoleAI& ai, std::function<void()> giveUpVisit)
-    : guard(*this, ai), RoleAi(&ai), giveUp(std::move(giveUpVisit)) {}
+    : tool(*this, ai), RoleAi(&ai), giveUp(std::move(giveUpVisit)) {}
 
 void Role_MovingToiletState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
-    RoleData* data = ToiletUserData(guard.Role());
+    RoleData* data = ToiletUserData(tool.Role());
     if (data && data->ToiletEventBehaviour()) StartMove();
 }
 
 void Role_MovingToiletState::StartMove() {
-    RoleEventBehaviour* toilet = ToiletUserData(guard.Role())->ToiletEventBehaviour();
+    RoleEventBehaviour* toilet = ToiletUserData(tool.Role())->ToiletEventBehaviour();
     RoleAi->Move(toilet->Pos(), toilet->Orientation(),
-                 guard.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), true, -1);
+                 tool.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), true, -1);
     RoleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
 
@@ -119,15 +121,16 @@ void Role_MovingToiletState::MoveFinish(bool finish) {
 // ---- using it ----------------------------------------------------------------------------------
 
 Role_ToiletingState::Role_ToiletingState(RoleAI& ai, std::function<void()> toiletingFinish)
-    : guard(*this, ai), roleAi(&ai), ToiletingFinish(std::move(toiletingFinish)) {}
+    : tool(*this, ai), roleAi(&ai), ToiletingFinish(std::move(toiletingFinish)) {}
 
 void Role_ToiletingState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
     PlayToiletAni();
 }
 
 void Role_ToiletingState::PlayToiletAni() {
-    RoleBase* role = guard.Role();
+    RoleBase* role = tool.Role();
     RoleData* data = ToiletUserData(role);
     RoleEventBehaviour* toilet = data ? data->ToiletEventBehaviour() : nullptr;
     if (!toilet) {
@@ -137,7 +140,7 @@ void Role_ToiletingState::PlayToiletAni() {
     if (toilet->GetSceneEventType() == SceneEventType::ToiletShit) {
         roleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Toilet, {});
         iDisposable.Dispose();
-        iDisposable = guard.After(CubicleSeconds, [this] { PlayToiletFinish(); });
+        iDisposable = tool.After(CubicleSeconds, [this] { PlayToiletFinish(); });
         const int32_t from = CSUtils::RandomInt(10, 20);
         RoleTitleMgr::GetInstance().AddStateTitle(
             role, AddStateType::AddCleaner, from,
@@ -145,15 +148,13 @@ void Role_ToiletingState::PlayToiletAni() {
             static_cast<float>(CubicleSeconds));
         return;
     }
-    // The clip's end finishes the visit even when the state was left meanwhile: the parent's
-    // own operations test whether it is still current.
     roleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_ToiletPee,
-                                 guard.IfAlive([this] { PlayToiletFinish(); }));
+                                 tool.IfCurrent([this] { PlayToiletFinish(); }));
 }
 
 void Role_ToiletingState::PlayToiletFinish() {
     if (IsCurrentState()) {
-        RoleBase* role = guard.Role();
+        RoleBase* role = tool.Role();
         RoleData* data = ToiletUserData(role);
         RoleEventBehaviour* toilet = data ? data->ToiletEventBehaviour() : nullptr;
         const SceneEventType type = toilet ? toilet->GetSceneEventType() : SceneEventType::ToiletPee;
@@ -169,7 +170,8 @@ void Role_ToiletingState::PlayToiletFinish() {
 }
 
 void Role_ToiletingState::Exit() {
+    tool.NewVisit();
     iDisposable.Dispose();
-    RoleTitleMgr::GetInstance().RemoveTalkEvent(guard.Role());
+    RoleTitleMgr::GetInstance().RemoveTalkEvent(tool.Role());
     StateBase::Exit();
 }

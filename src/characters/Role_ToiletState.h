@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "characters/FSMState.h"
-#include "characters/SharedStateGuard.h"
+#include "characters/RoleStateTool.h"
 #include "characters/StateBase.h"
 #include "engine/time/Subscription.h"
 
@@ -48,7 +48,7 @@ class Role_MovingToiletState : public StateBase {
     void StartMove();
 
   protected:
-    SharedStateGuard guard;
+    RoleStateTool tool;
     RoleAI* RoleAi;
     std::function<void()> giveUp;
 };
@@ -65,7 +65,7 @@ class Role_ToiletingState : public StateBase {
     void PlayToiletFinish();
 
   protected:
-    SharedStateGuard guard;
+    RoleStateTool tool;
     RoleAI* roleAi;
     std::function<void()> ToiletingFinish;
     engine::Subscription iDisposable;

@@ -8,6 +8,7 @@
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/GameSceneEventTarget.h"
 #include "hospital/RegionDataMgr.h"
+#include "patients/PatientAI.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void Role_WashState::Exit() {
 }
 
 void Role_WashState::CallQueueIndex() {
-    if (SharedStateGuard::PatientQueueCall(*RoleAi)) ExitWash();
+    if (RoleStateTool::PatientQueueCall(dynamic_cast<PatientAI*>(RoleAi))) ExitWash();
 }
 
 void Role_WashState::SetDebugInfo() {
@@ -87,18 +88,19 @@ void Role_WashState::SetDebugInfo() {
 // ---- walking to the basin ----------------------------------------------------------------------
 
 Role_MovingWashState::Role_MovingWashState(RoleAI& ai, std::function<void()> giveUpWash)
-    : guard(*this, ai), RoleAi(&ai), giveUp(std::move(giveUpWash)) {}
+    : tool(*this, ai), RoleAi(&ai), giveUp(std::move(giveUpWash)) {}
 
 void Role_MovingWashState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
-    RoleData* data = WasherData(guard.Role());
+    RoleData* data = WasherData(tool.Role());
     if (data && data->WashEventBehaviour()) StartMove();
 }
 
 void Role_MovingWashState::StartMove() {
-    RoleEventBehaviour* basin = WasherData(guard.Role())->WashEventBehaviour();
+    RoleEventBehaviour* basin = WasherData(tool.Role())->WashEventBehaviour();
     RoleAi->Move(basin->Pos(), basin->Orientation(),
-                 guard.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), true, -1);
+                 tool.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), true, -1);
     RoleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
 
@@ -114,16 +116,17 @@ void Role_MovingWashState::MoveFinish(bool finish) {
 // ---- washing -----------------------------------------------------------------------------------
 
 Role_WashingState::Role_WashingState(RoleAI& ai, std::function<void()> chatingFinish)
-    : guard(*this, ai), patientAi(&ai), ChatingFinish(std::move(chatingFinish)) {}
+    : tool(*this, ai), patientAi(&ai), ChatingFinish(std::move(chatingFinish)) {}
 
 void Role_WashingState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
     PlayWashAni();
 }
 
 void Role_WashingState::PlayWashAni() {
-    // The parent's operations test whether it is still current, so the end acts regardless.
-    patientAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Wash, guard.IfAlive([this] { PlayWashFinish(); }));
+    patientAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Wash,
+                                    tool.IfCurrent([this] { PlayWashFinish(); }));
 }
 
 void Role_WashingState::PlayWashFinish() {

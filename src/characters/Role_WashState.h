@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "characters/FSMState.h"
-#include "characters/SharedStateGuard.h"
+#include "characters/RoleStateTool.h"
 #include "characters/StateBase.h"
 
 class RoleAI;
@@ -45,7 +45,7 @@ class Role_MovingWashState : public StateBase {
     void StartMove();
 
   protected:
-    SharedStateGuard guard;
+    RoleStateTool tool;
     RoleAI* RoleAi;
     std::function<void()> giveUp;
 };
@@ -59,7 +59,7 @@ class Role_WashingState : public StateBase {
     void PlayWashFinish();
 
   protected:
-    SharedStateGuard guard;
+    RoleStateTool tool;
     RoleAI* patientAi;
     std::function<void()> ChatingFinish;
 };

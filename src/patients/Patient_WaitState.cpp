@@ -12,20 +12,22 @@ constexpr int32_t kImpatientEmoji = 12;
 }  // namespace
 
 Patient_WaitState::Patient_WaitState(RoleAI& ai)
-    : guard(*this, ai), RoleAi(&ai), patientAi(dynamic_cast<PatientAI*>(&ai)) {}
+    : tool(*this, ai), RoleAi(&ai), patientAi(dynamic_cast<PatientAI*>(&ai)) {}
 
 void Patient_WaitState::Enter() {
+    tool.NewVisit();
     StateBase::Enter();
 }
 
 void Patient_WaitState::Exit() {
+    tool.NewVisit();
     iDisposableWaitTime.Dispose();
     StateBase::Exit();
 }
 
 void Patient_WaitState::StartWaitTime() {
     iDisposableWaitTime.Dispose();
-    iDisposableWaitTime = guard.Every(1.0, [this] { WaitTime(waitTime + 1); });
+    iDisposableWaitTime = tool.Every(1.0, [this] { WaitTime(waitTime + 1); });
 }
 
 void Patient_WaitState::WaitTime(float value) {
@@ -43,7 +45,7 @@ RoleAnimatorState Patient_WaitState::GetRandomAnimator() const {
 }
 
 void Patient_WaitState::PlayEmoji(RoleAnimatorState animation) {
-    RoleBase* role = guard.Role();
+    RoleBase* role = tool.Role();
     if (animation == RoleAnimatorState::Ani_Yawn)
         RoleTitleMgr::GetInstance().AddEmojiEvent(role, kYawnEmoji);
     else if (animation == RoleAnimatorState::Ani_Impatient)

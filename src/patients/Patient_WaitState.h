@@ -4,7 +4,7 @@
 // patients; the vending machine's line waits this way.
 
 #include "characters/RoleAnimatorState.h"
-#include "characters/SharedStateGuard.h"
+#include "characters/RoleStateTool.h"
 #include "characters/StateBase.h"
 #include "engine/base/Ref.h"
 #include "engine/time/Subscription.h"
@@ -36,7 +36,7 @@ class Patient_WaitState : public StateBase {
     void WaitTime(float value);
 
   protected:
-    SharedStateGuard guard;
+    RoleStateTool tool;
     RoleAI* RoleAi;
     PatientAI* patientAi;
     engine::Ref<RoleEventBehaviour> waitEventBehaviour;
