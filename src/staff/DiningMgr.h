@@ -12,6 +12,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/GameObject.h"
+#include "hospital/SceneEventType.h"
 
 class RoleBase;
 class RoleEventBehaviour;
