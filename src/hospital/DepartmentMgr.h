@@ -9,15 +9,18 @@
 #include "data/DepartmentConfig.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "hospital/DepartmentState.h"
 #include "hospital/DepartmentType.h"
 #include "hospital/LockStateType.h"
 
 class DepartmentBehaviour;
 class DepartmentTransformMono;
+class RoleBase;
 class RoleEventBehaviour;
 
 namespace engine {
 class GameObject;
+struct Sprite;
 class Transform;
 }  // namespace engine
 
@@ -97,4 +100,23 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
 
   private:
     engine::Dictionary<DepartmentType, Config::DepartmentConfig::CellPtr> departmentSceneInfoCells;
+
+  public:
+    // neutral until built
+    void StartUnlockDepartment(DepartmentType) {}
+    // The purchase in the saved record only; the scene model stays as it is.
+    void DepartmentBuyDevice(DepartmentType departmentType, int32_t type);
+    // The slot's next staff id (the given one for an empty slot), stored in the saved record only.
+    int32_t DepartmentStaffSetWork(DepartmentType departmentType, int32_t staffID);
+    RoleBase* GetDepartmentStaff(DepartmentType, int32_t) const { return nullptr; }
+    engine::Transform* GetFurnitureTransform(DepartmentType, int32_t) const { return nullptr; }
+    void HideAllFlash(DepartmentType) {}
+    void ShowFurnitureLevelUpFlash(DepartmentType, int32_t) {}
+    void ShowBuyFurnitureFlash(DepartmentType, int32_t) {}
+    int32_t GetTotalDepartmentCount() const;
+    static bool IsCureDepartment(DepartmentType type) { return static_cast<int32_t>(type) < 20; }
+    DepartmentState GetDepartmentState(DepartmentType type) const;
+    bool IsDepartDoctorOnResting(DepartmentType) const { return false; }
+    const engine::Sprite* GetDepartmentIconSprite(DepartmentType type) const;
+    const engine::Sprite* GetDepartmentPreviewSprite(DepartmentType type) const;
 };

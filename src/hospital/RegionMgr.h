@@ -31,4 +31,7 @@ class RegionMgr : public Strake::Common::Singleton<RegionMgr> {
     // The area's shared scene object; none while the scene places no areas.
     engine::GameObject* GetRegionPublicObj(int32_t) const { return nullptr; }
     void Clear() {}
+
+    // neutral until built
+    void StartUnLockRegion(int32_t) {}
 };
