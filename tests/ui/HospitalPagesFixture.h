@@ -8,10 +8,12 @@
 #include "core/PlayerMgr.h"
 #include "data/FurnitureDataMgr.h"
 #include "data/StaffConfigDataMgr.h"
+#include "engine/base/Format.h"
 #include "engine/ui/Text.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/PowerUpMgr.h"
+#include "hospital/RegionDataMgr.h"
 #include "localisation/LanguageMgr.h"
 #include "ui/UIFixture.h"
 
