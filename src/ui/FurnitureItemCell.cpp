@@ -89,9 +89,13 @@ void FurnitureItemCell::UpdateItemCell(int32_t index) {
         UIFurnitureLevelUpData& record = uiFurnitureLevelUpData;
         record.FurnitureType =
             FurnitureDataMgr::GetInstance().GetFurnitureConfigType(department, index - staffTypes);
-        record.FurnitureLevel = std::max(DepartmentDataMgr::GetInstance().GetDepartmentFurnitureTypeLevel(
-                                             department, record.FurnitureType),
-                                         1);
+        // Asked only for a type the record holds: a department without furniture records (a
+        // locked one) would report each cell as an exception.
+        const DepartmentDataMgr& data = DepartmentDataMgr::GetInstance();
+        const int32_t owned = data.IsHaveDepartmentFurnitureType(department, record.FurnitureType)
+                                  ? data.GetDepartmentFurnitureTypeLevel(department, record.FurnitureType)
+                                  : -1;
+        record.FurnitureLevel = std::max(owned, 1);
         record.StaffID = -1;
         UpdateFurnitureInfo(record.FurnitureType, record.FurnitureLevel);
     } catch (const std::exception& e) {
