@@ -1,19 +1,29 @@
 #include "ui/UIUnlockDepartment.h"
 
+#include <algorithm>
 #include <exception>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "characters/AnimatorExtend.h"
+#include "characters/RoleAnimator.h"
+#include "characters/RoleBase.h"
+#include "characters/RoleType.h"
 #include "core/CSUtils.h"
 #include "core/PlayerMgr.h"
+#include "core/ResourceMgr.h"
 #include "data/IllusDepartRoleConfig.h"
+#include "data/RoleConfigDataMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/time/Scheduler.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/PowerUpMgr.h"
+#include "patients/PatientAnimator.h"
 #include "services/CrashlyticsMgr.h"
 #include "ui/PageWidgets.h"
 #include "ui/PromptText.h"
@@ -96,6 +106,13 @@ void UIUnlockDepartment::Hide() {
 
 void UIUnlockDepartment::Recycle() {
     m_disposable.Dispose();
+    m_roleDisposable.Dispose();
+    for (const engine::Ref<engine::GameObject>& figure : m_role3dObj)
+        if (engine::GameObject* object = figure.Get()) {
+            if (RoleBase* role = object->GetComponent<RoleBase>()) role->OnRecycle();
+            ResourceMgr::GetInstance().Recycle(object, false);
+        }
+    m_role3dObj.clear();
     // The device models belong to the preview stage, which takes them back when it hides.
     m_dev3dObj.clear();
 }
@@ -133,6 +150,7 @@ void UIUnlockDepartment::ShowDepartmentDetails() {
             t.SetLocalEulerAngles(Vec3(rows[i]->devdir()));
         }
         ShowDeviceCureAction();
+        AddDepartmentRole(m_departmentType);
     }
     const std::string name = DepartmentDataMgr::GetInstance().GetDepartmentName(m_departmentType);
     TextExtension::SetText(m_txtTitle.Get(), kTitleKey, name);
@@ -155,6 +173,68 @@ void UIUnlockDepartment::ShowDeviceCureAction() {
         still->SetInteger("Action", 0);
         m_disposable =
             engine::Scheduler::Get().NextFrame([this] { ShowDeviceCureAction(); }, {.owner = gameObject});
+    });
+}
+
+// One figure per preview row that names a kind, placed beside the first device model.
+void UIUnlockDepartment::AddDepartmentRole(DepartmentType departType) {
+    const auto rows = PreviewRows(departType);
+    m_role3dObj.assign(rows.size(), {});
+    engine::Transform* stage =
+        !m_dev3dObj.empty() && m_dev3dObj.front() ? m_dev3dObj.front()->transform().parent() : nullptr;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Config::IllusDepartRoleCell& row = *rows[i];
+        const auto kind = static_cast<RoleType>(row.roletype());
+        if (kind == RoleType::Unkonwn) continue;
+        std::optional<std::string> path;
+        try {
+            path = RoleConfigDataMgr::GetInstance().ConfigIDToResPath(row.role(), kind);
+        } catch (const std::out_of_range&) {
+            // A kind without a character table has no figure; the rest of the preview works.
+        }
+        if (!path) continue;
+        engine::GameObject* figure = ResourceMgr::GetInstance().LoadPrefabFromRes<engine::GameObject>(*path);
+        if (!figure) continue;
+        if (kind == RoleType::Patient) {
+            auto* animator = figure->GetComponent<PatientAnimator>();
+            if (!animator) animator = &figure->AddComponent<PatientAnimator>();
+            animator->Init(nullptr);
+            animator->PatientDepartmentType(departType);
+        } else {
+            auto* animator = figure->GetComponent<RoleAnimator>();
+            if (!animator) animator = &figure->AddComponent<RoleAnimator>();
+            animator->Init(nullptr);
+        }
+        m_role3dObj[i] = figure;
+        ShowPatientCureAction(*figure, departType, static_cast<RoleAnimatorState>(row.roleaction()));
+        engine::Transform& t = figure->transform();
+        if (stage) t.SetParent(stage, false);
+        t.SetLocalPosition(Vec3(row.rolepos()));
+        t.SetLocalScale(engine::Vector3{1, 1, 1} * row.rolescale());
+        t.SetLocalEulerAngles(Vec3(row.roledir()));
+        figure->SetLayer(engine::LayerMask::NameToLayer(UI3DModelMgr::kModelLayer));
+    }
+}
+
+// These departments play the figure's clip once; the others repeat it while the page shows them.
+void UIUnlockDepartment::ShowPatientCureAction(engine::GameObject& role, DepartmentType departType,
+                                               RoleAnimatorState aniState) {
+    RoleAnimator* animator = role.GetComponent<RoleAnimator>();
+    if (!animator) return;
+    const engine::Ref<engine::GameObject> figure(&role);
+    animator->SetStage(aniState, [this, figure, departType, aniState] {
+        using enum DepartmentType;
+        static constexpr DepartmentType kOnce[] = {Poor, Frog, Zombie, Recovery, Toilet, Lounge, Dining};
+        if (std::find(std::begin(kOnce), std::end(kOnce), departType) != std::end(kOnce)) return;
+        engine::GameObject* still = figure.Get();
+        if (!still || !IsActive() || m_departmentType != departType) return;
+        if (RoleAnimator* a = still->GetComponent<RoleAnimator>()) a->SetStage(RoleAnimatorState::NULL_);
+        m_roleDisposable = engine::Scheduler::Get().NextFrame(
+            [this, figure, departType, aniState] {
+                if (engine::GameObject* again = figure.Get())
+                    ShowPatientCureAction(*again, departType, aniState);
+            },
+            {.owner = gameObject});
     });
 }
 

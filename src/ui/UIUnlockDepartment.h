@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "characters/RoleAnimatorState.h"
 #include "data/DepartmentConfig.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/GameObject.h"
@@ -46,6 +47,9 @@ class UIUnlockDepartment final : public UIBase {
     void ShowDepartmentDetails();
     void ShowDepartmentPowerUp();
     void ShowDeviceCureAction();
+    void AddDepartmentRole(DepartmentType departType);
+    void ShowPatientCureAction(engine::GameObject& role, DepartmentType departType,
+                               RoleAnimatorState aniState);
     void SetInteger(engine::Animator* animator, int32_t actionID, float speed, std::function<void()> action);
     void ShowPowerUpTips(int32_t index);
     void ShowPowerUpItemTips(engine::Button* btn, const PowerUpData& powerData);
@@ -59,7 +63,9 @@ class UIUnlockDepartment final : public UIBase {
     Config::DepartmentConfig::CellPtr m_departmentCell;
     std::vector<PowerUpData> m_powerUpList;
     std::vector<engine::Ref<engine::GameObject>> m_dev3dObj;
+    std::vector<engine::Ref<engine::GameObject>> m_role3dObj;  // one per preview row; empty without a figure
     engine::Subscription m_disposable;
+    engine::Subscription m_roleDisposable;
 
     engine::Ref<engine::Button> btn_close;
     engine::Ref<engine::Button> btn_cancel;

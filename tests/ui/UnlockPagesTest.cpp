@@ -240,3 +240,25 @@ TEST_F(UnlockPagesTest, DepartmentWithoutDevicesShowsTheStaticPicture) {
     EXPECT_FALSE(Shown(page->m_model.Get()));
     EXPECT_TRUE(page->m_dev3dObj.empty());
 }
+
+TEST_F(UnlockPagesTest, PreviewPlacesDevicesAndFiguresAndGivesThemBackOnClose) {
+    engine::GameObject& device = engine::GameObject::Create("keshi04_01a");
+    DepartmentMgr::GetInstance().departmentCureDevices[DepartmentType::CosPlay] = &device;
+    UIUnlockDepartment* page = OpenDepartment(DepartmentType::CosPlay);
+    EXPECT_FALSE(Shown(page->m_icon.Get()));
+    EXPECT_TRUE(Shown(page->m_model.Get()));
+    ASSERT_EQ(page->m_dev3dObj.size(), 1u);
+    EXPECT_EQ(page->m_dev3dObj[0]->transform().localPosition(), (engine::Vector3{0.3f, 0.35f, 0.0f}))
+        << "device model 1 stands where preview row 1 puts it";
+    ASSERT_FALSE(page->m_role3dObj.empty());
+    engine::GameObject* figure = page->m_role3dObj[0].Get();
+    ASSERT_NE(figure, nullptr) << "row 1 names a patient";
+    EXPECT_EQ(figure->transform().localPosition(), (engine::Vector3{-0.16f, 0.45f, 1.13f}));
+    EXPECT_EQ(figure->transform().parent(), page->m_dev3dObj[0]->transform().parent());
+
+    page->CloseMe();
+    StepSeconds(1);
+    EXPECT_TRUE(page->m_role3dObj.empty());
+    EXPECT_TRUE(page->m_dev3dObj.empty());
+    EXPECT_FALSE(figure->activeSelf()) << "the figure went back to its pool";
+}
