@@ -9,8 +9,10 @@
 #include "characters/AnimatorExtend.h"
 #include "characters/RoleAnimator.h"
 #include "characters/RoleBase.h"
+#include "characters/RoleMgr.h"
 #include "characters/RoleType.h"
 #include "core/CSUtils.h"
+#include "core/EffectName.h"
 #include "core/PlayerMgr.h"
 #include "core/ResourceMgr.h"
 #include "data/IllusDepartRoleConfig.h"
@@ -105,6 +107,7 @@ void UIUnlockDepartment::Hide() {
 }
 
 void UIUnlockDepartment::Recycle() {
+    ++m_previewLife;
     m_disposable.Dispose();
     m_roleDisposable.Dispose();
     for (const engine::Ref<engine::GameObject>& figure : m_role3dObj)
@@ -113,6 +116,13 @@ void UIUnlockDepartment::Recycle() {
             ResourceMgr::GetInstance().Recycle(object, false);
         }
     m_role3dObj.clear();
+    if (engine::GameObject* doctor = m_cureDr3dObj.Get()) {
+        if (RoleBase* role = doctor->GetComponent<RoleBase>()) role->OnRecycle();
+        ResourceMgr::GetInstance().Recycle(doctor, false);
+    }
+    if (engine::GameObject* effect = m_cureDrEffect.Get()) ResourceMgr::GetInstance().Recycle(effect, false);
+    m_cureDr3dObj = nullptr;
+    m_cureDrEffect = nullptr;
     // The device models belong to the preview stage, which takes them back when it hides.
     m_dev3dObj.clear();
 }
@@ -151,6 +161,7 @@ void UIUnlockDepartment::ShowDepartmentDetails() {
         }
         ShowDeviceCureAction();
         AddDepartmentRole(m_departmentType);
+        AddCureDoctorRole(m_departmentType);
     }
     const std::string name = DepartmentDataMgr::GetInstance().GetDepartmentName(m_departmentType);
     TextExtension::SetText(m_txtTitle.Get(), kTitleKey, name);
@@ -214,6 +225,61 @@ void UIUnlockDepartment::AddDepartmentRole(DepartmentType departType) {
         t.SetLocalEulerAngles(Vec3(row.roledir()));
         figure->SetLayer(engine::LayerMask::NameToLayer(UI3DModelMgr::kModelLayer));
     }
+}
+
+// Only the frog clinic has a doctor acting out the treatment, with a heart beside him.
+void UIUnlockDepartment::AddCureDoctorRole(DepartmentType departType) {
+    if (departType != DepartmentType::Frog) return;
+    RoleBase* doctor = RoleMgr::GetInstance().CreateCureDoctor(departType, kFrogDoctorId);
+    if (!doctor) return;
+    engine::Transform* stage =
+        !m_dev3dObj.empty() && m_dev3dObj.front() ? m_dev3dObj.front()->transform().parent() : nullptr;
+    engine::Transform& t = doctor->transform();
+    if (stage) t.SetParent(stage, false);
+    t.SetLocalPosition({0.59f, 0.35f, 0.57f});
+    t.SetLocalScale({2, 2, 2});
+    t.SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
+    m_cureDr3dObj = &doctor->gameObject();
+    if (engine::GameObject* effect = ResourceMgr::GetInstance().LoadEffect(EffectName::Fx_Love)) {
+        engine::Transform& e = effect->transform();
+        if (stage) e.SetParent(stage, false);
+        e.SetLocalPosition({0.2f, 1.54f, 1.16f});
+        e.SetLocalScale({1, 1, 1});
+        effect->SetActive(false);
+        m_cureDrEffect = effect;
+    }
+    ShowCureDoctorAction(departType);
+}
+
+void UIUnlockDepartment::ShowCureDoctorAction(DepartmentType departType) {
+    engine::GameObject* doctor = m_cureDr3dObj.Get();
+    engine::Animator* animator = doctor ? doctor->GetComponentInChildren<engine::Animator>(true) : nullptr;
+    if (!animator) return;
+    const engine::Ref<engine::Animator> target(animator);
+    AnimatorExtend::SetInteger(animator, "Action", 35, [this, target, departType] {
+        if (!IsActive()) return;
+        if (engine::Animator* still = target.Get()) still->SetInteger("Action", 1);
+        m_roleDisposable = engine::Scheduler::Get().NextFrame(
+            [this, departType] { ShowCureDoctorAction(departType); }, {.owner = gameObject});
+    });
+    // The heart shows 0.3 s into the clip for 1 s.
+    const engine::Ref<engine::GameObject> heart = m_cureDrEffect;
+    const uint32_t life = m_previewLife;
+    engine::Scheduler::Get().After(0.3,
+                                   [this, heart, life] {
+                                       engine::GameObject* effect = heart.Get();
+                                       if (!effect || life != m_previewLife) return;
+                                       effect->SetActive(true);
+                                       engine::Scheduler::Get().After(
+                                           1.0,
+                                           [this, heart, life] {
+                                               if (engine::GameObject* again = heart.Get();
+                                                   again && life == m_previewLife)
+                                                   again->SetActive(false);
+                                           },
+                                           {.owner = gameObject});
+                                   },
+                                   {.owner = gameObject});
 }
 
 // These departments play the figure's clip once; the others repeat it while the page shows them.

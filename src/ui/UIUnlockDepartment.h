@@ -35,6 +35,7 @@ class UIUnlockDepartment final : public UIBase {
     static constexpr const char* kUnknownPrice = "?????";
     // Every department row with a bonus gives a speed bonus, shown as one step of 10.
     static constexpr const char* kSpeedStepText = "10";
+    static constexpr int32_t kFrogDoctorId = 300001;
 
     UIUnlockDepartment();
 
@@ -48,6 +49,8 @@ class UIUnlockDepartment final : public UIBase {
     void ShowDepartmentPowerUp();
     void ShowDeviceCureAction();
     void AddDepartmentRole(DepartmentType departType);
+    void AddCureDoctorRole(DepartmentType departType);
+    void ShowCureDoctorAction(DepartmentType departType);
     void ShowPatientCureAction(engine::GameObject& role, DepartmentType departType,
                                RoleAnimatorState aniState);
     void SetInteger(engine::Animator* animator, int32_t actionID, float speed, std::function<void()> action);
@@ -64,6 +67,11 @@ class UIUnlockDepartment final : public UIBase {
     std::vector<PowerUpData> m_powerUpList;
     std::vector<engine::Ref<engine::GameObject>> m_dev3dObj;
     std::vector<engine::Ref<engine::GameObject>> m_role3dObj;  // one per preview row; empty without a figure
+    engine::Ref<engine::GameObject> m_cureDr3dObj;             // the frog clinic's doctor, else none
+    engine::Ref<engine::GameObject> m_cureDrEffect;            // the heart beside that doctor
+    // Counts the previews shown; the heart's timers act only within the preview that set them, so a
+    // pooled effect taken by a later preview never sees them.
+    uint32_t m_previewLife = 0;
     engine::Subscription m_disposable;
     engine::Subscription m_roleDisposable;
 
