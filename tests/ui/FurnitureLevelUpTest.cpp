@@ -365,3 +365,20 @@ TEST_F(FurnitureLevelUpTest, MarkerFloatsAboveAndFollowsItsTarget) {
     EXPECT_EQ(tip->transform().localPosition(), (engine::Vector3{0, 0, 0}))
         << "a hidden marker follows nobody";
 }
+
+// A staff row priced at no gold is priced in diamonds; a negative amount there is a data error,
+// refused instead of being charged (or paid out) as its size.
+TEST_F(FurnitureLevelUpTest, NegativeDiamondPriceIsRefused) {
+    departments().GetDepartmentData(kClinic).RoleDic.reset();  // the doctor (no gold, -1 diamonds) not hired
+    SetDiamonds(5);
+    Open();
+    Tap(0);
+    ASSERT_EQ(page->GetUnlockMoneyType(), MoneyType::Diamond);
+    ASSERT_LT(page->GetUnlockMoney(), 0);
+    ExpectError("a price is never negative");
+    Press(Buy());
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(player().Diamond(), 5);
+    EXPECT_FALSE(departments().IsUnlockStaff(
+        StaffConfigDataMgr::GetInstance().GetDepartmentRoleIdToIndex(kClinic, 0)));
+}
