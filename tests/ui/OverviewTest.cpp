@@ -8,8 +8,11 @@
 
 #include "core/GameEvent.h"
 #include "core/LevelMgr.h"
+#include "engine/scene/GameObject.h"
+#include "hospital/DepartmentBehaviour.h"
 #include "ui/HospitalPagesFixture.h"
 #include "ui/OverviewItemCell.h"
+#include "ui/UIFurnitureLevelUp.h"
 #include "ui/UIOverview.h"
 
 class OverviewTest : public HospitalPagesTest {
@@ -166,4 +169,24 @@ TEST_F(OverviewTest, LockTapSaysLocked) {
     locked->m_btnLock->onClick.Invoke();
     StepSeconds(0.5);
     EXPECT_EQ(ShownToasts(), std::vector<std::string>{Lang(OverviewItemCell::kLockedTip)});
+}
+
+TEST_F(OverviewTest, GoToFliesToTheDepartmentAndOpensItsUpgradePage) {
+    Open();
+    OverviewItemCell* row = Row(DepartmentType::CosPlay);
+    ASSERT_NE(row, nullptr);
+    row->m_btnGoto->onClick.Invoke();
+    StepSeconds(1);
+    EXPECT_TRUE(page->IsActive()) << "a department without a click box ignores the tap";
+
+    auto& box = engine::GameObject::Create("ClickBox").AddComponent<DepartmentBehaviour>();
+    box._departmentType = DepartmentType::CosPlay;
+    DepartmentMgr::GetInstance().departmentBehaviours[DepartmentType::CosPlay] = &box;
+    row->m_btnGoto->onClick.Invoke();
+    StepSeconds(1.5);
+    EXPECT_FALSE(page->IsActive());
+    auto* upgrade = ui().GetPage<UIFurnitureLevelUp>();
+    ASSERT_NE(upgrade, nullptr);
+    EXPECT_TRUE(upgrade->IsActive());
+    EXPECT_EQ(upgrade->GetDepartmentType(), DepartmentType::CosPlay);
 }
