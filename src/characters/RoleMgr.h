@@ -57,4 +57,8 @@ class RoleMgr : public Strake::Common::Singleton<RoleMgr> {
     int32_t patientCount = 0;
     int32_t maxPatientsCount = 0;
     int32_t awardCarCount = 0;
+
+    // neutral until built
+    // The live character of that id; none until the registry holds characters.
+    RoleBase* GetRole(int32_t) const { return nullptr; }
 };

@@ -90,13 +90,6 @@ std::vector<DepartmentType> DepartmentMgr::GetDepartStateList() const {
     return departments ? departments->Keys() : std::vector<DepartmentType>{};
 }
 
-std::vector<engine::GameObject*> DepartmentMgr::CreateDepartmentCureDevice(
-    DepartmentType departmentType) const {
-    const engine::Ref<engine::GameObject>* device = departmentCureDevices.Find(departmentType);
-    if (!device || !*device) return {};
-    return {ResourceMgr::GetInstance().Instantiate(**device)};
-}
-
 engine::Transform* DepartmentMgr::GetDepartmentTransform(DepartmentType departmentType) const {
     const engine::Ref<DepartmentBehaviour>* box = departmentBehaviours.Find(departmentType);
     return box && *box ? &(*box)->transform() : nullptr;
@@ -115,10 +108,6 @@ const std::vector<DepartmentType>& DepartmentMgr::GetUnlockedCureDepartmentList(
         ++m_unLockDepartmentCount;
     }
     return m_unlockCureDepartmentList;
-}
-
-void DepartmentMgr::DepartmentBuyDevice(DepartmentType departmentType, int32_t type) {
-    DepartmentDataMgr::GetInstance().BuyDepartmentDevice(departmentType, type);
 }
 
 int32_t DepartmentMgr::DepartmentStaffSetWork(DepartmentType departmentType, int32_t staffID) {

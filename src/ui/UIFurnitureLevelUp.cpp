@@ -174,8 +174,7 @@ void UIFurnitureLevelUp::OnOpened() {
 void UIFurnitureLevelUp::OnClosed() {
     m_curIndex = -1;
     m_flashCall.Dispose();
-    DepartmentMgr::GetInstance().HideAllFlash(m_departType);
-    FurnitureItemLevelUPTipMgr::GetInstance().Hide();
+    DepartmentMgr::GetInstance().HideAllFlash(m_departType);  // the selection marker with the highlights
     if (VerticalScrollMove* list = m_ItemList.Get()) list->EnableScroll(true);
     if (!GuideMgr::GetInstance().IsGuide()) UIManager::GetInstance().LockUI(false);
     UIBase::OnClosed();

@@ -242,23 +242,27 @@ TEST_F(UnlockPagesTest, DepartmentWithoutDevicesShowsTheStaticPicture) {
 }
 
 TEST_F(UnlockPagesTest, PreviewPlacesDevicesAndFiguresAndGivesThemBackOnClose) {
-    engine::GameObject& device = engine::GameObject::Create("keshi04_01a");
-    DepartmentMgr::GetInstance().departmentCureDevices[DepartmentType::CosPlay] = &device;
-    UIUnlockDepartment* page = OpenDepartment(DepartmentType::CosPlay);
+    // The pharmacy's row names furniture type 1 twice as its devices; its first preview row has a
+    // nurse, its second none.
+    engine::GameObject& shelf = engine::GameObject::Create("Shelf");
+    departments().SetDepartmentDeviceInfo(DepartmentType::Pharmacy, 1, shelf);
+    UIUnlockDepartment* page = OpenDepartment(DepartmentType::Pharmacy);
     EXPECT_FALSE(Shown(page->m_icon.Get()));
     EXPECT_TRUE(Shown(page->m_model.Get()));
-    ASSERT_EQ(page->m_dev3dObj.size(), 1u);
-    EXPECT_EQ(page->m_dev3dObj[0]->transform().localPosition(), (engine::Vector3{0.3f, 0.35f, 0.0f}))
-        << "device model 1 stands where preview row 1 puts it";
-    ASSERT_FALSE(page->m_role3dObj.empty());
+    ASSERT_EQ(page->m_dev3dObj.size(), 2u);
+    EXPECT_EQ(page->m_dev3dObj[0]->transform().localPosition(), (engine::Vector3{0.0f, 0.35f, -0.66f}))
+        << "device model i stands where preview row i puts it";
+    EXPECT_EQ(page->m_dev3dObj[1]->transform().localPosition(), (engine::Vector3{0.0f, 0.35f, 1.1f}));
+    ASSERT_EQ(page->m_role3dObj.size(), 2u);
     engine::GameObject* figure = page->m_role3dObj[0].Get();
-    ASSERT_NE(figure, nullptr) << "row 1 names a patient";
-    EXPECT_EQ(figure->transform().localPosition(), (engine::Vector3{-0.16f, 0.45f, 1.13f}));
+    ASSERT_NE(figure, nullptr);
+    EXPECT_EQ(page->m_role3dObj[1].Get(), nullptr) << "a row without a kind has no figure";
     EXPECT_EQ(figure->transform().parent(), page->m_dev3dObj[0]->transform().parent());
+    EXPECT_EQ(figure->transform().localScale(), (engine::Vector3{2, 2, 2}));
 
     page->CloseMe();
     StepSeconds(1);
     EXPECT_TRUE(page->m_role3dObj.empty());
     EXPECT_TRUE(page->m_dev3dObj.empty());
-    EXPECT_FALSE(figure->activeSelf()) << "the figure went back to its pool";
+    EXPECT_FALSE(figure->activeInHierarchy()) << "the figure went back to its pool";
 }
