@@ -36,4 +36,5 @@ class RegionMgr : public Strake::Common::Singleton<RegionMgr> {
     // neutral until built
     // The area that contains a ground position; 1 outside every area's marker.
     int32_t PosInRegion(const engine::Vector3&) const { return 1; }
+    void StartUnLockRegion(int32_t) {}
 };
