@@ -27,6 +27,7 @@
 #include "hospital/PowerUpMgr.h"
 #include "patients/PatientAnimator.h"
 #include "services/CrashlyticsMgr.h"
+#include "staff/CureDoctor.h"
 #include "ui/PageWidgets.h"
 #include "ui/PromptText.h"
 #include "ui/TextExtension.h"
