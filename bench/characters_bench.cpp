@@ -2,9 +2,10 @@
 // "templates" is the pooled role models alone (their animators and nothing of the characters);
 // "idle characters" are the same models initialised as characters (data, brain with a current
 // state, animation stage, movement component with its agent stopped): the difference is what
-// the character framework costs an idle character per frame. Most of it is the engine's: the
-// trigger test sweeps every collision capsule each frame, the navigation step visits every
-// enabled agent, and the looping idle clip raises its end event once a loop.
+// the character framework costs an idle character per frame. What is left is the engine's: the
+// trigger test looks at each collider's pose versions (a still one is not tested again), the
+// navigation step visits every enabled agent, and the looping idle clip only moves its time
+// between the end events it raises once a loop.
 
 #include <benchmark/benchmark.h>
 

@@ -110,7 +110,10 @@ class DepartmentDataMgr : public Strake::Common::Singleton<DepartmentDataMgr> {
 
     // neutral until built
     // Whether the department's treatment device of that index (-1: any) is broken.
-    bool GetDepartmentDeviceIsError(DepartmentType, int32_t) const { return false; }
+    bool GetDepartmentDeviceIsError(DepartmentType departmentType, int32_t index) const {
+        const engine::HashSet<int32_t>* broken = ErrorDepartment.Find(departmentType);
+        return broken && (index == -1 ? broken->Count() > 0 : broken->Contains(index));
+    }
 
   private:
     DepartmentData* FindDepartmentData(DepartmentType departmentType) const;

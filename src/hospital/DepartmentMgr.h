@@ -33,8 +33,8 @@ enum class RoleType : int32_t;
 
 namespace engine {
 class GameObject;
-class Transform;
 struct Sprite;
+class Transform;
 }  // namespace engine
 
 class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {

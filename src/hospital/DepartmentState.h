@@ -1,5 +1,5 @@
 #pragma once
-// What the hospital overview shows for a department.
+// What the overview shows of a department: locked, working, or with a broken treatment device.
 
 #include <cstdint>
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "data/RegionConfig.h"
 #include "engine/base/Dictionary.h"
 #include "hospital/DepartmentType.h"
 
@@ -22,4 +23,13 @@ class RegionDataMgr : public Strake::Common::Singleton<RegionDataMgr> {
     void Clear() { regionDepartmentTypes.Clear(); }
 
     engine::Dictionary<int32_t, std::vector<DepartmentType>> regionDepartmentTypes;
+
+    // neutral until built
+    // The current hospital's row of the area; none without one.
+    Config::RegionConfig::CellPtr GetRegionCell(int32_t regionID) const;
+    // The departments filed under the area, in filing order; empty for an area without any.
+    std::vector<DepartmentType> GetRegionDepartmentTypes(int32_t regionID) const {
+        const auto* types = regionDepartmentTypes.Find(regionID);
+        return types ? *types : std::vector<DepartmentType>{};
+    }
 };

@@ -37,6 +37,7 @@ class RegionMgr : public Strake::Common::Singleton<RegionMgr> {
     // neutral until built
     // The area that contains a ground position; 1 outside every area's marker.
     int32_t PosInRegion(const engine::Vector3&) const { return 1; }
+    void StartUnLockRegion(int32_t) {}
 
   private:
     mutable engine::Dictionary<int32_t, engine::Ref<engine::GameObject>> regionObjs;
