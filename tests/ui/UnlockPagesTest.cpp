@@ -266,3 +266,35 @@ TEST_F(UnlockPagesTest, PreviewPlacesDevicesAndFiguresAndGivesThemBackOnClose) {
     EXPECT_TRUE(page->m_dev3dObj.empty());
     EXPECT_FALSE(figure->activeInHierarchy()) << "the figure went back to its pool";
 }
+
+TEST_F(UnlockPagesTest, FrogPreviewHasItsDoctorAndHeartAndGivesThemBack) {
+    UIUnlockDepartment* page = OpenDepartment(DepartmentType::Frog);
+    page->AddCureDoctorRole(DepartmentType::Frog);
+    engine::GameObject* doctor = page->m_cureDr3dObj.Get();
+    ASSERT_NE(doctor, nullptr) << "the preview's doctor needs no post in the scene";
+    ASSERT_NE(page->m_cureDrEffect.Get(), nullptr);
+    EXPECT_EQ(doctor->transform().localScale(), (engine::Vector3{2, 2, 2}));
+
+    page->CloseMe();
+    StepSeconds(1);
+    EXPECT_EQ(page->m_cureDr3dObj.Get(), nullptr);
+    EXPECT_FALSE(doctor->activeInHierarchy()) << "the doctor went back to its pool";
+}
+
+// Shown again for another department while open, the page shows that department's devices, not
+// the last one's, and gives the last one's back.
+TEST_F(UnlockPagesTest, ReshownForAnotherDepartmentDropsTheLastPreview) {
+    engine::GameObject& shelf = engine::GameObject::Create("Shelf");
+    departments().SetDepartmentDeviceInfo(DepartmentType::Pharmacy, 1, shelf);
+    UIUnlockDepartment* page = OpenDepartment(DepartmentType::Pharmacy);
+    ASSERT_EQ(page->m_dev3dObj.size(), 2u);
+    engine::GameObject* oldDevice = page->m_dev3dObj[0].Get();
+    ASSERT_NE(oldDevice, nullptr);
+
+    page = OpenDepartment(DepartmentType::Lounge);
+    ASSERT_TRUE(page->IsActive());
+    EXPECT_TRUE(page->m_dev3dObj.empty());
+    EXPECT_TRUE(Shown(page->m_icon.Get())) << "the lounge has no devices: the static picture";
+    EXPECT_FALSE(Shown(page->m_model.Get()));
+    EXPECT_FALSE(oldDevice->activeInHierarchy()) << "the pharmacy's devices went back";
+}
