@@ -361,6 +361,8 @@ void UIUnlockDepartment::OnBtnPower02(const std::string&) {
 }
 
 void UIUnlockDepartment::OnBtnOk(const std::string&) {
+    // A tap that lands while the paid page shrinks away must not pay again.
+    if (!IsActive()) return;
     if (m_departmentType == DepartmentType::GuardRoom) {
         PromptText::CreatePromptText(kGuardRoomTip);
         return;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -297,4 +298,32 @@ TEST_F(UnlockPagesTest, ReshownForAnotherDepartmentDropsTheLastPreview) {
     EXPECT_TRUE(Shown(page->m_icon.Get())) << "the lounge has no devices: the static picture";
     EXPECT_FALSE(Shown(page->m_model.Get()));
     EXPECT_FALSE(oldDevice->activeInHierarchy()) << "the pharmacy's devices went back";
+}
+
+// A second tap that lands while the paid page shrinks away buys nothing more.
+TEST_F(UnlockPagesTest, SecondTapWhileThePaidPageClosesChargesNothing) {
+    struct Case {
+        const char* what;
+        std::function<engine::Button*()> open;
+        int32_t price;
+    };
+    const Case cases[] = {
+        {"area", [this] { return OpenRegion(2)->btn_ok.Get(); }, 20000},
+        {"department", [this] { return OpenDepartment(DepartmentType::Lounge)->btn_ok.Get(); }, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetGold(100000);
+        moneyEvents.clear();
+        engine::Button* ok = c.open();
+        ASSERT_NE(ok, nullptr);
+        ok->onClick.Invoke();
+        StepSeconds(0.2);  // paid; the page is on its way out
+        ASSERT_EQ(player().Gold(), 100000 - c.price);
+        const size_t paid = moneyEvents.size();
+        ok->onClick.Invoke();
+        StepSeconds(1);
+        EXPECT_EQ(player().Gold(), 100000 - c.price);
+        EXPECT_EQ(moneyEvents.size(), paid);
+    }
 }
