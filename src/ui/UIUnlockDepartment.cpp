@@ -124,7 +124,9 @@ void UIUnlockDepartment::Recycle() {
     if (engine::GameObject* effect = m_cureDrEffect.Get()) ResourceMgr::GetInstance().Recycle(effect, false);
     m_cureDr3dObj = nullptr;
     m_cureDrEffect = nullptr;
-    // The device models belong to the preview stage, which takes them back when it hides.
+    // The device models belong to the preview stage, which takes them back when it hides; left
+    // there, a refresh for another department would be handed the last one's again.
+    if (!m_dev3dObj.empty()) UI3DModelMgr::GetInstance().Hide();
     m_dev3dObj.clear();
 }
 
@@ -231,7 +233,8 @@ void UIUnlockDepartment::AddDepartmentRole(DepartmentType departType) {
 // Only the frog clinic has a doctor acting out the treatment, with a heart beside him.
 void UIUnlockDepartment::AddCureDoctorRole(DepartmentType departType) {
     if (departType != DepartmentType::Frog) return;
-    RoleBase* doctor = RoleMgr::GetInstance().CreateCureDoctor(departType, kFrogDoctorId);
+    // By configuration id: the preview's doctor stands at no post and joins no department.
+    RoleBase* doctor = RoleMgr::GetInstance().CreateCureDoctor(kFrogDoctorId);
     if (!doctor) return;
     engine::Transform* stage =
         !m_dev3dObj.empty() && m_dev3dObj.front() ? m_dev3dObj.front()->transform().parent() : nullptr;
@@ -358,6 +361,8 @@ void UIUnlockDepartment::OnBtnPower02(const std::string&) {
 }
 
 void UIUnlockDepartment::OnBtnOk(const std::string&) {
+    // A tap that lands while the paid page shrinks away must not pay again.
+    if (!IsActive()) return;
     if (m_departmentType == DepartmentType::GuardRoom) {
         PromptText::CreatePromptText(kGuardRoomTip);
         return;

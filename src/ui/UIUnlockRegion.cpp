@@ -76,7 +76,8 @@ void UIUnlockRegion::UpdateUnlockResource() {
 }
 
 void UIUnlockRegion::OnBtnOk(const std::string&) {
-    if (!m_regionCell) return;
+    // A tap that lands while the paid page shrinks away must not pay again.
+    if (!m_regionCell || !IsActive()) return;
     if (!PlayerMgr::GetInstance().ConsumeGoldAndDiamond(m_regionCell->money(), m_regionCell->diamond())) {
         PromptText::CreatePromptText(kNotPaidTip);
         return;

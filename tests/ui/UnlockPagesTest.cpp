@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -265,4 +266,64 @@ TEST_F(UnlockPagesTest, PreviewPlacesDevicesAndFiguresAndGivesThemBackOnClose) {
     EXPECT_TRUE(page->m_role3dObj.empty());
     EXPECT_TRUE(page->m_dev3dObj.empty());
     EXPECT_FALSE(figure->activeInHierarchy()) << "the figure went back to its pool";
+}
+
+TEST_F(UnlockPagesTest, FrogPreviewHasItsDoctorAndHeartAndGivesThemBack) {
+    UIUnlockDepartment* page = OpenDepartment(DepartmentType::Frog);
+    page->AddCureDoctorRole(DepartmentType::Frog);
+    engine::GameObject* doctor = page->m_cureDr3dObj.Get();
+    ASSERT_NE(doctor, nullptr) << "the preview's doctor needs no post in the scene";
+    ASSERT_NE(page->m_cureDrEffect.Get(), nullptr);
+    EXPECT_EQ(doctor->transform().localScale(), (engine::Vector3{2, 2, 2}));
+
+    page->CloseMe();
+    StepSeconds(1);
+    EXPECT_EQ(page->m_cureDr3dObj.Get(), nullptr);
+    EXPECT_FALSE(doctor->activeInHierarchy()) << "the doctor went back to its pool";
+}
+
+// Shown again for another department while open, the page shows that department's devices, not
+// the last one's, and gives the last one's back.
+TEST_F(UnlockPagesTest, ReshownForAnotherDepartmentDropsTheLastPreview) {
+    engine::GameObject& shelf = engine::GameObject::Create("Shelf");
+    departments().SetDepartmentDeviceInfo(DepartmentType::Pharmacy, 1, shelf);
+    UIUnlockDepartment* page = OpenDepartment(DepartmentType::Pharmacy);
+    ASSERT_EQ(page->m_dev3dObj.size(), 2u);
+    engine::GameObject* oldDevice = page->m_dev3dObj[0].Get();
+    ASSERT_NE(oldDevice, nullptr);
+
+    page = OpenDepartment(DepartmentType::Lounge);
+    ASSERT_TRUE(page->IsActive());
+    EXPECT_TRUE(page->m_dev3dObj.empty());
+    EXPECT_TRUE(Shown(page->m_icon.Get())) << "the lounge has no devices: the static picture";
+    EXPECT_FALSE(Shown(page->m_model.Get()));
+    EXPECT_FALSE(oldDevice->activeInHierarchy()) << "the pharmacy's devices went back";
+}
+
+// A second tap that lands while the paid page shrinks away buys nothing more.
+TEST_F(UnlockPagesTest, SecondTapWhileThePaidPageClosesChargesNothing) {
+    struct Case {
+        const char* what;
+        std::function<engine::Button*()> open;
+        int32_t price;
+    };
+    const Case cases[] = {
+        {"area", [this] { return OpenRegion(2)->btn_ok.Get(); }, 20000},
+        {"department", [this] { return OpenDepartment(DepartmentType::Lounge)->btn_ok.Get(); }, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetGold(100000);
+        moneyEvents.clear();
+        engine::Button* ok = c.open();
+        ASSERT_NE(ok, nullptr);
+        ok->onClick.Invoke();
+        StepSeconds(0.2);  // paid; the page is on its way out
+        ASSERT_EQ(player().Gold(), 100000 - c.price);
+        const size_t paid = moneyEvents.size();
+        ok->onClick.Invoke();
+        StepSeconds(1);
+        EXPECT_EQ(player().Gold(), 100000 - c.price);
+        EXPECT_EQ(moneyEvents.size(), paid);
+    }
 }
