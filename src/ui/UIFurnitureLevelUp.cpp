@@ -589,12 +589,15 @@ void UIFurnitureLevelUp::CameraLookAtSelectStaff(DepartmentType departType, int3
     }
     const engine::Ref<engine::Transform> target(&member->transform());
     engine::Scheduler::Get().NextFrame(
-        [target] {
+        [this, target] {
             engine::Transform* t = target.Get();
             if (!t) return;
-            if (::MainCameraCtrl* camera = LevelUpCamera()) camera->CameraLookAtTransform(t, true, {}, false);
+            // The page may have closed in the meantime: then neither the camera nor the marker follows.
+            const bool open = IsActive();
+            if (::MainCameraCtrl* camera = LevelUpCamera(); camera && open)
+                camera->CameraLookAtTransform(t, true, {}, false);
             UIManager::GetInstance().LockUI(false);
-            FurnitureItemLevelUPTipMgr::GetInstance().SetFollowTarget(t);
+            if (open) FurnitureItemLevelUPTipMgr::GetInstance().SetFollowTarget(t);
         },
         {.owner = gameObject});
 }
