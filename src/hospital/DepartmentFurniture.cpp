@@ -191,8 +191,14 @@ engine::GameObject* DepartmentMgr::CopyFurniture(engine::GameObject& furnitureOb
             renderer->sharedMaterial(material);
     }
     if (!copy) return nullptr;
-    // A highlight shows the shape only: no smoke or sparks of the piece's own.
-    for (engine::ParticleSystem* system : copy->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    // A highlight shows the shape only: no smoke or sparks of the piece's own. An effect nested in
+    // another goes with the outer one, so each is held by a reference that tests as none then.
+    std::vector<engine::Ref<engine::ParticleSystem>> effects;
+    for (engine::ParticleSystem* system : copy->GetComponentsInChildren<engine::ParticleSystem>(true))
+        effects.emplace_back(system);
+    for (const auto& effect : effects) {
+        engine::ParticleSystem* system = effect.Get();
+        if (!system) continue;
         if (&system->gameObject() == copy)
             engine::Destroy(system);
         else
