@@ -22,6 +22,7 @@
 #include "hospital/DepartmentFlash.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/DepartmentTransformMono.h"
+#include "staff/CureDoctor.h"
 #include "ui/FurnitureItemLevelUPTipMgr.h"
 
 namespace {
@@ -254,6 +255,11 @@ void DepartmentMgr::DepartmentPlayCureAni(DepartmentType departmentType, float s
     const engine::Ref<DepartmentTransformMono>* root = departmentTransformDic.Find(departmentType);
     if (!root || !*root) return;
     (*root)->PlayCureAni(cureDeviceIndex, speed, std::move(action));
+    // The frog clinic's treatment is its device's doctor's work as well.
+    if (departmentType == DepartmentType::Frog)
+        if (CureDoctor* doctor =
+                RoleMgr::GetInstance().GetDepartmentTypeCureDoctor(departmentType, cureDeviceIndex))
+            doctor->StartCure();
 }
 
 void DepartmentMgr::DepartmentStopCureAni(DepartmentType departmentType, int32_t cureDeviceIndex) {
