@@ -22,6 +22,7 @@
 #include "hospital/DepartmentFlash.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/DepartmentTransformMono.h"
+#include "staff/CureDoctor.h"
 #include "ui/FurnitureItemLevelUPTipMgr.h"
 
 namespace {
@@ -191,8 +192,14 @@ engine::GameObject* DepartmentMgr::CopyFurniture(engine::GameObject& furnitureOb
             renderer->sharedMaterial(material);
     }
     if (!copy) return nullptr;
-    // A highlight shows the shape only: no smoke or sparks of the piece's own.
-    for (engine::ParticleSystem* system : copy->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+    // A highlight shows the shape only: no smoke or sparks of the piece's own. An effect nested in
+    // another goes with the outer one, so each is held by a reference that tests as none then.
+    std::vector<engine::Ref<engine::ParticleSystem>> effects;
+    for (engine::ParticleSystem* system : copy->GetComponentsInChildren<engine::ParticleSystem>(true))
+        effects.emplace_back(system);
+    for (const auto& effect : effects) {
+        engine::ParticleSystem* system = effect.Get();
+        if (!system) continue;
         if (&system->gameObject() == copy)
             engine::Destroy(system);
         else
@@ -248,6 +255,11 @@ void DepartmentMgr::DepartmentPlayCureAni(DepartmentType departmentType, float s
     const engine::Ref<DepartmentTransformMono>* root = departmentTransformDic.Find(departmentType);
     if (!root || !*root) return;
     (*root)->PlayCureAni(cureDeviceIndex, speed, std::move(action));
+    // The frog clinic's treatment is its device's doctor's work as well.
+    if (departmentType == DepartmentType::Frog)
+        if (CureDoctor* doctor =
+                RoleMgr::GetInstance().GetDepartmentTypeCureDoctor(departmentType, cureDeviceIndex))
+            doctor->StartCure();
 }
 
 void DepartmentMgr::DepartmentStopCureAni(DepartmentType departmentType, int32_t cureDeviceIndex) {

@@ -15,4 +15,8 @@ class CureDoctor : public Doctor {
 
   private:
     int32_t cureDeviceIndex = -1;
+
+  public:
+    // neutral until built
+    void StartCure() {}
 };

@@ -208,6 +208,20 @@ TEST_F(FurnitureSceneTest, HighlightCopiesTakeTheHighlightMaterialAndNoParticles
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->GetComponent<engine::MeshRenderer>()->sharedMaterial(), highlight);
 
+    // A treatment device whose smoke holds sparks of its own: both go, and the copy stays whole.
+    engine::GameObject& device = engine::GameObject::Create("device", &room->transform());
+    engine::GameObject::Create("body", &device.transform()).AddComponent<engine::MeshRenderer>();
+    engine::GameObject& fog = engine::GameObject::Create("fog", &device.transform());
+    fog.AddComponent<engine::ParticleSystem>();
+    engine::GameObject::Create("sparks", &fog.transform()).AddComponent<engine::ParticleSystem>();
+    engine::GameObject* nested = mgr().CopyFurniture(device, DepartmentMgr::kBuyFurnitureMaterial);
+    ASSERT_NE(nested, nullptr);
+    EXPECT_TRUE(nested->GetComponentsInChildren<engine::ParticleSystem>(true).empty());
+    ASSERT_NE(nested->transform().Find("body"), nullptr);
+    EXPECT_EQ(
+        nested->transform().Find("body")->gameObject().GetComponent<engine::MeshRenderer>()->sharedMaterial(),
+        highlight);
+
     engine::GameObject& empty = engine::GameObject::Create("empty", &room->transform());
     EXPECT_EQ(mgr().CopyFurniture(empty, DepartmentMgr::kBuyFurnitureMaterial), nullptr) << "nothing to copy";
 }
