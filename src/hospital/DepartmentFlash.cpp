@@ -18,8 +18,9 @@ void DepartmentFlash::Awake() {
     transform().SetLocalScale({1, 1, 1});
 }
 
-// The tween's target is this component, so it goes when the copy is destroyed.
-void DepartmentFlash::Start() {
+// The blink runs only while the copy is shown: a hidden copy costs nothing per frame. The tween's
+// target is this component, so it also goes when the copy is destroyed.
+void DepartmentFlash::OnEnable() {
     const engine::Ref<DepartmentFlash> self(this);
     engine::tweens::Value(kFrom, kTo, kSeconds,
                           [self](float value) {
@@ -32,4 +33,8 @@ void DepartmentFlash::Start() {
         .SetEase(engine::Ease::Linear)
         .SetLoops(-1, engine::LoopType::Yoyo)
         .SetTarget(engine::Ref<engine::Object>(this));
+}
+
+void DepartmentFlash::OnDisable() {
+    engine::tweens::KillTweens(*this);
 }

@@ -19,7 +19,8 @@ class DepartmentFlash : public engine::Component {
     static constexpr float kSeconds = 0.7f;
 
     void Awake() override;
-    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     std::vector<engine::Ref<engine::MeshRenderer>> meshRenderers;
     engine::Ref<engine::SkinnedMeshRenderer> skinnedMeshRenderer;

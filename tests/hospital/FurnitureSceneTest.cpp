@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/time/Tweens.h"
 #include "hospital/DepartmentFlash.h"
 #include "hospital/DepartmentTransformMono.h"
 #include "hospital/HospitalRecordFixture.h"
@@ -137,11 +138,16 @@ TEST_F(FurnitureSceneTest, LevelUpHighlightIsReusedAndRemadeAfterAnUpgrade) {
     ASSERT_NE(pieceRenderer, nullptr);
     EXPECT_FALSE(pieceRenderer->enabled()) << "the piece hides while its highlight shows";
 
+    StepFrames(1);
+    EXPECT_EQ(engine::tweens::TweenCount(*first->GetComponent<DepartmentFlash>()), 1) << "it blinks";
     mgr().HideAllFlash(kClinic);
     EXPECT_FALSE(first->activeSelf());
     EXPECT_TRUE(pieceRenderer->enabled()) << "the owned piece is back";
+    EXPECT_EQ(engine::tweens::TweenCount(*first->GetComponent<DepartmentFlash>()), 0)
+        << "a hidden highlight does not blink";
     mgr().ShowFurnitureLevelUpFlash(kClinic, type);
     EXPECT_EQ(record.DeviceExistFlashObj(), first) << "same level: the same highlight";
+    EXPECT_EQ(engine::tweens::TweenCount(*first->GetComponent<DepartmentFlash>()), 1) << "blinks again";
 
     mgr().HideAllFlash(kClinic);
     mgr().DepartmentBuyDevice(kClinic, type);
