@@ -1,5 +1,6 @@
 #include "characters/RoleMgr.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -190,9 +191,8 @@ Doctor* RoleMgr::CreateDoctor(DepartmentType departmentType, int32_t configId) {
 CureDoctor* RoleMgr::CreateCureDoctor(DepartmentType departmentType, int32_t cureDeviceIndex) {
     const int32_t configId = RoleConfigDataMgr::GetInstance().GetCureDoctorID(departmentType);
     if (configId < 1) return nullptr;
-    if (const auto* devices = DepartmentTypeCureDoctors.Find(departmentType);
-        devices && devices->ContainsKey(cureDeviceIndex))
-        return nullptr;
+    // One destroyed with its scene no longer holds the device.
+    if (GetDepartmentTypeCureDoctor(departmentType, cureDeviceIndex)) return nullptr;
     GameSceneEventTarget* target = Points();
     RoleEventBehaviour* point =
         target ? target->GetDepartmentCureDoctorEvent(departmentType, cureDeviceIndex) : nullptr;
@@ -499,7 +499,10 @@ Nurse* RoleMgr::GetDepartmentTypeNurse(DepartmentType departmentType, int32_t ty
             if (nurse && nurse->Type() == type) found = nurse.Get();
         if (found) return found;
     }
-    return nurses->empty() ? nullptr : nurses->front().Get();
+    // The first live one: those destroyed with their scene stay listed until a reset.
+    const auto first = std::find_if(nurses->begin(), nurses->end(),
+                                    [](const engine::Ref<Nurse>& nurse) { return nurse != nullptr; });
+    return first == nurses->end() ? nullptr : first->Get();
 }
 
 Cleaner* RoleMgr::GetCatchingGhostCleaner() const {

@@ -16,6 +16,7 @@
 #include "incidents/Police.h"
 #include "incidents/Spy.h"
 #include "staff/Cleaner.h"
+#include "staff/CureDoctor.h"
 #include "staff/Doctor.h"
 #include "staff/Nurse.h"
 
@@ -183,6 +184,31 @@ TEST_F(RoleMgrTest, TheCharacterContainerIsMadeAgainForANewScene) {
     engine::GameObject& second = roles().GetRoleParent();
     EXPECT_EQ(second.name(), "RoleParent");
     EXPECT_EQ(&roles().GetRoleParent(), &second);
+}
+
+TEST_F(RoleMgrTest, StaffGoneWithTheirSceneLeaveTheirPostsToTheNextScene) {
+    const auto hospital = [](testing_support::HospitalWorld& scene) {
+        scene.Add(Kind::NurseIdle, DepartmentType::Poor, {1, 0, 0});
+        scene.Add(Kind::CureDoctorSit, DepartmentType::Frog, {2, 0, 0}, 1);
+        scene.Fill();
+    };
+    hospital(world);
+    const int32_t nurseRow = StaffRow(DepartmentType::Poor, RoleType::Nurse);
+    ASSERT_NE(roles().CreateNurse(DepartmentType::Poor, nurseRow), nullptr);
+    ASSERT_NE(roles().CreateCureDoctor(DepartmentType::Frog, 1), nullptr);
+
+    // The scene is unloaded without a reset: its characters are destroyed with it.
+    engine::DestroyImmediate(&roles().GetRoleParent());
+    engine::DestroyImmediate(world.root);
+    testing_support::HospitalWorld next;
+    hospital(next);
+    Nurse* nurse = roles().CreateNurse(DepartmentType::Poor, nurseRow);
+    ASSERT_NE(nurse, nullptr);
+    EXPECT_EQ(roles().GetDepartmentTypeNurse(DepartmentType::Poor, 0), nurse)
+        << "the department's listed staff member is the live one";
+    CureDoctor* doctor = roles().CreateCureDoctor(DepartmentType::Frog, 1);
+    ASSERT_NE(doctor, nullptr) << "the device's seat is free again";
+    EXPECT_EQ(roles().GetDepartmentTypeCureDoctor(DepartmentType::Frog, 1), doctor);
 }
 
 TEST_F(RoleMgrTest, ACopyTakesOverTheCuredPatientsPlaceInTheCount) {
