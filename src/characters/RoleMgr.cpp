@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 #include "characters/RoleData.h"
 #include "characters/RoleEventBehaviour.h"
@@ -89,7 +90,15 @@ T* RoleMgr::Spawn(int32_t configId, RoleType pathType) {
     engine::GameObject* obj = ResourceMgr::GetInstance().LoadPrefabFromRes<engine::GameObject>(*path);
     if (!obj) return nullptr;
     obj->transform().SetParent(&GetRoleParent().transform(), false);
-    T* role = obj->GetComponent<T>();
+    // One model dresses several kinds (a ward's nurse and the emergency room's): the character of
+    // an earlier life of another kind goes, or taps and doors would find it instead of this one.
+    T* role = nullptr;
+    for (RoleBase* kind : obj->GetComponents<RoleBase>()) {
+        if (typeid(*kind) == typeid(T))
+            role = static_cast<T*>(kind);
+        else
+            engine::Destroy(kind);
+    }
     return role ? role : &obj->AddComponent<T>();
 }
 
