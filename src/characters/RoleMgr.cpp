@@ -1,7 +1,9 @@
 #include "characters/RoleMgr.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <typeinfo>
 
 #include "characters/RoleData.h"
 #include "characters/RoleEventBehaviour.h"
@@ -88,7 +90,15 @@ T* RoleMgr::Spawn(int32_t configId, RoleType pathType) {
     engine::GameObject* obj = ResourceMgr::GetInstance().LoadPrefabFromRes<engine::GameObject>(*path);
     if (!obj) return nullptr;
     obj->transform().SetParent(&GetRoleParent().transform(), false);
-    T* role = obj->GetComponent<T>();
+    // One model dresses several kinds (a ward's nurse and the emergency room's): the character of
+    // an earlier life of another kind goes, or taps and doors would find it instead of this one.
+    T* role = nullptr;
+    for (RoleBase* kind : obj->GetComponents<RoleBase>()) {
+        if (typeid(*kind) == typeid(T))
+            role = static_cast<T*>(kind);
+        else
+            engine::Destroy(kind);
+    }
     return role ? role : &obj->AddComponent<T>();
 }
 
@@ -190,9 +200,8 @@ Doctor* RoleMgr::CreateDoctor(DepartmentType departmentType, int32_t configId) {
 CureDoctor* RoleMgr::CreateCureDoctor(DepartmentType departmentType, int32_t cureDeviceIndex) {
     const int32_t configId = RoleConfigDataMgr::GetInstance().GetCureDoctorID(departmentType);
     if (configId < 1) return nullptr;
-    if (const auto* devices = DepartmentTypeCureDoctors.Find(departmentType);
-        devices && devices->ContainsKey(cureDeviceIndex))
-        return nullptr;
+    // One destroyed with its scene no longer holds the device.
+    if (GetDepartmentTypeCureDoctor(departmentType, cureDeviceIndex)) return nullptr;
     GameSceneEventTarget* target = Points();
     RoleEventBehaviour* point =
         target ? target->GetDepartmentCureDoctorEvent(departmentType, cureDeviceIndex) : nullptr;
@@ -499,7 +508,10 @@ Nurse* RoleMgr::GetDepartmentTypeNurse(DepartmentType departmentType, int32_t ty
             if (nurse && nurse->Type() == type) found = nurse.Get();
         if (found) return found;
     }
-    return nurses->empty() ? nullptr : nurses->front().Get();
+    // The first live one: those destroyed with their scene stay listed until a reset.
+    const auto first = std::find_if(nurses->begin(), nurses->end(),
+                                    [](const engine::Ref<Nurse>& nurse) { return nurse != nullptr; });
+    return first == nurses->end() ? nullptr : first->Get();
 }
 
 Cleaner* RoleMgr::GetCatchingGhostCleaner() const {

@@ -7,6 +7,7 @@
 #include "characters/RegistryFixture.h"
 #include "characters/RoleData.h"
 #include "data/PatientConfig.h"
+#include "data/RoleConfigDataMgr.h"
 #include "data/StaffConfigDataMgr.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
@@ -15,7 +16,9 @@
 #include "incidents/Ghost.h"
 #include "incidents/Police.h"
 #include "incidents/Spy.h"
+#include "staff/CasualtyNurse.h"
 #include "staff/Cleaner.h"
+#include "staff/CureDoctor.h"
 #include "staff/Doctor.h"
 #include "staff/Nurse.h"
 
@@ -183,6 +186,67 @@ TEST_F(RoleMgrTest, TheCharacterContainerIsMadeAgainForANewScene) {
     engine::GameObject& second = roles().GetRoleParent();
     EXPECT_EQ(second.name(), "RoleParent");
     EXPECT_EQ(&roles().GetRoleParent(), &second);
+}
+
+TEST_F(RoleMgrTest, StaffGoneWithTheirSceneLeaveTheirPostsToTheNextScene) {
+    const auto hospital = [](testing_support::HospitalWorld& scene) {
+        scene.Add(Kind::NurseIdle, DepartmentType::Poor, {1, 0, 0});
+        scene.Add(Kind::CureDoctorSit, DepartmentType::Frog, {2, 0, 0}, 1);
+        scene.Fill();
+    };
+    hospital(world);
+    const int32_t nurseRow = StaffRow(DepartmentType::Poor, RoleType::Nurse);
+    ASSERT_NE(roles().CreateNurse(DepartmentType::Poor, nurseRow), nullptr);
+    ASSERT_NE(roles().CreateCureDoctor(DepartmentType::Frog, 1), nullptr);
+
+    // The scene is unloaded without a reset: its characters are destroyed with it.
+    engine::DestroyImmediate(&roles().GetRoleParent());
+    engine::DestroyImmediate(world.root);
+    testing_support::HospitalWorld next;
+    hospital(next);
+    Nurse* nurse = roles().CreateNurse(DepartmentType::Poor, nurseRow);
+    ASSERT_NE(nurse, nullptr);
+    EXPECT_EQ(roles().GetDepartmentTypeNurse(DepartmentType::Poor, 0), nurse)
+        << "the department's listed staff member is the live one";
+    CureDoctor* doctor = roles().CreateCureDoctor(DepartmentType::Frog, 1);
+    ASSERT_NE(doctor, nullptr) << "the device's seat is free again";
+    EXPECT_EQ(roles().GetDepartmentTypeCureDoctor(DepartmentType::Frog, 1), doctor);
+}
+
+TEST_F(RoleMgrTest, AModelSharedByTwoKindsCarriesOnlyTheKindOfItsCurrentLife) {
+    world.Add(Kind::NurseIdle, DepartmentType::Zombie, {1, 0, 0});
+    world.Add(Kind::NurseIdle, DepartmentType::Casualty, {2, 0, 0});
+    world.Fill();
+    const int32_t plainRow = StaffRow(DepartmentType::Zombie, RoleType::Nurse);
+    const int32_t casualtyRow = StaffRow(DepartmentType::Casualty, RoleType::CasualtyNurse);
+    const RoleConfigDataMgr& models = RoleConfigDataMgr::GetInstance();
+    ASSERT_EQ(models.ConfigIDToResPath(plainRow, RoleType::Nurse),
+              models.ConfigIDToResPath(casualtyRow, RoleType::CasualtyNurse))
+        << "both rows dress their nurse in one model";
+
+    struct Life {
+        DepartmentType department;
+        int32_t row;
+        bool casualty;
+    };
+    engine::GameObject* model = nullptr;
+    for (const Life life :
+         {Life{DepartmentType::Zombie, plainRow, false}, Life{DepartmentType::Casualty, casualtyRow, true},
+          Life{DepartmentType::Zombie, plainRow, false}}) {
+        const std::string what = engine::ToString(life.department) + " nurse";
+        Nurse* nurse = roles().CreateNurse(life.department, life.row);
+        ASSERT_NE(nurse, nullptr) << what;
+        if (model) {
+            ASSERT_EQ(&nurse->gameObject(), model) << what << ": the pooled model is used again";
+        }
+        model = &nurse->gameObject();
+        EXPECT_EQ(dynamic_cast<CasualtyNurse*>(nurse) != nullptr, life.casualty) << what;
+        EXPECT_EQ(model->GetComponent<RoleBase>(), nurse) << what << ": no character of a past life on it";
+
+        model->GetComponent<RoleBase>()->Recycle();
+        EXPECT_EQ(roles().GetRole(nurse->GetID()), nullptr) << what << " leaves the registry";
+        EXPECT_EQ(roles().GetDepartmentTypeNurse(life.department, 0), nullptr) << what;
+    }
 }
 
 TEST_F(RoleMgrTest, ACopyTakesOverTheCuredPatientsPlaceInTheCount) {
