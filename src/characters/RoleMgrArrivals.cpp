@@ -61,10 +61,13 @@ void RoleMgr::Init() {
     engine::Scheduler& scheduler = engine::Scheduler::Get();
     timers.Add(scheduler.Every(kOwedPatientPeriod, [this](int64_t) {
         if (QueuePatientNum < 1 || PatientCount() >= GetMaxPatientsCount()) return;
-        // Below the capacity an owed patient is used up by the tick, arrival or not: one that
-        // meets every clinic's line full is lost, not kept for later.
-        --QueuePatientNum;
-        CreateOnePatient();
+        // An owed patient is used up only by an arrival: while no clinic has room or no arrival
+        // point exists it stays owed (and the arrival count is not turned).
+        GameSceneEventTarget* target = GameSceneEventTarget::GetInstance();
+        GameSceneEventTarget::PointList* desks =
+            target ? target->GetSceneEventPos(SceneEventType::talk) : nullptr;
+        if (!desks || ClinicWithRoom(*target, *desks) == desks->end()) return;
+        if (CreateOnePatient()) --QueuePatientNum;
     }));
     timers.Add(scheduler.Every(kAmbulancePeriod, [this](int64_t tick) {
         if (TryCreateAmbulance(tick)) CreateAmbulance(false);

@@ -135,23 +135,21 @@ TEST_F(ArrivalTest, AnArrivalIsRegisteredAnnouncedAndMarkedFirstOfItsClinic) {
         << "later only a rare patient not yet collected";
 }
 
-TEST_F(ArrivalTest, OwedPatientsArriveOneATickAndAreUsedUpWhileNoClinicHasRoom) {
+TEST_F(ArrivalTest, OwedPatientsArriveOneATickAndStayOwedWhileNoneCanCome) {
     GameSceneEventTarget& target = Scene({DepartmentType::Poor});
-    for (int i = 0; i < 4; ++i)
-        roles().AddPatientQueueNum();
+    roles().AddPatientQueueNum();
+    roles().AddPatientQueueNum();
+    roles().AddPatientQueueNum();
     EXPECT_TRUE(roles().IsCanCreatePatient());
     StepSeconds(0.65);
     EXPECT_EQ(roles().PatientCount(), 1);
-    EXPECT_EQ(roles().QueuePatientNum, 3);
+    EXPECT_EQ(roles().QueuePatientNum, 2);
 
     // Every line full: the hospital has room, but no clinic can take one.
     FillLine(target, *desks[0]);
-    ASSERT_LT(roles().PatientCount(), roles().GetMaxPatientsCount());
-    const int32_t nextId = roles().roleID;
-    StepSeconds(0.6);
+    StepSeconds(3.0);
     EXPECT_EQ(roles().PatientCount(), 1);
-    EXPECT_EQ(roles().QueuePatientNum, 2) << "the tick uses up an owed patient that meets no room";
-    EXPECT_EQ(roles().roleID, nextId) << "and takes no id for it";
+    EXPECT_EQ(roles().QueuePatientNum, 2) << "an owed patient is kept until one can come";
 
     target.QueueRemoveRole(*target.GetRoleByIndex(DepartmentType::Poor, 0));
     StepSeconds(0.6);
@@ -173,16 +171,13 @@ TEST_F(ArrivalTest, OwedPatientsWaitAtTheCapacity) {
     EXPECT_EQ(roles().PatientCount(), capacity);
 }
 
-TEST_F(ArrivalTest, WithoutAnArrivalPointOwedPatientsAreUsedUpWithNoneArriving) {
+TEST_F(ArrivalTest, WithoutAnArrivalPointOwedPatientsStayOwed) {
     world.Add(Kind::talk, DepartmentType::Poor);
     world.Fill();
     testing_support::HospitalWorld::OpenClinics({DepartmentType::Poor});
     roles().AddPatientQueueNum();
-    roles().AddPatientQueueNum();
-    StepSeconds(0.65);
+    StepSeconds(2.0);
     EXPECT_EQ(roles().QueuePatientNum, 1);
-    StepSeconds(0.6);
-    EXPECT_EQ(roles().QueuePatientNum, 0);
     EXPECT_EQ(roles().PatientCount(), 0);
 }
 
