@@ -187,8 +187,7 @@ void UISystem::ClearMarks(Transform& t) {
 }
 
 void UISystem::MergeDrawList() {
-    for (const DrawEntry& e : drawList_)
-        if (Graphic* g = e.graphic.Get()) g->depth_ = -1;
+    ++drawLists_;
     drawList_.clear();
     groups_.clear();
     for (const Root& root : roots_) {
@@ -204,7 +203,10 @@ void UISystem::MergeDrawList() {
     if (!std::is_sorted(drawList_.begin(), drawList_.end(), bySorting))
         std::stable_sort(drawList_.begin(), drawList_.end(), bySorting);
     for (size_t i = 0; i < drawList_.size(); ++i)
-        if (Graphic* g = drawList_[i].graphic.Get()) g->depth_ = static_cast<int32_t>(i);
+        if (Graphic* g = drawList_[i].graphic.Get()) {
+            g->depth_ = static_cast<int32_t>(i);
+            g->drawnIn_ = drawLists_;
+        }
 }
 
 void UISystem::TakeColours() {
@@ -296,7 +298,10 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
     }
 
     GameObject& go = rt.gameObject();
-    if (!go.activeSelf()) return;
+    if (!go.activeSelf()) {
+        ClearMarks(rt);
+        return;
+    }
 
     Canvas* canvas = nullptr;
     CanvasGroup* group = nullptr;
@@ -319,7 +324,10 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
 
     Context ctx = parent;
     if (canvas && !isRoot) {
-        if (!canvas->enabled()) return;
+        if (!canvas->enabled()) {
+            ClearMarks(rt);
+            return;
+        }
         if (canvas->overrideSorting) {
             ctx.sortingOrder = canvas->sortingOrder;
             ctx.clip.reset();  // clipping does not reach into a canvas that sorts on its own
@@ -367,8 +375,14 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         const Rect own = Bounds(corners);
         ctx.clip = ctx.clip ? ctx.clip->Intersect(own) : own;
     }
-    for (Transform* child : rt.children())
-        if (child->isRect()) Visit(static_cast<RectTransform&>(*child), ctx, false, walk);
+    for (Transform* child : rt.children()) {
+        if (child->isRect())
+            Visit(static_cast<RectTransform&>(*child), ctx, false, walk);
+        else
+            ClearMarks(*child);
+    }
+    // Cleared once its branch is done: laying out the children may have marked it again.
+    rt.ClearChangeMarks();
     Node& node = out.nodes[index];
     node.end = static_cast<uint32_t>(walk.at);
     node.entryEnd = static_cast<uint32_t>(out.entries.size());

@@ -70,6 +70,8 @@ class UISystem final : public EngineService {
     const std::vector<DrawEntry>& hitList();
     // Canvas passes that laid something out.
     int64_t rebuilds() const { return rebuilds_; }
+    // Draw lists made so far.
+    int64_t drawLists() const { return drawLists_; }
 
     // Whether a screen point hits the entry's rectangle (clip not included).
     static bool HitsRect(const DrawEntry& entry, Vector2 screenPoint) {
@@ -176,6 +178,7 @@ class UISystem final : public EngineService {
     std::unordered_set<std::string> warned_;
     std::shared_ptr<TextMetrics> textMetrics_ = std::make_shared<TextMetrics>();
     int64_t rebuilds_ = 0;
+    int64_t drawLists_ = 0;
 };
 
 }  // namespace engine
