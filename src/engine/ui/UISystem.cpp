@@ -199,7 +199,9 @@ void UISystem::MergeDrawList() {
             if (e.group >= 0) drawList_.back().group = e.group + offset;
         }
     }
-    const auto bySorting = [](const DrawEntry& a, const DrawEntry& b) { return a.sortingOrder < b.sortingOrder; };
+    const auto bySorting = [](const DrawEntry& a, const DrawEntry& b) {
+        return a.sortingOrder < b.sortingOrder;
+    };
     if (!std::is_sorted(drawList_.begin(), drawList_.end(), bySorting))
         std::stable_sort(drawList_.begin(), drawList_.end(), bySorting);
     for (size_t i = 0; i < drawList_.size(); ++i)
@@ -285,7 +287,8 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         return;
     }
     // An unmarked object under a parent of the same rectangle keeps its own.
-    const bool keepsRect = unmarked && out.nodes[index].laidOut && out.nodes[index].handedDown.rect == parent.rect;
+    const bool keepsRect =
+        unmarked && out.nodes[index].laidOut && out.nodes[index].handedDown.rect == parent.rect;
     const Rect lastRect = out.nodes[index].rect;
     {
         Node& node = out.nodes[index];

@@ -126,13 +126,13 @@ class UISystem final : public EngineService {
     };
     // What the last pass made of one rect transform under a root canvas, in visiting order.
     struct Node {
-        uint64_t key = 0;     // the rect transform's handle
-        uint32_t end = 0;     // index past the records of its branch
+        uint64_t key = 0;                       // the rect transform's handle
+        uint32_t end = 0;                       // index past the records of its branch
         uint32_t entryBegin = 0, entryEnd = 0;  // its branch's entries
         uint32_t groupBegin = 0, groupEnd = 0;  // its branch's groups
-        bool laidOut = false;  // false: inactive, or a disabled canvas (`rect` unknown)
-        Context handedDown;    // what its parent handed down
-        Rect rect;             // its own rectangle
+        bool laidOut = false;                   // false: inactive, or a disabled canvas (`rect` unknown)
+        Context handedDown;                     // what its parent handed down
+        Rect rect;                              // its own rectangle
     };
     struct Root {
         Canvas* canvas = nullptr;
@@ -164,8 +164,8 @@ class UISystem final : public EngineService {
     std::vector<Selectable*> selectables_;
     std::vector<UIBehaviour*> layoutControllers_;
     std::vector<Root> roots_;
-    std::vector<Root> lastRoots_;           // kept between passes for their storage
-    std::vector<Canvas*> activeRoots_;      // of the running pass
+    std::vector<Root> lastRoots_;          // kept between passes for their storage
+    std::vector<Canvas*> activeRoots_;     // of the running pass
     std::vector<DrawEntry> spareEntries_;  // storage for the next canvas laid out
     std::vector<Group> spareGroups_;
     std::vector<Group> groups_;  // of the draw list, every root's in turn
