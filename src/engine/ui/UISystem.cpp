@@ -394,10 +394,12 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
 
 bool UISystem::HitsPlane(const DrawEntry& entry, Vector2 screenPoint) {
     const Ray ray = RectTransformUtility::ScreenPointToRay(entry.eventCamera.Get(), screenPoint);
-    // Inverted here, not in the pass: few entries are ever hit-tested.
-    const glm::mat4 worldToLocal = glm::inverse(entry.localToWorld);
-    const glm::vec4 o = worldToLocal * glm::vec4(ray.origin, 1.0f);
-    const glm::vec4 d = worldToLocal * glm::vec4(ray.direction, 0.0f);
+    if (!entry.inverted) {
+        entry.worldToLocal = glm::inverse(entry.localToWorld);
+        entry.inverted = true;
+    }
+    const glm::vec4 o = entry.worldToLocal * glm::vec4(ray.origin, 1.0f);
+    const glm::vec4 d = entry.worldToLocal * glm::vec4(ray.direction, 0.0f);
     if (std::abs(d.z) < 1e-9f) return false;
     const float t = -o.z / d.z;
     if (t < 0) return false;

@@ -52,6 +52,10 @@ class UISystem final : public EngineService {
         Rect screenBounds;    // of the corners, for an overlay canvas's quick hit rejection
         int32_t group = -1;   // innermost canvas group above it (index into the pass's groups)
         bool overlay = true;  // seen without a camera
+        // The inverse of localToWorld, made by the first hit test that needs it: most entries
+        // are never hit-tested, and an entry kept from pass to pass keeps it.
+        mutable bool inverted = false;
+        mutable glm::mat4 worldToLocal{1};
     };
 
     // The running engine's canvases, created on first use.
