@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -189,6 +190,7 @@ void UISystem::ClearMarks(Transform& t) {
 void UISystem::MergeDrawList() {
     ++drawLists_;
     drawList_.clear();
+    inverted_.clear();
     groups_.clear();
     for (const Root& root : roots_) {
         const auto offset = static_cast<int32_t>(groups_.size());
@@ -394,16 +396,30 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
 
 bool UISystem::HitsPlane(const DrawEntry& entry, Vector2 screenPoint) {
     const Ray ray = RectTransformUtility::ScreenPointToRay(entry.eventCamera.Get(), screenPoint);
-    if (!entry.inverted) {
-        entry.worldToLocal = glm::inverse(entry.localToWorld);
-        entry.inverted = true;
-    }
-    const glm::vec4 o = entry.worldToLocal * glm::vec4(ray.origin, 1.0f);
-    const glm::vec4 d = entry.worldToLocal * glm::vec4(ray.direction, 0.0f);
+    const glm::mat4 worldToLocal = Get().WorldToLocal(entry);
+    const glm::vec4 o = worldToLocal * glm::vec4(ray.origin, 1.0f);
+    const glm::vec4 d = worldToLocal * glm::vec4(ray.direction, 0.0f);
     if (std::abs(d.z) < 1e-9f) return false;
     const float t = -o.z / d.z;
     if (t < 0) return false;
     return entry.rect.Contains({o.x + d.x * t, o.y + d.y * t});
+}
+
+glm::mat4 UISystem::WorldToLocal(const DrawEntry& entry) {
+    const std::less<const DrawEntry*> before;
+    const DrawEntry* first = drawList_.data();
+    const bool listed = !before(&entry, first) && before(&entry, first + drawList_.size());
+    if (!listed) return glm::inverse(entry.localToWorld);
+    const auto i = static_cast<size_t>(&entry - first);
+    if (inverted_.size() != drawList_.size()) {
+        inverted_.assign(drawList_.size(), 0);
+        inverses_.resize(drawList_.size());
+    }
+    if (!inverted_[i]) {
+        inverses_[i] = glm::inverse(entry.localToWorld);
+        inverted_[i] = 1;
+    }
+    return inverses_[i];
 }
 
 void UISystem::SetTextMetrics(std::shared_ptr<TextMetrics> metrics) {

@@ -52,10 +52,6 @@ class UISystem final : public EngineService {
         Rect screenBounds;    // of the corners, for an overlay canvas's quick hit rejection
         int32_t group = -1;   // innermost canvas group above it (index into the pass's groups)
         bool overlay = true;  // seen without a camera
-        // The inverse of localToWorld, made by the first hit test that needs it: most entries
-        // are never hit-tested, and an entry kept from pass to pass keeps it.
-        mutable bool inverted = false;
-        mutable glm::mat4 worldToLocal{1};
     };
 
     // The running engine's canvases, created on first use.
@@ -115,6 +111,9 @@ class UISystem final : public EngineService {
                                   p.y >= b.y - kSlack && p.y <= b.y + b.height + kSlack);
     }
     static bool HitsPlane(const DrawEntry& entry, Vector2 screenPoint);
+    // The inverse of an entry's pose, made by the first hit test that needs it (few entries are
+    // ever hit-tested) and kept until the draw list changes.
+    glm::mat4 WorldToLocal(const DrawEntry& entry);
     // What a parent hands down to its children in the pass.
     struct Context {
         int32_t sortingOrder = 0;
@@ -174,6 +173,8 @@ class UISystem final : public EngineService {
     std::vector<Group> spareGroups_;
     std::vector<Group> groups_;  // of the draw list, every root's in turn
     std::vector<DrawEntry> drawList_;
+    std::vector<glm::mat4> inverses_;  // by place in the draw list
+    std::vector<uint8_t> inverted_;
     bool canvasesChanged_ = true;
     bool inPass_ = false;
     int32_t screenWidth_ = -1;
