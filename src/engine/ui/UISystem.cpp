@@ -214,10 +214,13 @@ void UISystem::MergeDrawList() {
 }
 
 void UISystem::TakeColours() {
-    const std::vector<Selectable*> selectables = selectables_;
+    // A transition may enable or disable selectables: the list is walked as it was.
+    std::vector<Selectable*>& selectables = selectablesWalked_;
+    selectables.assign(selectables_.begin(), selectables_.end());
     for (Selectable* s : selectables)
         if (s->isActiveAndEnabled()) s->ApplyTransition();
-    std::vector<float> alphas(groups_.size(), 1.0f);
+    std::vector<float>& alphas = groupAlphas_;
+    alphas.assign(groups_.size(), 1.0f);
     for (size_t i = 0; i < groups_.size(); ++i) {
         const float outer = groups_[i].parent >= 0 ? alphas[static_cast<size_t>(groups_[i].parent)] : 1.0f;
         const CanvasGroup* g = groups_[i].group.Get();

@@ -175,6 +175,8 @@ class UISystem final : public EngineService {
     std::vector<DrawEntry> drawList_;
     std::vector<glm::mat4> inverses_;  // by place in the draw list
     std::vector<uint8_t> inverted_;
+    std::vector<Selectable*> selectablesWalked_;  // storage of the colour pass
+    std::vector<float> groupAlphas_;
     bool canvasesChanged_ = true;
     bool inPass_ = false;
     int32_t screenWidth_ = -1;
