@@ -399,7 +399,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
 
 bool UISystem::HitsPlane(const DrawEntry& entry, Vector2 screenPoint) {
     const Ray ray = RectTransformUtility::ScreenPointToRay(entry.eventCamera.Get(), screenPoint);
-    const glm::mat4 worldToLocal = Get().WorldToLocal(entry);
+    const glm::mat4 worldToLocal = WorldToLocal(entry);
     const glm::vec4 o = worldToLocal * glm::vec4(ray.origin, 1.0f);
     const glm::vec4 d = worldToLocal * glm::vec4(ray.direction, 0.0f);
     if (std::abs(d.z) < 1e-9f) return false;

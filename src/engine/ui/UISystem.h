@@ -74,7 +74,7 @@ class UISystem final : public EngineService {
     int64_t drawLists() const { return drawLists_; }
 
     // Whether a screen point hits the entry's rectangle (clip not included).
-    static bool HitsRect(const DrawEntry& entry, Vector2 screenPoint) {
+    bool HitsRect(const DrawEntry& entry, Vector2 screenPoint) {
         return MayHit(entry, screenPoint) && HitsPlane(entry, screenPoint);
     }
 
@@ -110,7 +110,7 @@ class UISystem final : public EngineService {
         return !entry.overlay || (p.x >= b.x - kSlack && p.x <= b.x + b.width + kSlack &&
                                   p.y >= b.y - kSlack && p.y <= b.y + b.height + kSlack);
     }
-    static bool HitsPlane(const DrawEntry& entry, Vector2 screenPoint);
+    bool HitsPlane(const DrawEntry& entry, Vector2 screenPoint);
     // The inverse of an entry's pose, made by the first hit test that needs it (few entries are
     // ever hit-tested) and kept until the draw list changes.
     glm::mat4 WorldToLocal(const DrawEntry& entry);
