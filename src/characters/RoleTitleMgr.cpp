@@ -304,6 +304,9 @@ engine::Transform* RoleTitleMgr::GetRoleTalkTransform(engine::Transform* key) {
 }
 
 void RoleTitleMgr::ClearTalkEvent() {
+    // Forgotten without going back to the pool, a title would stay on screen where it last stood.
+    for (const auto& [k, entry] : talkRoleList)
+        Release(entry);
     talkRoleList.Clear();
 }
 

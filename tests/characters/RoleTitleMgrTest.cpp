@@ -299,6 +299,30 @@ TEST_F(RoleTitleMgrTest, ClearHandsEveryTitleBackOnce) {
     EXPECT_TRUE(titles().MoneyTitles().empty());
 }
 
+TEST_F(RoleTitleMgrTest, ClearingTheTalkSlotsHandsTheirTitlesBackAndKeepsTheRest) {
+    RoleBase& nurse = Role("nurse", {1, 0, 0});
+    RoleBase& porter = Role("porter", {-1, 0, 0});
+    titles().AddCureTime(&nurse, 3);
+    titles().AddRoleSelfTalk(&porter, "hello");
+    titles().AddEmojiEvent(&nurse, 1);
+    StepSeconds(0.2);
+    engine::Transform* ring = Talk(nurse);
+    engine::Transform* bubble = Talk(porter);
+    ASSERT_TRUE(Shown(ring) && Shown(bubble));
+
+    titles().ClearTalkEvent();
+    EXPECT_FALSE(Shown(ring)) << "a cleared ring must not stay frozen on screen";
+    EXPECT_FALSE(Shown(bubble)) << "a cleared bubble must not stay frozen on screen";
+    EXPECT_EQ(Talk(nurse), nullptr);
+    EXPECT_EQ(titles().TitleCount(), 1u) << "the mood bubble is not a talk title";
+
+    // Back in the pool: the next ring is the same object, driven by its new use only.
+    titles().AddCureTime(&porter, 2);
+    EXPECT_EQ(Talk(porter), ring);
+    StepSeconds(1);
+    EXPECT_NEAR(Fill(ring), 0.5f, 0.02f);
+}
+
 TEST_F(RoleTitleMgrTest, ASpyGetsAFreshFullBar) {
     RoleBase& spy = Role("spy");
     titles().AddSpyHpBar(&spy);

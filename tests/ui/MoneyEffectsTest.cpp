@@ -72,6 +72,20 @@ TEST_F(TweenSliderTest, GlidesAtItsRateAndEndsOnTime) {
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(TweenSliderTest, OnlyARunningSlideTakesAFrameStep) {
+    engine::Scheduler& scheduler = engine::Scheduler::Get();
+    const size_t idleUpdates = engine().UpdatedComponentCount(false);
+    const size_t idleItems = scheduler.PendingCount();
+    GameObject::Create("another bar", nullptr, true).AddComponent<TweenSlider>();
+    StepFrames(1);
+    EXPECT_EQ(engine().UpdatedComponentCount(false), idleUpdates)
+        << "an idle slider is not visited by the frame";
+    glide->SetValue(0.6f, nullptr, 0.1f);
+    EXPECT_EQ(scheduler.PendingCount(), idleItems + 1);
+    StepSeconds(0.2);
+    EXPECT_EQ(scheduler.PendingCount(), idleItems) << "the step ends with the slide";
+}
+
 TEST_F(TweenSliderTest, NewSlideReplacesRunningOneFromWhereItGot) {
     int first = 0;
     int second = 0;

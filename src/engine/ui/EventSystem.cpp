@@ -93,10 +93,11 @@ const PointerEventData* EventSystem::GetPointerData(int32_t pointerId) const {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<RaycastResult> results;
-    const auto& list = ui().hitList();
+    UISystem& system = ui();
+    const auto& list = system.hitList();
     for (size_t i = list.size(); i-- > 0;) {
         const UISystem::DrawEntry& e = list[i];
-        if (!UISystem::HitsRect(e, screenPoint)) continue;
+        if (!system.HitsRect(e, screenPoint)) continue;
         Graphic* g = e.graphic.Get();
         if (!g || !g->raycastTarget) continue;
         if (!g->Raycast(screenPoint, e.eventCamera.Get())) continue;
@@ -106,10 +107,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
 }
 
 RaycastResult EventSystem::RaycastFirst(Vector2 screenPoint) {
-    const auto& list = ui().hitList();
+    UISystem& system = ui();
+    const auto& list = system.hitList();
     for (size_t i = list.size(); i-- > 0;) {
         const UISystem::DrawEntry& e = list[i];
-        if (!UISystem::HitsRect(e, screenPoint)) continue;
+        if (!system.HitsRect(e, screenPoint)) continue;
         Graphic* g = e.graphic.Get();
         if (!g || !g->raycastTarget) continue;
         if (!g->Raycast(screenPoint, e.eventCamera.Get())) continue;

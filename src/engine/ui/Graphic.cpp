@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
@@ -12,6 +13,11 @@ Canvas* Graphic::canvas() const {
         for (Canvas* c : t->gameObject().GetComponents<Canvas>())
             if (c->isActiveAndEnabled()) return c;
     return nullptr;
+}
+
+int32_t Graphic::depth() const {
+    // A depth from an older draw list is stale: the graphic was not drawn in the last one.
+    return drawnIn_ == UISystem::Get().drawLists() ? depth_ : -1;
 }
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) {

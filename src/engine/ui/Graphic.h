@@ -33,7 +33,7 @@ class Graphic : public UIBehaviour {
     // The nearest enabled canvas on this object or above it; nullptr off a canvas.
     Canvas* canvas() const;
     // Place in the last draw order; -1 when it was not drawn.
-    int32_t depth() const { return depth_; }
+    int32_t depth() const;
     // The transition colour of the selectable that targets it (white otherwise).
     Color tint() const { return tint_; }
     void SetTint(Color tint) { tint_ = tint; }
@@ -54,6 +54,7 @@ class Graphic : public UIBehaviour {
     friend class UISystem;
     GraphicKind kind_;
     int32_t depth_ = -1;
+    int64_t drawnIn_ = -1;  // the draw list (by its count) that `depth_` belongs to
     Color tint_;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -25,9 +26,24 @@ uint64_t KeyOf(const Object& o) {
     return (static_cast<uint64_t>(h.slot) << 32) | h.generation;
 }
 
-glm::mat4 LocalMatrix(const Transform& t) {
-    return glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
-           glm::scale(glm::mat4(1.0f), t.localScale());
+// The parent's world pose times the object's local pose. Most interface objects are only moved,
+// and for them the product is the parent's with a new translation, summed in the order the full
+// product sums it (same result, a quarter of the work).
+glm::mat4 WorldUnder(const glm::mat4& parent, const Transform& t) {
+    const Vector3 p = t.localPosition();
+    const Quaternion q = t.localRotation();
+    const Vector3 s = t.localScale();
+    if (q == math::Identity() && s == Vector3(1, 1, 1)) {
+        glm::mat4 world = parent;
+        world[3] = parent[0] * p.x + parent[1] * p.y + parent[2] * p.z + parent[3];
+        return world;
+    }
+    glm::mat4 local = glm::mat4_cast(q);
+    local[0] *= s.x;
+    local[1] *= s.y;
+    local[2] *= s.z;
+    local[3] = glm::vec4(p, 1.0f);
+    return parent * local;
 }
 
 Rect Bounds(const Vector3 corners[4]) {
@@ -59,15 +75,6 @@ void RemoveFrom(std::vector<T*>& list, T& item) {
 }
 
 }  // namespace
-
-struct UISystem::Context {
-    int32_t sortingOrder = 0;
-    int32_t group = -1;
-    std::optional<Rect> clip;
-    Camera* eventCamera = nullptr;
-    glm::mat4 world{1.0f};
-    Rect rect;
-};
 
 UISystem& UISystem::Get() {
     return Engine::Current().Service<UISystem>();
@@ -105,13 +112,12 @@ bool UISystem::NeedsPass() const {
     return false;
 }
 
-std::vector<Canvas*> UISystem::ActiveRoots() const {
-    std::vector<Canvas*> roots;
+void UISystem::ActiveRoots(std::vector<Canvas*>& roots) const {
+    roots.clear();
     for (Canvas* c : canvases_)
         if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
     std::stable_sort(roots.begin(), roots.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    return roots;
 }
 
 void UISystem::Pass() {
@@ -122,28 +128,48 @@ void UISystem::Pass() {
     screenHeight_ = Screen::height();
     canvasesChanged_ = false;
 
-    std::vector<Root> previous = std::move(roots_);
+    // The last pass's roots are moved out and the vectors kept, so a steady frame allocates nothing.
+    std::swap(lastRoots_, roots_);
     roots_.clear();
-    for (Canvas* canvas : ActiveRoots()) {
+    ActiveRoots(activeRoots_);
+    for (Canvas* canvas : activeRoots_) {
         RectTransform* rt = canvas->rectTransform();
         if (!rt) continue;
-        auto kept =
-            std::find_if(previous.begin(), previous.end(), [&](const Root& r) { return r.canvas == canvas; });
-        const bool changed = rt->changed() || rt->changedBelow() || screenChanged || kept == previous.end() ||
+        auto kept = std::find_if(lastRoots_.begin(), lastRoots_.end(),
+                                 [&](const Root& r) { return r.canvas == canvas; });
+        const bool found = kept != lastRoots_.end();
+        const bool changed = rt->changed() || rt->changedBelow() || screenChanged || !found ||
                              canvas->renderMode != RenderMode::ScreenSpaceOverlay;
         if (!changed) {
             roots_.push_back(std::move(*kept));
+            kept->canvas = nullptr;
             continue;
         }
         LayoutRebuilder::RebuildChanged(*rt);
-        Root root;
+        Root& root = roots_.emplace_back();
         root.canvas = canvas;
+        root.entries = std::move(spareEntries_);
+        root.groups = std::move(spareGroups_);
+        root.entries.clear();
+        root.groups.clear();
+        std::vector<DrawEntry> lastEntries;
+        std::vector<Group> lastGroups;
+        if (found) {
+            root.nodes = std::move(kept->nodes);
+            lastEntries = std::move(kept->entries);
+            lastGroups = std::move(kept->groups);
+            kept->canvas = nullptr;
+        }
+        Walk walk{root, lastEntries, lastGroups};
         Context ctx;
         ctx.sortingOrder = canvas->sortingOrder;
         ctx.eventCamera = canvas->eventCamera();
-        Visit(*rt, ctx, true, root);
-        roots_.push_back(std::move(root));
+        Visit(*rt, ctx, true, walk);
+        root.nodes.resize(walk.at);
+        spareEntries_ = std::move(lastEntries);
+        spareGroups_ = std::move(lastGroups);
     }
+    lastRoots_.clear();
     // Marks under canvases that were not laid out (below a disabled canvas) would keep asking.
     for (Canvas* c : canvases_)
         ClearMarks(c->transform());
@@ -162,9 +188,9 @@ void UISystem::ClearMarks(Transform& t) {
 }
 
 void UISystem::MergeDrawList() {
-    for (const DrawEntry& e : drawList_)
-        if (Graphic* g = e.graphic.Get()) g->depth_ = -1;
+    ++drawLists_;
     drawList_.clear();
+    inverted_.clear();
     groups_.clear();
     for (const Root& root : roots_) {
         const auto offset = static_cast<int32_t>(groups_.size());
@@ -175,17 +201,26 @@ void UISystem::MergeDrawList() {
             if (e.group >= 0) drawList_.back().group = e.group + offset;
         }
     }
-    std::stable_sort(drawList_.begin(), drawList_.end(),
-                     [](const DrawEntry& a, const DrawEntry& b) { return a.sortingOrder < b.sortingOrder; });
+    const auto bySorting = [](const DrawEntry& a, const DrawEntry& b) {
+        return a.sortingOrder < b.sortingOrder;
+    };
+    if (!std::is_sorted(drawList_.begin(), drawList_.end(), bySorting))
+        std::stable_sort(drawList_.begin(), drawList_.end(), bySorting);
     for (size_t i = 0; i < drawList_.size(); ++i)
-        if (Graphic* g = drawList_[i].graphic.Get()) g->depth_ = static_cast<int32_t>(i);
+        if (Graphic* g = drawList_[i].graphic.Get()) {
+            g->depth_ = static_cast<int32_t>(i);
+            g->drawnIn_ = drawLists_;
+        }
 }
 
 void UISystem::TakeColours() {
-    const std::vector<Selectable*> selectables = selectables_;
+    // A transition may enable or disable selectables: the list is walked as it was.
+    std::vector<Selectable*>& selectables = selectablesWalked_;
+    selectables.assign(selectables_.begin(), selectables_.end());
     for (Selectable* s : selectables)
         if (s->isActiveAndEnabled()) s->ApplyTransition();
-    std::vector<float> alphas(groups_.size(), 1.0f);
+    std::vector<float>& alphas = groupAlphas_;
+    alphas.assign(groups_.size(), 1.0f);
     for (size_t i = 0; i < groups_.size(); ++i) {
         const float outer = groups_[i].parent >= 0 ? alphas[static_cast<size_t>(groups_[i].parent)] : 1.0f;
         const CanvasGroup* g = groups_[i].group.Get();
@@ -201,9 +236,80 @@ void UISystem::TakeColours() {
     }
 }
 
-void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Root& out) {
+bool UISystem::SameHandedDown(const Context& a, const Context& b) {
+    return a.sortingOrder == b.sortingOrder && a.eventCamera == b.eventCamera && a.rect == b.rect &&
+           a.clip == b.clip && a.world == b.world;
+}
+
+// The branch at `index` is unmarked and handed down what it was last time: its entries and groups
+// are the last ones, renumbered for where they now fall. The innermost group above it may be
+// another one (an ancestor's group was switched), so references to it are renumbered too.
+void UISystem::KeepBranch(size_t index, const Context& parent, Walk& walk) {
+    Root& out = walk.out;
+    const Node& node = out.nodes[index];
+    const int32_t outerBefore = node.handedDown.group;
+    const auto groupShift = static_cast<int32_t>(out.groups.size()) - static_cast<int32_t>(node.groupBegin);
+    const auto entryShift = static_cast<int32_t>(out.entries.size()) - static_cast<int32_t>(node.entryBegin);
+    const auto renumber = [&](int32_t g) { return g == outerBefore ? parent.group : g + groupShift; };
+    const Ref<Camera> camera(parent.eventCamera);
+    for (uint32_t i = node.groupBegin; i < node.groupEnd; ++i) {
+        const Group& g = walk.lastGroups[i];
+        out.groups.push_back({g.group, renumber(g.parent)});
+    }
+    for (uint32_t i = node.entryBegin; i < node.entryEnd; ++i) {
+        DrawEntry& e = out.entries.emplace_back(walk.lastEntries[i]);
+        e.group = renumber(e.group);
+        e.eventCamera = camera;
+    }
+    const uint32_t end = node.end;
+    for (size_t i = index; i < end; ++i) {
+        Node& n = out.nodes[i];
+        n.entryBegin = static_cast<uint32_t>(static_cast<int32_t>(n.entryBegin) + entryShift);
+        n.entryEnd = static_cast<uint32_t>(static_cast<int32_t>(n.entryEnd) + entryShift);
+        n.groupBegin = static_cast<uint32_t>(static_cast<int32_t>(n.groupBegin) + groupShift);
+        n.groupEnd = static_cast<uint32_t>(static_cast<int32_t>(n.groupEnd) + groupShift);
+        n.handedDown.group = renumber(n.handedDown.group);
+    }
+    walk.at = end;
+}
+
+void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk& walk) {
+    Root& out = walk.out;
+    const size_t index = walk.at++;
+    const uint64_t key = KeyOf(rt);
+    // The record of the last pass at this place, when it is this object's.
+    const bool matched = walk.inOrder && index < out.nodes.size() && out.nodes[index].key == key;
+    if (!matched) {
+        walk.inOrder = false;
+        out.nodes.resize(index);
+        out.nodes.emplace_back();
+    }
+    const bool unmarked = matched && !isRoot && !rt.changed();
+    if (unmarked && !rt.changedBelow() && out.nodes[index].laidOut &&
+        SameHandedDown(out.nodes[index].handedDown, parent)) {
+        walk.at = index;
+        KeepBranch(index, parent, walk);
+        return;
+    }
+    // An unmarked object under a parent of the same rectangle keeps its own.
+    const bool keepsRect =
+        unmarked && out.nodes[index].laidOut && out.nodes[index].handedDown.rect == parent.rect;
+    const Rect lastRect = out.nodes[index].rect;
+    {
+        Node& node = out.nodes[index];
+        node.key = key;
+        node.laidOut = false;
+        node.handedDown = parent;
+        node.entryBegin = node.entryEnd = static_cast<uint32_t>(out.entries.size());
+        node.groupBegin = node.groupEnd = static_cast<uint32_t>(out.groups.size());
+        node.end = static_cast<uint32_t>(index + 1);
+    }
+
     GameObject& go = rt.gameObject();
-    if (!go.activeSelf()) return;
+    if (!go.activeSelf()) {
+        ClearMarks(rt);
+        return;
+    }
 
     Canvas* canvas = nullptr;
     CanvasGroup* group = nullptr;
@@ -226,7 +332,10 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Root
 
     Context ctx = parent;
     if (canvas && !isRoot) {
-        if (!canvas->enabled()) return;
+        if (!canvas->enabled()) {
+            ClearMarks(rt);
+            return;
+        }
         if (canvas->overrideSorting) {
             ctx.sortingOrder = canvas->sortingOrder;
             ctx.clip.reset();  // clipping does not reach into a canvas that sorts on its own
@@ -239,30 +348,33 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Root
         }
         ctx.world = rt.localToWorldMatrix();
     } else {
-        ctx.rect = RectLayout::SyncUnder(rt, parent.rect, *this);
-        ctx.world = parent.world * LocalMatrix(rt);
+        ctx.rect = keepsRect ? lastRect : RectLayout::SyncUnder(rt, parent.rect, *this);
+        ctx.world = WorldUnder(parent.world, rt);
     }
+    out.nodes[index].laidOut = true;
+    out.nodes[index].rect = ctx.rect;
     if (group && group->enabled()) {
         out.groups.push_back({group, ctx.group});
         ctx.group = static_cast<int32_t>(out.groups.size()) - 1;
     }
 
     if (graphic && graphic->enabled()) {
-        DrawEntry e;
+        DrawEntry& e = out.entries.emplace_back();
         Corners(ctx.world, ctx.rect, e.corners);
         e.screenBounds = Bounds(e.corners);
         const bool culled = ctx.clip && !e.screenBounds.Overlaps(*ctx.clip);
-        if (!culled) {
+        if (culled) {
+            out.entries.pop_back();
+        } else {
             e.graphic = graphic;
             e.sortingOrder = ctx.sortingOrder;
             e.rect = ctx.rect;
-            e.worldToLocal = glm::inverse(ctx.world);
+            e.localToWorld = ctx.world;
             e.clip = ctx.clip;
             e.eventCamera = ctx.eventCamera;
             e.overlay = ctx.eventCamera == nullptr;
             e.group = ctx.group;
             e.visible = !(mask && !mask->showMaskGraphic);
-            out.entries.push_back(std::move(e));
         }
     }
     if (clips) {
@@ -271,18 +383,46 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Root
         const Rect own = Bounds(corners);
         ctx.clip = ctx.clip ? ctx.clip->Intersect(own) : own;
     }
-    for (Transform* child : rt.children())
-        if (child->isRect()) Visit(static_cast<RectTransform&>(*child), ctx, false, out);
+    for (Transform* child : rt.children()) {
+        if (child->isRect())
+            Visit(static_cast<RectTransform&>(*child), ctx, false, walk);
+        else
+            ClearMarks(*child);
+    }
+    // Cleared once its branch is done: laying out the children may have marked it again.
+    rt.ClearChangeMarks();
+    Node& node = out.nodes[index];
+    node.end = static_cast<uint32_t>(walk.at);
+    node.entryEnd = static_cast<uint32_t>(out.entries.size());
+    node.groupEnd = static_cast<uint32_t>(out.groups.size());
 }
 
 bool UISystem::HitsPlane(const DrawEntry& entry, Vector2 screenPoint) {
     const Ray ray = RectTransformUtility::ScreenPointToRay(entry.eventCamera.Get(), screenPoint);
-    const glm::vec4 o = entry.worldToLocal * glm::vec4(ray.origin, 1.0f);
-    const glm::vec4 d = entry.worldToLocal * glm::vec4(ray.direction, 0.0f);
+    const glm::mat4 worldToLocal = WorldToLocal(entry);
+    const glm::vec4 o = worldToLocal * glm::vec4(ray.origin, 1.0f);
+    const glm::vec4 d = worldToLocal * glm::vec4(ray.direction, 0.0f);
     if (std::abs(d.z) < 1e-9f) return false;
     const float t = -o.z / d.z;
     if (t < 0) return false;
     return entry.rect.Contains({o.x + d.x * t, o.y + d.y * t});
+}
+
+glm::mat4 UISystem::WorldToLocal(const DrawEntry& entry) {
+    const std::less<const DrawEntry*> before;
+    const DrawEntry* first = drawList_.data();
+    const bool listed = !before(&entry, first) && before(&entry, first + drawList_.size());
+    if (!listed) return glm::inverse(entry.localToWorld);
+    const auto i = static_cast<size_t>(&entry - first);
+    if (inverted_.size() != drawList_.size()) {
+        inverted_.assign(drawList_.size(), 0);
+        inverses_.resize(drawList_.size());
+    }
+    if (!inverted_[i]) {
+        inverses_[i] = glm::inverse(entry.localToWorld);
+        inverted_[i] = 1;
+    }
+    return inverses_[i];
 }
 
 void UISystem::SetTextMetrics(std::shared_ptr<TextMetrics> metrics) {

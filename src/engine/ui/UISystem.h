@@ -2,10 +2,12 @@
 // The canvases of the running engine. Once a frame (at the end of it, after deferred destroys) and
 // whenever the event system is about to hit-test, the canvas pass brings the interface up to date,
 // but only under the root canvases where something changed (the change marks of the transforms):
-// there the layout pass sets sizes for the layout controllers at or above a change, every rect
-// transform gets its rectangle and its world pose, and the canvas's part of the draw list is
-// rebuilt. A root canvas where nothing changed keeps its part; an idle interface costs a look at
-// each canvas. Colours (graphic colour x selectable tint x canvas-group alpha) are taken when the
+// there the layout pass sets sizes for the layout controllers at or above a change, and the
+// canvas's part of the draw list is brought up to date. Within it, a branch where nothing is
+// marked and whose parent hands down the same pose, rectangle, clip and order keeps its entries
+// as they were; an unmarked object under a moved parent keeps its rectangle and only takes its new
+// world pose. A root canvas where nothing changed keeps its part; an idle interface costs a look
+// at each canvas. Colours (graphic colour x selectable tint x canvas-group alpha) are taken when the
 // draw list is read, so fading or tinting never lays anything out.
 //
 // Draw order: by sorting order (a root canvas's, or a nested canvas's that overrides sorting),
@@ -42,7 +44,7 @@ class UISystem final : public EngineService {
         int32_t sortingOrder = 0;
         Vector3 corners[4];  // world: bottom-left, top-left, top-right, bottom-right
         Rect rect;           // in the graphic's own space
-        glm::mat4 worldToLocal{1};
+        glm::mat4 localToWorld{1};
         std::optional<Rect> clip;  // world rectangle (x, y) it is clipped to
         Color color;               // graphic colour x selectable tint, alpha x canvas groups
         Ref<Camera> eventCamera;
@@ -68,9 +70,11 @@ class UISystem final : public EngineService {
     const std::vector<DrawEntry>& hitList();
     // Canvas passes that laid something out.
     int64_t rebuilds() const { return rebuilds_; }
+    // Draw lists made so far.
+    int64_t drawLists() const { return drawLists_; }
 
     // Whether a screen point hits the entry's rectangle (clip not included).
-    static bool HitsRect(const DrawEntry& entry, Vector2 screenPoint) {
+    bool HitsRect(const DrawEntry& entry, Vector2 screenPoint) {
         return MayHit(entry, screenPoint) && HitsPlane(entry, screenPoint);
     }
 
@@ -106,21 +110,54 @@ class UISystem final : public EngineService {
         return !entry.overlay || (p.x >= b.x - kSlack && p.x <= b.x + b.width + kSlack &&
                                   p.y >= b.y - kSlack && p.y <= b.y + b.height + kSlack);
     }
-    static bool HitsPlane(const DrawEntry& entry, Vector2 screenPoint);
-    struct Context;
+    bool HitsPlane(const DrawEntry& entry, Vector2 screenPoint);
+    // The inverse of an entry's pose, made by the first hit test that needs it (few entries are
+    // ever hit-tested) and kept until the draw list changes.
+    glm::mat4 WorldToLocal(const DrawEntry& entry);
+    // What a parent hands down to its children in the pass.
+    struct Context {
+        int32_t sortingOrder = 0;
+        int32_t group = -1;
+        std::optional<Rect> clip;
+        Camera* eventCamera = nullptr;
+        glm::mat4 world{1.0f};
+        Rect rect;
+    };
     struct Group {
         Ref<CanvasGroup> group;
         int32_t parent = -1;  // the enclosing group met by the pass
+    };
+    // What the last pass made of one rect transform under a root canvas, in visiting order.
+    struct Node {
+        uint64_t key = 0;                       // the rect transform's handle
+        uint32_t end = 0;                       // index past the records of its branch
+        uint32_t entryBegin = 0, entryEnd = 0;  // its branch's entries
+        uint32_t groupBegin = 0, groupEnd = 0;  // its branch's groups
+        bool laidOut = false;                   // false: inactive, or a disabled canvas (`rect` unknown)
+        Context handedDown;                     // what its parent handed down
+        Rect rect;                              // its own rectangle
     };
     struct Root {
         Canvas* canvas = nullptr;
         std::vector<DrawEntry> entries;  // group indices into `groups`
         std::vector<Group> groups;
+        std::vector<Node> nodes;
+    };
+    // A root canvas being laid out: its last entries, and how far its records still follow the
+    // hierarchy (a record out of order ends the reuse for the rest of the canvas).
+    struct Walk {
+        Root& out;
+        const std::vector<DrawEntry>& lastEntries;
+        const std::vector<Group>& lastGroups;
+        size_t at = 0;
+        bool inOrder = true;
     };
     bool NeedsPass() const;
     void Pass();
-    std::vector<Canvas*> ActiveRoots() const;
-    void Visit(RectTransform& rt, const Context& parent, bool isRoot, Root& out);
+    void ActiveRoots(std::vector<Canvas*>& roots) const;
+    void Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk& walk);
+    static bool SameHandedDown(const Context& a, const Context& b);
+    void KeepBranch(size_t index, const Context& parent, Walk& walk);
     static void ClearMarks(Transform& t);
     void MergeDrawList();
     void TakeColours();
@@ -130,8 +167,16 @@ class UISystem final : public EngineService {
     std::vector<Selectable*> selectables_;
     std::vector<UIBehaviour*> layoutControllers_;
     std::vector<Root> roots_;
+    std::vector<Root> lastRoots_;          // kept between passes for their storage
+    std::vector<Canvas*> activeRoots_;     // of the running pass
+    std::vector<DrawEntry> spareEntries_;  // storage for the next canvas laid out
+    std::vector<Group> spareGroups_;
     std::vector<Group> groups_;  // of the draw list, every root's in turn
     std::vector<DrawEntry> drawList_;
+    std::vector<glm::mat4> inverses_;  // by place in the draw list
+    std::vector<uint8_t> inverted_;
+    std::vector<Selectable*> selectablesWalked_;  // storage of the colour pass
+    std::vector<float> groupAlphas_;
     bool canvasesChanged_ = true;
     bool inPass_ = false;
     int32_t screenWidth_ = -1;
@@ -140,6 +185,7 @@ class UISystem final : public EngineService {
     std::unordered_set<std::string> warned_;
     std::shared_ptr<TextMetrics> textMetrics_ = std::make_shared<TextMetrics>();
     int64_t rebuilds_ = 0;
+    int64_t drawLists_ = 0;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -175,6 +176,84 @@ TEST_F(LayoutPassTest, AButtonKnowsAtOnceWhenAGroupAboveItForbidsInput) {
     EXPECT_FALSE(target.IsInteractable()) << "moved back under it";
     group.SetEnabled(false);
     EXPECT_TRUE(target.IsInteractable()) << "the group is disabled";
+}
+
+// A pass keeps the entries of branches where nothing changed and the rectangles of objects whose
+// parent only moved; whatever it kept must be what a pass from scratch makes, after every kind of
+// change, nested groups, clips and nested canvases included.
+TEST_F(LayoutPassTest, WhatAPassKeepsIsWhatAFreshPassMakes) {
+    auto& group = panel->AddComponent<engine::CanvasGroup>();
+    group.alpha = 0.5f;
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& row =
+            NewImage("row" + std::to_string(i), *panel, {300, 80}, {0, 120.0f - 120 * i}).gameObject();
+        RectOf(row).anchorMin = {0, 0.5f};
+        RectOf(row).anchorMax = {1, 0.5f};
+        NewImage("icon", row, {40, 40}, {-100, 0});
+        NewImage("label", row, {120, 40}, {40, 0}).gameObject().AddComponent<engine::CanvasGroup>().alpha =
+            0.5f;
+        rows.push_back(&row);
+    }
+    rows[1]->AddComponent<engine::RectMask2D>();
+    auto& nested = NewRect("popup", *rows[2], {100, 100}, {0, 0}).AddComponent<engine::Canvas>();
+    nested.overrideSorting = true;
+    nested.sortingOrder = 3;
+    NewImage("badge", nested, {30, 30});
+    StepFrames(1);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"a row moved", [&] { RectOf(*rows[0]).anchoredPosition = Vector2(10, 130); }},
+        {"the whole panel moved",
+         [&] {
+             panel->transform().SetLocalPosition({-50, 20, 0});
+         }},
+        {"the panel resized (rows stretch)", [&] { RectOf(*panel).sizeDelta = Vector2(500, 400); }},
+        {"a row hidden", [&] { rows[0]->SetActive(false); }},
+        {"the row shown again", [&] { rows[0]->SetActive(true); }},
+        {"the outer group switched off", [&] { group.SetEnabled(false); }},
+        {"the outer group back", [&] { group.SetEnabled(true); }},
+        {"an image put first",
+         [&] {
+             NewImage("first", *panel, {20, 20}).transform().SetSiblingIndex(0);
+         }},
+        {"a row rotated and scaled",
+         [&] {
+             rows[2]->transform().SetLocalRotation(engine::math::Euler({0, 0, 30}));
+             rows[2]->transform().SetLocalScale({1.5f, 1.5f, 1});
+         }},
+        {"the clipped icon moved out of its row",
+         [&] { RectOf(rows[1]->transform().GetChild(0)->gameObject()).anchoredPosition = Vector2(-400, 0); }},
+        {"a row destroyed", [&] { engine::Destroy(rows[0]); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        StepFrames(1);
+        const std::vector<engine::UISystem::DrawEntry> kept = ui().drawList();
+        // A canvas switched off and on is laid out from scratch.
+        canvas->SetEnabled(false);
+        canvas->SetEnabled(true);
+        const std::vector<engine::UISystem::DrawEntry>& fresh = ui().drawList();
+        ASSERT_EQ(kept.size(), fresh.size()) << step.what;
+        for (size_t i = 0; i < kept.size(); ++i) {
+            const auto& a = kept[i];
+            const auto& b = fresh[i];
+            const std::string at = std::string(step.what) + ", entry " + std::to_string(i);
+            EXPECT_EQ(a.graphic.Get(), b.graphic.Get()) << at;
+            EXPECT_EQ(a.sortingOrder, b.sortingOrder) << at;
+            for (int c = 0; c < 4; ++c)
+                EXPECT_EQ(a.corners[c], b.corners[c]) << at;
+            EXPECT_EQ(a.rect, b.rect) << at;
+            EXPECT_EQ(a.localToWorld, b.localToWorld) << at;
+            EXPECT_EQ(a.clip, b.clip) << at;
+            EXPECT_EQ(a.color.a, b.color.a) << at;
+            EXPECT_EQ(a.visible, b.visible) << at;
+        }
+    }
 }
 
 }  // namespace
