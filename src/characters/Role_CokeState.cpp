@@ -108,6 +108,11 @@ void Role_Coke_BuyState::Enter() {
     GotoBuy();
 }
 
+void Role_Coke_BuyState::Exit() {
+    tool.NewVisit();
+    StateBase::Exit();
+}
+
 void Role_Coke_BuyState::GotoBuy() {
     RoleBase* role = tool.Role();
     RoleEventBehaviour* machine = CokeMachine(role);
@@ -232,6 +237,11 @@ void Role_Coke_DrinkState::Enter() {
     RoleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
 
+void Role_Coke_DrinkState::Exit() {
+    tool.NewVisit();
+    StateBase::Exit();
+}
+
 void Role_Coke_DrinkState::MoveFinish(bool finish) {
     if (!finish) {
         coke->CokeFinish();
@@ -265,6 +275,11 @@ void Role_Coke_ThrowState::Enter() {
     RoleAi->Move(bin->Pos(), bin->Orientation(),
                  tool.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), true, -1);
     RoleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
+}
+
+void Role_Coke_ThrowState::Exit() {
+    tool.NewVisit();
+    StateBase::Exit();
 }
 
 void Role_Coke_ThrowState::MoveFinish(bool finish) {

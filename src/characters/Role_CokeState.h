@@ -47,6 +47,7 @@ class Role_Coke_BuyState : public StateBase {
     Role_Coke_BuyState(RoleAI& ai, Role_CokeState& coke);
 
     void Enter() override;
+    void Exit() override;
     virtual void ChangeCokeWait();
     virtual void ChangeCokeDrink();
     void GotoBuy();
@@ -79,6 +80,7 @@ class Role_Coke_DrinkState : public StateBase {
     Role_Coke_DrinkState(RoleAI& ai, Role_CokeState& coke);
 
     void Enter() override;
+    void Exit() override;
     virtual void DrinkCokeFinish();
     void MoveFinish(bool finish);
 
@@ -95,6 +97,7 @@ class Role_Coke_ThrowState : public StateBase {
     Role_Coke_ThrowState(RoleAI& ai, Role_CokeState& coke, std::function<void()> throwCokeFinish);
 
     void Enter() override;
+    void Exit() override;
     virtual void ThrowFinish();
     void MoveFinish(bool finish);
 

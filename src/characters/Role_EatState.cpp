@@ -95,6 +95,11 @@ void Role_Eat_MoveState::Enter() {
     RoleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
 
+void Role_Eat_MoveState::Exit() {
+    tool.NewVisit();
+    StateBase::Exit();
+}
+
 // ---- waiting for the dish ----------------------------------------------------------------------
 
 Role_Eat_WaitCookState::Role_Eat_WaitCookState(RoleAI& ai) : tool(*this, ai), RoleAi(&ai) {}

@@ -46,6 +46,7 @@ class Role_Eat_MoveState : public StateBase {
   public:
     explicit Role_Eat_MoveState(RoleAI& ai);
     void Enter() override;
+    void Exit() override;
 
   protected:
     RoleStateTool tool;

@@ -102,6 +102,11 @@ void Role_MovingToiletState::Enter() {
     if (data && data->ToiletEventBehaviour()) StartMove();
 }
 
+void Role_MovingToiletState::Exit() {
+    tool.NewVisit();
+    StateBase::Exit();
+}
+
 void Role_MovingToiletState::StartMove() {
     RoleEventBehaviour* toilet = ToiletUserData(tool.Role())->ToiletEventBehaviour();
     RoleAi->Move(toilet->Pos(), toilet->Orientation(),

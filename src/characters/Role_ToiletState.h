@@ -44,6 +44,7 @@ class Role_MovingToiletState : public StateBase {
     Role_MovingToiletState(RoleAI& ai, std::function<void()> giveUp);
 
     void Enter() override;
+    void Exit() override;
     virtual void MoveFinish(bool finish);
     void StartMove();
 

@@ -97,6 +97,11 @@ void Role_MovingWashState::Enter() {
     if (data && data->WashEventBehaviour()) StartMove();
 }
 
+void Role_MovingWashState::Exit() {
+    tool.NewVisit();
+    StateBase::Exit();
+}
+
 void Role_MovingWashState::StartMove() {
     RoleEventBehaviour* basin = WasherData(tool.Role())->WashEventBehaviour();
     RoleAi->Move(basin->Pos(), basin->Orientation(),
@@ -122,6 +127,11 @@ void Role_WashingState::Enter() {
     tool.NewVisit();
     StateBase::Enter();
     PlayWashAni();
+}
+
+void Role_WashingState::Exit() {
+    tool.NewVisit();
+    StateBase::Exit();
 }
 
 void Role_WashingState::PlayWashAni() {

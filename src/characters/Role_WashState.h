@@ -41,6 +41,7 @@ class Role_MovingWashState : public StateBase {
     Role_MovingWashState(RoleAI& ai, std::function<void()> giveUp);
 
     void Enter() override;
+    void Exit() override;
     virtual void MoveFinish(bool finish);
     void StartMove();
 
@@ -55,6 +56,7 @@ class Role_WashingState : public StateBase {
     Role_WashingState(RoleAI& ai, std::function<void()> chatingFinish);
 
     void Enter() override;
+    void Exit() override;
     void PlayWashAni();
     void PlayWashFinish();
 

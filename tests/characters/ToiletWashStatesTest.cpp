@@ -124,4 +124,34 @@ TEST_F(ToiletWashStatesTest, AnInterruptedVisitRaisesNothingAndAddsNoCleanliness
     EXPECT_EQ(points.CanUseManToilet.size(), 1u);
 }
 
+// A clip cut short still ends by its 5.5 s timer. When that timer comes due in the frame in which
+// the state is current again but not yet entered (the character reached the basin on its next
+// visit the frame before), the old visit must not end the new one.
+TEST_F(ToiletWashStatesTest, ALastVisitsClipTimingOutDoesNotEndTheNextVisit) {
+    Points({{SceneEventType::Wash, {4, 0, 0}, RoleSex::Man}});
+    RoleBase& role = Character(1, {0, 0, 0});
+    FSMState& wash = State<Role_WashState>(role).RootWashState();
+    Change<Role_WashState>(role);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return wash.IsCurrentState<Role_WashingState>() &&
+                   role.GetAnimator()->Stage() == RoleAnimatorState::Ani_Wash;
+        },
+        30));
+    const double due = engine::Time::GameTime() + 5.5;
+    // Interrupted: the next state's clip replaces the wash clip.
+    Change<Facility_ThinkState>(role);
+    StepFrames(1);
+    role.GetRoleAI()->SetRoleAnimatorState(RoleAnimatorState::Ani_Idle, {});
+    while (engine::Time::GameTime() + engine::Time::DeltaTime() < due)
+        StepFrames(1);
+    // Back at the basin: the wash state and its washing sub-state are current, entered next frame.
+    Change<Role_WashState>(role);
+    wash.ChangeState<Role_WashingState>();
+    const int thinks = Brain(role).thinks;
+    StepFrames(1);
+    EXPECT_TRUE(Is<Role_WashState>(role));
+    EXPECT_EQ(Brain(role).thinks, thinks) << "the last visit's clip ended this one";
+}
+
 }  // namespace

@@ -51,6 +51,7 @@ Transform* RaycastHit::transform() const {
 
 Physics::~Physics() {
     pendingExits_.clear();
+    dueExits_.clear();
     for (Collider* c : colliders_) {
         c->registry_ = nullptr;
         c->registryIndex_ = SIZE_MAX;
@@ -107,6 +108,11 @@ void Physics::Remove(Collider& collider, bool raiseExits) {
     std::erase_if(pairs_, [&](const Pair& p) {
         if (p.triggerKey != key && p.bodyKey != key) return false;
         if (p.entered) gone.push_back(p);
+        return true;
+    });
+    std::erase_if(dueExits_, [&](const Pair& p) {
+        if (p.triggerKey != key && p.bodyKey != key) return false;
+        gone.push_back(p);
         return true;
     });
     if (!raiseExits) return;
@@ -252,7 +258,12 @@ void Physics::OnTriggers() {
     pairs_ = std::move(next);
 
     for (const Pair& p : exits)
-        if (p.entered) Deliver(p, false);
+        if (p.entered) dueExits_.push_back(p);
+    while (!dueExits_.empty()) {
+        const Pair p = dueExits_.front();
+        dueExits_.erase(dueExits_.begin());
+        Deliver(p, false);
+    }
     // A callback may take colliders out meanwhile: look each pair up again before raising it.
     for (const Pair& p : enters) {
         auto it = std::lower_bound(pairs_.begin(), pairs_.end(), p);
@@ -263,20 +274,31 @@ void Physics::OnTriggers() {
     }
 }
 
+bool Physics::BeingRaised(const Pair& pair) const {
+    return std::any_of(raisingNow_.begin(), raisingNow_.end(), [&](const Pair& p) {
+        return p.triggerKey == pair.triggerKey && p.bodyKey == pair.bodyKey;
+    });
+}
+
 void Physics::Deliver(const Pair& pair, bool enter) {
-    if (raising_ > 0 && !enter) {
+    if (!enter && BeingRaised(pair)) {
         pendingExits_.push_back(pair);
         return;
     }
-    ++raising_;
+    raisingNow_.push_back(pair);
     Raise(pair, enter);
-    while (!pendingExits_.empty()) {
-        std::vector<Pair> batch;
-        batch.swap(pendingExits_);
-        for (const Pair& p : batch)
-            Raise(p, false);
+    raisingNow_.pop_back();
+    // The exits that waited for this change (not for one still being raised further out).
+    for (size_t i = 0; i < pendingExits_.size();) {
+        if (BeingRaised(pendingExits_[i])) {
+            ++i;
+            continue;
+        }
+        const Pair p = pendingExits_[i];
+        pendingExits_.erase(pendingExits_.begin() + static_cast<std::ptrdiff_t>(i));
+        Deliver(p, false);
+        i = 0;
     }
-    --raising_;
 }
 
 void Physics::Raise(const Pair& pair, bool enter) {

@@ -85,15 +85,21 @@ class Physics final : public EngineService {
     // the moved ones tested against every collider.
     std::vector<Pair> OverlapsAfterMoves(const std::vector<Collider*>& moved) const;
     static void AddIfTouching(Collider& a, Collider& b, std::vector<Pair>& pairs);
-    // Raises one change to both sides. Exits caused by colliders leaving while a change is being
-    // raised wait until it has reached everyone, so that nobody hears an exit before its enter.
+    // Raises one change to both sides. The exit of a pair whose change is being raised right now
+    // waits until that change has reached everyone, so that nobody hears an exit before its enter;
+    // any other exit is raised at once, while both colliders still exist (a handler may destroy
+    // one at once).
     void Deliver(const Pair& pair, bool enter);
     void Raise(const Pair& pair, bool enter);
+    bool BeingRaised(const Pair& pair) const;
 
     std::vector<Collider*> colliders_;
     std::vector<Pair> pairs_;  // sorted
     std::vector<Pair> pendingExits_;
-    int raising_ = 0;
+    std::vector<Pair> raisingNow_;
+    // The exits found by this frame's test and not raised yet: a collider that leaves meanwhile
+    // raises its own at once.
+    std::vector<Pair> dueExits_;
     bool warnedBadRay_ = false;
 };
 

@@ -181,6 +181,47 @@ TEST_F(Triggers, HandlersMayTakeCollidersOutWhileEventsAreRaised) {
     EXPECT_EQ(Take(), Events{});
 }
 
+// A handler that destroys another body at once, while an enter or the exits of a frame are being
+// raised: the trigger still hears that body leave, while the body exists.
+TEST_F(Triggers, ABodyDestroyedAtOnceByAHandlerStillLeavesItsTriggers) {
+    struct Case {
+        const char* when;
+        bool exits;  // b is destroyed while the frame's exits are raised, else during a's enter
+        Events seen;
+    };
+    const Case cases[] = {
+        {"during an enter", false, {"door exit b", "b exit door", "door enter a", "a enter door"}},
+        {"during the exits", true, {"door exit b", "b exit door", "door exit a", "a exit door"}},
+    };
+    for (const Case& c : cases) {
+        GameObject* a = c.exits ? &Role("a", {-1, 0, 0}) : nullptr;
+        GameObject& b = Role("b", {1, 0, 0});
+        StepFrames(1);
+        Take();
+        engine::Ref<GameObject> bRef(&b);
+        auto kill = [bRef](Collider& other) {
+            if (other.gameObject().name() == "a" && bRef) engine::DestroyImmediate(bRef.Get());
+        };
+        engine::Subscription sub;
+        if (c.exits) {
+            sub = doorBox().SubscribeTriggerExit(kill);
+            // Both walk out in the same frame: a's exit comes first (it was created first).
+            a->transform().SetPosition({20, 0, 0});
+            b.transform().SetPosition({-20, 0, 0});
+        } else {
+            sub = doorBox().SubscribeTriggerEnter(kill);
+            a = &Role("a", {-1, 0, 0});
+        }
+        StepFrames(1);
+        EXPECT_EQ(Take(), c.seen) << c.when;
+        StepFrames(1);
+        EXPECT_EQ(Take(), Events{}) << c.when << ": nothing twice";
+        sub.Dispose();
+        engine::DestroyImmediate(a);
+        Take();
+    }
+}
+
 TEST_F(Triggers, SubscriptionsEndWhenDisposedOrWhenTheirOwnerIsDestroyed) {
     GameObject& owner = GameObject::Create("owner");
     int owned = 0, disposable = 0;
