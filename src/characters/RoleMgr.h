@@ -13,6 +13,7 @@
 
 class Patient;
 class RoleBase;
+class RoleEventBehaviour;
 
 class RoleMgr : public Strake::Common::Singleton<RoleMgr> {
   public:
@@ -57,4 +58,8 @@ class RoleMgr : public Strake::Common::Singleton<RoleMgr> {
     int32_t patientCount = 0;
     int32_t maxPatientsCount = 0;
     int32_t awardCarCount = 0;
+
+    // neutral until built
+    RoleBase* CreateWorker(RoleEventBehaviour&, int32_t) { return nullptr; }
+    RoleBase* CreateExcavator(RoleEventBehaviour&, int32_t) { return nullptr; }
 };

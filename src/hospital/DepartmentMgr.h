@@ -3,6 +3,7 @@
 // department rows filed here: every row of the department table, of either hospital, under its type.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -12,7 +13,9 @@
 #include "hospital/DepartmentType.h"
 #include "hospital/LockStateType.h"
 
+class Cleaner;
 class DepartmentBehaviour;
+class DepartmentFixRun;
 class DepartmentTransformMono;
 class RoleEventBehaviour;
 
@@ -35,7 +38,6 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     void AllDepartmentInit() {}
     void CreateDepartmentNurses() {}
     void UpdataAllDepartmentBuyFurnitureTips() {}
-    void UpdateDepartmentDeviceError() {}
     void DepartmentBoxUpDate() {}
 
     // Opens the tapped department's page; the department pages come with the hospital structure,
@@ -74,7 +76,32 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     // The average cure pay of the unlocked clinics (0 while none is known).
     int32_t GetAllUnlockDepartsAverageCurePayMoney() const { return averageCurePayMoney; }
 
+    // Equipment breakdown and repair (DepartmentMgrDeviceError.cpp).
+    using CleanerLists = engine::Dictionary<int32_t, std::vector<engine::Ref<Cleaner>>>;
+    // The draw after a treatment that did not end in a death.
+    void RandomDepartmentDeviceErrorState(DepartmentType departmentType, int32_t cureDeviceIndex);
+    // Start-up: the repair buttons of the saved breakdowns of the open departments.
+    void UpdateDepartmentDeviceError();
+    int32_t GetDepartmentErrorCleanerCount(DepartmentType departmentType, int32_t cureDeviceIndex) const;
+    void AddDepartmentErrorCleaner(DepartmentType departmentType, Cleaner& cleaner, int32_t cureDeviceIndex);
+    void RemoveDepartmentErrorCleaner(DepartmentType departmentType, Cleaner& cleaner,
+                                      int32_t cureDeviceIndex);
+    // The handyman's place in the device's list, by character id; -1 when absent.
+    int32_t GetDepartmentErrorCleanerIndex(DepartmentType departmentType, const Cleaner& cleaner,
+                                           int32_t cureDeviceIndex) const;
+    // A handyman starts work on a broken device: a repair run of its own on the device's shared ring.
+    void StartFixDepartment(DepartmentType departmentType, Cleaner& cleaner, int32_t cureDeviceIndex);
+    std::vector<DepartmentType> GetNoDeviceErrorDepeartmentList();
+    std::vector<DepartmentType> GetDeviceErrorDepeartmentList() const;
+    int32_t GetDeviceErrorDepeartmentCount() const {
+        return static_cast<int32_t>(GetDeviceErrorDepeartmentList().size());
+    }
+    // Also true while no clinic is open.
+    bool IsAllDepartmentDeviceError();
+    void ClearDeviceErrorWork();
+
     void Clear() {
+        ClearDeviceErrorWork();
         departmentTransformDic.Clear();
         departmentLockStates.Clear();
         departmentBehaviours.Clear();
@@ -94,7 +121,17 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     // The number of open treatment clinics; below 1: recount on next use.
     int32_t m_unLockDepartmentCount = -1;
     std::vector<DepartmentType> m_unlockCureDepartmentList;
+    // The handymen assigned to each broken device, and those at work on it, in order.
+    engine::Dictionary<DepartmentType, CleanerLists> departmentErrorCleaners;
+    engine::Dictionary<DepartmentType, CleanerLists> departmentFixCleanerCount;
+    std::vector<std::shared_ptr<DepartmentFixRun>> m_fixRuns;
+
+    // neutral until built
+    engine::GameObject* GetDepartmentCureDevice(DepartmentType, int32_t) const { return nullptr; }
 
   private:
+    void StepFixRun(const std::shared_ptr<DepartmentFixRun>& run);
+    void EndFixRun(const std::shared_ptr<DepartmentFixRun>& run, bool repaired);
+
     engine::Dictionary<DepartmentType, Config::DepartmentConfig::CellPtr> departmentSceneInfoCells;
 };

@@ -18,4 +18,5 @@ class HistoryMgr : public Strake::Common::Singleton<HistoryMgr> {
     int32_t AddHistoryCount(HistoryType type, int32_t addCount);
     // The cures in one department; for All the (wrapping) total of every department.
     int32_t GetCurePatientsCount(DepartmentType type);
+    int32_t GetTotalCurePatientsCount() { return GetCurePatientsCount(DepartmentType::All); }
 };
