@@ -104,15 +104,17 @@ void RegionMgr::SetRegionState(int32_t regionNum, RegionState state) {
 }
 
 void RegionMgr::SetRegionLockState(int32_t regionNum, RegionState state) {
-    const auto* locks = regionLocks.Find(regionNum);
-    if (!locks || state == RegionState::Null) return;
-    for (const auto& lock : *locks) {
-        if (lock == nullptr) continue;
-        if (state == RegionState::CanUnLock)
-            lock->IsShowLockState(true);
-        else
-            lock->SetState(LockStateType::UnLock);
-    }
+    if (const auto* locks = regionLocks.Find(regionNum))
+        for (const auto& lock : *locks)
+            if (lock != nullptr) ApplyLockState(*lock, state);
+}
+
+void RegionMgr::ApplyLockState(RegionLock& lock, RegionState state) {
+    if (state == RegionState::Null) return;
+    if (state == RegionState::CanUnLock)
+        lock.IsShowLockState(true);
+    else
+        lock.SetState(LockStateType::UnLock);
 }
 
 void RegionMgr::StartUnLockRegion(int32_t regionID) {
@@ -120,18 +122,27 @@ void RegionMgr::StartUnLockRegion(int32_t regionID) {
     // The data manager raises StartUnlockRegion when it stamps a fresh build; a build resumed after
     // a restart started long ago and raises nothing.
     data.StartUnLockRegion(regionID);
-    const RegionData& record = data.GetRegionData(regionID);
-    RoleTitleMgr::GetInstance().AddBuildingTimeRegion(
-        GetBoxRegionLock(regionID), GetResidueSecond(regionID),
-        static_cast<int32_t>(record.UnLockTime - record.StartUnLockTime), regionID,
-        [](int32_t area) { RegionMgr::GetInstance().UnLockFinsh(area); },
-        [](int32_t area) { return RegionMgr::GetInstance().GetResidueSecond(area); });
+    StartCountdown(regionID);
     SetRegionState(regionID, RegionState::Building);
     CreateWorker(regionID);
 }
 
+// The countdown hangs over the area's marker; a build resumed before its marker woke gets it when
+// the marker registers.
+void RegionMgr::StartCountdown(int32_t regionID) {
+    engine::GameObject* box = GetBoxRegionLock(regionID);
+    if (!box) return;
+    const RegionData& record = RegionDataMgr::GetInstance().GetRegionData(regionID);
+    RoleTitleMgr::GetInstance().AddBuildingTimeRegion(
+        box, GetResidueSecond(regionID), static_cast<int32_t>(record.UnLockTime - record.StartUnLockTime),
+        regionID, [](int32_t area) { RegionMgr::GetInstance().UnLockFinsh(area); },
+        [](int32_t area) { return RegionMgr::GetInstance().GetResidueSecond(area); });
+}
+
 void RegionMgr::UnLockFinsh(int32_t regionID) {
     RegionDataMgr& data = RegionDataMgr::GetInstance();
+    // A second end of the same build (a countdown left over a second marker) changes nothing.
+    if (GetRegionState(regionID) == RegionState::Unlock && data.GetRegionData(regionID).IsUnLock) return;
     data.SetUnLock(regionID);
     SetRegionState(regionID, RegionState::Unlock);
     // Only an area that is neither open nor started is offered: an offer must never cancel the
@@ -171,6 +182,13 @@ RegionState RegionMgr::GetRegionState(int32_t regionID) const {
 
 void RegionMgr::AddRegionLock(int32_t regionID, RegionLock& regionLock) {
     regionLocks[regionID].emplace_back(&regionLock);
+    // A marker that wakes after the start-up gave its area a state takes that state at once.
+    const RegionState* state = regionStates.Find(regionID);
+    if (!state) return;
+    if (*state == RegionState::Unlock || *state == RegionState::CanUnLock)
+        regionLock.gameObject().SetActive(true);
+    ApplyLockState(regionLock, *state);
+    if (*state == RegionState::Building && regionLocks[regionID].size() == 1) StartCountdown(regionID);
 }
 
 RegionLock* RegionMgr::GetRegionLock(int32_t regionID) const {

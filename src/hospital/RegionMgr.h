@@ -90,4 +90,6 @@ class RegionMgr : public Strake::Common::Singleton<RegionMgr> {
         return obj ? obj->Get() : nullptr;
     }
     void SetRegionLockState(int32_t regionNum, RegionState state);
+    static void ApplyLockState(RegionLock& lock, RegionState state);
+    void StartCountdown(int32_t regionID);
 };

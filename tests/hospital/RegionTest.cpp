@@ -6,6 +6,7 @@
 #include "characters/RoleEventBehaviour.h"
 #include "core/CSUtils.h"
 #include "core/player/PlayerFixture.h"
+#include "core/startup/StartupFixture.h"
 #include "data/DepartmentConfig.h"
 #include "data/RegionConfig.h"
 #include "engine/base/DateTime.h"
@@ -229,3 +230,28 @@ TEST_F(AreaTest, AnAreaGatesItsDepartmentsAndPointsUntilItOpens) {
 }
 
 }  // namespace
+
+// The real hospital scene: its lock markers wake with the scene, and the start-up gives every area
+// of a first run its state and switches its objects.
+class AreaStartupTest : public StartupTest {};
+
+TEST_F(AreaStartupTest, TheHospitalsStartUpGivesEachAreaItsStateInTheRealScene) {
+    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
+    StepSeconds(5);
+    ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
+    RegionMgr& regions = RegionMgr::GetInstance();
+    using enum RegionState;
+    const std::vector<RegionState> states = {regions.GetRegionState(1), regions.GetRegionState(2),
+                                             regions.GetRegionState(3), regions.GetRegionState(4)};
+    EXPECT_EQ(states, (std::vector<RegionState>{Unlock, CanUnLock, Lock, Lock}));
+    const auto row = Config::RegionConfig::getInstace().getCell("1002");
+    ASSERT_NE(regions.GetRegionObj(2), nullptr);
+    EXPECT_FALSE(regions.GetRegionObj(2)->activeSelf());
+    ASSERT_NE(regions.GetCanUnLockObj(2), nullptr);
+    EXPECT_TRUE(regions.GetCanUnLockObj(2)->activeSelf());
+    ASSERT_NE(regions.GetRegionPublicObj(2), nullptr) << row->publicObjName();
+    ASSERT_NE(regions.GetRegionLock(2), nullptr);
+    EXPECT_EQ(regions.GetRegionLock(2)->lockStateType, LockStateType::Lock)
+        << "a first run has neither the departments nor the gold for area 2";
+    EXPECT_EQ(regions.PosInRegion(regions.GetBoxRegionLock(3)->transform().position()), 3);
+}
