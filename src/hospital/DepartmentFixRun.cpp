@@ -4,7 +4,10 @@
 #include "staff/Cleaner.h"
 
 DepartmentFixRun::DepartmentFixRun(DepartmentType departmentType, int32_t cureDeviceIndex, Cleaner& cleaner)
-    : departmentType(departmentType), cureDeviceIndex(cureDeviceIndex), cleaner(&cleaner) {
+    : departmentType(departmentType),
+      cureDeviceIndex(cureDeviceIndex),
+      cleaner(&cleaner),
+      cleanerLife(engine::ObjectLife::Of(&cleaner)) {
     QEventSystem::RegisterEvent(GameEvent::ClickRepairBtn, this, &DepartmentFixRun::OnClickRepairBtn);
 }
 
@@ -15,4 +18,8 @@ void DepartmentFixRun::OnClickRepairBtn(int32_t, const QEventSystem::Args&) {
 void DepartmentFixRun::Stop() {
     update.Dispose();
     QEventSystem::UnRegisterEvent(GameEvent::ClickRepairBtn, this, &DepartmentFixRun::OnClickRepairBtn);
+}
+
+Cleaner* DepartmentFixRun::Worker() const {
+    return cleanerLife.Alive() ? cleaner.Get() : nullptr;
 }

@@ -25,11 +25,15 @@ class DepartmentFixRun {
 
     void OnClickRepairBtn(int32_t key, const QEventSystem::Args& param);
     void Stop();
+    // The handyman, while still in the life the run began in: a pooled handyman's next life did
+    // none of this work.
+    Cleaner* Worker() const;
 
     float t = 0;  // work seconds done
     DepartmentType departmentType;
     int32_t cureDeviceIndex;
     engine::Ref<Cleaner> cleaner;
+    engine::ObjectLife cleanerLife;  // the handyman's life the run began in
     engine::Ref<engine::GameObject> device;
     engine::Ref<engine::Image> fillImage;
     bool hasRing = false;  // a ring was handed out; once it is gone or hidden the run is over

@@ -137,7 +137,7 @@ void DepartmentMgr::EndFixRun(const std::shared_ptr<DepartmentFixRun>& run, bool
     run->Stop();
     RoleTitleMgr::GetInstance().RemoveFixDepartmentTime(run->device.Get());
     if (repaired)
-        DepartmentDataMgr::GetInstance().DepartmentDeviceFix(run->departmentType, run->cleaner.Get(),
+        DepartmentDataMgr::GetInstance().DepartmentDeviceFix(run->departmentType, run->Worker(),
                                                              run->cureDeviceIndex);
     if (auto* byDevice = departmentFixCleanerCount.Find(run->departmentType))
         byDevice->Remove(run->cureDeviceIndex);

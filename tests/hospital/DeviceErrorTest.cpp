@@ -196,6 +196,19 @@ TEST_F(DeviceErrorTest, TwoHandymenOnOneDeviceRepairItOnceAndStopWorking) {
         << "ended runs take no more taps";
 }
 
+// The run belongs to the handyman's life it began in: pooled again as someone else, it is not
+// credited with the repair.
+TEST_F(DeviceErrorTest, AHandymanInANewLifeIsNotCreditedWithTheRepair) {
+    data().SetDepartmentDeviceError(DepartmentType::CosPlay, 1);
+    events.clear();
+    Cleaner& cleaner = Handyman(1, 7);
+    departments().StartFixDepartment(DepartmentType::CosPlay, cleaner, 1);
+    StepFrames(kFramesPerSecond);
+    cleaner.Init(2, 9);
+    EXPECT_NEAR(SecondsToRepair(), 29, 2.0 / kFramesPerSecond) << "the device is repaired all the same";
+    EXPECT_EQ(events, std::vector<std::string>{"FinishFixDepartmentDevice [CosPlay, -1, 1]"});
+}
+
 TEST_F(DeviceErrorTest, HandymenAreListedPerDeviceInOrderOnce) {
     Cleaner& first = Handyman(10, 7);
     Cleaner& second = Handyman(11, 7);
