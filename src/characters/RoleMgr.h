@@ -60,6 +60,8 @@ class RoleMgr : public Strake::Common::Singleton<RoleMgr> {
     int32_t awardCarCount = 0;
 
     // neutral until built
+    // The live character of that id; none until the registry holds characters.
+    RoleBase* GetRole(int32_t) const { return nullptr; }
     RoleBase* CreateWorker(RoleEventBehaviour&, int32_t) { return nullptr; }
     RoleBase* CreateExcavator(RoleEventBehaviour&, int32_t) { return nullptr; }
 };

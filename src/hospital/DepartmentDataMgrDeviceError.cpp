@@ -18,7 +18,7 @@ void ShowRepairButton(DepartmentType departmentType, int32_t cureDeviceIndex) {
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
     auto* spots = points ? points->GetDepartmentFixEventBehaviours(departmentType, cureDeviceIndex) : nullptr;
     if (!spots || spots->empty() || spots->front() == nullptr) return;
-    RoleTitleMgr::GetInstance().AddFixDeviceClick(*spots->front());
+    RoleTitleMgr::GetInstance().AddFixDeviceClick(spots->front().Get());
 }
 
 }  // namespace

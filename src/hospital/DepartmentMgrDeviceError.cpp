@@ -7,6 +7,7 @@
 #include "core/CSUtils.h"
 #include "data/GlobalConfig.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 #include "engine/time/Scheduler.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentFixRun.h"
@@ -25,6 +26,10 @@ const std::vector<engine::Ref<Cleaner>>* CleanerList(
     int32_t index) {
     const auto* byDevice = lists.Find(type);
     return byDevice ? byDevice->Find(index) : nullptr;
+}
+
+engine::Transform* DeviceTransform(const DepartmentFixRun& run) {
+    return run.device != nullptr ? &run.device->transform() : nullptr;
 }
 
 bool Holds(const std::vector<engine::Ref<Cleaner>>& list, const Cleaner& cleaner) {
@@ -98,7 +103,7 @@ void DepartmentMgr::StartFixDepartment(DepartmentType departmentType, Cleaner& c
 
     auto run = std::make_shared<DepartmentFixRun>(departmentType, cureDeviceIndex, cleaner);
     run->device = GetDepartmentCureDevice(departmentType, cureDeviceIndex);
-    if (engine::Image* fill = RoleTitleMgr::GetInstance().AddFixDepartmentTime(run->device.Get())) {
+    if (engine::Image* fill = RoleTitleMgr::GetInstance().AddFixDepartmentTime(DeviceTransform(*run))) {
         run->fillImage = fill;
         run->hasRing = true;
     }
@@ -135,7 +140,7 @@ void DepartmentMgr::StepFixRun(const std::shared_ptr<DepartmentFixRun>& run) {
 
 void DepartmentMgr::EndFixRun(const std::shared_ptr<DepartmentFixRun>& run, bool repaired) {
     run->Stop();
-    RoleTitleMgr::GetInstance().RemoveFixDepartmentTime(run->device.Get());
+    RoleTitleMgr::GetInstance().RemoveFixDepartmentTime(DeviceTransform(*run));
     if (repaired)
         DepartmentDataMgr::GetInstance().DepartmentDeviceFix(run->departmentType, run->Worker(),
                                                              run->cureDeviceIndex);

@@ -134,8 +134,9 @@ void RegionMgr::StartCountdown(int32_t regionID) {
     if (!box) return;
     const RegionData& record = RegionDataMgr::GetInstance().GetRegionData(regionID);
     RoleTitleMgr::GetInstance().AddBuildingTimeRegion(
-        box, GetResidueSecond(regionID), static_cast<int32_t>(record.UnLockTime - record.StartUnLockTime),
-        regionID, [](int32_t area) { RegionMgr::GetInstance().UnLockFinsh(area); },
+        &box->transform(), GetResidueSecond(regionID),
+        static_cast<int32_t>(record.UnLockTime - record.StartUnLockTime), regionID,
+        [](int32_t area) { RegionMgr::GetInstance().UnLockFinsh(area); },
         [](int32_t area) { return RegionMgr::GetInstance().GetResidueSecond(area); });
 }
 

@@ -1,19 +1,57 @@
 #pragma once
-// The chat matchmaker. Its waiting list and chat durations come with the incidents.
+// The chat matchmaker: the characters waiting for a chat partner and the length of each pair's
+// chat. Patients and staff use it from their chat states; the dean takes staff from it to scold.
+
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "characters/RoleBase.h"
 #include "characters/RoleData.h"
+#include "characters/RoleType.h"
 #include "core/Singleton.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
 
 class ChatMgr : public Strake::Common::Singleton<ChatMgr> {
   public:
+    // Two characters by id, the same in either order. Chat lengths were once keyed by the product
+    // of the ids, which gave pairs such as (2, 6) and (3, 4) one shared length and wrapped for
+    // large ids.
+    using PairKey = std::pair<int32_t, int32_t>;
+    static PairKey ChatPair(const RoleBase& role1, const RoleBase& role2);
+
     void Init() override {}
     // Both characters exist and each names the other as its chat partner.
-    bool IsCanStartChat(const RoleBase* role, const RoleBase* chatRole) const {
-        if (!role || !chatRole || !role->GetRoleData() || !chatRole->GetRoleData()) return false;
-        const RoleBase* first = role->GetRoleData()->ChatRole();
-        const RoleBase* second = chatRole->GetRoleData()->ChatRole();
-        return first && second && first->GetID() == chatRole->GetID() && second->GetID() == role->GetID();
-    }
-    void Clear() {}
+    bool IsCanStartChat(const RoleBase* role, const RoleBase* chatRole) const;
+
+    void AddChatList(RoleBase* role);
+    void RomeChatList(RoleBase* role);
+    bool IsInChatList(const RoleBase* role) const;
+    // A waiting partner for `role`, taken off the list and told (FindChatRoleSucceed
+    // [partner, role]); with nobody waiting, none, and `role` waits itself (a spy never does).
+    RoleBase* GetChatRole(RoleBase* role, ::RoleType roleType);
+    // The first waiting character that is not a patient, for the dean to scold.
+    RoleBase* GetChatStaff(RoleBase* dean);
+    // Drawn once per pair and kept until the pair's chat finishes.
+    float GetChatTime(const RoleBase* role1, const RoleBase* role2);
+    // Raises ChatRoleQuit [role1, role2, isBreak] once per pair: only while its length is kept.
+    void ChatFinish(RoleBase* role1, RoleBase* role2, bool isBreak);
+    bool HasChatTime(const RoleBase* role1, const RoleBase* role2) const;
+    void Clear();
+
+  private:
+    void Prune();
+    RoleBase* TakeAt(size_t index, RoleBase* seeker);
+
+    // A waiting character in the life it signed up in: a pooled character's next life is not
+    // found waiting because its last one was.
+    struct Waiting {
+        engine::Ref<RoleBase> role;
+        engine::ObjectLife life;
+        RoleBase* Get() const { return life.Alive() ? role.Get() : nullptr; }
+    };
+    std::vector<Waiting> chatList;
+    std::map<PairKey, float> chatTimes;
 };

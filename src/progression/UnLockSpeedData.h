@@ -1,9 +1,9 @@
 #pragma once
-// What the speed-up page sells time off: an area's build or a department's.
+// The page data of the build speed-up page: which department (by type value) or area is built.
 
 #include <cstdint>
 
 struct UnLockSpeedData {
     bool isRegion = false;
-    int32_t id = 0;  // the area number, or the department type's value
+    int32_t id = 0;
 };

@@ -1,5 +1,7 @@
 #include "ui/RegisterUITypes.h"
 
+#include "characters/RoleTalkDlg.h"
+#include "characters/SpineTalkRole.h"
 #include "ui/AutoScrollText.h"
 #include "ui/BubbleTips.h"
 #include "ui/DotShaking.h"
@@ -26,9 +28,11 @@ void RegisterUITypes() {
     LinkButton::RegisterComponentType();
     MoneyEffectCell::RegisterComponentType();
     PlayerLevelProgress::RegisterComponentType();
+    RoleTalkDlg::RegisterComponentType();
     RunningNumText::RegisterComponentType();
     ScrollPage::RegisterComponentType();
     SpeakerMsg::RegisterComponentType();
+    SpineTalkRole::RegisterComponentType();
     TweenSlider::RegisterComponentType();
     TypeWriter::RegisterComponentType();
     TyperText::RegisterComponentType();

@@ -54,7 +54,7 @@ TEST_F(CharacterTest, ScareGoesToTheRegisteredScareStateOrIsLogged) {
     role.ChangeScary(&ghost);
 
     FSMState& machine = *role.GetRoleAI()->RootState();
-    machine.AddState(std::make_unique<Role_ScareState>());
+    machine.AddState(std::make_unique<Role_ScareState>(*role.GetRoleAI()));
     role.ChangeScary(&ghost);
     EXPECT_TRUE(role.GetRoleAI()->IsCurrentState<Role_ScareState>());
     EXPECT_EQ(machine.GetState<Role_ScareState>()->Ghost(), &ghost);

@@ -298,8 +298,9 @@ TEST_F(UIManagerTest, EveryPageShownLeavesACrashBreadcrumbByClassOrByName) {
     ui().ShowPage(std::string("TestPopA"));
     StepSeconds(1);
     ui().ShowPage(std::string("TestPopA"));  // shown again, by name, from the page it already is
-    EXPECT_EQ(crumbs,
-              (std::vector<std::string>{"TestNormalA", "UICameraRenderTexture", "TestPopA", "TestPopA"}));
+    // The backdrop wakes the game manager, whose title manager opens the title page.
+    EXPECT_EQ(crumbs, (std::vector<std::string>{"TestNormalA", "UICameraRenderTexture", "UIRoleTitle",
+                                                "TestPopA", "TestPopA"}));
     EXPECT_FALSE(ui().CanShowPage("NoSuchPage"));
     EXPECT_TRUE(ui().CanShowPage("TestPopA"));
 }

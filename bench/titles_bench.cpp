@@ -1,0 +1,104 @@
+// The frame cost of overhead titles, headless: 200 characters in a crowd, each with a title in its
+// talk slot (half progress rings, half talk bubbles typing a long line) and a spy health bar, all
+// placed over their characters every frame; the characters walk a little each frame. "no titles"
+// is the same crowd walking without a title: what following costs a character without one.
+
+#include <benchmark/benchmark.h>
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "characters/RoleBase.h"
+#include "characters/RoleTitleMgr.h"
+#include "core/RegisterAllTypes.h"
+#include "core/SingletonRegistry.h"
+#include "engine/assets/Assets.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/GameObject.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+constexpr int kCharacters = 200;
+
+std::unique_ptr<engine::Engine> Stage() {
+    engine::Engine::Options options;
+    options.fixedStep = true;
+    options.seed = 12345;
+    auto stage = std::make_unique<engine::Engine>(options);
+    stage->Service<engine::Assets>();
+    RegisterAllTypes();
+    stage->scenes().CreateEmptyScene("Titles");
+    engine::Screen::SetResolution(1080, 1920);
+    auto& camera = engine::GameObject::Create("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetLocalPosition({0, 0, -10});
+    camera.AddComponent<engine::Camera>().orthographicSize = 12;
+    UIManager::GetInstance();
+    return stage;
+}
+
+std::vector<RoleBase*> Crowd() {
+    std::vector<RoleBase*> crowd;
+    for (int i = 0; i < kCharacters; ++i) {
+        auto& obj = engine::GameObject::Create(fmt::format("role{}", i));
+        obj.transform().SetPosition(
+            {-10.0f + static_cast<float>(i % 20), -8.0f + static_cast<float>(i / 20), 0});
+        crowd.push_back(&obj.AddComponent<RoleBase>());
+    }
+    return crowd;
+}
+
+void Walk(const std::vector<RoleBase*>& crowd, int64_t frame) {
+    const float step = frame % 120 < 60 ? 0.01f : -0.01f;
+    for (RoleBase* role : crowd) {
+        engine::Transform& t = role->transform();
+        t.SetPosition(t.position() + engine::Vector3(step, 0, 0));
+    }
+}
+
+void Frames(benchmark::State& state, bool titles) {
+    std::unique_ptr<engine::Engine> stage = Stage();
+    const std::vector<RoleBase*> crowd = Crowd();
+    RoleTitleMgr& mgr = RoleTitleMgr::GetInstance();
+    if (titles) {
+        const std::string line(2000, 'a');  // typed for 100 s at 20 characters a second
+        for (int i = 0; i < kCharacters; ++i) {
+            if (i % 2 == 0)
+                mgr.AddCureTime(crowd[static_cast<size_t>(i)], 1000);
+            else
+                mgr.AddRoleSelfTalk(crowd[static_cast<size_t>(i)], line);
+            mgr.AddSpyHpBar(crowd[static_cast<size_t>(i)]);
+        }
+    }
+    stage->StepSeconds(1);  // rings filling, bubbles popped in and typing
+    int64_t frame = 0;
+    for (auto _ : state) {
+        Walk(crowd, frame++);
+        stage->Step();
+    }
+    state.counters["titles"] = static_cast<double>(mgr.TitleCount());
+    state.counters["per_character_ns"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * kCharacters,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Strake::Common::SingletonRegistry::DestroyAll();
+}
+
+void BM_TitlesFrame(benchmark::State& state) {
+    Frames(state, true);
+}
+void BM_NoTitlesFrame(benchmark::State& state) {
+    Frames(state, false);
+}
+
+BENCHMARK(BM_NoTitlesFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TitlesFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

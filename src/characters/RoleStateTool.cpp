@@ -1,0 +1,153 @@
+#include "characters/RoleStateTool.h"
+
+#include <algorithm>
+
+#include "characters/RoleAI.h"
+#include "characters/RoleAnimatorState.h"
+#include "characters/RoleBase.h"
+#include "characters/RoleData.h"
+#include "characters/RoleEventBehaviour.h"
+#include "characters/StateBase.h"
+#include "engine/time/Scheduler.h"
+#include "hospital/GameSceneEventTarget.h"
+#include "patients/PatientAI.h"
+#include "patients/Patient_TalkState.h"
+
+RoleStateTool::RoleStateTool(StateBase& state, RoleAI& ai)
+    : state_(&state),
+      life_(&ai.gameObject()),
+      owner_(&ai.gameObject()),
+      ai_(&ai),
+      token_(std::make_shared<Token>(Token{&state})) {}
+
+RoleStateTool::~RoleStateTool() {
+    for (const auto& [key, handler] : handlers_)
+        QEventSystem::UnRegisterEvent(key, this, &RoleStateTool::Dispatch);
+}
+
+bool RoleStateTool::IsCurrent() const {
+    return Alive() && state_->IsCurrentState();
+}
+
+RoleAI* RoleStateTool::Ai() const {
+    return Alive() ? ai_.Get() : nullptr;
+}
+
+RoleBase* RoleStateTool::Role() const {
+    RoleAI* ai = Ai();
+    return ai ? ai->GetRole() : nullptr;
+}
+
+RoleStateTool::Action RoleStateTool::IfCurrent(Action then) const {
+    std::weak_ptr<Token> token = token_;
+    engine::ObjectLife life = life_;
+    const uint64_t visit = token_->visit;
+    return [token, life, visit, then = std::move(then)] {
+        const auto state = token.lock();
+        if (!state || !life.Alive()) return;
+        if (state->visit != visit || !state->state->IsCurrentState()) return;
+        then();
+    };
+}
+
+RoleStateTool::WalkEnd RoleStateTool::IfArrived(Action then) const {
+    Action guarded = IfCurrent(std::move(then));
+    return [guarded = std::move(guarded)](bool arrived) {
+        if (arrived) guarded();
+    };
+}
+
+RoleStateTool::WalkEnd RoleStateTool::OnWalkEnd(WalkEnd then) const {
+    auto shared = std::make_shared<bool>(false);
+    Action guarded = IfCurrent([shared, then = std::move(then)] { then(*shared); });
+    return [shared, guarded = std::move(guarded)](bool arrived) {
+        *shared = arrived;
+        guarded();
+    };
+}
+
+engine::Subscription RoleStateTool::After(double seconds, Action then) const {
+    return engine::Scheduler::Get().After(seconds, IfCurrent(std::move(then)), {.owner = owner_});
+}
+
+engine::Subscription RoleStateTool::Every(double period, Action then) const {
+    Action guarded = IfCurrent(std::move(then));
+    return engine::Scheduler::Get().Every(period, [guarded = std::move(guarded)](int64_t) { guarded(); },
+                                          {.owner = owner_});
+}
+
+engine::Subscription RoleStateTool::NextFrame(Action then) const {
+    return engine::Scheduler::Get().NextFrame(IfCurrent(std::move(then)), {.owner = owner_});
+}
+
+void RoleStateTool::Listen(GameEvent key, std::function<void(const Args&)> handler) {
+    auto found =
+        std::find_if(handlers_.begin(), handlers_.end(), [key](const auto& h) { return h.first == key; });
+    if (found != handlers_.end()) {
+        found->second = std::move(handler);
+        return;
+    }
+    handlers_.emplace_back(key, std::move(handler));
+    QEventSystem::RegisterEvent(key, this, &RoleStateTool::Dispatch);
+}
+
+void RoleStateTool::Unlisten(GameEvent key) {
+    auto found =
+        std::find_if(handlers_.begin(), handlers_.end(), [key](const auto& h) { return h.first == key; });
+    if (found == handlers_.end()) return;
+    handlers_.erase(found);
+    QEventSystem::UnRegisterEvent(key, this, &RoleStateTool::Dispatch);
+}
+
+void RoleStateTool::Dispatch(int32_t key, const Args& args) {
+    if (!Alive()) return;
+    for (const auto& [k, handler] : handlers_)
+        if (static_cast<int32_t>(k) == key) {
+            const auto call = handler;
+            call(args);
+            return;
+        }
+}
+
+RoleBase* RoleArg(const QEventSystem::Args& args, size_t index) {
+    if (index >= args.size() || !args[index].IsObject()) return nullptr;
+    return args[index].AsRef<RoleBase>().Get();
+}
+
+void RoleStateTool::FaceTo(RoleBase& role, const engine::Vector3& target) {
+    engine::Vector3 direction = target - role.transform().position();
+    direction.y = 0;
+    if (glm::length(direction) < 1e-4f) return;
+    role.transform().SetRotation(engine::math::LookRotation(glm::normalize(direction)));
+}
+
+void RoleStateTool::WalkUpTo(RoleAI& ai, RoleBase& self, const RoleBase& other, WalkEnd finish) {
+    const engine::Quaternion before = self.transform().rotation();
+    const engine::Vector3 target = other.transform().position();
+    FaceTo(self, target);
+    ai.Move(target, self.transform().forward(), std::move(finish), false, 2);
+    ai.SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
+    self.transform().SetRotation(before);
+}
+
+RoleEventBehaviour* RoleStateTool::RandomStrollPoint(RoleEventBehaviour* exclude) {
+    GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
+    return points ? points->GetRandomSceneEventPos(SceneEventType::stroll, exclude, -1) : nullptr;
+}
+
+bool RoleStateTool::PatientQueueCall(PatientAI* patientAi) {
+    RoleBase* role = patientAi ? patientAi->GetRole() : nullptr;
+    RoleData* data = role ? role->GetRoleData() : nullptr;
+    RoleEventBehaviour* current = data ? data->GetCurrent() : nullptr;
+    GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
+    if (!current || !points) return false;
+    const DepartmentType department = current->GetDepartmentType();
+    if (points->GreaterMaxIdleQueueLenght(department, *role)) return false;
+    if (patientAi->IsChangeIdleDepartmentType(department)) return true;
+    FSMState* root = patientAi->RootState();
+    Patient_TalkState* talk = root ? root->GetState<Patient_TalkState>() : nullptr;
+    if (!talk) return false;
+    talk->SetTalkEventBehaviour(current);
+    root->ChangeState<Patient_TalkState>();
+    return true;
+}

@@ -1,0 +1,94 @@
+#include "incidents/ChatMgr.h"
+
+#include <algorithm>
+
+#include "core/CSUtils.h"
+#include "core/GameDefine.h"
+#include "core/GameEvent.h"
+#include "core/QEventSystem.h"
+
+ChatMgr::PairKey ChatMgr::ChatPair(const RoleBase& role1, const RoleBase& role2) {
+    return std::minmax(role1.GetID(), role2.GetID());
+}
+
+bool ChatMgr::IsCanStartChat(const RoleBase* role, const RoleBase* chatRole) const {
+    if (!role || !chatRole || !role->GetRoleData() || !chatRole->GetRoleData()) return false;
+    const RoleBase* first = role->GetRoleData()->ChatRole();
+    const RoleBase* second = chatRole->GetRoleData()->ChatRole();
+    return first && second && first->GetID() == chatRole->GetID() && second->GetID() == role->GetID();
+}
+
+void ChatMgr::Prune() {
+    std::erase_if(chatList, [](const Waiting& w) { return w.Get() == nullptr; });
+}
+
+bool ChatMgr::IsInChatList(const RoleBase* role) const {
+    return role && std::any_of(chatList.begin(), chatList.end(), [role](const Waiting& w) {
+               return w.Get() != nullptr && w.Get()->GetID() == role->GetID();
+           });
+}
+
+void ChatMgr::AddChatList(RoleBase* role) {
+    Prune();
+    if (role && !IsInChatList(role))
+        chatList.push_back({engine::Ref<RoleBase>(role), engine::ObjectLife::Of(role)});
+}
+
+void ChatMgr::RomeChatList(RoleBase* role) {
+    if (!role) return;
+    std::erase_if(chatList,
+                  [role](const Waiting& w) { return w.role != nullptr && w.role->GetID() == role->GetID(); });
+}
+
+RoleBase* ChatMgr::TakeAt(size_t index, RoleBase* seeker) {
+    RoleBase* found = chatList[index].Get();
+    chatList.erase(chatList.begin() + static_cast<std::ptrdiff_t>(index));
+    QEventSystem::SendEvent(GameEvent::FindChatRoleSucceed, {engine::Value(found), engine::Value(seeker)});
+    return found;
+}
+
+RoleBase* ChatMgr::GetChatRole(RoleBase* role, ::RoleType roleType) {
+    Prune();
+    for (size_t i = chatList.size(); i > 1; --i)
+        std::swap(chatList[i - 1],
+                  chatList[static_cast<size_t>(CSUtils::RandomInt(0, static_cast<int32_t>(i) - 1))]);
+    for (size_t i = 0; i < chatList.size(); ++i) {
+        RoleBase* candidate = chatList[i].Get();
+        if (role && candidate->GetID() == role->GetID()) continue;
+        if (roleType != ::RoleType::NULL_ && candidate->RoleType() != roleType) continue;
+        return TakeAt(i, role);
+    }
+    if (roleType != ::RoleType::Spy) AddChatList(role);
+    return nullptr;
+}
+
+RoleBase* ChatMgr::GetChatStaff(RoleBase* dean) {
+    Prune();
+    for (size_t i = 0; i < chatList.size(); ++i)
+        if (chatList[i].Get()->RoleType() != ::RoleType::Patient) return TakeAt(i, dean);
+    return nullptr;
+}
+
+float ChatMgr::GetChatTime(const RoleBase* role1, const RoleBase* role2) {
+    if (!role1 || !role2) return 0;
+    const PairKey key = ChatPair(*role1, *role2);
+    if (const auto found = chatTimes.find(key); found != chatTimes.end()) return found->second;
+    const engine::Vector2 range = GameDefine::Current().ChatTime;
+    return chatTimes[key] = CSUtils::RandomFloat(range.x, range.y);
+}
+
+bool ChatMgr::HasChatTime(const RoleBase* role1, const RoleBase* role2) const {
+    return role1 && role2 && chatTimes.contains(ChatPair(*role1, *role2));
+}
+
+void ChatMgr::ChatFinish(RoleBase* role1, RoleBase* role2, bool isBreak) {
+    if (!role1 || !role2) return;
+    if (chatTimes.erase(ChatPair(*role1, *role2)) == 0) return;
+    QEventSystem::SendEvent(GameEvent::ChatRoleQuit,
+                            {engine::Value(role1), engine::Value(role2), engine::Value(isBreak)});
+}
+
+void ChatMgr::Clear() {
+    chatList.clear();
+    chatTimes.clear();
+}
