@@ -255,3 +255,22 @@ TEST_F(AreaStartupTest, TheHospitalsStartUpGivesEachAreaItsStateInTheRealScene) 
         << "a first run has neither the departments nor the gold for area 2";
     EXPECT_EQ(regions.PosInRegion(regions.GetBoxRegionLock(3)->transform().position()), 3);
 }
+
+// The build's countdown over the area's marker asks for the seconds left at every tick: a speed-up
+// that covers what is left ends the build at the next tick, and the next area is offered.
+TEST_F(AreaStartupTest, TheCountdownOpensTheAreaOnceTheBuildEndsSpeedUpsIncluded) {
+    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
+    StepSeconds(5);
+    ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
+    RegionMgr& regions = RegionMgr::GetInstance();
+    regions.StartUnLockRegion(2);
+    clock().Advance(engine::TimeSpan(1, 15, 0));
+    StepSeconds(2);
+    EXPECT_EQ(regions.GetRegionState(2), RegionState::Building) << "15 minutes are left";
+
+    RegionDataMgr::GetInstance().UnLockSpeedUp(2, 20 * 60);
+    StepSeconds(1.5);
+    EXPECT_EQ(regions.GetRegionState(2), RegionState::Unlock);
+    EXPECT_EQ(regions.GetRegionState(3), RegionState::CanUnLock);
+    EXPECT_TRUE(RegionDataMgr::GetInstance().IsUnlock(2));
+}
