@@ -6,8 +6,10 @@
 #include "core/CSUtils.h"
 #include "core/ResourceMgr.h"
 #include "data/FurnitureDataMgr.h"
+#include "engine/assets/Pools.h"
 #include "engine/base/Log.h"
 #include "engine/base/Split.h"
+#include "engine/scene/Engine.h"
 #include "hospital/DepartmentMgr.h"
 
 namespace {
@@ -20,8 +22,12 @@ engine::GameObject* SwapModel(engine::GameObject& old, const std::string& model,
     copy->transform().SetParent(old.transform().parent(), false);
     if (asFirstChild) copy->transform().SetAsFirstSibling();
     CSUtils::GameObjectCopyData(*copy, old);
-    ResourceMgr::GetInstance().Recycle(&old, false);
-    CSUtils::Destroy(&old);
+    // A model from a pool goes back to it and only there: destroying it too would leave the pool
+    // a dead spare. The level-1 model was placed with the scene and has no pool to go to.
+    if (engine::Engine::Current().Service<engine::Pools>().IsSpawned(old))
+        ResourceMgr::GetInstance().Recycle(&old, false);
+    else
+        CSUtils::Destroy(&old);
     return copy;
 }
 

@@ -89,13 +89,6 @@ std::vector<DepartmentType> DepartmentMgr::GetDepartStateList() const {
     return departments ? departments->Keys() : std::vector<DepartmentType>{};
 }
 
-std::vector<engine::GameObject*> DepartmentMgr::CreateDepartmentCureDevice(
-    DepartmentType departmentType) const {
-    const engine::Ref<engine::GameObject>* device = departmentCureDevices.Find(departmentType);
-    if (!device || !*device) return {};
-    return {ResourceMgr::GetInstance().Instantiate(**device)};
-}
-
 engine::Transform* DepartmentMgr::GetDepartmentTransform(DepartmentType departmentType) const {
     const engine::Ref<DepartmentBehaviour>* box = departmentBehaviours.Find(departmentType);
     return box && *box ? &(*box)->transform() : nullptr;

@@ -3,20 +3,25 @@
 // department rows filed here: every row of the department table, of either hospital, under its type.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Singleton.h"
 #include "data/DepartmentConfig.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "hospital/DepartmentBehaviour.h"
 #include "hospital/DepartmentType.h"
 #include "hospital/LockStateType.h"
 
 class Cleaner;
 class DepartmentBehaviour;
 class DepartmentFixRun;
+class DepartmentLock;
 class DepartmentTransformMono;
+class DoorCtrl;
 class RoleEventBehaviour;
 
 namespace engine {
@@ -52,10 +57,6 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     // A department's litter spot, handed over by the scene-point registry; litter comes with the
     // incidents, so it is not kept yet.
     void RegisterDepartmentTrash(RoleEventBehaviour&) {}
-    // Pooled copies of the department's treatment devices, the caller's to give back: a copy of the
-    // device object the department's scene holds; none without one (the device rows of the
-    // department table come with the hospital structure).
-    std::vector<engine::GameObject*> CreateDepartmentCureDevice(DepartmentType departmentType) const;
 
     // From the current hospital's saved department records.
     bool IsDepartmentUnlock(DepartmentType type) const;
@@ -105,7 +106,6 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
         departmentTransformDic.Clear();
         departmentLockStates.Clear();
         departmentBehaviours.Clear();
-        departmentCureDevices.Clear();
         m_unLockDepartmentCount = -1;
     }
 
@@ -115,8 +115,6 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     engine::Dictionary<DepartmentType, LockStateType> departmentLockStates;
     // The click box of each department in the scene.
     engine::Dictionary<DepartmentType, engine::Ref<DepartmentBehaviour>> departmentBehaviours;
-    // The treatment device object each department's scene holds.
-    engine::Dictionary<DepartmentType, engine::Ref<engine::GameObject>> departmentCureDevices;
     int32_t averageCurePayMoney = 0;
     // The number of open treatment clinics; below 1: recount on next use.
     int32_t m_unLockDepartmentCount = -1;
@@ -126,12 +124,44 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     engine::Dictionary<DepartmentType, CleanerLists> departmentFixCleanerCount;
     std::vector<std::shared_ptr<DepartmentFixRun>> m_fixRuns;
 
-    // neutral until built
-    engine::GameObject* GetDepartmentCureDevice(DepartmentType, int32_t) const { return nullptr; }
+    // ---- furniture in the scene and the scene roots' forwarders (DepartmentFurniture.cpp) ----
+    static constexpr const char* kBuyFurnitureMaterial = "Material/BuyFurniture";
+    static constexpr const char* kFurnitureLevelupMaterial = "Material/FurnitureLevelup";
+    // Shows the owned furniture of an open department at its level and hides the rest.
+    void UpdateDepartmentDevice(DepartmentType departmentType);
+    void DepartmentBuyDevice(DepartmentType departmentType, int32_t type);
+    bool IsHaveDepartmentFurniture(DepartmentType departmentType, int32_t furnitureType) const;
+    engine::Transform* GetFurnitureTransform(DepartmentType departmentType, int32_t type) const;
+    // The highlights the furniture page puts on the selected piece: where a piece not yet owned
+    // will stand, and over an owned piece.
+    void ShowBuyFurnitureFlash(DepartmentType departmentType, int32_t furnitureType);
+    void ShowFurnitureLevelUpFlash(DepartmentType departmentType, int32_t id);
+    void HideBuyFurnitureFlash(DepartmentType departmentType);
+    void HideFurnitureLevelUpFlash(DepartmentType departmentType);
+    void HideAllFlash(DepartmentType departmentType);
+    // A blinking copy of the piece in the material of the path; none for a piece without a mesh.
+    engine::GameObject* CopyFurniture(engine::GameObject& furnitureObj, const std::string& pathMaterial);
+    engine::GameObject* GetDepartmentCureDevice(DepartmentType departmentType, int32_t cureDeviceIndex) const;
+    // Pooled copies of the department's treatment devices for the pages' previews, the caller's to
+    // give back: the scene root's first device, else the pieces the row's device list names by type.
+    std::vector<engine::GameObject*> CreateDepartmentCureDevice(DepartmentType departmentType) const;
+    bool IsCureFinishChangePatientModel(DepartmentType departmentType) const;
+    void UpdataDepartmentBuyFurnitureTip(DepartmentType) {}
+    void DepartmentPlayCureAni(DepartmentType departmentType, float speed, std::function<void()> action,
+                               int32_t cureDeviceIndex);
+    void DepartmentStopCureAni(DepartmentType departmentType, int32_t cureDeviceIndex);
 
   private:
     void StepFixRun(const std::shared_ptr<DepartmentFixRun>& run);
     void EndFixRun(const std::shared_ptr<DepartmentFixRun>& run, bool repaired);
 
     engine::Dictionary<DepartmentType, Config::DepartmentConfig::CellPtr> departmentSceneInfoCells;
+
+  public:
+    // neutral until built
+    void RegisterDepartmentBehaviour(DepartmentType type, DepartmentBehaviour* behaviour) {
+        departmentBehaviours[type] = engine::Ref<DepartmentBehaviour>(behaviour);
+    }
+    void RegisterDepartmentLockMask(DepartmentType, DepartmentLock*) {}
+    void RegisterDepartmentDoor(DepartmentType, DoorCtrl*) {}
 };

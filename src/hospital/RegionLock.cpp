@@ -86,12 +86,12 @@ void RegionLock::OnSwitchLanguage(int32_t, const QEventSystem::Args&) {
     WriteCaption();
 }
 
-Config::RegionConfig::CellPtr RegionLock::getRegionCell() {
+Config::RegionConfig::CellPtr RegionLock::getRegionCell() const {
     if (!regionCell) regionCell = RegionDataMgr::GetInstance().GetRegionCell(regionID);
     return regionCell;
 }
 
-float RegionLock::GetUnLockScale() {
+float RegionLock::GetUnLockScale() const {
     const auto row = getRegionCell();
     return row ? row->unlockScale() : 1.0f;
 }

@@ -32,17 +32,17 @@ class RegionLock : public LockBase {
     void UpdateUnLockState(int32_t key, const QEventSystem::Args& param);
     void SetState(LockStateType stateType);
     void OnSwitchLanguage(int32_t key, const QEventSystem::Args& param);
-    Config::RegionConfig::CellPtr getRegionCell();
+    Config::RegionConfig::CellPtr getRegionCell() const;
 
-    EffectName UnLockObjName() override { return EffectName::Fx_UnLock_2; }
-    EffectName CanUnLockName() override { return EffectName::Fx_UnLock_3; }
-    float GetUnLockScale() override;
+    EffectName UnLockObjName() const override { return EffectName::Fx_UnLock_2; }
+    EffectName CanUnLockName() const override { return EffectName::Fx_UnLock_3; }
+    float GetUnLockScale() const override;
 
     int32_t regionID = 0;
     bool ShowUnLock = true;
     engine::Ref<engine::BoxCollider> boxCollider;
     LockStateType lockStateType = LockStateType::NULL_;
-    Config::RegionConfig::CellPtr regionCell;
+    mutable Config::RegionConfig::CellPtr regionCell;  // fetched on first use
     engine::Ref<engine::TextMesh> textMesh;
 
   private:

@@ -11,12 +11,14 @@
 #include "data/RoleConfigDataMgr.h"
 #include "data/tables/StaffConfig.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Split.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "hospital/DepartmentMgr.h"
+#include "hospital/DepartmentTransformMono.h"
 #include "ui/UI3DModelMgr.h"
 #include "ui/UIAnimationTool.h"
 #include "ui/UIFixture.h"
@@ -162,13 +164,20 @@ class UI3DModelTest : public UITest {
         };
         assets.AddRule("Prefab/Role/", model);
         assets.AddRule("Prefab/TestDevice/", model);
-        // The device object each department's scene holds.
-        for (DepartmentType type : {DepartmentType::Poor, DepartmentType::Phone}) {
-            engine::GameObject& device = engine::GameObject::Create("Device_" + engine::ToString(type));
+        // Each clinic's scene root holding its first treatment device.
+        for (DepartmentType type : {DepartmentType::Poor, DepartmentType::BigHead}) {
+            engine::GameObject& room = engine::GameObject::Create("Room_" + engine::ToString(type));
+            engine::GameObject& device = engine::GameObject::Create(DeviceName(type), &room.transform());
             engine::GameObject::Create("Body", &device.transform());
-            DepartmentMgr::GetInstance().departmentCureDevices[type] =
-                engine::Ref<engine::GameObject>(device);
+            DepartmentTransformMono& root = room.AddComponent<DepartmentTransformMono>();
+            root.MDepartmentType = type;
+            root.Init();
         }
+    }
+
+    static std::string DeviceName(DepartmentType type) {
+        return engine::Split(DepartmentMgr::GetInstance().GetDepartmentSceneInfoCell(type)->cureDevice(), ',')
+            .front();
     }
 
     UI3DModelMgr& mgr() { return UI3DModelMgr::GetInstance(); }
@@ -254,22 +263,24 @@ TEST_F(UI3DModelTest, DevicesHeldAreKeptUntilHideWhicheverDepartmentIsAskedFor) 
     ASSERT_TRUE(mgr().uiCureMachineModelObj);
     EXPECT_TRUE(mgr().uiCureMachineModelObj->activeSelf());
 
-    const auto phone = mgr().ShowDepartmentCureDevice3DModel(DepartmentType::Phone);
-    EXPECT_EQ(phone, poor) << "the devices of the first department are kept";
-    EXPECT_EQ(poor[0]->name(), "Device_Poor");
+    ASSERT_NE(DeviceName(DepartmentType::Poor), DeviceName(DepartmentType::BigHead));
+    const auto bigHead = mgr().ShowDepartmentCureDevice3DModel(DepartmentType::BigHead);
+    EXPECT_EQ(bigHead, poor) << "the devices of the first department are kept";
+    EXPECT_EQ(poor[0]->name(), DeviceName(DepartmentType::Poor));
 
     mgr().Hide();
     EXPECT_TRUE(mgr().cureDevice.empty());
     EXPECT_FALSE(mgr().uiCureMachineModelObj->activeSelf());
     EXPECT_NE(poor[0]->transform().parent(), mgr().modelParent.Get()) << "the devices were not given back";
 
-    const auto again = mgr().ShowDepartmentCureDevice3DModel(DepartmentType::Phone);
+    const auto again = mgr().ShowDepartmentCureDevice3DModel(DepartmentType::BigHead);
     ASSERT_EQ(again.size(), 1u);
-    EXPECT_EQ(again[0]->name(), "Device_Phone") << "after Hide the department asked for gets its own";
+    EXPECT_EQ(again[0]->name(), DeviceName(DepartmentType::BigHead))
+        << "after Hide the department asked for gets its own";
 }
 
 TEST_F(UI3DModelTest, DepartmentWithoutDevicesParksTheDeviceRigAndSwitchingRigsParksTheOther) {
-    DepartmentMgr::GetInstance().departmentCureDevices.Clear();
+    DepartmentMgr::GetInstance().departmentTransformDic.Clear();
     ASSERT_TRUE(mgr().ShowPatient3DModel(PatientOf(DepartmentType::Poor)));
     EXPECT_TRUE(mgr().ShowDepartmentCureDevice3DModel(DepartmentType::Poor).empty());
     EXPECT_FALSE(mgr().model) << "the character was not given back";
