@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "characters/RoleTitleMgr.h"
 #include "core/GameEvent.h"
 #include "core/QEventSystem.h"
+#include "core/startup/StartupFixture.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "hospital/DepartmentTransformMono.h"
 #include "hospital/HospitalRecordFixture.h"
 #include "progression/HistoryMgr.h"
 #include "staff/Cleaner.h"
@@ -236,6 +241,60 @@ TEST_F(DeviceErrorTest, AllDevicesCountAsBrokenWhenEveryOpenClinicHasABrokenOne)
     record(DepartmentType::CosPlay).UnLock = false;
     departments().m_unLockDepartmentCount = -1;
     EXPECT_TRUE(departments().IsAllDepartmentDeviceError()) << "no clinic open, nothing broken";
+}
+
+}  // namespace
+
+namespace {
+
+// The real hospital scene: a repair fills the ring over the broken device, which every handyman
+// on that device shares, and the ring goes with the repair.
+class DeviceRepairSceneTest : public StartupTest {
+  protected:
+    static void CountRepair(int32_t, const QEventSystem::Args&) { ++s_repairs; }
+    static inline int s_repairs = 0;
+};
+
+TEST_F(DeviceRepairSceneTest, TheRepairRingOverTheDeviceFillsAndGoesWithTheRepair) {
+    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
+    StepSeconds(5);
+    ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
+    DepartmentMgr& departments = DepartmentMgr::GetInstance();
+    engine::GameObject* device = departments.GetDepartmentCureDevice(DepartmentType::CosPlay, 1);
+    if (!device) {
+        // The department set-up of the start order binds the scene root's devices; until it runs, bind them
+        // here.
+        const auto* root = departments.departmentTransformDic.Find(DepartmentType::CosPlay);
+        ASSERT_TRUE(root && *root != nullptr);
+        (*root)->Init();
+        device = departments.GetDepartmentCureDevice(DepartmentType::CosPlay, 1);
+    }
+    ASSERT_NE(device, nullptr);
+    s_repairs = 0;
+    QEventSystem::RegisterEvent(GameEvent::FinishFixDepartmentDevice, &CountRepair);
+
+    DepartmentDataMgr::GetInstance().SetDepartmentDeviceError(DepartmentType::CosPlay, 1);
+    Cleaner& first = engine::GameObject::Create("handyman").AddComponent<Cleaner>();
+    first.Init(900, 7);
+    Cleaner& second = engine::GameObject::Create("handyman").AddComponent<Cleaner>();
+    second.Init(901, 8);
+    departments.StartFixDepartment(DepartmentType::CosPlay, first, 1);
+    departments.StartFixDepartment(DepartmentType::CosPlay, second, 1);
+    engine::Image* fill = RoleTitleMgr::GetInstance().AddFixDepartmentTime(&device->transform());
+    ASSERT_NE(fill, nullptr) << "the runs made the device's ring";
+
+    const float rate = PowerUpMgr::GetInstance().GetDepartmentPowerUp(DepartmentType::ToolRoom,
+                                                                      PowerUpType::AddCleanerFixSpeed) /
+                           100.0f +
+                       1.0f;
+    const double seconds = 30.0 / rate;
+    StepSeconds(seconds / 2);
+    EXPECT_NEAR(fill->fillAmount, 0.5f, 0.02f) << "one ring for both handymen, filled by work seconds";
+    StepSeconds(seconds / 2 + 0.1);
+    EXPECT_EQ(s_repairs, 1);
+    EXPECT_FALSE(DepartmentDataMgr::GetInstance().GetDepartmentDeviceIsError(DepartmentType::CosPlay, 1));
+    EXPECT_FALSE(fill->gameObject().activeInHierarchy()) << "the ring went back with the repair";
+    EXPECT_TRUE(departments.m_fixRuns.empty());
 }
 
 }  // namespace
