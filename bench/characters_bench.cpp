@@ -2,20 +2,27 @@
 // "templates" is the pooled role models alone (their animators and nothing of the characters);
 // "idle characters" are the same models initialised as characters (data, brain with a current
 // state, animation stage, movement component with its agent stopped): the difference is what
-// the character framework costs an idle character per frame. Most of it is the engine's: the
-// trigger test sweeps every collision capsule each frame, the navigation step visits every
-// enabled agent, and the looping idle clip raises its end event once a loop.
+// the character framework costs an idle character per frame. What is left is the engine's: the
+// trigger test looks at each collider's pose versions (a still one is not tested again), the
+// navigation step visits every enabled agent, and the looping idle clip only moves its time
+// between the end events it raises once a loop.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "characters/FSMState.h"
 #include "characters/RoleAI.h"
 #include "characters/RoleAnimator.h"
 #include "characters/RoleBase.h"
+#include "characters/RoleEventBehaviour.h"
+#include "characters/RoleMgr.h"
 #include "characters/RoleNavMeshAgent.h"
+#include "core/PlayerMgr.h"
 #include "core/RegisterAllTypes.h"
 #include "core/ResourceMgr.h"
 #include "core/SingletonRegistry.h"
@@ -24,6 +31,10 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Scheduler.h"
+#include "hospital/DepartmentDataMgr.h"
+#include "hospital/DepartmentMgr.h"
+#include "hospital/GameSceneEventTarget.h"
+#include "patients/Patient.h"
 
 namespace {
 
@@ -96,6 +107,96 @@ void IdleCharactersFrame(benchmark::State& state) {
 BENCHMARK(EmptyLobbyFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TemplatesFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IdleCharactersFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// ---- The registry: creating and recycling characters through the pools ----
+// A round creates `n` patients at an arrival point (row, pooled model, id, init, filing) and
+// recycles them through their own recycling (out of the registry, back to the pool), either all
+// alive at once or one at a time. The pools are warm: a round reuses the models of the one
+// before. One at a time the cost per character stays flat as n grows; all at once it grows with
+// the number alive, because each character's navigation agent registers a bus handler and a
+// registration walks the key's whole handler list.
+namespace {
+
+std::unique_ptr<engine::Engine> RegistryHospital() {
+    engine::Engine::Options options;
+    options.fixedStep = true;
+    options.seed = 12345;
+    auto hospital = std::make_unique<engine::Engine>(options);
+    hospital->Service<engine::Assets>();
+    RegisterAllTypes();
+    hospital->scenes().CreateEmptyScene("Bench");
+    PlayerMgr::GetInstance().InitOrLoadData();
+    HospitalData& record = PlayerMgr::GetInstance().HospitalAllData();
+    if (!record.RegionDataDic) record.RegionDataDic.emplace();
+    for (int32_t area = 0; area <= 4; ++area)
+        (*record.RegionDataDic)[area].IsUnLock = true;
+    DepartmentMgr::GetInstance();
+    DepartmentDataMgr::GetInstance().InitDepartmentData();
+    record.DepartmentDataDic->Find(DepartmentType::Poor)->UnLock = true;
+    DepartmentMgr::GetInstance().m_unLockDepartmentCount = -1;
+
+    engine::GameObject& root = engine::GameObject::Create("scene1");
+    root.SetActive(false);
+    for (const auto& [kind, department] : {std::pair{SceneEventType::birth, DepartmentType::Unkown},
+                                           std::pair{SceneEventType::talk, DepartmentType::Poor}}) {
+        auto& point = engine::GameObject::Create(engine::ToString(kind), &root.transform())
+                          .AddComponent<RoleEventBehaviour>();
+        point.sceneEventType = kind;
+        point.departmentType = department;
+    }
+    root.AddComponent<GameSceneEventTarget>();
+    root.SetActive(true);
+    return hospital;
+}
+
+// All `n` alive at once, then all recycled.
+void CreateAllThenRecycle(RoleMgr& roles, RoleEventBehaviour& point, std::vector<Patient*>& made, int64_t n) {
+    made.clear();
+    for (int64_t i = 0; i < n; ++i)
+        made.push_back(roles.CreatePatient(&point, false));
+    for (Patient* patient : made)
+        if (patient) patient->Recycle();
+}
+// Each recycled before the next is made: one alive at a time.
+void CreateAndRecycleEach(RoleMgr& roles, RoleEventBehaviour& point, std::vector<Patient*>& made, int64_t n) {
+    made.clear();
+    for (int64_t i = 0; i < n; ++i) {
+        made.push_back(roles.CreatePatient(&point, false));
+        if (made.back()) made.back()->Recycle();
+    }
+}
+
+using Round = void (*)(RoleMgr&, RoleEventBehaviour&, std::vector<Patient*>&, int64_t);
+
+void Rounds(benchmark::State& state, Round round) {
+    std::unique_ptr<engine::Engine> hospital = RegistryHospital();
+    RoleMgr& roles = RoleMgr::GetInstance();
+    RoleEventBehaviour& point =
+        *GameSceneEventTarget::GetInstance()->GetSceneEventPos(SceneEventType::birth)->front();
+    std::vector<Patient*> made;
+    const int64_t n = state.range(0);
+    round(roles, point, made, n);  // fills the pools
+    const auto failed = static_cast<double>(std::count(made.begin(), made.end(), nullptr));
+    for (auto _ : state)
+        round(roles, point, made, n);
+    state.counters["failed"] = failed;
+    state.counters["per_character_ns"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * n),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    Strake::Common::SingletonRegistry::DestroyAll();
+}
+
+void CreateAllThenRecycleCharacters(benchmark::State& state) {
+    Rounds(state, &CreateAllThenRecycle);
+}
+void CreateAndRecycleEachCharacter(benchmark::State& state) {
+    Rounds(state, &CreateAndRecycleEach);
+}
+
+BENCHMARK(CreateAllThenRecycleCharacters)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CreateAndRecycleEachCharacter)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -71,6 +71,9 @@ void RoleBase::FindHand() {
 }
 
 void RoleBase::Recycle() {
+    // The life ends: the state it was in is left, which gives back what it holds (seats, toilets,
+    // places in line), before the next life builds a fresh machine.
+    if (RoleAI* ai = roleAi.Get(); ai && ai->RootState()) ai->RootState()->ClearState();
     ShowSwitch(false);
     ShowBook(false);
     ShowPhone(false);

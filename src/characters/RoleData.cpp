@@ -13,6 +13,10 @@ void RoleData::Init(int32_t configID, RoleBase* role) {
     roleBase = engine::Ref<RoleBase>(role);
     EnterDepartmentList.Clear();
     isCureFinish = false;
+    // A new life is nobody's partner: the last one may have gone back to its pool mid-chat or
+    // paired for a fight, without leaving those states.
+    chatRole = {};
+    fightRole = {};
 }
 
 void RoleData::SetRoleCokeState(RoleCokeStateType state) {

@@ -54,7 +54,13 @@ void Role_ChatState::ChatRoleQuit(int32_t, const RoleStateTool::Args& param) {
     if (!IsChatState()) return;
     RoleBase* self = tool.Role();
     RoleBase* second = RoleArg(param, 1);
-    if (self && second && second->GetID() == self->GetID()) ChatFinish();
+    if (!self || !second || second->GetID() != self->GetID()) return;
+    // Only the partner's end counts: a chat of this character's last life may still end on the
+    // other side after the character went back to its pool and started chatting anew.
+    RoleBase* first = RoleArg(param, 0);
+    RoleBase* partner = DataOf(self) ? DataOf(self)->ChatRole() : nullptr;
+    if (!first || !partner || first->GetID() != partner->GetID()) return;
+    ChatFinish();
 }
 
 void Role_ChatState::ChatFinish() {

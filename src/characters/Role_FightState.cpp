@@ -83,8 +83,10 @@ void Role_FightState::Exit() {
     tool.NewVisit();
     ExitFight();
     tool.Unlisten(GameEvent::StartFight);
-    // A patient that leaves before it is paired no longer waits for an opponent.
+    // A patient that leaves before it is paired no longer waits for an opponent; one that leaves
+    // paired calls its fight off, or fighting would stay closed with the fight on record.
     FightMgr::GetInstance().RemoveFightList(tool.Role());
+    FightMgr::GetInstance().QuitFight(tool.Role());
     StateBase::Exit();
 }
 
@@ -104,12 +106,18 @@ bool Role_FightSubState::IsCanFight() const {
     return ai && ai->IsCanFight();
 }
 
+void Role_FightSubState::CallOff() {
+    if (IsFightState() && IsCurrentState()) ChangeState<Role_FightExitState>();
+}
+
 void Role_FindRoleFightState::Enter() {
     if (!IsFightState()) return;
     if (IsCanFight())
         ChangeState<Role_MovingFightState>();
-    else
+    else if (FightMgr::GetInstance().IsInFightList(Self()))
         ChangeState<Role_FightStrollState>();
+    else
+        CallOff();  // paired at sign-up, and the opponent left before this patient took it in
 }
 
 void Role_FightStrollState::Enter() {
@@ -139,7 +147,10 @@ void Role_FightStrollState::MoveFinish(bool finish) {
 
 void Role_MovingFightState::Enter() {
     tool.NewVisit();
-    if (IsCanFight()) EnterMovingFight();
+    if (IsCanFight())
+        EnterMovingFight();
+    else
+        CallOff();
 }
 
 void Role_MovingFightState::EnterMovingFight() {
@@ -147,7 +158,11 @@ void Role_MovingFightState::EnterMovingFight() {
     iDisposableFind = tool.Every(0.4, [this] {
         RoleBase* self = Self();
         RoleBase* opponent = Opponent();
-        if (!IsCanFight() || !self || !opponent) return;
+        if (!IsCanFight() || !FightMgr::GetInstance().IsFighting(self)) {
+            CallOff();
+            return;
+        }
+        if (!self || !opponent) return;
         RoleStateTool::WalkUpTo(*tool.Ai(), *self, *opponent, tool.IfArrived([this] { MoveFinish(true); }));
     });
     iDisposableFindFinish = tool.Every(0.1, [this] {
@@ -186,7 +201,10 @@ Role_FightingState::Role_FightingState(RoleAI& ai, Predicate isFightState)
 
 void Role_FightingState::Enter() {
     tool.NewVisit();
-    if (!IsCanFight()) return;
+    if (!IsCanFight()) {
+        CallOff();
+        return;
+    }
     tool.Listen(GameEvent::FightFinish, [this](const RoleStateTool::Args& args) {
         OnFightFinish(static_cast<int32_t>(GameEvent::FightFinish), args);
     });

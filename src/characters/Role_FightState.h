@@ -51,6 +51,9 @@ class Role_FightSubState : public StateBase {
     RoleBase* Self() const { return tool.Role(); }
     RoleBase* Opponent() const;
     bool IsCanFight() const;
+    // Paired, but the fight was called off before it was staged (the opponent left or went back
+    // to its pool): the patient stops fighting and thinks again.
+    void CallOff();
 
     RoleStateTool tool;
     Predicate IsFightState;

@@ -82,6 +82,8 @@ class QEventSystem {
         // False once its engine owner is destroyed.
         virtual bool Alive() const = 0;
         virtual void Invoke(int32_t key, const Args& args) const = 0;
+        // Equal for handlers that may be the Same: the owner (or the function).
+        virtual uint64_t Identity() const = 0;
         bool removed = false;
     };
 
@@ -106,6 +108,11 @@ class QEventSystem {
         }
         bool Alive() const override { return ref.Id().slot == 0 || (ref != nullptr && life.Alive()); }
         void Invoke(int32_t key, const Args& args) const override { (owner->*method)(key, args); }
+        uint64_t Identity() const override {
+            const auto id = ref.Id();
+            if (id.slot != 0) return (uint64_t{id.generation} << 32) | id.slot;
+            return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(owner));
+        }
 
         B* owner;
         Method<B> method;
@@ -121,12 +128,20 @@ class QEventSystem {
         }
         bool Alive() const override { return true; }
         void Invoke(int32_t key, const Args& args) const override { fn(key, args); }
+        uint64_t Identity() const override { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(fn)); }
         Function fn;
     };
 
+    // Handlers in registration order, with an index by owner so that registering and unregistering
+    // cost the same however many handlers the key has. Removed entries are only marked; they are
+    // erased in one pass once they make up half the list, or the list has doubled since the last
+    // pass (owners destroyed without unregistering), and never during a send.
     struct KeyList {
         std::vector<std::shared_ptr<Handler>> handlers;
-        int32_t sending = 0;  // sends of this key in progress; removed entries are erased at 0
+        std::unordered_multimap<uint64_t, Handler*> byOwner;  // entries not marked removed
+        size_t removedCount = 0;
+        size_t sizeAfterCompact = 0;
+        int32_t sending = 0;  // sends of this key in progress
         std::string name;
     };
 
@@ -138,6 +153,8 @@ class QEventSystem {
     static bool Register(int32_t key, std::string name, std::shared_ptr<Handler> handler);
     static void Unregister(int32_t key, const Handler& handler);
     static void Send(int32_t key, const Args& args);
+    static void MarkRemoved(KeyList& list, Handler& handler);
+    static void CompactIfWorthIt(KeyList& list);
     static void Compact(KeyList& list);
     static std::unordered_map<int32_t, KeyList>& Lists();
 };

@@ -164,4 +164,6 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     }
     void RegisterDepartmentLockMask(DepartmentType, DepartmentLock*) {}
     void RegisterDepartmentDoor(DepartmentType, DoorCtrl*) {}
+    // A new list of the open treatment clinics in table order.
+    std::vector<DepartmentType> GetAllUnlockedDepartmentTypes() { return GetUnlockedCureDepartmentList(); }
 };

@@ -19,6 +19,8 @@
 #include "hospital/DepartmentMgr.h"
 #include "hospital/RegionDataMgr.h"
 #include "hospital/RegionLock.h"
+#include "incidents/Excavator.h"
+#include "incidents/Worker.h"
 #include "progression/UnLockSpeedData.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/PageOpener.h"
@@ -255,8 +257,8 @@ void RegionMgr::CreateWorker(int32_t regionID) {
         for (const auto& [index, points] : *byIndex) {
             RoleEventBehaviour* point = points.empty() ? nullptr : points.front().Get();
             if (!point) continue;
-            RoleBase* role =
-                workers ? roles.CreateWorker(*point, regionID) : roles.CreateExcavator(*point, regionID);
+            RoleBase* role = workers ? static_cast<RoleBase*>(roles.CreateWorker(point, regionID))
+                                     : static_cast<RoleBase*>(roles.CreateExcavator(point, regionID));
             if (role) crew.emplace_back(role);
         }
     };

@@ -6,4 +6,7 @@
 class DeathMgr : public Strake::Common::Singleton<DeathMgr> {
   public:
     void Init() override {}
+
+    // neutral until built
+    void Clear() {}
 };

@@ -10,7 +10,12 @@
 #include "engine/scene/Time.h"
 #include "engine/time/Scheduler.h"
 
-FightCtrl::FightCtrl(int32_t id, RoleBase* a, RoleBase* b) : fightID(id), first(a), second(b) {
+FightCtrl::FightCtrl(int32_t id, RoleBase* a, RoleBase* b)
+    : fightID(id),
+      first(a),
+      second(b),
+      firstLife(engine::ObjectLife::Of(a)),
+      secondLife(engine::ObjectLife::Of(b)) {
     if (a && a->GetRoleData()) a->GetRoleData()->FightRole(b);
     if (b && b->GetRoleData()) b->GetRoleData()->FightRole(a);
 }
@@ -21,6 +26,7 @@ bool FightCtrl::IsFighter(const RoleBase* role) const {
 }
 
 void FightCtrl::Fighting() {
+    staged = true;
     for (RoleBase* fighter : {First(), Second()})
         if (fighter && fighter->GetRoleData()) fighter->GetRoleData()->FightRole(nullptr);
     const int32_t id = fightID;
@@ -46,7 +52,8 @@ void FightMgr::Remove(List& list, const RoleBase* role) {
     });
 }
 
-bool FightMgr::IsCanFight() const {
+bool FightMgr::IsCanFight() {
+    CallOffGoneFights();
     const bool prisonerWaits =
         std::any_of(prisoners.begin(), prisoners.end(), [](const Entry& e) { return e.Get() != nullptr; });
     if (!fights.empty() || prisonerWaits) return false;
@@ -54,6 +61,7 @@ bool FightMgr::IsCanFight() const {
 }
 
 void FightMgr::AddFightList(RoleBase* role) {
+    CallOffGoneFights();
     if (!role || Listed(fightList, role)) return;
     Remove(fightList, nullptr);
     fightList.emplace_back(role);
@@ -71,6 +79,7 @@ void FightMgr::RemoveFightList(const RoleBase* role) {
 }
 
 void FightMgr::ReadyFight(RoleBase* role) {
+    CallOffGoneFights();
     if (!role || Listed(readyList, role)) return;
     Remove(readyList, nullptr);
     readyList.emplace_back(role);
@@ -99,6 +108,40 @@ void FightMgr::RemovePrisoner(const RoleBase* role) {
 void FightMgr::FinishFight(int32_t fightID, RoleBase* prisoner) {
     fights.erase(fightID);
     if (prisoner && !IsPrisoner(prisoner)) prisoners.emplace_back(prisoner);
+}
+
+void FightMgr::QuitFight(const RoleBase* role) {
+    const auto found = std::find_if(fights.begin(), fights.end(), [role](const auto& entry) {
+        return !entry.second.IsStaged() && entry.second.IsFighter(role);
+    });
+    if (found != fights.end()) CallOff(found);
+}
+
+bool FightMgr::IsFighting(const RoleBase* role) const {
+    return std::any_of(fights.begin(), fights.end(), [role](const auto& entry) {
+        return !entry.second.IsGone() && entry.second.IsFighter(role);
+    });
+}
+
+void FightMgr::CallOffGoneFights() {
+    // Searched afresh after each: what hears the end may change the fights on record.
+    const auto gone = [](const auto& entry) { return !entry.second.IsStaged() && entry.second.IsGone(); };
+    for (auto found = std::find_if(fights.begin(), fights.end(), gone); found != fights.end();
+         found = std::find_if(fights.begin(), fights.end(), gone))
+        CallOff(found);
+}
+
+void FightMgr::CallOff(Fights::iterator found) {
+    const int32_t id = found->first;
+    const FightCtrl fight = found->second;
+    fights.erase(found);
+    for (RoleBase* fighter : {fight.First(), fight.Second()}) {
+        Remove(readyList, fighter);
+        if (fighter && fighter->GetRoleData()) fighter->GetRoleData()->FightRole(nullptr);
+    }
+    QEventSystem::SendEvent(GameEvent::FightFinish, {engine::Value(id)});
+    QEventSystem::SendEvent(GameEvent::FightResult, {engine::Value(static_cast<RoleBase*>(nullptr)),
+                                                     engine::Value(static_cast<RoleBase*>(nullptr))});
 }
 
 std::vector<engine::Ref<engine::Transform>> FightMgr::Fighters() const {

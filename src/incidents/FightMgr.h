@@ -28,11 +28,18 @@ class FightCtrl {
     RoleBase* Second() const { return second.Get(); }
     bool IsFighter(const RoleBase* role) const;
     void Fighting();
+    // Staging has begun: from then on the fight ends by its own timers.
+    bool IsStaged() const { return staged; }
+    // A fighter's life that the pair was made in has ended: a pooled patient fights no more.
+    bool IsGone() const { return !firstLife.Alive() || !secondLife.Alive(); }
 
   private:
     int32_t fightID;
+    bool staged = false;
     engine::Ref<RoleBase> first;
     engine::Ref<RoleBase> second;
+    engine::ObjectLife firstLife;
+    engine::ObjectLife secondLife;
 };
 
 class FightMgr : public Strake::Common::Singleton<FightMgr> {
@@ -40,10 +47,12 @@ class FightMgr : public Strake::Common::Singleton<FightMgr> {
     static constexpr double FightCD = 60;
 
     void Init() override {}
-    bool IsCanFight() const;
+    // Calls off first the fights whose fighter went back to its pool.
+    bool IsCanFight();
     void AddFightList(RoleBase* role);
     // A patient that stops waiting for an opponent.
     void RemoveFightList(const RoleBase* role);
+    bool IsInFightList(const RoleBase* role) const { return Listed(fightList, role); }
     void ReadyFight(RoleBase* role);
     bool IsPrisoner(const RoleBase* role) const;
     void RemovePrisoner(const RoleBase* role);
@@ -53,6 +62,12 @@ class FightMgr : public Strake::Common::Singleton<FightMgr> {
 
     // The fight's end: it stops running, and a first fighter named by the result is held.
     void FinishFight(int32_t fightID, RoleBase* prisoner);
+    // A paired fighter that gives up before the fight is staged calls it off: both are released
+    // and the end is told with a result that names nobody, so the other goes back to thinking.
+    void QuitFight(const RoleBase* role);
+    // The patient is paired in a fight on record whose fighters are both still in the lives
+    // they were paired in.
+    bool IsFighting(const RoleBase* role) const;
 
   private:
     // A listed patient in the life it was listed in: a pooled patient's next life is neither a
@@ -66,9 +81,12 @@ class FightMgr : public Strake::Common::Singleton<FightMgr> {
     using List = std::vector<Entry>;
     static bool Listed(const List& list, const RoleBase* role);
     static void Remove(List& list, const RoleBase* role);
+    using Fights = std::map<int32_t, FightCtrl>;
+    void CallOff(Fights::iterator fight);
+    void CallOffGoneFights();
 
     List fightList;
-    std::map<int32_t, FightCtrl> fights;
+    Fights fights;
     List readyList;
     List prisoners;
     std::optional<double> lastFightTime;

@@ -3,7 +3,12 @@
 
 #include "core/Singleton.h"
 
+class RoleBase;
+
 class SpyMgr : public Strake::Common::Singleton<SpyMgr> {
   public:
     void Init() override {}
+
+    // neutral until built
+    void RemoveSpy(RoleBase*) {}
 };

@@ -1,13 +1,30 @@
 #pragma once
-// The patient character. Its states, route and cure come with the patients.
+// The patient character, with its own data and brain. The registry creates it at an arrival
+// point with its car state; its states, route and cure come with the patients' own behaviour.
+
+#include <cstdint>
 
 #include "characters/RoleBase.h"
+#include "engine/base/Ref.h"
+#include "patients/PatientCarState.h"
 #include "patients/PatientData.h"
 
 class Patient : public RoleBase {
   public:
-    const ::PatientData& PatientData() const { return patientData; }
+    using RoleBase::Init;
+    void Init(int32_t roleID, int32_t configID, PatientCarState state);
+    void RegisterComponent() override;
+
+    void SetPatientCarState(PatientCarState state);
+    // Takes over the other patient's clinic and car state (the copy that replaces a cured one).
+    void CopyPatient(Patient& other);
+    // Dressing in another row's model comes with the patients' own behaviour.
+    void SetPatientModel(int32_t /*configID*/) {}
+    void SetGuidePatient();
+    void SetFirstGuidePatient();
+
+    ::PatientData* PatientData() const { return patientData.Get(); }
 
   protected:
-    ::PatientData patientData;
+    engine::Ref<::PatientData> patientData;
 };

@@ -32,3 +32,7 @@ int32_t HistoryMgr::GetCurePatientsCount(DepartmentType type) {
             total = SaturatingAdd(total, count);
     return total;
 }
+
+int32_t HistoryMgr::GetCreatePatientsCount(DepartmentType type) {
+    return Counter(PlayerMgr::GetInstance().GetData().achieve.departCreate, type);
+}

@@ -18,5 +18,10 @@ class HistoryMgr : public Strake::Common::Singleton<HistoryMgr> {
     int32_t AddHistoryCount(HistoryType type, int32_t addCount);
     // The cures in one department; for All the (wrapping) total of every department.
     int32_t GetCurePatientsCount(DepartmentType type);
+
+    // neutral until built
+    // Patients ever created for a clinic.
+    int32_t GetCreatePatientsCount(DepartmentType type);
+    // Patients cured so far, over every department.
     int32_t GetTotalCurePatientsCount() { return GetCurePatientsCount(DepartmentType::All); }
 };

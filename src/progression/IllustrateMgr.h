@@ -20,4 +20,9 @@ class IllustrateMgr : public Strake::Common::Singleton<IllustrateMgr> {
 
   private:
     std::vector<int32_t> newIllustrateIdList;
+
+  public:
+    // neutral until built
+    // The row is in the collection book.
+    bool IsHaveIllustrate(int32_t configID) const;
 };

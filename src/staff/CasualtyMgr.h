@@ -11,4 +11,8 @@ class CasualtyMgr : public Strake::Common::Singleton<CasualtyMgr> {
     void Init() override {}
 
     void AddRoleEventBehaviour(RoleEventBehaviour&) {}
+
+    // neutral until built
+    // The emergency room is open and one of its beds is free and usable.
+    bool IsCanCasualty() const { return false; }
 };

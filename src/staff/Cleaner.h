@@ -1,6 +1,10 @@
 #pragma once
-// A handyman: repairs broken treatment devices and catches ghosts. Its work comes with the staff.
+// The handyman: repairs equipment and catches ghosts. The work comes with the staff; until then
+// no handyman is catching a ghost.
 
-#include "characters/RoleBase.h"
+#include "staff/Nurse.h"
 
-class Cleaner : public RoleBase {};
+class Cleaner : public Nurse {
+  public:
+    virtual bool IsCatchingGhost() const { return false; }
+};

@@ -1,17 +1,71 @@
 #pragma once
-// The restaurant: its cooks' and waiters' spots and its guests' seats. Dining comes with the
-// staff; until then the points handed over are not kept.
+// The restaurant: its cooks' and waiters' spots, its guests' table seats, and one record per
+// seated guest. A guest takes a free seat, waits while its dish is cooked and brought, eats and
+// gives the seat back. The cooks and waiters who work through the records come with the staff;
+// until then a record waits for its dish until the guest gives up or is told it was served
+// (GameEvent::RoleStartEatFood).
+
+#include <cstdint>
+#include <vector>
 
 #include "core/Singleton.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
+#include "hospital/SceneEventType.h"
 
+class RoleBase;
 class RoleEventBehaviour;
 
 class DiningMgr : public Strake::Common::Singleton<DiningMgr> {
   public:
+    using PointList = std::vector<engine::Ref<RoleEventBehaviour>>;
+
+    enum class EatFootState : int32_t {
+        WaitCooking = 0,
+        WaitGetFoot = 1,
+        Eating = 2,
+        End = 3,
+    };
+    struct RoleEatFootInfo {
+        DiningMgr::EatFootState EatFootState = EatFootState::End;
+        engine::Ref<RoleEventBehaviour> EatRoleEventBehaviour;
+        engine::Ref<RoleBase> cook;
+        engine::Ref<RoleBase> Waiter;
+        int32_t FoodIndex = -1;
+        engine::Ref<engine::GameObject> Food;
+    };
+
     void Init() override {}
 
-    void AddRoleEventBehaviour(RoleEventBehaviour&) {}
-    void EventBehaviourSort() {}
-    // The scene's points go with the scene; the manager outlives it.
-    void Cleaner() {}
+    // Files a restaurant point by kind (seats both as a seat and as a free seat); others ignored.
+    void AddRoleEventBehaviour(RoleEventBehaviour& point);
+    void EventBehaviourSort();
+    // The scene's points and the guests go with the scene; the manager outlives it.
+    void Cleaner();
+
+    // The restaurant is open and some free seat is usable.
+    bool IsCanEat() const;
+    // The guest's seat: the one it holds, else the first usable free seat (taken, with a new
+    // record), after which the restaurant's staff are called; none when it cannot be seated.
+    RoleEventBehaviour* GetEatFootEvent(RoleBase* role);
+    // The seated guest waits for its dish; false (logged) for a character without a record.
+    bool RoleSitWait(RoleBase* role);
+    // The guest leaves: its seat is free again, its record gone, its dish back in its pool.
+    void RecycleEatFootEvent(RoleBase* role);
+    // The guest's record; none for a character without one.
+    const RoleEatFootInfo* GetRoleEatFootInfo(const RoleBase* role) const;
+
+    // neutral until built
+    // The restaurant's point of that kind for a staff post.
+    RoleEventBehaviour* GetEventBehaviours(SceneEventType, int32_t) const { return nullptr; }
+
+    PointList CookingEventBehaviours;
+    PointList GetFoodEventBehaviours;
+    PointList CookSetFoodEventBehaviours;
+    PointList WaiterIdleEventBehaviours;
+    PointList EatFootEventBehaviours;
+    PointList CanUseEatFootEventBehaviours;
+    // Keyed by character id: a pooled character's next life is another guest.
+    engine::Dictionary<int32_t, RoleEatFootInfo> roleEatFootStateList;
 };

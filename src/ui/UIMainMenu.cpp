@@ -496,7 +496,8 @@ namespace {
 bool IsCosPlayPatient(const engine::Value& value) {
     if (!value.IsObject()) return false;
     const auto* patient = dynamic_cast<const Patient*>(value.AsObject().Get());
-    return patient && patient->PatientData().PatientDepartmentType == DepartmentType::CosPlay;
+    return patient && patient->PatientData() &&
+           patient->PatientData()->PatientDepartmentType() == DepartmentType::CosPlay;
 }
 }  // namespace
 

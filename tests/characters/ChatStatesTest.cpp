@@ -179,3 +179,31 @@ TEST_F(ChatStatesTest, TheMatchmakerGivesAWaitingPartnerOrPutsTheSeekerOnTheList
 }
 
 }  // namespace
+
+namespace {
+
+// A character pooled mid-chat leaves its partner chatting on record; when that partner ends the
+// old chat, the character's next life, chatting with someone else by then, chats on.
+TEST_F(ChatStatesTest, TheEndOfALastLifesChatDoesNotEndTheNextLifesChat) {
+    RoleBase& pooled = Character(1, {-1, 0, 0});
+    RoleBase& old = Character(2, {1, 0, 0});
+    Change<Role_ChatState>(pooled);
+    StepFrames(3);
+    Change<Role_ChatState>(old);
+    ASSERT_TRUE(StepUntil([&] { return Chatting(pooled) && Chatting(old); }, 10));
+
+    pooled.Init(pooled.GetID(), 1001);
+    RoleBase& next = Character(3, {-1, 0, 2});
+    Change<Role_ChatState>(pooled);
+    StepFrames(3);
+    Change<Role_ChatState>(next);
+    ASSERT_TRUE(StepUntil([&] { return Chatting(pooled) && Chatting(next); }, 10));
+    ASSERT_TRUE(Chatting(old)) << "the old partner's clip has not ended yet";
+
+    // What the old partner does once it sees the pair broken.
+    ChatMgr::GetInstance().ChatFinish(&old, &pooled, false);
+    EXPECT_TRUE(Chatting(pooled)) << "the old chat's end ended the new one";
+    EXPECT_TRUE(Chatting(next));
+}
+
+}  // namespace

@@ -133,3 +133,54 @@ TEST_F(FightStatesTest, NoFightIsAcceptedWhileOneRunsWhileAPrisonerWaitsOrWithin
 }
 
 }  // namespace
+
+namespace {
+
+// A paired fighter that leaves its fight state calls the fight off: its opponent goes back to
+// thinking, neither names the other any more, and the next pair fights without waiting a minute.
+TEST_F(FightStatesTest, APairedFighterThatLeavesCallsTheFightOffAndFightingReopens) {
+    struct Case {
+        const char* what;
+        bool leavesAtOnce;  // in the very frame it was paired, before the stayer took it in
+        bool stayerReady;   // the one who stays already waits at the fight
+    };
+    int32_t id = 1;
+    for (const Case c :
+         {Case{"in the frame of the pairing", true, false}, Case{"both still walking up", false, false},
+          Case{"the stayer is ready", false, true}}) {
+        RoleBase& stayer = Character(id++, {-9, 0, 0});
+        RoleBase& leaver = Character(id++, {9, 0, 0});
+        for (RoleBase* role : {&stayer, &leaver})
+            role->GetNavMeshAgent()->SetSpeed(0);
+        Change<Role_FightState>(leaver);
+        StepFrames(3);
+        Change<Role_FightState>(stayer);
+        StepFrames(c.leavesAtOnce ? 1 : 3);
+        ASSERT_EQ(stayer.GetRoleData()->FightRole(), &leaver) << c.what;
+        if (c.stayerReady) {
+            Fight(stayer).ChangeState<Role_FightingState>();
+            StepFrames(1);
+            ASSERT_TRUE(In<Role_FightingState>(stayer)) << c.what;
+        }
+        Change<SharedStates_ThinkState>(leaver);
+        StepFrames(1);
+        EXPECT_TRUE(StepUntil([&] { return Thinking(stayer); }, 1)) << c.what << ": the stayer waits forever";
+        EXPECT_EQ(stayer.GetRoleData()->FightRole(), nullptr) << c.what;
+        EXPECT_EQ(leaver.GetRoleData()->FightRole(), nullptr) << c.what;
+        EXPECT_TRUE(FightMgr::GetInstance().IsCanFight()) << c.what << ": fighting stays closed";
+
+        RoleBase& first = Character(id++, {-1, 0, 0});
+        RoleBase& second = Character(id++, {1, 0, 0});
+        const size_t results = EventsOf(GameEvent::FightResult).size();
+        Change<Role_FightState>(first);
+        StepFrames(3);
+        Change<Role_FightState>(second);
+        EXPECT_TRUE(StepUntil([&] { return EventsOf(GameEvent::FightResult).size() > results; }, 5))
+            << c.what << ": the next pair does not fight";
+        StepFrames(2);
+        EXPECT_TRUE(Thinking(first) && Thinking(second)) << c.what;
+        FightMgr::GetInstance().Clear();
+    }
+}
+
+}  // namespace

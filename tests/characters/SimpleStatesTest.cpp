@@ -9,6 +9,7 @@
 #include "characters/SharedStateFixture.h"
 #include "core/CSUtils.h"
 #include "incidents/ChatMgr.h"
+#include "incidents/FightMgr.h"
 
 namespace {
 
@@ -223,6 +224,61 @@ TEST_F(SimpleStatesTest, ACalledPatientLeavesItsSharedStateToTalkAtItsRoutePoint
         EXPECT_TRUE(Is<Patient_TalkState>(role))
             << c.state << ": nothing of the shared state is left running";
         EXPECT_FALSE(ChatMgr::GetInstance().IsInChatList(&role)) << c.state;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A character that starts a new life while paired (no goodbye: its states' Exit never ran) is
+// nobody's partner in it, and the partner it left does not wait for it.
+TEST_F(SimpleStatesTest, ACharacterPooledWhilePairedIsNobodysPartnerInItsNextLife) {
+    StrollPoints({{0, 0, 8}});
+    struct Case {
+        const char* state;
+        std::function<void(RoleBase&)> enter;
+        std::function<RoleBase*(RoleBase&)> partnerOf;
+        float apart;                       // close enough to chat; too far to fight
+        bool partnerWaitsAtFight = false;  // ready, it hears of it at the next sign-up
+    };
+    const auto fight = [](RoleBase& r) { Change<Role_FightState>(r); };
+    const auto opponent = [](RoleBase& r) { return r.GetRoleData()->FightRole(); };
+    const Case cases[] = {
+        {"chat", [](RoleBase& r) { Change<Role_ChatState>(r); },
+         [](RoleBase& r) { return r.GetRoleData()->ChatRole(); }, 1},
+        {"fight, walking up", fight, opponent, 5},
+        {"fight, waiting at the fight", fight, opponent, 5, true},
+    };
+    int32_t id = 1;
+    for (const Case& c : cases) {
+        RoleBase& pooled = Character(id++, {-c.apart, 0, 0});
+        RoleBase& partner = Character(id++, {c.apart, 0, 0});
+        // Neither walks: the pair stays as it is until one of them goes.
+        for (RoleBase* role : {&pooled, &partner})
+            role->GetNavMeshAgent()->SetSpeed(0);
+        c.enter(pooled);
+        StepFrames(3);
+        c.enter(partner);
+        StepSeconds(1);
+        ASSERT_EQ(c.partnerOf(partner), &pooled) << c.state;
+        if (c.partnerWaitsAtFight) {
+            State<Role_FightState>(partner).RootFightState().ChangeState<Role_FightingState>();
+            StepFrames(1);
+        }
+
+        pooled.Init(pooled.GetID(), 1000 + pooled.GetID());
+        StepFrames(1);
+        if (c.partnerWaitsAtFight) {
+            RoleBase& next = Character(id++, {0, 0, 4});
+            Change<Role_FightState>(next);
+            StepFrames(1);
+            Change<SharedStates_ThinkState>(next);
+        }
+        EXPECT_EQ(c.partnerOf(pooled), nullptr) << c.state << ": the new life took the last one's partner";
+        EXPECT_TRUE(StepUntil([&] { return Thinking(partner); }, 8)) << c.state << ": the partner waits";
+        EXPECT_TRUE(FightMgr::GetInstance().IsCanFight()) << c.state << ": fighting stays closed";
+        EXPECT_FALSE(ChatMgr::GetInstance().HasChatTime(&pooled, &partner)) << c.state;
     }
 }
 

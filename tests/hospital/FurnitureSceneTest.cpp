@@ -21,6 +21,7 @@
 #include "hospital/DepartmentFlash.h"
 #include "hospital/DepartmentTransformMono.h"
 #include "hospital/HospitalRecordFixture.h"
+#include "support/HospitalWorld.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ TEST_F(FurnitureSceneTest, ALevelChangeSwapsTheModelAndReturnsTheOldOneToItsPool
     EXPECT_TRUE(placed->activeSelf());
     EXPECT_EQ(PlacementEffects(), 0) << "no patient in the hospital: no placement effect";
 
-    RoleMgr::GetInstance().patientCount = 1;
+    testing_support::HospitalWorld world;
+    world.PatientsPresent(1);
     mgr().DepartmentBuyDevice(kClinic, type);
     engine::GameObject* second = Record(type).GetDepartmentDevice();
     ASSERT_NE(second, placed);

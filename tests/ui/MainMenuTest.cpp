@@ -145,6 +145,14 @@ class MainMenuTest : public UITest {
             if (line.level == engine::log::Level::Info && line.text.find(text) != std::string::npos) ++count;
         return count;
     }
+    // How often the registry was asked for offline patients: each request logs one warning.
+    static int Warned(std::string_view text) {
+        int count = 0;
+        for (const engine::log::Line& line : engine::log::Captured())
+            if (line.level == engine::log::Level::Warning && line.text.find(text) != std::string::npos)
+                ++count;
+        return count;
+    }
     static bool Active(const engine::Component* c) { return c && c->gameObject().activeSelf(); }
 
     Calls calls;
@@ -306,13 +314,13 @@ TEST_F(MainMenuTest, RatingsDecayOncePerAbsenceDownToTheirLimits) {
 TEST_F(MainMenuTest, OfflinePatientsAreRequestedOnlyWhenTheScreenIsCreated) {
     LastSavedBefore(TimeSpan(0, 9, 59));
     Open();
-    EXPECT_EQ(Asked("RoleMgr::CreateRandomOfflinePatients "), 1);
-    EXPECT_EQ(Asked("RoleMgr::CreateRandomOfflinePatients 2:"), 1) << "at least 2 even after a short absence";
+    EXPECT_EQ(Warned("登录时创建离线病人..."), 1);
+    EXPECT_EQ(Warned("登录时创建离线病人...2"), 1) << "at least 2 even after a short absence";
     EXPECT_EQ(OfflinePage(), nullptr);
 
     AwayFor(TimeSpan(2, 0, 0));
     StepFrames(3);
-    EXPECT_EQ(Asked("RoleMgr::CreateRandomOfflinePatients "), 1);
+    EXPECT_EQ(Warned("登录时创建离线病人..."), 1);
     EXPECT_NE(OfflinePage(), nullptr) << "the focus regain still grants the reward";
 }
 

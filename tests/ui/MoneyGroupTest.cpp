@@ -26,6 +26,7 @@
 #include "hospital/PowerUpMgr.h"
 #include "localisation/LanguageMgr.h"
 #include "progression/HistoryMgr.h"
+#include "support/HospitalWorld.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/RunningNumText.h"
 #include "ui/TipInfo.h"
@@ -90,7 +91,8 @@ class MoneyGroupTest : public UITest {
                 [name](std::string_view) { return std::optional<nlohmann::json>(PlainPage(name)); });
             ui().RegisterPageClass(name, [name] { return std::make_unique<NamedPage>(name); });
         }
-        RoleMgr::GetInstance().maxPatientsCount = 12;
+        testing_support::HospitalWorld::OpenClinics({DepartmentType::Poor});
+        capacity = RoleMgr::GetInstance().GetMaxPatientsCount();
         // A player past the first tutorials: opening the bar starts the arrivals.
         HistoryMgr::GetInstance().AddHistoryCount(HistoryType::CreatePatient, 1);
     }
@@ -115,7 +117,9 @@ class MoneyGroupTest : public UITest {
         return n;
     }
 
-    int requests = 0;  // cycles of the arrival timer, each a request to the game manager
+    testing_support::HospitalWorld world;
+    int32_t capacity = 0;  // the open clinic's patient limit
+    int requests = 0;      // cycles of the arrival timer, each a request to the game manager
     // The tutorials asked for, as the guide manager logs them until it runs guides.
     static std::vector<GuideType> Guides() {
         std::vector<GuideType> guides;
@@ -205,12 +209,12 @@ TEST_F(MoneyGroupTest, TextsFollowGoldDiamondsLevelAndPatients) {
 
     PlayerMgr::GetInstance().AddGold(123456);
     PlayerMgr::GetInstance().AddDiamond(42);
-    RoleMgr::GetInstance().patientCount = 3;
+    world.PatientsPresent(3);
     QEventSystem::SendEvent(GameEvent::CreatePatient);
     StepSeconds(0.5);
     EXPECT_EQ(gold->text, MoneyData(data().gold).GetUnitFormat());
     EXPECT_EQ(diamond->text, MoneyData(42).GetUnitFormat());
-    EXPECT_EQ(bar.m_txt_patients->text, "3/12");
+    EXPECT_EQ(bar.m_txt_patients->text, "3/" + std::to_string(capacity));
     EXPECT_EQ(bar.m_promoteText->text, Lang("h_tip18"));
     EXPECT_EQ(bar.m_txt_auto->text, Lang("h_tip16"));
 
@@ -233,9 +237,9 @@ TEST_F(MoneyGroupTest, TextsFollowGoldDiamondsLevelAndPatients) {
 
 TEST_F(MoneyGroupTest, FullHospitalReadsFull) {
     UIMoneyGroup& bar = OpenBar();
-    RoleMgr::GetInstance().patientCount = 12;
+    world.PatientsPresent(capacity);
     QEventSystem::SendEvent(GameEvent::CreatePatient);
-    EXPECT_EQ(bar.m_txt_patients->text, "12/12");
+    EXPECT_EQ(bar.m_txt_patients->text, std::to_string(capacity) + "/" + std::to_string(capacity));
     EXPECT_EQ(bar.m_promoteText->text, Lang("h_tip17"));
     EXPECT_EQ(bar.m_txt_auto->text, Lang("h_tip17"));
 }
@@ -424,7 +428,7 @@ TEST_F(MoneyGroupTest, PauseKeepsTheElapsedTimeAndResumeCompletesTheCycle) {
 
 TEST_F(MoneyGroupTest, FullHospitalHoldsTheTimerUntilADeparture) {
     UIMoneyGroup& bar = OpenBar();
-    RoleMgr::GetInstance().patientCount = 12;
+    world.PatientsPresent(capacity);
     QEventSystem::SendEvent(GameEvent::StartCreatePatient);
     EXPECT_FALSE(bar.AutoRunning());
     EXPECT_TRUE(bar.CreatePatientTimer().IsPaused());
@@ -432,11 +436,11 @@ TEST_F(MoneyGroupTest, FullHospitalHoldsTheTimerUntilADeparture) {
     StepSeconds(20.0);
     EXPECT_EQ(requests, before);
 
-    RoleMgr::GetInstance().patientCount = 11;
+    world.PatientsPresent(capacity - 1);
     QEventSystem::SendEvent(GameEvent::RecyclePatient);
     EXPECT_TRUE(bar.AutoRunning());
     EXPECT_FALSE(bar.CreatePatientTimer().IsPaused());
-    EXPECT_EQ(bar.m_txt_patients->text, "11/12");
+    EXPECT_EQ(bar.m_txt_patients->text, std::to_string(capacity - 1) + "/" + std::to_string(capacity));
     EXPECT_EQ(bar.m_promoteText->text, Lang("h_tip18"));
     StepSeconds(7.1);
     EXPECT_EQ(requests, before + 1);

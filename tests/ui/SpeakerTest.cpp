@@ -57,8 +57,18 @@ struct FakeHospital {
     struct Trash {
         void operator=(int32_t n) { TrashMgr::GetInstance().trashCount = n; }
     } trash;
+    // Plain characters filed as award cars, in place of those filed before.
     struct AwardCars {
-        void operator=(int32_t n) { RoleMgr::GetInstance().awardCarCount = n; }
+        void operator=(int32_t n) {
+            RoleMgr& roles = RoleMgr::GetInstance();
+            if (const auto* filed = roles.GetAllRoleTypeRole(DepartmentType::Unkown, RoleType::AwardCar))
+                for (const engine::Ref<RoleBase>& car : filed->Values())
+                    if (car) engine::DestroyImmediate(&car->gameObject());
+            for (int32_t i = 0; i < n; ++i) {
+                auto& role = engine::GameObject::Create("car").AddComponent<RoleBase>();
+                roles.AllTypeDicAdd(DepartmentType::Unkown, RoleType::AwardCar, roles.roleID++, &role);
+            }
+        }
     } awardCars;
     // Some queue exists by default, so the patient-queue check stays quiet.
     // A scene with one clinic desk and `n` characters in its line.

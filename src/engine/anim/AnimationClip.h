@@ -29,12 +29,15 @@ class AnimationClip {
     // In time order; an event added at the time of another comes after it.
     const std::vector<AnimationEvent>& events() const { return events_; }
     void AddEvent(AnimationEvent event);
+    // Counts the events added, so that a player that foresaw the next event can tell it is stale.
+    uint32_t eventsVersion() const { return eventsVersion_; }
 
   private:
     std::string name_;
     float length_;
     bool loop_;
     std::vector<AnimationEvent> events_;
+    uint32_t eventsVersion_ = 0;
 };
 
 }  // namespace engine

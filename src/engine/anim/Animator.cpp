@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/AnimationSystem.h"
@@ -37,6 +38,27 @@ void ForEachPassedEvent(const AnimationClip& clip, double from, double to, bool 
             if (passed(loop * length + e.time, to)) emit(e);
 }
 
+// The first time after `at` seconds at which the clip raises an event; infinite when it never
+// will again, negative when the clip's events cannot be foreseen this way. Times are formed as
+// ForEachPassedEvent forms them, so that a step that ends before this time raises nothing.
+double NextEventAfter(const AnimationClip& clip, double at) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    const double length = clip.length();
+    double next = kNever;
+    if (!clip.isLooping() || length <= 0) {
+        for (const AnimationEvent& e : clip.events())
+            if (e.time > at && e.time <= length) next = std::min(next, static_cast<double>(e.time));
+        return next;
+    }
+    const double loop = std::floor(at / length);
+    for (const AnimationEvent& e : clip.events()) {
+        if (e.time < 0 || e.time > length) return -1;
+        for (double l = loop; l <= loop + 1; ++l)
+            if (l * length + e.time > at) next = std::min(next, l * length + e.time);
+    }
+    return next;
+}
+
 }  // namespace
 
 bool AnimatorStateInfo::IsName(std::string_view n) const {
@@ -60,7 +82,13 @@ void Animator::runtimeAnimatorController(std::shared_ptr<RuntimeAnimatorControll
 }
 
 void Animator::SetInteger(std::string_view name, int32_t value) {
-    parameters_.Set(std::string(name), value);
+    int32_t* current = parameters_.Find(std::string(name));
+    if (current && *current == value) return;
+    if (current)
+        *current = value;
+    else
+        parameters_.Set(std::string(name), value);
+    ++parameterVersion_;
 }
 
 int32_t Animator::GetInteger(std::string_view name) const {
@@ -95,6 +123,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layer) const {
 void Animator::Rebind() {
     parameters_.Clear();
     layers_.clear();
+    ++parameterVersion_;
     if (!controller_) return;
     for (const auto& [name, value] : controller_->parameters())
         parameters_.Set(name, value);
@@ -123,18 +152,26 @@ void Animator::Step(float deltaTime) {
     if (!controller_) return;
     const auto& layers = controller_->layers();  // layers_ matches it since the controller was set
     const double advance = std::max(0.0, static_cast<double>(deltaTime) * speed_);
+    // The state to play depends only on the parameters: while none changed, each layer stays.
+    const bool rematch = matchedVersion_ != parameterVersion_;
+    matchedVersion_ = parameterVersion_;
     std::vector<Fired> fired;
     for (size_t i = 0; i < layers.size(); ++i) {
         LayerPlay& play = layers_[i];
-        EnterMatchingState(layers[i], play);
+        if (rematch) EnterMatchingState(layers[i], play);
         if (play.state < 0) continue;
         const AnimatorState& state = layers[i].states[static_cast<size_t>(play.state)];
         const double from = play.time;
         const double to = from + advance * std::max(0.0f, state.speed);
-        if (state.clip)
+        // A clip that plays on between its events only moves its time (a looping idle clip).
+        if (state.clip && (play.entered || play.nextEvent < 0 || to >= play.nextEvent ||
+                           play.eventsVersion != state.clip->eventsVersion())) {
             ForEachPassedEvent(*state.clip, from, to, play.entered, [&](const AnimationEvent& e) {
                 fired.push_back(Fired{state.clip->name(), e.functionName, e.intParameter});
             });
+            play.nextEvent = NextEventAfter(*state.clip, to);
+            play.eventsVersion = state.clip->eventsVersion();
+        }
         play.time = to;
         play.entered = false;
     }

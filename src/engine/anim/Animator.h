@@ -79,8 +79,10 @@ class Animator final : public Component {
   private:
     struct LayerPlay {
         int state = -1;
-        double time = 0;       // seconds into the state, at the state's speed
-        bool entered = false;  // entered since the last step: events at time 0 are due
+        double time = 0;             // seconds into the state, at the state's speed
+        bool entered = false;        // entered since the last step: events at time 0 are due
+        double nextEvent = -1;       // when the clip next raises an event; below 0: not known
+        uint32_t eventsVersion = 0;  // of the clip's events when nextEvent was foreseen
     };
     struct Fired {
         std::string clip;
@@ -98,6 +100,9 @@ class Animator final : public Component {
     std::shared_ptr<RuntimeAnimatorController> controller_;
     Dictionary<std::string, int32_t> parameters_;
     std::vector<LayerPlay> layers_;
+    // Parameter changes (and rebinds) counted, and the count the layers were last matched at.
+    uint64_t parameterVersion_ = 1;
+    uint64_t matchedVersion_ = 0;
     bool rebindOnEnable_ = false;
 };
 

@@ -9,6 +9,7 @@ class BoxCollider : public Collider {
   public:
     Vector3 size{1, 1, 1};
 
+    std::array<float, 3> ShapeSettings() const override { return {size.x, size.y, size.z}; }
     ColliderShape ShapeFrom(const glm::mat4& localToWorld) const override {
         return ColliderShape::Box(localToWorld, center, size);
     }

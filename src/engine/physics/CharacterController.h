@@ -16,6 +16,7 @@ class CharacterController : public Collider {
     float skinWidth = 0.08f;
     float minMoveDistance = 0.001f;
 
+    std::array<float, 3> ShapeSettings() const override { return {radius, height, 0}; }
     ColliderShape ShapeFrom(const glm::mat4& localToWorld) const override {
         return ColliderShape::Capsule(localToWorld, center, radius, height);
     }

@@ -48,6 +48,29 @@ ColliderShape Collider::WorldShape() const {
     return ShapeFrom(world);
 }
 
+bool Collider::RefreshShape() {
+    const bool participates = Participates();
+    // A collider that takes no part and took none has nothing a trigger test could see.
+    if (!participates && !shapeParticipated_ && shapeKnown_) return false;
+    bool same = shapeKnown_ && participates == shapeParticipated_ && center == shapeCenter_ &&
+                ShapeSettings() == shapeSettings_;
+    size_t link = 0;
+    for (const Transform* t = &transform(); same && t; t = t->parent(), ++link)
+        same = link < poseLinks_.size() && poseLinks_[link].transform == t &&
+               poseLinks_[link].version == t->poseVersion();
+    if (same && link == poseLinks_.size()) return false;
+
+    poseLinks_.clear();
+    for (const Transform* t = &transform(); t; t = t->parent())
+        poseLinks_.push_back({t, t->poseVersion()});
+    shapeCenter_ = center;
+    shapeSettings_ = ShapeSettings();
+    shapeParticipated_ = participates;
+    shapeKnown_ = true;
+    shape_ = WorldShape();
+    return true;
+}
+
 std::optional<RaycastHit> Collider::Raycast(const Ray& ray, float maxDistance) const {
     if (!Engine::Current().Service<Physics>().CheckRay(ray, maxDistance)) return std::nullopt;
     const ColliderShape shape = WorldShape();

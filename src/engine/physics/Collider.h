@@ -9,6 +9,8 @@
 // collider's object. A collider that is disabled, deactivated or destroyed while inside a trigger
 // raises exit at once, while it still exists.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,6 +44,8 @@ class Collider : public Component {
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const;
     // True for the moving bodies that enter triggers.
     virtual bool IsBody() const { return false; }
+    // The shape's own settings (sizes), beside the centre: a change of them re-tests the collider.
+    virtual std::array<float, 3> ShapeSettings() const = 0;
 
     // Notifications of this collider: `other` is the collider on the far side. With an owner, the
     // handler is dropped once the owner is destroyed.
@@ -55,6 +59,17 @@ class Collider : public Component {
   private:
     friend class Physics;
     struct Observer;
+    // One link of the transform chain the kept shape was made from.
+    struct PoseLink {
+        const Transform* transform;
+        uint32_t version;
+    };
+
+    // Takes part in trigger tests: a body or a trigger volume.
+    bool Participates() const { return IsBody() || isTrigger; }
+    // Brings the kept world shape up to date; true when the collider moved or changed since the
+    // last look (or was never looked at), so that its trigger pairs must be tested again.
+    bool RefreshShape();
 
     void Notify(std::vector<std::shared_ptr<Observer>>& observers, Collider& other);
     static Subscription Subscribe(std::vector<std::shared_ptr<Observer>>& list, TriggerHandler handler,
@@ -65,6 +80,15 @@ class Collider : public Component {
     Physics* registry_ = nullptr;  // while taking part
     size_t registryIndex_ = SIZE_MAX;
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);  // expires with the collider
+
+    // What the trigger tests last saw (kept by Physics between frames).
+    ColliderShape shape_;
+    std::vector<PoseLink> poseLinks_;
+    Vector3 shapeCenter_{0, 0, 0};
+    std::array<float, 3> shapeSettings_{};
+    bool shapeKnown_ = false;
+    bool shapeParticipated_ = false;
+    bool moved_ = false;
 };
 
 }  // namespace engine

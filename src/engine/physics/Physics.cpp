@@ -87,6 +87,8 @@ void Physics::Add(Collider& collider) {
     if (collider.registry_) return;
     collider.registry_ = this;
     collider.registryIndex_ = colliders_.size();
+    // Coming back, it is tested again wherever it now is.
+    collider.shapeKnown_ = false;
     colliders_.push_back(&collider);
 }
 
@@ -143,34 +145,39 @@ std::optional<RaycastHit> Physics::Cast(const Ray& ray, float maxDistance, int32
     return RaycastHit{Ref<Collider>(best), ray.GetPoint(bestHit.distance), bestHit.normal, bestHit.distance};
 }
 
-struct Physics::Candidate {
-    Collider* collider;
-    ColliderShape shape;
-};
-
 namespace {
 // What the sweep reads, kept small and contiguous.
 struct SweepBox {
     Vector3 lo, hi;
     uint64_t key;
-    uint32_t item;
+    Collider* collider;
     bool trigger;
 };
+
+// Moved colliders up to which each is tested against all others; beyond it one sweep is cheaper.
+constexpr size_t kSingleTestLimit = 16;
+
+bool BoxesTouch(const SweepBox& a, const SweepBox& b) {
+    return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y && a.lo.z <= b.hi.z &&
+           b.lo.z <= a.hi.z;
+}
 }  // namespace
 
+void Physics::AddIfTouching(Collider& a, Collider& b, std::vector<Pair>& pairs) {
+    Collider& trigger = a.IsBody() ? b : a;
+    Collider& body = a.IsBody() ? a : b;
+    if (!OverlapsRound(trigger.shape_, body.shape_)) return;
+    pairs.push_back(
+        {trigger.CreationIndex(), body.CreationIndex(), {&trigger, trigger.alive_}, {&body, body.alive_}});
+}
+
 std::vector<Physics::Pair> Physics::FindOverlaps() const {
-    std::vector<Candidate> items;
     std::vector<SweepBox> boxes;
-    items.reserve(colliders_.size());
     boxes.reserve(colliders_.size());
     for (Collider* c : colliders_) {
-        const bool body = c->IsBody();
-        if (!body && !c->isTrigger) continue;
-        const ColliderShape shape = c->WorldShape();
-        if (!shape.finite()) continue;
-        boxes.push_back({shape.bounds.min(), shape.bounds.max(), c->CreationIndex(),
-                         static_cast<uint32_t>(items.size()), !body});
-        items.push_back({c, shape});
+        if (!c->Participates() || !c->shape_.finite()) continue;
+        boxes.push_back(
+            {c->shape_.bounds.min(), c->shape_.bounds.max(), c->CreationIndex(), c, !c->IsBody()});
     }
     std::sort(boxes.begin(), boxes.end(), [](const SweepBox& a, const SweepBox& b) {
         return a.lo.x != b.lo.x ? a.lo.x < b.lo.x : a.key < b.key;
@@ -183,16 +190,32 @@ std::vector<Physics::Pair> Physics::FindOverlaps() const {
         for (size_t j = i + 1; j < boxes.size(); ++j) {
             const SweepBox& b = boxes[j];
             if (b.lo.x > a.hi.x) break;
-            if (b.trigger == a.trigger || b.lo.y > a.hi.y || b.hi.y < a.lo.y || b.lo.z > a.hi.z ||
-                b.hi.z < a.lo.z)
+            if (b.trigger == a.trigger || !BoxesTouch(a, b)) continue;
+            AddIfTouching(*a.collider, *b.collider, pairs);
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+std::vector<Physics::Pair> Physics::OverlapsAfterMoves(const std::vector<Collider*>& moved) const {
+    // Pairs between colliders that stayed where they were keep their state.
+    std::vector<Pair> pairs;
+    for (const Pair& p : pairs_)
+        if (!p.trigger.collider->moved_ && !p.body.collider->moved_) pairs.push_back(p);
+    for (size_t m = 0; m < moved.size(); ++m) {
+        Collider& a = *moved[m];
+        if (!a.Participates() || !a.shape_.finite()) continue;
+        const SweepBox boxA{a.shape_.bounds.min(), a.shape_.bounds.max(), 0, nullptr, false};
+        for (Collider* b : colliders_) {
+            // A pair of two moved colliders is tested from the first of them.
+            if (b == &a ||
+                (b->moved_ && std::find(moved.begin(), moved.begin() + static_cast<std::ptrdiff_t>(m), b) !=
+                                  moved.begin() + static_cast<std::ptrdiff_t>(m)))
                 continue;
-            const Candidate& trigger = items[a.trigger ? a.item : b.item];
-            const Candidate& body = items[a.trigger ? b.item : a.item];
-            if (!OverlapsRound(trigger.shape, body.shape)) continue;
-            pairs.push_back({trigger.collider->CreationIndex(),
-                             body.collider->CreationIndex(),
-                             {trigger.collider, trigger.collider->alive_},
-                             {body.collider, body.collider->alive_}});
+            if (!b->Participates() || b->IsBody() == a.IsBody() || !b->shape_.finite()) continue;
+            const SweepBox boxB{b->shape_.bounds.min(), b->shape_.bounds.max(), 0, nullptr, false};
+            if (BoxesTouch(boxA, boxB)) AddIfTouching(a, *b, pairs);
         }
     }
     std::sort(pairs.begin(), pairs.end());
@@ -200,7 +223,18 @@ std::vector<Physics::Pair> Physics::FindOverlaps() const {
 }
 
 void Physics::OnTriggers() {
-    const std::vector<Pair> current = FindOverlaps();
+    std::vector<Collider*> moved;
+    for (Collider* c : colliders_)
+        if (c->RefreshShape()) moved.push_back(c);
+    // Nothing moved: every pair keeps its state, and the frame costs one look per collider.
+    if (moved.empty()) return;
+    for (Collider* c : moved)
+        c->moved_ = true;
+    const std::vector<Pair> current =
+        moved.size() > kSingleTestLimit ? FindOverlaps() : OverlapsAfterMoves(moved);
+    for (Collider* c : moved)
+        c->moved_ = false;
+
     std::vector<Pair> next, exits, enters;
     next.reserve(current.size());
     size_t i = 0, j = 0;

@@ -5,7 +5,10 @@
 // Ray casts read every collider's current pose, so a collider moved earlier in the same frame is
 // found where it now is. Bad rays (a zero or not finite direction or origin, a distance that is
 // not positive) hit nothing and are reported once as a warning; an empty mask hits nothing.
-// Trigger tests sweep the colliders' world boxes along x, then test the candidate pairs exactly.
+// Trigger tests look again only at colliders that moved or changed since the last test (their
+// transform chains' pose versions tell): pairs of colliders that stayed keep their state, so a
+// still scene costs one look per collider. Few moved colliders are each tested against all
+// others; many, by one sweep of the world boxes along x. Candidate pairs are then tested exactly.
 
 #include <cstdint>
 #include <limits>
@@ -76,9 +79,12 @@ class Physics final : public EngineService {
             return triggerKey != o.triggerKey ? triggerKey < o.triggerKey : bodyKey < o.bodyKey;
         }
     };
-    struct Candidate;
-
+    // Every touching pair, from one sweep over the kept shapes.
     std::vector<Pair> FindOverlaps() const;
+    // The same set when only `moved` changed since the last test: the pairs of the others kept,
+    // the moved ones tested against every collider.
+    std::vector<Pair> OverlapsAfterMoves(const std::vector<Collider*>& moved) const;
+    static void AddIfTouching(Collider& a, Collider& b, std::vector<Pair>& pairs);
     // Raises one change to both sides. Exits caused by colliders leaving while a change is being
     // raised wait until it has reached everyone, so that nobody hears an exit before its enter.
     void Deliver(const Pair& pair, bool enter);

@@ -9,6 +9,7 @@ class SphereCollider : public Collider {
   public:
     float radius = 0.5f;
 
+    std::array<float, 3> ShapeSettings() const override { return {radius, 0, 0}; }
     ColliderShape ShapeFrom(const glm::mat4& localToWorld) const override {
         return ColliderShape::Sphere(localToWorld, center, radius);
     }

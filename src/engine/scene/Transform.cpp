@@ -85,6 +85,7 @@ void Transform::DetachFromParent() {
     parent_->MarkChanged();
     parent_->children_.Remove(*this);
     parent_ = nullptr;
+    ++poseVersion_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -97,6 +98,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Transform* oldParent = parent_;
     DetachFromParent();
     parent_ = parent;
+    ++poseVersion_;
     if (parent) parent->children_.PushBack(*this);
     if (worldPositionStays) {
         SetPosition(worldPos);

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object, its parent and its ordered children.
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -83,6 +84,9 @@ class Transform : public Component {
     void ClearChangeMarks() { changed_ = changedBelow_ = false; }
     // A RectTransform, known without a cast.
     bool isRect() const { return isRect_; }
+    // Counts changes of the local pose and of the parent: a reader of world poses that keeps the
+    // versions along a chain can tell whether the chain moved since it last looked.
+    uint32_t poseVersion() const { return poseVersion_; }
 
   protected:
     bool isRect_ = false;
@@ -96,6 +100,7 @@ class Transform : public Component {
     void Assign(V& field, const V& value) {
         if (field == value) return;
         field = value;
+        ++poseVersion_;
         MarkChanged();
     }
 
@@ -107,6 +112,7 @@ class Transform : public Component {
     SiblingList<Transform, &Transform::siblingSlot_> children_;
     bool changed_ = false;
     bool changedBelow_ = false;
+    uint32_t poseVersion_ = 0;
 };
 
 // A value of a rect transform (anchors, pivot, anchored position, size): reads as a Vector2, and

@@ -16,9 +16,11 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Transform.h"
 #include "incidents/BeatHammerItem.h"
+#include "patients/Patient.h"
 #include "patients/PatientMoneyItem.h"
 #include "progression/HistoryMgr.h"
 #include "progression/HistoryType.h"
+#include "support/HospitalWorld.h"
 #include "tutorial/GuideMgr.h"
 
 namespace {
@@ -34,48 +36,61 @@ class GameMgrTest : public PlayerTest {
     }
 
     GameMgr& game() { return GameMgr::GetInstance(); }
-    // How often the registry was asked this: each request it cannot answer yet logs one line.
-    static int Asked(std::string_view text) {
-        int count = 0;
-        for (const engine::log::Line& line : engine::log::Captured())
-            if (line.level == engine::log::Level::Info && line.text.find(text) != std::string::npos) ++count;
-        return count;
-    }
 };
 
-// Below the capacity the registry is asked for a patient: the tutorial's guided one for the first
-// patient of a game, an ordinary one otherwise. It creates none until characters exist, so
-// nothing is announced and the tutorial gets no target.
-TEST_F(GameMgrTest, APatientIsAskedForOnlyBelowTheCapacity) {
-    constexpr std::string_view kGuided = "RoleMgr::CreateCameraFollowPatient:";
-    constexpr std::string_view kOrdinary = "RoleMgr::ClickCreatePatient:";
+// Below the capacity the registry makes a patient: the tutorial's guided one (at the tutorial's
+// waiting point, the tutorial's target) for the first patient of a game, an ordinary arrival
+// otherwise; the game manager then announces it.
+TEST_F(GameMgrTest, APatientIsMadeOnlyBelowTheCapacity) {
+    testing_support::HospitalWorld world;
+    world.Add(SceneEventType::birth);
+    RoleEventBehaviour& guideWait =
+        world.Add(SceneEventType::PatientGuideWait, DepartmentType::Unkown, {5, 0, 5});
+    world.Add(SceneEventType::talk, DepartmentType::Poor);
+    world.Fill();
+    testing_support::HospitalWorld::OpenClinics({DepartmentType::Poor});
+    RoleMgr& roles = RoleMgr::GetInstance();
+    const int32_t capacity = roles.GetMaxPatientsCount();
+    ASSERT_GT(capacity, 1);
+    enum Made { None, Guided, Ordinary };
     struct Case {
-        int32_t present, capacity;
+        int32_t present;
         bool tutorial;
         int32_t earlierPatients;
-        std::string_view asked;  // empty: nothing asked
+        Made made;
     };
     for (const Case c :
-         {Case{0, 4, true, 0, kGuided}, Case{3, 4, true, 0, kGuided}, Case{0, 4, false, 0, kOrdinary},
-          Case{4, 4, true, 0, {}}, Case{5, 4, true, 0, {}}, Case{0, 0, false, 0, {}},
-          Case{0, 4, true, 1, kOrdinary}, Case{3, 4, false, 1, kOrdinary}, Case{4, 4, false, 1, {}}}) {
-        const std::string what = std::to_string(c.present) + " present of " + std::to_string(c.capacity) +
+         {Case{0, true, 0, Guided}, Case{capacity - 1, true, 0, Guided}, Case{0, false, 0, Ordinary},
+          Case{capacity, true, 0, None}, Case{capacity + 1, true, 0, None}, Case{0, true, 1, Ordinary},
+          Case{capacity - 1, false, 1, Ordinary}, Case{capacity, false, 1, None}}) {
+        const std::string what = std::to_string(c.present) + " present of " + std::to_string(capacity) +
                                  (c.tutorial ? ", tutorials on, " : ", tutorials off, ") +
                                  std::to_string(c.earlierPatients) + " earlier";
-        RoleMgr::GetInstance().patientCount = c.present;
-        RoleMgr::GetInstance().maxPatientsCount = c.capacity;
+        world.PatientsPresent(c.present);
         GameDefine::Current().EnableGuideStep = c.tutorial;
         HistoryMgr& history = HistoryMgr::GetInstance();
         history.AddHistoryCount(HistoryType::CreatePatient,
                                 c.earlierPatients - history.GetHistoryCount(HistoryType::CreatePatient));
-        ClearLog();
         events.clear();
         Listen({GameEvent::PromotePatient});
+        const int32_t nextId = roles.roleID;
         game().CreatePromotePatient();
-        EXPECT_EQ(Asked(kGuided), c.asked == kGuided ? 1 : 0) << what;
-        EXPECT_EQ(Asked(kOrdinary), c.asked == kOrdinary ? 1 : 0) << what;
-        EXPECT_TRUE(events.empty()) << what << ": no patient was made, so none is announced";
-        EXPECT_EQ(GuideMgr::GetInstance().CurrentGuideItem(), nullptr) << what;
+        auto* patient = dynamic_cast<Patient*>(roles.GetRole(nextId));
+        ASSERT_EQ(patient != nullptr, c.made != None) << what;
+        if (patient) {
+            EXPECT_EQ(patient->PatientData()->IsGuideRole(), c.made == Guided) << what;
+            EXPECT_EQ(patient->transform().position() == guideWait.Pos(), c.made == Guided) << what;
+            if (c.made == Guided) {
+                EXPECT_EQ(GuideMgr::GetInstance().CurrentGuideItem(), &patient->transform()) << what;
+            }
+            EXPECT_EQ(events,
+                      (std::vector<std::string>{"PromotePatient [Poor, " +
+                                                std::to_string(patient->GetRoleData()->ConfigID()) + "]"}))
+                << what;
+            patient->Recycle();
+        } else {
+            EXPECT_TRUE(events.empty()) << what << ": no patient was made, so none is announced";
+        }
         QEventSystem::Clear();
     }
 }

@@ -114,6 +114,27 @@ TEST_F(AnimatorTest, LoopingClipsFireTheirEventsEveryLoop) {
               1u);
 }
 
+// Between its events a playing clip only moves its time; what it foresaw must not hide an event
+// added later, a change of state, or the loops of a long hold.
+TEST_F(AnimatorTest, ALongLoopingHoldStillFiresEveryLoopAndSeesEventsAddedMeanwhile) {
+    Receiver* r = nullptr;
+    Animator& a = MakeDoor(&r);
+    StepSeconds(10.05);  // Door_Idle, 1 s loops, no events
+    EXPECT_TRUE(r->calls.empty());
+    AddEvent("Door_Idle", 0.5f, 5);
+    StepSeconds(3.0);  // 10.5, 11.5, 12.5
+    EXPECT_EQ(r->Args("OverCall"), (std::vector<int32_t>{5, 5, 5}));
+    EXPECT_NEAR(r->calls.front().at, 10.5, 1.5 / 60);
+
+    a.SetInteger("Action", 1);  // Door_Open (its event at 0.25 s), after a long unchanged hold
+    StepSeconds(0.4);
+    EXPECT_EQ(r->Args("AnimatorCallBack"), std::vector<int32_t>{100});
+    a.SetInteger("Action", 0);
+    r->calls.clear();
+    StepSeconds(2.0);
+    EXPECT_EQ(r->Args("OverCall"), (std::vector<int32_t>{5, 5})) << "back in the idle loop";
+}
+
 TEST_F(AnimatorTest, TheActionParameterSelectsTheState) {
     Animator& a = MakeDoor();
     StepFrames(1);

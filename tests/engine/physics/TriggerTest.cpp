@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -196,6 +198,134 @@ TEST_F(Triggers, SubscriptionsEndWhenDisposedOrWhenTheirOwnerIsDestroyed) {
     StepFrames(1);
     EXPECT_EQ(owned, 1);
     EXPECT_EQ(disposable, 1);
+}
+
+// Only colliders that moved are tested again; these are the ways a collider can move or change
+// without its own position being set, each of which must still be seen.
+TEST_F(Triggers, MovesThroughParentsSettingsAndReparentingAreSeen) {
+    struct Case {
+        const char* how;
+        void (*in)(GameObject& holder, GameObject& role);
+        void (*out)(GameObject& holder, GameObject& role);
+        Vector3 local{0, 0, 0};  // of the role under the holder, which stands at (10, 0, 0)
+    };
+    const Case cases[] = {
+        {"the parent moves",
+         [](GameObject& holder, GameObject&) {
+             holder.transform().SetPosition({0, 0, 0});
+         },
+         [](GameObject& holder, GameObject&) {
+             holder.transform().SetPosition({10, 0, 0});
+         }},
+        {"the parent turns",
+         [](GameObject& holder, GameObject&) {
+             holder.transform().SetLocalEulerAngles({0, 180, 0});
+         },
+         [](GameObject& holder, GameObject&) {
+             holder.transform().SetLocalEulerAngles({0, 0, 0});
+         },
+         {10, 0, 0}},
+        {"the capsule grows",
+         [](GameObject&, GameObject& role) { role.GetComponent<engine::CharacterController>()->radius = 8; },
+         [](GameObject&, GameObject& role) {
+             role.GetComponent<engine::CharacterController>()->radius = 0.3f;
+         }},
+        {"the capsule's centre shifts",
+         [](GameObject&, GameObject& role) {
+             role.GetComponent<engine::CharacterController>()->center = {-10, 0.3f, 0};
+         },
+         [](GameObject&, GameObject& role) {
+             role.GetComponent<engine::CharacterController>()->center = {0, 0.3f, 0};
+         }},
+        {"it is put under another parent",
+         [](GameObject&, GameObject& role) { role.transform().SetParent(nullptr, false); },
+         [](GameObject& holder, GameObject& role) {
+             role.transform().SetParent(&holder.transform(), false);
+         }},
+    };
+    for (const Case& c : cases) {
+        GameObject& holder = GameObject::Create("holder");
+        holder.transform().SetPosition({10, 0, 0});
+        GameObject& role = Role("role", {0, 0, 0});
+        role.transform().SetParent(&holder.transform(), false);
+        role.transform().SetLocalPosition(c.local);
+        StepFrames(2);
+        EXPECT_EQ(Take(), Events{}) << c.how << ": starts outside";
+        c.in(holder, role);
+        StepFrames(1);
+        EXPECT_EQ(Take(), (Events{"door enter role", "role enter door"})) << c.how;
+        StepFrames(3);
+        EXPECT_EQ(Take(), Events{}) << c.how << ": staying inside raises nothing more";
+        c.out(holder, role);
+        StepFrames(1);
+        EXPECT_EQ(Take(), (Events{"door exit role", "role exit door"})) << c.how;
+        engine::DestroyImmediate(&role);
+        engine::DestroyImmediate(&holder);
+        Take();
+    }
+}
+
+TEST_F(Triggers, ATriggerThatMovesOverStillBodiesAndBackRaisesEachOnce) {
+    GameObject& a = Role("a", {20, 0, 0});
+    GameObject& b = Role("b", {21, 0, 0});
+    Role("far", {-20, 0, 0});
+    StepFrames(1);
+    door->transform().SetPosition({20, 0, 0});
+    StepFrames(1);
+    EXPECT_EQ(Take(), (Events{"door enter a", "a enter door", "door enter b", "b enter door"}));
+    StepFrames(5);
+    EXPECT_EQ(Take(), Events{}) << "nothing moved";
+    b.transform().SetPosition({0, 0, 0});
+    door->transform().SetPosition({0, 0, 0});  // both sides of one pair moved in the same frame
+    StepFrames(1);
+    EXPECT_EQ(Take(), (Events{"door exit a", "a exit door"})) << "b came along with the door";
+    a.SetActive(false);
+    StepFrames(1);
+    EXPECT_EQ(Take(), Events{}) << "a was no longer inside";
+}
+
+// Few moved bodies are tested one by one, many by one sweep: both give the same events.
+TEST_F(Triggers, ManyOrFewBodiesMovingAtOnceEnterAndLeaveAlike) {
+    for (const int count : {1, 5, 40}) {
+        std::vector<GameObject*> roles;
+        for (int i = 0; i < count; ++i)
+            roles.push_back(&Role(fmt::format("r{}", i), {30.0f + static_cast<float>(i), 0, 0}));
+        StepFrames(1);
+        for (int i = 0; i < count; ++i)
+            roles[static_cast<size_t>(i)]->transform().SetPosition({static_cast<float>(i % 3) - 1, 0, 0});
+        StepFrames(1);
+        EXPECT_EQ(Take().size(), static_cast<size_t>(2 * count)) << count << " moved in";
+        for (GameObject* r : roles)
+            r->transform().SetPosition({-30, 0, 0});
+        StepFrames(1);
+        const Events out = Take();
+        EXPECT_EQ(out.size(), static_cast<size_t>(2 * count)) << count << " moved out";
+        EXPECT_TRUE(std::all_of(out.begin(), out.end(),
+                                [](const std::string& e) { return e.find(" exit ") != std::string::npos; }));
+        for (GameObject* r : roles)
+            engine::DestroyImmediate(r);
+    }
+}
+
+// A pooled character leaves at once when put away and, back in a new life where the trigger is,
+// enters again even though its position was set while it was away.
+TEST_F(Triggers, APooledBodyLeavesWhenPutAwayAndEntersAgainWhereItComesBack) {
+    GameObject& role = Role("role", {0, 0, 0});
+    StepFrames(1);
+    Take();
+    role.SetActive(false);
+    EXPECT_EQ(Take(), (Events{"door exit role", "role exit door"}));
+    role.BeginNewLife();
+    role.transform().SetPosition({1, 0, 1});
+    role.SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(Take(), (Events{"door enter role", "role enter door"}));
+    role.SetActive(false);
+    Take();
+    role.transform().SetPosition({30, 0, 0});
+    role.SetActive(true);
+    StepFrames(2);
+    EXPECT_EQ(Take(), Events{}) << "back outside: nothing";
 }
 
 }  // namespace

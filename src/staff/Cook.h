@@ -1,0 +1,6 @@
+#pragma once
+// The restaurant's cook. Cooking comes with the staff.
+
+#include "staff/Nurse.h"
+
+class Cook : public Nurse {};

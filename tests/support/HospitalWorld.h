@@ -1,0 +1,84 @@
+#pragma once
+// The smallest hospital the character registry works in: clinics open in the save record (every
+// area of the first hospital open), a scene whose point registry holds the points a test adds,
+// and plain characters filed as patients present. Needs the player record loaded.
+
+#include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "characters/RoleBase.h"
+#include "characters/RoleEventBehaviour.h"
+#include "characters/RoleMgr.h"
+#include "core/PlayerMgr.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
+#include "hospital/DepartmentDataMgr.h"
+#include "hospital/DepartmentMgr.h"
+#include "hospital/GameSceneEventTarget.h"
+
+namespace testing_support {
+
+class HospitalWorld {
+  public:
+    // Opens the treatment clinics given and closes the others; the registry's capacity becomes
+    // the sum of their patient limits.
+    static void OpenClinics(std::initializer_list<DepartmentType> clinics) {
+        HospitalData& hospital = PlayerMgr::GetInstance().HospitalAllData();
+        if (!hospital.RegionDataDic) hospital.RegionDataDic.emplace();
+        for (int32_t area = 0; area <= 4; ++area)
+            (*hospital.RegionDataDic)[area].IsUnLock = true;
+        DepartmentMgr::GetInstance();
+        DepartmentDataMgr::GetInstance().InitDepartmentData();
+        for (auto& [type, record] : *hospital.DepartmentDataDic)
+            if (static_cast<int32_t>(type) >= 1 && static_cast<int32_t>(type) < 20)
+                record.UnLock = std::find(clinics.begin(), clinics.end(), type) != clinics.end();
+        DepartmentMgr::GetInstance().m_unLockDepartmentCount = -1;
+    }
+
+    // A point of the scene; points are filed when Fill adds the registry.
+    RoleEventBehaviour& Add(SceneEventType kind, DepartmentType department = DepartmentType::Unkown,
+                            engine::Vector3 position = {0, 0, 0}, int32_t index = 0) {
+        if (!root) {
+            root = &engine::GameObject::Create("scene1");
+            root->SetActive(false);
+        }
+        engine::GameObject& go =
+            engine::GameObject::Create(engine::ToString(kind) + std::to_string(++made), &root->transform());
+        go.transform().SetPosition(position);
+        auto& point = go.AddComponent<RoleEventBehaviour>();
+        point.sceneEventType = kind;
+        point.departmentType = department;
+        point.index = index;
+        return point;
+    }
+    GameSceneEventTarget& Fill() {
+        auto& target = root->AddComponent<GameSceneEventTarget>();
+        root->SetActive(true);
+        return target;
+    }
+
+    // Files or removes plain characters under (Unkown, Patient) until `count` are present.
+    void PatientsPresent(int32_t count) {
+        while (static_cast<int32_t>(present.size()) < count) {
+            auto& role = engine::GameObject::Create("present").AddComponent<RoleBase>();
+            RoleMgr::GetInstance().AllTypeDicAdd(DepartmentType::Unkown, RoleType::Patient, 100000 + ++made,
+                                                 &role);
+            present.emplace_back(&role.gameObject());
+        }
+        while (static_cast<int32_t>(present.size()) > count) {
+            if (engine::GameObject* gone = present.back().Get()) engine::DestroyImmediate(gone);
+            present.pop_back();
+        }
+    }
+
+    engine::GameObject* root = nullptr;
+
+  private:
+    std::vector<engine::Ref<engine::GameObject>> present;
+    int32_t made = 0;
+};
+
+}  // namespace testing_support
