@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/RoleBase.h"
 #include "characters/RoleEventBehaviour.h"
 #include "core/CSUtils.h"
 #include "core/player/PlayerFixture.h"
@@ -264,6 +265,9 @@ TEST_F(AreaStartupTest, TheCountdownOpensTheAreaOnceTheBuildEndsSpeedUpsIncluded
     ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
     RegionMgr& regions = RegionMgr::GetInstance();
     regions.StartUnLockRegion(2);
+    const auto* crew = regions.RegionWorker.Find(2);
+    ASSERT_TRUE(crew && !crew->empty()) << "a crew works on the plot";
+    const std::vector<engine::Ref<RoleBase>> workers = *crew;
     clock().Advance(engine::TimeSpan(1, 15, 0));
     StepSeconds(2);
     EXPECT_EQ(regions.GetRegionState(2), RegionState::Building) << "15 minutes are left";
@@ -273,4 +277,8 @@ TEST_F(AreaStartupTest, TheCountdownOpensTheAreaOnceTheBuildEndsSpeedUpsIncluded
     EXPECT_EQ(regions.GetRegionState(2), RegionState::Unlock);
     EXPECT_EQ(regions.GetRegionState(3), RegionState::CanUnLock);
     EXPECT_TRUE(RegionDataMgr::GetInstance().IsUnlock(2));
+    EXPECT_TRUE(regions.RegionWorker.Find(2)->empty());
+    for (const auto& worker : workers)
+        EXPECT_FALSE(worker != nullptr && worker->gameObject().activeSelf())
+            << "the crew went back to its pool";
 }
