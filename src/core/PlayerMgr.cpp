@@ -439,8 +439,13 @@ bool PlayerMgr::ConsumeDiamond(int32_t n) {
 }
 
 bool PlayerMgr::ConsumeGoldAndDiamond(int32_t gold, int32_t diamonds) {
-    gold = Magnitude(gold);
-    diamonds = Magnitude(diamonds);
+    // A negative price is a data error: taken as its size it would sell the row for another
+    // amount than the one written, so nothing is charged.
+    if (gold < 0 || diamonds < 0) {
+        engine::log::Error("price of {} gold and {} diamonds refused: a price is never negative", gold,
+                           diamonds);
+        return false;
+    }
     const PlayerData& data = GetData();
     if (data.gold < gold || data.diamond < diamonds) return false;
     ConsumeGold(gold, true);

@@ -48,7 +48,7 @@ engine::GameObject& FullCopy(const engine::GameObject& original) {
 
 void MarkSelected(const engine::GameObject& highlight) {
     const engine::Vector3 at = highlight.transform().position();
-    FurnitureItemLevelUPTipMgr::GetInstance().SetFurnitureItemPos(at.x, at.y, at.z);
+    FurnitureItemLevelUPTipMgr::GetInstance().SetFurnitureItemPos(at);
 }
 
 }  // namespace

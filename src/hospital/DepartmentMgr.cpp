@@ -5,6 +5,7 @@
 
 #include "core/PlayerMgr.h"
 #include "core/ResourceMgr.h"
+#include "data/StaffConfigDataMgr.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -107,4 +108,36 @@ const std::vector<DepartmentType>& DepartmentMgr::GetUnlockedCureDepartmentList(
         ++m_unLockDepartmentCount;
     }
     return m_unlockCureDepartmentList;
+}
+
+int32_t DepartmentMgr::DepartmentStaffSetWork(DepartmentType departmentType, int32_t staffID) {
+    const auto cell = Config::StaffConfig::getInstace().getCell(staffID);
+    if (!cell) return staffID;
+    DepartmentDataMgr& data = DepartmentDataMgr::GetInstance();
+    const auto role = static_cast<RoleType>(cell->roletype());
+    const int32_t hired = data.GetDepartmentRoleTypeID(departmentType, role, cell->type());
+    const int32_t next = hired >= 1 ? StaffConfigDataMgr::GetInstance().GetStaffNextLevelID(hired) : staffID;
+    if (next < 1) return hired;
+    data.SetDepartmentRoleTypeID(departmentType, role, cell->type(), next);
+    return next;
+}
+
+int32_t DepartmentMgr::GetTotalDepartmentCount() const {
+    return static_cast<int32_t>(DepartmentDataMgr::GetInstance().GetAllDepartmentTypes().size());
+}
+
+DepartmentState DepartmentMgr::GetDepartmentState(DepartmentType type) const {
+    if (!IsDepartmentUnlock(type)) return DepartmentState::Locked;
+    const auto* broken = DepartmentDataMgr::GetInstance().ErrorDepartment.Find(type);
+    return broken && broken->Count() > 0 ? DepartmentState::DeviceError : DepartmentState::Normal;
+}
+
+const engine::Sprite* DepartmentMgr::GetDepartmentIconSprite(DepartmentType type) const {
+    const auto cell = DepartmentDataMgr::GetInstance().GetDepartmentCell(type);
+    return cell ? ResourceMgr::GetInstance().LoadSprite(AtlasType::trophy, cell->icon()) : nullptr;
+}
+
+const engine::Sprite* DepartmentMgr::GetDepartmentPreviewSprite(DepartmentType type) const {
+    const auto cell = DepartmentDataMgr::GetInstance().GetDepartmentCell(type);
+    return cell ? ResourceMgr::GetInstance().LoadSprite(AtlasType::furniture, cell->img()) : nullptr;
 }

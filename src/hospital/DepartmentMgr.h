@@ -13,6 +13,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "hospital/DepartmentBehaviour.h"
+#include "hospital/DepartmentState.h"
 #include "hospital/DepartmentType.h"
 #include "hospital/LockStateType.h"
 
@@ -22,10 +23,12 @@ class DepartmentFixRun;
 class DepartmentLock;
 class DepartmentTransformMono;
 class DoorCtrl;
+class RoleBase;
 class RoleEventBehaviour;
 
 namespace engine {
 class GameObject;
+struct Sprite;
 class Transform;
 }  // namespace engine
 
@@ -166,4 +169,14 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     void RegisterDepartmentDoor(DepartmentType, DoorCtrl*) {}
     // A new list of the open treatment clinics in table order.
     std::vector<DepartmentType> GetAllUnlockedDepartmentTypes() { return GetUnlockedCureDepartmentList(); }
+    void StartUnlockDepartment(DepartmentType) {}
+    // The slot's next staff id (the given one for an empty slot), stored in the saved record only.
+    int32_t DepartmentStaffSetWork(DepartmentType departmentType, int32_t staffID);
+    RoleBase* GetDepartmentStaff(DepartmentType, int32_t) const { return nullptr; }
+    int32_t GetTotalDepartmentCount() const;
+    static bool IsCureDepartment(DepartmentType type) { return static_cast<int32_t>(type) < 20; }
+    DepartmentState GetDepartmentState(DepartmentType type) const;
+    bool IsDepartDoctorOnResting(DepartmentType) const { return false; }
+    const engine::Sprite* GetDepartmentIconSprite(DepartmentType type) const;
+    const engine::Sprite* GetDepartmentPreviewSprite(DepartmentType type) const;
 };

@@ -71,8 +71,13 @@ bool RegionDataMgr::IsUnlock(int32_t regionID) const {
 }
 
 Config::RegionConfig::CellPtr RegionDataMgr::GetRegionCell(int32_t regionID) const {
-    const std::string* key = regionCellID.Find(regionID);
-    return key ? Config::RegionConfig::getInstace().getCell(*key) : nullptr;
+    if (const std::string* key = regionCellID.Find(regionID))
+        return Config::RegionConfig::getInstace().getCell(*key);
+    // Before the start-up files the areas, the current hospital's row in the table.
+    const int32_t hospital = PlayerMgr::GetInstance().CurrentHospitalID();
+    for (const auto& [key, cell] : Config::RegionConfig::getInstace().AllData)
+        if (cell->hospital() == hospital && cell->region() == regionID) return cell;
+    return nullptr;
 }
 
 RegionData& RegionDataMgr::GetRegionData(int32_t regionID) const {

@@ -42,9 +42,10 @@ class RegionDataMgr : public Strake::Common::Singleton<RegionDataMgr> {
     void AddRegionDepartmentType(int32_t regionID, DepartmentType departmentType) {
         regionDepartmentTypes[regionID].push_back(departmentType);
     }
-    // The area's departments; none for an area that holds none.
-    const std::vector<DepartmentType>* GetRegionDepartmentTypes(int32_t regionID) const {
-        return regionDepartmentTypes.Find(regionID);
+    // The departments filed under the area, in filing order; empty for an area without any.
+    std::vector<DepartmentType> GetRegionDepartmentTypes(int32_t regionID) const {
+        const auto* types = regionDepartmentTypes.Find(regionID);
+        return types ? *types : std::vector<DepartmentType>{};
     }
     void Clear() {
         regionCellID.Clear();

@@ -6,6 +6,7 @@
 #include "ui/UICameraRenderTexture.h"
 #include "ui/UIChangeLanConfirm.h"
 #include "ui/UIConfirm.h"
+#include "ui/UIFurnitureLevelUp.h"
 #include "ui/UIHelp.h"
 #include "ui/UILoading.h"
 #include "ui/UILoadingProgress.h"
@@ -14,11 +15,14 @@
 #include "ui/UIMaps.h"
 #include "ui/UIMoneyEffect.h"
 #include "ui/UIMoneyGroup.h"
+#include "ui/UIOverview.h"
 #include "ui/UIProject.h"
 #include "ui/UIRoleTitle.h"
 #include "ui/UISettings.h"
 #include "ui/UISkillTips.h"
 #include "ui/UISurgeryMain.h"
+#include "ui/UIUnlockDepartment.h"
+#include "ui/UIUnlockRegion.h"
 
 namespace {
 template <class T>
@@ -34,14 +38,18 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UIMainMenu>(manager);
     Page<UIMoneyGroup>(manager);
     Page<UIMoneyEffect>(manager);
+    Page<UIFurnitureLevelUp>(manager);
     Page<UISurgeryMain>(manager);
     Page<UILoading>(manager);
     Page<UIHelp>(manager);
     Page<UIMaps>(manager);
     Page<UIProject>(manager);
     Page<UISettings>(manager);
+    Page<UIUnlockDepartment>(manager);
+    Page<UIOverview>(manager);
     Page<UIChangeLanConfirm>(manager);
     Page<UIConfirm>(manager);
     Page<UILoadingProgress>(manager);
     Page<UISkillTips>(manager);
+    Page<UIUnlockRegion>(manager);
 }

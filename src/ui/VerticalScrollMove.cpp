@@ -163,9 +163,9 @@ void VerticalScrollMove::initScrollview(const CellFactory& makeCell) {
                        : 0;
 }
 
-engine::GameObject& VerticalScrollMove::NewCellObject() {
-    engine::GameObject& object = engine::Engine::Current().Service<engine::Assets>().Instantiate(
-        cellTemplate->gameObject(), gridRect.Get());
+engine::GameObject& VerticalScrollMove::NewCellObject(const engine::Template& cell) {
+    engine::GameObject& object =
+        engine::Engine::Current().Service<engine::Assets>().Instantiate(cell, gridRect.Get());
     object.SetActive(true);
     return object;
 }
@@ -182,18 +182,22 @@ void VerticalScrollMove::InitPrefabList(int32_t rowCount, const CellFactory& mak
         if (!first) first = cell.get();
         row.push_back(std::move(cell));
     };
-    for (int32_t r = 0; r < rowCount && cellTemplate; ++r) {
+    // The cell template is read once per fill, not once per cell: reading it is most of a cell's cost.
+    std::shared_ptr<const engine::Template> cell;
+    if (cellTemplate)
+        cell = engine::Engine::Current().Service<engine::Assets>().Capture(cellTemplate->gameObject());
+    for (int32_t r = 0; r < rowCount && cell; ++r) {
         Row& row = rows[static_cast<size_t>(r)];
         if (colCount > 1) {
             for (int32_t j = 0; j < colCount && j + r * colCount < MaxCount; ++j)
-                add(row, NewCellObject(), r, j, true);
+                add(row, NewCellObject(*cell), r, j, true);
         } else if (colCount == 1) {
             engine::GameObject* reused = nullptr;
             if (r < static_cast<int32_t>(loopPrefabList.allItemList.size())) {
                 const Row& old = loopPrefabList.allItemList[static_cast<size_t>(r)];
                 if (!old.empty() && old[0]) reused = old[0]->gameObject();
             }
-            engine::GameObject& object = reused ? *reused : NewCellObject();
+            engine::GameObject& object = reused ? *reused : NewCellObject(*cell);
             object.SetActive(true);
             add(row, object, r, 0, false);
         }

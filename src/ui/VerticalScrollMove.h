@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/QEventSystem.h"
+#include "engine/assets/Template.h"
 #include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Component.h"
@@ -122,7 +123,7 @@ class VerticalScrollMove final : public engine::Component {
     void HookScroll();
     void initScrollview(const CellFactory& makeCell);
     void InitPrefabList(int32_t rowCount, const CellFactory& makeCell);
-    engine::GameObject& NewCellObject();
+    engine::GameObject& NewCellObject(const engine::Template& cell);
     engine::Vector2 CellPosition(int32_t row, int32_t column, bool columned) const;
     void PlaceCell(ItemCell& cell, int32_t row, int32_t column, bool columned) const;
     void SetContentHeight(float height);

@@ -506,7 +506,7 @@ TEST_F(MoneyGroupTest, DebugGrantIsHiddenAndAbsentFromReleaseBuilds) {
 
 // A page not built yet is no error: the bar says "coming soon", as the main screen does.
 TEST_F(MoneyGroupBeforeLaterPagesTest, PagesNotBuiltYetSayComingSoon) {
-    UIMoneyGroup& bar = OpenBar();
+    OpenBar();
     PlayerMgr& player = PlayerMgr::GetInstance();
     HistoryMgr::GetInstance().AddHistoryCount(HistoryType::ReduceRevenueBuff, 1);
     HistoryMgr::GetInstance().AddHistoryCount(HistoryType::SpeedCureBuff, 1);
@@ -517,7 +517,6 @@ TEST_F(MoneyGroupBeforeLaterPagesTest, PagesNotBuiltYetSayComingSoon) {
         std::function<void()> act;
     };
     const Case cases[] = {
-        {"the level icon", "UIOverview", [&] { bar.m_btnRoleIcon->onClick.Invoke(); }},
         {"falling below the penalty line", "UIGetDebuff",
          [&] {
              data().happy = 2150;

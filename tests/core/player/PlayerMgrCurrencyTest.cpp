@@ -70,7 +70,11 @@ TEST_F(PlayerCurrencyTest, GoldAndDiamondTogetherSpendNothingWhenShort) {
     EXPECT_FALSE(player().ConsumeGoldAndDiamond(2001, 1));
     EXPECT_TRUE(events.empty());
     EXPECT_FALSE(engine::log::Contains(Level::Info, "toast:"));
-    EXPECT_TRUE(player().ConsumeGoldAndDiamond(-100, -3));
+    ExpectError("a price is never negative");
+    EXPECT_FALSE(player().ConsumeGoldAndDiamond(-100, 0)) << "a negative price is a data error";
+    EXPECT_FALSE(player().ConsumeGoldAndDiamond(100, -3));
+    EXPECT_TRUE(events.empty()) << "nothing is charged for a negative price";
+    EXPECT_TRUE(player().ConsumeGoldAndDiamond(100, 3));
     EXPECT_EQ(player().Gold(), 1900);
     EXPECT_EQ(player().Diamond(), 0);
 }

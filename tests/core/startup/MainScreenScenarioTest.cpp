@@ -55,7 +55,7 @@ TEST_F(MainScreenScenarioTest, EveryButtonOfTheMainScreenCanBePressed) {
         {"node_bottom/btn_task", true},       {"node_bottom/btn_surgery", true},
         {"node_bottom/btn_illustrate", true}, {"node_bottom/btn_trophy", true},
         {"node_bottom/btn_speedup", true},    {"btn_project", false},
-        {"node_right/btn_roleLv", true},
+        {"node_right/btn_roleLv", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
