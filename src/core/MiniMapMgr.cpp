@@ -68,7 +68,8 @@ void MiniMapMgr::UpdateDepartment() {
 
 void MiniMapMgr::SetRegionMap(int32_t regionID) {
     if (MiniMapCtrl* ctrl = miniMapCtrl.Get())
-        ctrl->SetRegionState(regionID, RegionMgr::GetInstance().GetRegionState(regionID));
+        ctrl->SetRegionState(regionID,
+                             static_cast<int32_t>(RegionMgr::GetInstance().GetRegionState(regionID)));
 }
 
 void MiniMapMgr::SetDepartmentMap(DepartmentType departmentType) {

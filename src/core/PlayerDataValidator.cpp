@@ -12,6 +12,7 @@
 #include "data/LevelConfig.h"
 #include "data/MissionsConfig.h"
 #include "data/OnlineConfig.h"
+#include "data/RegionConfig.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 
@@ -181,16 +182,45 @@ void CheckDepartments(Checker& c, const std::string& name, int32_t hospitalId,
     }
 }
 
+// Records of areas the hospital does not have are left out: the area states walk every record in
+// turn, and one without a row would stand closed before the real areas and offer none of them.
+void CheckRegions(Checker& c, const std::string& name, int32_t hospitalId,
+                  engine::Dictionary<int32_t, RegionData>& regions) {
+    std::vector<int32_t> drop;
+    for (auto& [id, region] : regions) {
+        const std::string at = name + "." + std::to_string(id);
+        std::optional<std::string> row;
+        if (c.limits.regionRow) {
+            row = c.limits.regionRow(hospitalId, id);
+            if (!row) {
+                drop.push_back(id);
+                continue;
+            }
+            if (region.ConfigID != *row) {
+                c.Fix(at + ".ConfigID", region.ConfigID, *row);
+                region.ConfigID = *row;
+            }
+        }
+        c.Time(at + ".StartUnLockTime", region.StartUnLockTime);
+        c.Time(at + ".UnLockTime", region.UnLockTime);
+        c.AtLeast(at + ".SpeedUpTime", region.SpeedUpTime, 0, 0);
+        // A build with an end but no start (or the reverse) is half a stamp: the build starts over.
+        if ((region.StartUnLockTime == 0) != (region.UnLockTime == 0)) {
+            c.Fix(at + ".UnLockTime", std::to_string(region.UnLockTime), "0");
+            region.StartUnLockTime = 0;
+            region.UnLockTime = 0;
+        }
+    }
+    for (const int32_t id : drop) {
+        c.Drop(name + "." + std::to_string(id), "is no area of this hospital");
+        regions.Remove(id);
+    }
+}
+
 void CheckHospital(Checker& c, const std::string& name, int32_t hospitalId, HospitalData& h) {
     if (h.DepartmentDataDic)
         CheckDepartments(c, name + ".DepartmentDataDic", hospitalId, *h.DepartmentDataDic);
-    if (h.RegionDataDic)
-        for (auto& [id, region] : *h.RegionDataDic) {
-            const std::string at = name + ".RegionDataDic." + std::to_string(id);
-            c.Time(at + ".StartUnLockTime", region.StartUnLockTime);
-            c.Time(at + ".UnLockTime", region.UnLockTime);
-            c.AtLeast(at + ".SpeedUpTime", region.SpeedUpTime, 0, 0);
-        }
+    if (h.RegionDataDic) CheckRegions(c, name + ".RegionDataDic", hospitalId, *h.RegionDataDic);
     c.Range(name + ".Star", h.Star, 0, kMaxStar, 0);
     c.AtLeast(name + ".ReduceRevenuesCount", h.ReduceRevenuesCount, 0, 0);
     c.AtLeast(name + ".LastSpyTime", h.LastSpyTime, 0, int64_t{0});
@@ -217,6 +247,11 @@ PlayerDataValidator::Limits PlayerDataValidator::Limits::FromTables() {
     limits.departmentRow = [](int32_t hospital, DepartmentType type) -> std::optional<std::string> {
         for (const auto& [key, row] : Config::DepartmentConfig::getInstace().AllData)
             if (row->hospital() == hospital && row->type() == static_cast<int32_t>(type)) return key;
+        return std::nullopt;
+    };
+    limits.regionRow = [](int32_t hospital, int32_t area) -> std::optional<std::string> {
+        for (const auto& [key, row] : Config::RegionConfig::getInstace().AllData)
+            if (row->hospital() == hospital && row->region() == area) return key;
         return std::nullopt;
     };
     return limits;

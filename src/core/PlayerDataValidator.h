@@ -5,7 +5,8 @@
 // its highest level, a negative currency none, and an
 // entry that cannot stand (a mission that is not in the mission table, a furniture level below 1)
 // is left out; each is logged as a warning. A department record of a department that the hospital
-// does not have is left out, and one whose ConfigID names another row is given its own row's key.
+// does not have is left out, and one whose ConfigID names another row is given its own row's key;
+// so is the record of an area.
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +24,8 @@ class PlayerDataValidator {
         std::function<bool(const std::string&)> isMission;
         // The key of the department's row in a hospital; none when the hospital has no such department.
         std::function<std::optional<std::string>(int32_t hospital, DepartmentType)> departmentRow;
+        // The key of the area's row in a hospital; none when the hospital has no such area.
+        std::function<std::optional<std::string>(int32_t hospital, int32_t area)> regionRow;
 
         // The limits of the game-data tables.
         static Limits FromTables();

@@ -90,8 +90,7 @@ void DepartmentDataMgr::InitDepartmentData() {
         powerUps.UpdataDepartmentPowerUpDatas(department);
     }
     powerUps.InitDepartmentPowerUpTypes(GetAllDepartmentTypes());
-    // Saved breakdowns come back with the equipment side.
-    ErrorDepartment.Clear();
+    RestoreDeviceErrors();
 }
 
 void DepartmentDataMgr::DepartmentTypeCellInit() {

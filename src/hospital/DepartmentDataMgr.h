@@ -23,6 +23,8 @@ class GameObject;
 class Transform;
 }  // namespace engine
 
+class Cleaner;
+
 class DepartmentDataMgr : public Strake::Common::Singleton<DepartmentDataMgr> {
   public:
     using RoleSlots = engine::Dictionary<int32_t, int32_t>;  // staff slot -> staff id
@@ -103,18 +105,28 @@ class DepartmentDataMgr : public Strake::Common::Singleton<DepartmentDataMgr> {
     float GetDepartmentBasicPayMoney(DepartmentType departmentType) const;
     int32_t GetDepartmentPatientsLimit(DepartmentType departmentType) const;
 
+    // Broken treatment devices (DepartmentDataMgrDeviceError.cpp). The record's IsError is the truth,
+    // kept across restarts; ErrorDepartment mirrors it for the handymen while the game runs.
+    void SetDepartmentDeviceError(DepartmentType departmentType, int32_t cureDeviceIndex);
+    void AddErrorDepartment(DepartmentType departmentType, int32_t cureDeviceIndex);
+    std::vector<DepartmentType> GetAllErrorDepartment() const { return ErrorDepartment.Keys(); }
+    int32_t ErrorDepartmentCount() const { return static_cast<int32_t>(ErrorDepartment.Count()); }
+    // The department's set itself; none for a department with no broken device.
+    const engine::HashSet<int32_t>* GetErrorDepartmentCureDeviceIndexs(DepartmentType departmentType) const {
+        return ErrorDepartment.Find(departmentType);
+    }
+    // An index below 1 asks about the first three devices together.
+    bool GetDepartmentDeviceIsError(DepartmentType departmentType, int32_t cureDeviceIndex) const;
+    void RemoveErrorDepartment(DepartmentType departmentType, int32_t cureDeviceIndex);
+    void DepartmentDeviceFix(DepartmentType departmentType, Cleaner* cleaner, int32_t cureDeviceIndex);
+
     engine::Dictionary<DepartmentType, std::vector<engine::Ref<engine::Transform>>> departmentTransforms;
     engine::Dictionary<DepartmentType, std::vector<DepartmentDeviceData>> departmentDeviceDataDic;
     engine::Dictionary<DepartmentType, std::string> departmentTypeCellID;  // table order
     engine::Dictionary<DepartmentType, engine::HashSet<int32_t>> ErrorDepartment;
 
-    // neutral until built
-    // Whether the department's treatment device of that index (-1: any) is broken.
-    bool GetDepartmentDeviceIsError(DepartmentType departmentType, int32_t index) const {
-        const engine::HashSet<int32_t>* broken = ErrorDepartment.Find(departmentType);
-        return broken && (index == -1 ? broken->Count() > 0 : broken->Contains(index));
-    }
-
   private:
     DepartmentData* FindDepartmentData(DepartmentType departmentType) const;
+    // Start-up: the saved breakdowns come back with their repair buttons.
+    void RestoreDeviceErrors();
 };

@@ -170,6 +170,7 @@ void DepartmentMgr::RegisterDepartmentTrash(RoleEventBehaviour& point) {
 }
 
 void DepartmentMgr::Clear() {
+    ClearDeviceErrorWork();
     departmentTransformDic.Clear();
     departmentBehaviourDic.Clear();
     departmentLockMaskDictionary.Clear();

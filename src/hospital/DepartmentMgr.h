@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@
 #include "hospital/DepartmentType.h"
 #include "hospital/LockStateType.h"
 
+class Cleaner;
 class DepartmentBehaviour;
+class DepartmentFixRun;
 class DepartmentLock;
 class DepartmentTransformMono;
 class DoorCtrl;
@@ -50,7 +53,6 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     void AllDepartmentInit();
     void CreateDepartmentNurses();
     void UpdataAllDepartmentBuyFurnitureTips() {}
-    void UpdateDepartmentDeviceError() {}
     void DepartmentBoxUpDate();
 
     // Registration by the department components of the scene while it wakes.
@@ -143,6 +145,30 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     void OnGoldDiamondChange(int32_t key, const QEventSystem::Args& param);
     void OnDiamondChanged(int32_t key, const QEventSystem::Args& param);
 
+    // Equipment breakdown and repair (DepartmentMgrDeviceError.cpp).
+    using CleanerLists = engine::Dictionary<int32_t, std::vector<engine::Ref<Cleaner>>>;
+    // The draw after a treatment that did not end in a death.
+    void RandomDepartmentDeviceErrorState(DepartmentType departmentType, int32_t cureDeviceIndex);
+    // Start-up: the repair buttons of the saved breakdowns of the open departments.
+    void UpdateDepartmentDeviceError();
+    int32_t GetDepartmentErrorCleanerCount(DepartmentType departmentType, int32_t cureDeviceIndex) const;
+    void AddDepartmentErrorCleaner(DepartmentType departmentType, Cleaner& cleaner, int32_t cureDeviceIndex);
+    void RemoveDepartmentErrorCleaner(DepartmentType departmentType, Cleaner& cleaner,
+                                      int32_t cureDeviceIndex);
+    // The handyman's place in the device's list, by character id; -1 when absent.
+    int32_t GetDepartmentErrorCleanerIndex(DepartmentType departmentType, const Cleaner& cleaner,
+                                           int32_t cureDeviceIndex) const;
+    // A handyman starts work on a broken device: a repair run of its own on the device's shared ring.
+    void StartFixDepartment(DepartmentType departmentType, Cleaner& cleaner, int32_t cureDeviceIndex);
+    std::vector<DepartmentType> GetNoDeviceErrorDepeartmentList();
+    std::vector<DepartmentType> GetDeviceErrorDepeartmentList() const;
+    int32_t GetDeviceErrorDepeartmentCount() const {
+        return static_cast<int32_t>(GetDeviceErrorDepeartmentList().size());
+    }
+    // Also true while no clinic is open.
+    bool IsAllDepartmentDeviceError();
+    void ClearDeviceErrorWork();
+
     engine::Dictionary<DepartmentType, engine::Ref<DepartmentTransformMono>> departmentTransformDic;
     engine::Dictionary<DepartmentType, engine::Ref<DepartmentBehaviour>> departmentBehaviourDic;
     engine::Dictionary<DepartmentType, engine::Ref<DepartmentLock>> departmentLockMaskDictionary;
@@ -153,6 +179,10 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     std::vector<DepartmentType> m_unlockCureDepartmentList;
     std::vector<DepartmentType> m_departStateList;
     int32_t m_unLockDepartmentCount = -1;
+    // The handymen assigned to each broken device, and those at work on it, in order.
+    engine::Dictionary<DepartmentType, CleanerLists> departmentErrorCleaners;
+    engine::Dictionary<DepartmentType, CleanerLists> departmentFixCleanerCount;
+    std::vector<std::shared_ptr<DepartmentFixRun>> m_fixRuns;
 
     // ---- furniture in the scene and the scene roots' forwarders (DepartmentFurniture.cpp) ----
     static constexpr const char* kBuyFurnitureMaterial = "Material/BuyFurniture";
@@ -188,6 +218,8 @@ class DepartmentMgr : public Strake::Common::Singleton<DepartmentMgr> {
     // roles the department's staff record already names.
     void PlaceFreeStaff(DepartmentType departmentType, bool skipRoleWithEntry);
     void ScheduleBuyFurnitureTips();
+    void StepFixRun(const std::shared_ptr<DepartmentFixRun>& run);
+    void EndFixRun(const std::shared_ptr<DepartmentFixRun>& run, bool repaired);
 
     engine::Dictionary<DepartmentType, Config::DepartmentConfig::CellPtr> departmentSceneInfoCells;
 };

@@ -43,7 +43,9 @@ TEST_F(DepartmentMgrStartTest, ABuildThatEndedWhileClosedStartsOpenListedAndStaf
     record.UnLockTime = record.StartUnLockTime + 60;
 
     // The scene as it wakes: the area with the room, the room's lock marker and click box.
-    GameObject& area = GameObject::Create("Scene02_quyu01");
+    GameObject& scene = GameObject::Create("scene1");
+    scene.SetActive(false);
+    GameObject& area = GameObject::Create("Scene02_quyu01", &scene.transform());
     GameObject& room = GameObject::Create("Scene02_fj03", &area.transform());
     GameObject& open = GameObject::Create("Scene02_fj03", &room.transform());
     GameObject::Create("Scene02_fj03_lock", &room.transform());
@@ -61,8 +63,6 @@ TEST_F(DepartmentMgrStartTest, ABuildThatEndedWhileClosedStartsOpenListedAndStaf
 
     ExpectError("未找到");  // the small scene holds no furniture: each piece is reported missing
     ExpectError("departmentType = Pharmacy");  // nor the posts its staff stand at
-    GameObject& scene = GameObject::Create("scene1");
-    scene.SetActive(false);
     scene.AddComponent<MainScene>();
     scene.SetActive(true);  // the hospital start order runs here
 

@@ -175,7 +175,13 @@ TEST_F(HospitalViewTest, AnAreaIsDrawnByWhichOfItsObjectsShows) {
     const engine::Vector2 aside = WorldToPicture({cx + 8, 0, cz});
     const engine::Vector2 middle = WorldToPicture({cx, 0, cz});
     const engine::Color groundColor = *SceneStyle::KindColor("area_ground");
-    EXPECT_TRUE(HasColor(Frame(), aside, groundColor)) << "a new game shows the area open";
+    EXPECT_TRUE(HasColor(Frame(), aside, *SceneStyle::KindColor("plot_offered")))
+        << "a new game offers area 2";
+    // From here on one object of the area shows at a time, as the tests below switch them.
+    for (const std::string* name : {&row->lockName(), &row->canUnLockName()})
+        if (GameObject* plot = Find(*name)) plot->SetActive(false);
+    open->SetActive(true);
+    EXPECT_TRUE(HasColor(Frame(), aside, groundColor)) << "the open area";
 
     struct Case {
         const std::string* object;

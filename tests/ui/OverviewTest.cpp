@@ -130,6 +130,7 @@ TEST_F(OverviewTest, LockedAndOpenRows) {
 TEST_F(OverviewTest, BrokenDeviceShowsInTheRow) {
     Open();
     departments().ErrorDepartment[DepartmentType::CosPlay].Add(1);
+    departments().GetDepartmentData(DepartmentType::CosPlay).IsError.emplace().Add(1);
     QEventSystem::SendEvent(GameEvent::DepartmentDeviceError,
                             {engine::Value(DepartmentType::CosPlay), engine::Value(1)});
     OverviewItemCell* row = Row(DepartmentType::CosPlay);
@@ -139,6 +140,7 @@ TEST_F(OverviewTest, BrokenDeviceShowsInTheRow) {
     EXPECT_EQ(row->m_btnGoto->gameObject().GetComponent<engine::Image>()->spriteName, "h_overview_redarrow");
 
     departments().ErrorDepartment.Clear();
+    departments().GetDepartmentData(DepartmentType::CosPlay).IsError.reset();
     QEventSystem::SendEvent(GameEvent::FinishFixDepartmentDevice,
                             {engine::Value(DepartmentType::CosPlay), engine::Value(0), engine::Value(1)});
     EXPECT_EQ(row->m_itemBg->spriteName, "h_overview_normal");

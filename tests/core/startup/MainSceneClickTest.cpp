@@ -90,7 +90,7 @@ class MainSceneClickTest : public StartupTest {
             obj.AddComponent<DepartmentBehaviour>()._departmentType = DepartmentType::CosPlay;
         if (kinds.contains("coin")) obj.AddComponent<Noting<PatientMoneyItem>>(calls, "coin");
         if (kinds.contains("trash")) obj.AddComponent<Noting<TrashItem>>(calls, "trash");
-        if (kinds.contains("lock")) obj.AddComponent<RegionLock>();
+        if (kinds.contains("lock")) obj.AddComponent<RegionLock>().regionID = 2;
         if (kinds.contains("role")) obj.AddComponent<NotingRole>(calls);
         if (kinds.contains("wheel")) obj.AddComponent<Noting<CarWheelCtrl>>(calls, "wheel");
         return obj;
