@@ -1,7 +1,9 @@
 #pragma once
 // Maps world points of the scene to points of the interface root, as
-// CSUtils::Convert3DWorldPosToUIPos does, with what every title of a frame shares (the cameras,
-// the root's plane and its inverse) looked up once: the overhead titles map hundreds a frame.
+// CSUtils::Convert3DWorldPosToUIPos does, with what every title of a frame shares worked out once:
+// the scene camera's projection, the canvas camera's rays and the root's plane and inverse are
+// folded into one matrix, so a point costs a few multiply-adds and a divide (the overhead titles
+// map hundreds a frame).
 
 #include <optional>
 
@@ -18,8 +20,17 @@ class UIPointMapper {
     static std::optional<UIPointMapper> ForThisFrame();
 
     engine::Vector2 Map(const engine::Vector3& world) const;
+    // Maps every point where the other does: a title placed with either stands in the same place.
+    bool SameAs(const UIPointMapper& other) const;
 
   private:
+    // Rows of the fold, applied to (world, 1): the root point's x and y times w, then w (1 for an
+    // orthographic scene camera, the depth for a perspective one), then the distance along the
+    // canvas camera's ray times w.
+    glm::mat4 fold_{1.0f};
+    bool meets_ = true;  // the canvas camera's rays are not parallel to the root's plane
+    // A perspective canvas camera's rays fan out and do not fold: each point takes the long way.
+    bool fanned_ = false;
     const engine::Camera* camera_ = nullptr;
     const engine::Camera* uiCamera_ = nullptr;
     engine::Vector3 rootOrigin_{0, 0, 0};
