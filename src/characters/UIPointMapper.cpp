@@ -92,8 +92,8 @@ std::optional<UIPointMapper> UIPointMapper::ForThisFrame() {
         direction = rot * engine::math::Forward();
     }
     const float facing = glm::dot(mapper.rootNormal_, direction);
-    mapper.meets_ = std::abs(facing) >= 1e-6f;
-    if (!mapper.meets_) return mapper;
+    mapper.fold_.meets = std::abs(facing) >= 1e-6f;
+    if (!mapper.fold_.meets) return mapper;
 
     // Where the ray meets the root's plane, and the root point there, both affine in the screen point.
     const glm::dvec3 normal(mapper.rootNormal_);
@@ -111,7 +111,7 @@ std::optional<UIPointMapper> UIPointMapper::ForThisFrame() {
     SetFoldRow(canvasRows, 1, {lx.y, ly.y, l0.y}, 0);
     SetFoldRow(canvasRows, 2, {0, 0, 1}, 0);
     SetFoldRow(canvasRows, 3, {dx, dy, d0}, 0);
-    mapper.fold_ = glm::mat4(canvasRows * ScreenRows(*camera));
+    mapper.fold_.matrix = glm::mat4(canvasRows * ScreenRows(*camera));
     return mapper;
 }
 
@@ -126,13 +126,14 @@ engine::Vector2 UIPointMapper::Map(const engine::Vector3& world) const {
         if (distance < 0) return {0, 0};
         return engine::Vector2(toRoot_ * glm::vec4(ray.GetPoint(distance), 1.0f));
     }
-    if (!meets_) return {0, 0};
-    const glm::vec4 v = fold_ * glm::vec4(world, 1.0f);
+    if (!fold_.meets) return {0, 0};
+    const glm::vec4 v = fold_.matrix * glm::vec4(world, 1.0f);
     const float inverse = 1.0f / v.z;
     if (v.w * inverse < 0) return {0, 0};
     return {v.x * inverse, v.y * inverse};
 }
 
-bool UIPointMapper::SameAs(const UIPointMapper& other) const {
-    return !fanned_ && !other.fanned_ && meets_ == other.meets_ && fold_ == other.fold_;
+std::optional<UIPointMapper::Fold> UIPointMapper::fold() const {
+    if (fanned_) return std::nullopt;
+    return fold_;
 }

@@ -19,16 +19,23 @@ class UIPointMapper {
     // camera off, has been closed as any projection closes it) or without an interface root.
     static std::optional<UIPointMapper> ForThisFrame();
 
+    // What decides where every point maps to, comparable between frames: equal folds place a
+    // title in the same place.
+    struct Fold {
+        // Rows, applied to (world, 1): the root point's x and y times w, then w (1 for an
+        // orthographic scene camera, the depth for a perspective one), then the distance along the
+        // canvas camera's ray times w.
+        glm::mat4 matrix{1.0f};
+        bool meets = true;  // the canvas camera's rays are not parallel to the root's plane
+        friend bool operator==(const Fold&, const Fold&) = default;
+    };
+
     engine::Vector2 Map(const engine::Vector3& world) const;
-    // Maps every point where the other does: a title placed with either stands in the same place.
-    bool SameAs(const UIPointMapper& other) const;
+    // None for a perspective canvas camera, whose points are mapped one by one.
+    std::optional<Fold> fold() const;
 
   private:
-    // Rows of the fold, applied to (world, 1): the root point's x and y times w, then w (1 for an
-    // orthographic scene camera, the depth for a perspective one), then the distance along the
-    // canvas camera's ray times w.
-    glm::mat4 fold_{1.0f};
-    bool meets_ = true;  // the canvas camera's rays are not parallel to the root's plane
+    Fold fold_;
     // A perspective canvas camera's rays fan out and do not fold: each point takes the long way.
     bool fanned_ = false;
     const engine::Camera* camera_ = nullptr;

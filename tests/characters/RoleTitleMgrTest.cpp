@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -116,14 +117,58 @@ TEST_F(RoleTitleMgrTest, TheFramesMapperAgreesWithTheProjectionOfEachPoint) {
             EXPECT_NEAR(mapped.x, expected.x, tolerance) << c.what;
             EXPECT_NEAR(mapped.y, expected.y, tolerance) << c.what;
         }
-        EXPECT_TRUE(mapper->SameAs(*UIPointMapper::ForThisFrame()) || !c.canvasOrthographic)
+        EXPECT_EQ(mapper->fold().has_value(), c.canvasOrthographic) << c.what;
+        EXPECT_EQ(mapper->fold(), UIPointMapper::ForThisFrame()->fold())
             << c.what << ": nothing moved, nothing maps elsewhere";
     }
-    const UIPointMapper before = *UIPointMapper::ForThisFrame();
+    ui().GetCanvas()->worldCamera = nullptr;
+    const auto before = UIPointMapper::ForThisFrame()->fold();
     CameraObject().transform().SetLocalPosition({3, -2.5f, -10});
-    EXPECT_FALSE(before.SameAs(*UIPointMapper::ForThisFrame())) << "the camera moved";
+    EXPECT_NE(before, UIPointMapper::ForThisFrame()->fold()) << "the camera moved";
     CameraObject().SetActive(false);
     EXPECT_FALSE(UIPointMapper::ForThisFrame().has_value());
+}
+
+TEST_F(RoleTitleMgrTest, AStillTitleIsLeftAloneAndAnythingItDependsOnMovesIt) {
+    engine::Transform& ward = Thing("ward", {1, 0, 0});
+    engine::Transform& corridor = Thing("corridor", {-2, 1, 0});
+    RoleBase& nurse = Role("nurse");
+    nurse.transform().SetParent(&ward, false);
+    titles().AddCureTime(&nurse, 5);
+    engine::Transform* ring = Talk(nurse);
+    StepFrames(1);
+    ExpectOver(ring, {1, 1.5f, 0}, "placed over the nurse in the ward");
+    const uint32_t placed = ring->poseVersion();
+    StepFrames(3);
+    EXPECT_EQ(ring->poseVersion(), placed) << "nothing moved: the ring is not touched";
+
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        Vector3 over;
+    };
+    for (const Case& c : {Case{"the ward moves",
+                               [&] {
+                                   ward.SetPosition({2, 0, 0});
+                               },
+                               {2, 1.5f, 0}},
+                          Case{"the nurse changes rooms",
+                               [&] { nurse.transform().SetParent(&corridor, false); },
+                               {-2, 2.5f, 0}},
+                          Case{"something else moves the ring",
+                               [&] {
+                                   ring->SetLocalPosition({5, 5, 0});
+                               },
+                               {-2, 2.5f, 0}},
+                          Case{"the camera moves",
+                               [&] {
+                                   CameraObject().transform().SetLocalPosition({1, 0, -10});
+                               },
+                               {-3, 2.5f, 0}}}) {
+        c.move();
+        StepFrames(1);
+        ExpectOver(ring, c.over, c.what);
+    }
 }
 
 TEST_F(RoleTitleMgrTest, FollowingCostsNothingWithoutTitlesAndEndsWithTheCharactersLife) {
