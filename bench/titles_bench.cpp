@@ -1,6 +1,7 @@
 // The frame cost of overhead titles, headless: 200 characters in a crowd, each with a title in its
 // talk slot (half progress rings, half talk bubbles typing a long line) and a spy health bar, all
-// placed over their characters every frame; the characters walk a little each frame. "no titles"
+// placed over their characters every frame; the characters walk a little each frame. A bubble
+// whose line ends starts another at once, so a run of any length shows all 400 titles. "no titles"
 // is the same crowd walking without a title: what following costs a character without one.
 
 #include <benchmark/benchmark.h>
@@ -25,6 +26,13 @@
 namespace {
 
 constexpr int kCharacters = 200;
+constexpr size_t kTitles = 2 * kCharacters;
+
+// Typed for 100 s and more at 20 characters a second; of lengths that differ, so that the bubbles
+// end (and start again) a second or so apart rather than all in one frame.
+std::string Line(int character) {
+    return std::string(2000 + static_cast<size_t>(character) * 10, 'a');
+}
 
 std::unique_ptr<engine::Engine> Stage() {
     engine::Engine::Options options;
@@ -62,17 +70,24 @@ void Walk(const std::vector<RoleBase*>& crowd, int64_t frame) {
     }
 }
 
+// The bubbles (odd characters) whose line ended start another.
+void KeepTalking(RoleTitleMgr& mgr, const std::vector<RoleBase*>& crowd) {
+    for (int i = 1; i < kCharacters; i += 2) {
+        RoleBase* role = crowd[static_cast<size_t>(i)];
+        if (!mgr.GetRoleTalkTransform(&role->transform())) mgr.AddRoleSelfTalk(role, Line(i));
+    }
+}
+
 void Frames(benchmark::State& state, bool titles) {
     std::unique_ptr<engine::Engine> stage = Stage();
     const std::vector<RoleBase*> crowd = Crowd();
     RoleTitleMgr& mgr = RoleTitleMgr::GetInstance();
     if (titles) {
-        const std::string line(2000, 'a');  // typed for 100 s at 20 characters a second
         for (int i = 0; i < kCharacters; ++i) {
             if (i % 2 == 0)
                 mgr.AddCureTime(crowd[static_cast<size_t>(i)], 1000);
             else
-                mgr.AddRoleSelfTalk(crowd[static_cast<size_t>(i)], line);
+                mgr.AddRoleSelfTalk(crowd[static_cast<size_t>(i)], Line(i));
             mgr.AddSpyHpBar(crowd[static_cast<size_t>(i)]);
         }
     }
@@ -81,6 +96,7 @@ void Frames(benchmark::State& state, bool titles) {
     for (auto _ : state) {
         Walk(crowd, frame++);
         stage->Step();
+        if (titles && mgr.TitleCount() < kTitles) KeepTalking(mgr, crowd);
     }
     state.counters["titles"] = static_cast<double>(mgr.TitleCount());
     state.counters["per_character_ns"] =

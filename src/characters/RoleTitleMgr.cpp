@@ -133,8 +133,11 @@ engine::Transform* RoleTitleMgr::KeyTransform(RoleBase* role) {
 }
 
 RoleTitleMgr::FollowedTitle RoleTitleMgr::Follow(engine::Transform& key, engine::Transform& title) {
-    return {engine::Ref<engine::Transform>(key), engine::ObjectLife(&key.gameObject()),
-            engine::Ref<engine::Transform>(title), engine::ObjectLife(&title.gameObject())};
+    return {engine::Ref<engine::Transform>(key),
+            engine::ObjectLife(&key.gameObject()),
+            engine::Ref<engine::Transform>(title),
+            engine::ObjectLife(&title.gameObject()),
+            {}};
 }
 
 void RoleTitleMgr::Release(const FollowedTitle& entry) {
@@ -197,6 +200,10 @@ void RoleTitleMgr::PlaceTitles() {
     }
     const std::optional<UIPointMapper> mapped = UIPointMapper::ForThisFrame();
     const UIPointMapper* mapper = mapped ? &*mapped : nullptr;
+    std::optional<UIPointMapper::Fold> fold = mapped ? mapped->fold() : std::nullopt;
+    // A mapping without a fold can be compared with none: each of its frames counts as new.
+    if (mapped && (!fold || fold != lastFold_)) ++mapping_;
+    lastFold_ = std::move(fold);
     PlaceFollowed(talkRoleList, kTitleHeight, mapper);
     PlaceFollowed(moodRoleList, kTitleHeight, mapper);
     PlaceFloats(goodRateList, mapper);
@@ -210,14 +217,47 @@ void RoleTitleMgr::PlaceTitles() {
     PlaceFollowed(spyHpBarList, kTitleHeight, mapper);
 }
 
+bool RoleTitleMgr::Placement::Holds(const engine::Transform& title, const engine::Transform* key,
+                                    const engine::Vector3& at, uint64_t frameMapping) const {
+    if (mapping != frameMapping || titlePose != title.poseVersion() || offset != at) return false;
+    // A change of parent anywhere up the chain counts as a pose change of the child below it.
+    size_t link = 0;
+    for (const engine::Transform* t = key; t; t = t->parent(), ++link)
+        if (link == kLinks || chain[link] != t->poseVersion()) return false;
+    return link == links;
+}
+
+void RoleTitleMgr::Placement::Record(const engine::Transform& title, const engine::Transform* key,
+                                     const engine::Vector3& at, uint64_t frameMapping) {
+    mapping = frameMapping;
+    titlePose = title.poseVersion();
+    offset = at;
+    links = 0;
+    for (const engine::Transform* t = key; t && links < kLinks; t = t->parent())
+        chain[links++] = t->poseVersion();
+}
+
+void RoleTitleMgr::PlaceOver(engine::Transform& title, const engine::Transform* key,
+                             const engine::Vector3& offset, Placement& placed,
+                             const UIPointMapper& mapper) const {
+    if (placed.Holds(title, key, offset, mapping_)) return;
+    PlaceAt(title, mapper.Map(key ? key->position() + offset : offset));
+    placed.Record(title, key, offset, mapping_);
+}
+
 void RoleTitleMgr::PlaceFollowed(TitleMap& map, float height, const UIPointMapper* mapper) {
     scratch_.clear();
     for (auto& [k, entry] : map) {
-        if (entry.Stale()) {
+        // Each side looked up once: its life check gives the object to place with.
+        engine::GameObject* key = entry.keyLife.Get();
+        engine::GameObject* title = key ? entry.titleLife.Get() : nullptr;
+        if (!title) {
             scratch_.push_back(k);
             continue;
         }
-        if (mapper) PlaceAt(*entry.title, mapper->Map(entry.key->position() + engine::Vector3(0, height, 0)));
+        if (mapper)
+            PlaceOver(title->transform(), &key->transform(), engine::Vector3(0, height, 0), entry.placed,
+                      *mapper);
     }
     for (const uint64_t k : scratch_) {
         Release(map.At(k));
@@ -228,17 +268,19 @@ void RoleTitleMgr::PlaceFollowed(TitleMap& map, float height, const UIPointMappe
 void RoleTitleMgr::PlaceButtons(ButtonMap& map, float height, bool shown, const UIPointMapper* mapper) {
     scratch_.clear();
     for (auto& [k, entry] : map) {
-        if (entry.followed.Stale()) {
+        engine::GameObject* key = entry.followed.keyLife.Get();
+        engine::GameObject* title = key ? entry.followed.titleLife.Get() : nullptr;
+        if (!title) {
             scratch_.push_back(k);
             continue;
         }
         if (!mapper) continue;
-        engine::Transform& title = *entry.followed.title;
         // Set every frame: a button hidden by other code shows again unless a tutorial hides it.
-        title.gameObject().SetActive(shown);
+        title->SetActive(shown);
         if (shown)
-            PlaceAt(title, mapper->Map(entry.followed.key->position() + engine::Vector3(0, height, 0) +
-                                       entry.info->TitleTweenPos));
+            PlaceOver(title->transform(), &key->transform(),
+                      engine::Vector3(0, height, 0) + entry.info->TitleTweenPos, entry.followed.placed,
+                      *mapper);
     }
     for (const uint64_t k : scratch_) {
         ReleaseButton(map.At(k));
@@ -249,10 +291,11 @@ void RoleTitleMgr::PlaceButtons(ButtonMap& map, float height, bool shown, const 
 void RoleTitleMgr::PlaceFloats(FloatMap& map, const UIPointMapper* mapper) {
     scratch_.clear();
     for (auto& [k, entry] : map) {
-        if (!entry.titleLife.Alive())
+        engine::GameObject* title = entry.titleLife.Get();
+        if (!title)
             scratch_.push_back(k);  // its object was handed to someone else
         else if (mapper)
-            PlaceAt(*entry.title, mapper->Map(entry.point));
+            PlaceOver(title->transform(), nullptr, entry.point, entry.placed, *mapper);
     }
     for (const uint64_t k : scratch_)
         map.Remove(k);
@@ -566,7 +609,7 @@ void RoleTitleMgr::RiseFloat(FloatMap RoleTitleMgr::*which, engine::Transform& t
                              std::function<engine::Vector3()> origin) {
     const uint64_t k = KeyOf(title);
     const engine::ObjectLife life(&title.gameObject());
-    (this->*which).Set(k, FloatTitle{engine::Ref<engine::Transform>(title), life, origin(), {}});
+    (this->*which).Set(k, FloatTitle{engine::Ref<engine::Transform>(title), life, origin(), {}, {}});
     StartPlacement();
     // Linked to the float's life: a float handed back early (Clear) takes its rise with it, so the
     // completion never hands back an object that has been given to a newer float since.

@@ -10,13 +10,16 @@
 // the callbacks of its previous use. A title whose followed object is gone, or whose pooled
 // object began another life, is handed back at the next placement.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "characters/AddStateType.h"
+#include "characters/UIPointMapper.h"
 #include "core/GameEvent.h"
 #include "core/QEventSystem.h"
 #include "core/Singleton.h"
@@ -37,7 +40,6 @@ class Transform;
 }  // namespace engine
 class RoleBase;
 class RoleEventBehaviour;
-class UIPointMapper;
 class UIRoleTitle;
 
 class RoleTitleMgr : public Strake::Common::Singleton<RoleTitleMgr> {
@@ -159,12 +161,28 @@ class RoleTitleMgr : public Strake::Common::Singleton<RoleTitleMgr> {
     float LastClickTime = 0;
 
   private:
+    // What a title was last placed from. While the transforms from the followed object up, the
+    // point above it, the title's own pose and the frame's mapping are as they were, the title
+    // already stands where it belongs: nothing is computed and the interface is not touched.
+    struct Placement {
+        static constexpr size_t kLinks = 4;  // deeper chains are placed every frame
+        uint64_t mapping = 0;                // 0 before the first placement
+        uint32_t titlePose = 0;
+        engine::Vector3 offset{0, 0, 0};
+        std::array<uint32_t, kLinks> chain{};  // pose versions from the followed object up
+        size_t links = 0;
+        bool Holds(const engine::Transform& title, const engine::Transform* key, const engine::Vector3& at,
+                   uint64_t frameMapping) const;
+        void Record(const engine::Transform& title, const engine::Transform* key, const engine::Vector3& at,
+                    uint64_t frameMapping);
+    };
     // A title and the object it follows; each is checked against the life it had when shown.
     struct FollowedTitle {
         engine::Ref<engine::Transform> key;
         engine::ObjectLife keyLife;
         engine::Ref<engine::Transform> title;
         engine::ObjectLife titleLife;
+        Placement placed;
         bool Stale() const { return !keyLife.Alive() || !titleLife.Alive(); }
     };
     // A float and the world point it stands at now.
@@ -173,6 +191,7 @@ class RoleTitleMgr : public Strake::Common::Singleton<RoleTitleMgr> {
         engine::ObjectLife titleLife;
         engine::Vector3 point{0, 0, 0};
         engine::Tween rise;
+        Placement placed;
     };
     struct ButtonTitle {
         FollowedTitle followed;
@@ -206,6 +225,9 @@ class RoleTitleMgr : public Strake::Common::Singleton<RoleTitleMgr> {
     void PlaceFollowed(TitleMap& map, float height, const UIPointMapper* mapper);
     void PlaceButtons(ButtonMap& map, float height, bool shown, const UIPointMapper* mapper);
     void PlaceFloats(FloatMap& map, const UIPointMapper* mapper);
+    // Places the title over the key's position plus the offset (over the offset alone without a key).
+    void PlaceOver(engine::Transform& title, const engine::Transform* key, const engine::Vector3& offset,
+                   Placement& placed, const UIPointMapper& mapper) const;
     // Removes the key's talk-slot title only while it is still this one.
     void RemoveTalkEventIf(engine::Transform* key, const engine::ObjectLife& title);
     void RemoveMoodEventIf(engine::Transform* key, const engine::ObjectLife& bubble);
@@ -231,4 +253,7 @@ class RoleTitleMgr : public Strake::Common::Singleton<RoleTitleMgr> {
 
     engine::Subscription placement_;
     std::vector<uint64_t> scratch_;
+    // Counts the frames' mappings, moving on whenever one maps differently from the last.
+    uint64_t mapping_ = 0;
+    std::optional<UIPointMapper::Fold> lastFold_;
 };

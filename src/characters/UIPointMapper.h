@@ -1,7 +1,9 @@
 #pragma once
 // Maps world points of the scene to points of the interface root, as
-// CSUtils::Convert3DWorldPosToUIPos does, with what every title of a frame shares (the cameras,
-// the root's plane and its inverse) looked up once: the overhead titles map hundreds a frame.
+// CSUtils::Convert3DWorldPosToUIPos does, with what every title of a frame shares worked out once:
+// the scene camera's projection, the canvas camera's rays and the root's plane and inverse are
+// folded into one matrix, so a point costs a few multiply-adds and a divide (the overhead titles
+// map hundreds a frame).
 
 #include <optional>
 
@@ -17,9 +19,25 @@ class UIPointMapper {
     // camera off, has been closed as any projection closes it) or without an interface root.
     static std::optional<UIPointMapper> ForThisFrame();
 
+    // What decides where every point maps to, comparable between frames: equal folds place a
+    // title in the same place.
+    struct Fold {
+        // Rows, applied to (world, 1): the root point's x and y times w, then w (1 for an
+        // orthographic scene camera, the depth for a perspective one), then the distance along the
+        // canvas camera's ray times w.
+        glm::mat4 matrix{1.0f};
+        bool meets = true;  // the canvas camera's rays are not parallel to the root's plane
+        friend bool operator==(const Fold&, const Fold&) = default;
+    };
+
     engine::Vector2 Map(const engine::Vector3& world) const;
+    // None for a perspective canvas camera, whose points are mapped one by one.
+    std::optional<Fold> fold() const;
 
   private:
+    Fold fold_;
+    // A perspective canvas camera's rays fan out and do not fold: each point takes the long way.
+    bool fanned_ = false;
     const engine::Camera* camera_ = nullptr;
     const engine::Camera* uiCamera_ = nullptr;
     engine::Vector3 rootOrigin_{0, 0, 0};

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,7 @@
 #include "core/GameEvent.h"
 #include "core/PlayerMgr.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -75,18 +78,97 @@ TEST_F(RoleTitleMgrTest, TitlesWaitOffScreenThenStandOverWhatTheyFollow) {
 }
 
 TEST_F(RoleTitleMgrTest, TheFramesMapperAgreesWithTheProjectionOfEachPoint) {
-    CameraObject().transform().SetLocalPosition({3, -2, -10});
-    CameraObject().GetComponent<engine::Camera>()->orthographicSize = 7;
-    const std::optional<UIPointMapper> mapper = UIPointMapper::ForThisFrame();
-    ASSERT_TRUE(mapper.has_value());
-    for (const Vector3 p : {Vector3{0, 0, 0}, Vector3{4.5f, -3, 2}, Vector3{-20, 11, -1}}) {
-        const engine::Vector2 expected = CSUtils::Convert3DWorldPosToUIPos(p);
-        const engine::Vector2 mapped = mapper->Map(p);
-        EXPECT_NEAR(mapped.x, expected.x, 0.01f);
-        EXPECT_NEAR(mapped.y, expected.y, 0.01f);
+    auto& canvasCamera = engine::GameObject::Create("UI Camera");
+    canvasCamera.transform().SetLocalPosition({500, -300, -50});
+    canvasCamera.AddComponent<engine::Camera>().orthographicSize = 960;
+    engine::Camera& scene = *CameraObject().GetComponent<engine::Camera>();
+    struct Case {
+        const char* what;
+        Vector3 at;
+        Vector3 euler;
+        bool orthographic;
+        bool canvasCamera;
+        bool canvasOrthographic;
+    };
+    for (const Case& c :
+         {Case{"moved", {3, -2, -10}, {0, 0, 0}, true, false, true},
+          Case{"looking down as in the hospital", {-22, 50, -11}, {90, 0, 0}, true, false, true},
+          Case{"turned and tilted", {1, 2, -8}, {20, -35, 10}, true, false, true},
+          Case{"perspective", {0.5f, 1, -12}, {10, 5, 0}, false, false, true},
+          Case{"on a camera canvas", {3, -2, -10}, {0, 0, 0}, true, true, true},
+          Case{"perspective on a camera canvas", {0.5f, 1, -12}, {10, 5, 0}, false, true, true},
+          Case{"on a perspective camera canvas", {3, -2, -10}, {0, 0, 0}, true, true, false}}) {
+        CameraObject().transform().SetLocalPosition(c.at);
+        CameraObject().transform().SetLocalEulerAngles(c.euler);
+        scene.orthographic = c.orthographic;
+        scene.orthographicSize = 7;
+        canvasCamera.GetComponent<engine::Camera>()->orthographic = c.canvasOrthographic;
+        engine::Canvas& canvas = *ui().GetCanvas();
+        canvas.renderMode =
+            c.canvasCamera ? engine::RenderMode::ScreenSpaceCamera : engine::RenderMode::ScreenSpaceOverlay;
+        canvas.worldCamera = c.canvasCamera ? canvasCamera.GetComponent<engine::Camera>() : nullptr;
+        const std::optional<UIPointMapper> mapper = UIPointMapper::ForThisFrame();
+        ASSERT_TRUE(mapper.has_value()) << c.what;
+        for (const Vector3 p :
+             {Vector3{0, 0, 0}, Vector3{4.5f, -3, 2}, Vector3{-20, 11, -1}, Vector3{-22, 0, 9}}) {
+            const engine::Vector2 expected = CSUtils::Convert3DWorldPosToUIPos(p);
+            const engine::Vector2 mapped = mapper->Map(p);
+            const float tolerance = 1e-5f * std::max(1.0f, glm::length(expected));
+            EXPECT_NEAR(mapped.x, expected.x, tolerance) << c.what;
+            EXPECT_NEAR(mapped.y, expected.y, tolerance) << c.what;
+        }
+        EXPECT_EQ(mapper->fold().has_value(), c.canvasOrthographic) << c.what;
+        EXPECT_EQ(mapper->fold(), UIPointMapper::ForThisFrame()->fold())
+            << c.what << ": nothing moved, nothing maps elsewhere";
     }
+    ui().GetCanvas()->worldCamera = nullptr;
+    const auto before = UIPointMapper::ForThisFrame()->fold();
+    CameraObject().transform().SetLocalPosition({3, -2.5f, -10});
+    EXPECT_NE(before, UIPointMapper::ForThisFrame()->fold()) << "the camera moved";
     CameraObject().SetActive(false);
     EXPECT_FALSE(UIPointMapper::ForThisFrame().has_value());
+}
+
+TEST_F(RoleTitleMgrTest, AStillTitleIsLeftAloneAndAnythingItDependsOnMovesIt) {
+    engine::Transform& ward = Thing("ward", {1, 0, 0});
+    engine::Transform& corridor = Thing("corridor", {-2, 1, 0});
+    RoleBase& nurse = Role("nurse");
+    nurse.transform().SetParent(&ward, false);
+    titles().AddCureTime(&nurse, 5);
+    engine::Transform* ring = Talk(nurse);
+    StepFrames(1);
+    ExpectOver(ring, {1, 1.5f, 0}, "placed over the nurse in the ward");
+    const uint32_t placed = ring->poseVersion();
+    StepFrames(3);
+    EXPECT_EQ(ring->poseVersion(), placed) << "nothing moved: the ring is not touched";
+
+    struct Case {
+        const char* what;
+        std::function<void()> move;
+        Vector3 over;
+    };
+    for (const Case& c : {Case{"the ward moves",
+                               [&] {
+                                   ward.SetPosition({2, 0, 0});
+                               },
+                               {2, 1.5f, 0}},
+                          Case{"the nurse changes rooms",
+                               [&] { nurse.transform().SetParent(&corridor, false); },
+                               {-2, 2.5f, 0}},
+                          Case{"something else moves the ring",
+                               [&] {
+                                   ring->SetLocalPosition({5, 5, 0});
+                               },
+                               {-2, 2.5f, 0}},
+                          Case{"the camera moves",
+                               [&] {
+                                   CameraObject().transform().SetLocalPosition({1, 0, -10});
+                               },
+                               {-3, 2.5f, 0}}}) {
+        c.move();
+        StepFrames(1);
+        ExpectOver(ring, c.over, c.what);
+    }
 }
 
 TEST_F(RoleTitleMgrTest, FollowingCostsNothingWithoutTitlesAndEndsWithTheCharactersLife) {
