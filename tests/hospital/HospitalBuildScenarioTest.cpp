@@ -1,0 +1,186 @@
+// Building a department in the real hospital scene by taps alone: a new game opens the first
+// area's free rooms; a tap on a locked room offers it, OK pays and starts the build, the build
+// ends on the wall clock, a tap on the open room shows its level-up page, where furniture is
+// bought and staff hired; a second run from the saved record keeps all of it.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/CSUtils.h"
+#include "core/PlayerMgr.h"
+#include "core/QEventSystem.h"
+#include "core/SceneEvent.h"
+#include "core/startup/StartupFixture.h"
+#include "engine/platform/Platform.h"
+#include "hospital/DepartmentBehaviour.h"
+#include "hospital/DepartmentDataMgr.h"
+#include "hospital/DepartmentLock.h"
+#include "hospital/DepartmentMgr.h"
+#include "ui/FurnitureItemCell.h"
+#include "ui/UIFurnitureLevelUp.h"
+#include "ui/UIManager.h"
+#include "ui/UIUnlockDepartment.h"
+
+namespace {
+
+// The pharmacy is in the first area and is sold for gold; its build runs on the wall clock.
+constexpr DepartmentType kBuilt = DepartmentType::Pharmacy;
+// Its level-up list: four staff types (the first comes with the room), then its furniture types.
+constexpr int32_t kHireSlot = 1;
+constexpr int32_t kFurnitureSlot = 5;  // the first furniture type the room does not come with
+
+class HospitalBuildScenarioTest : public StartupTest {
+  protected:
+    UIManager& ui() { return UIManager::GetInstance(); }
+    DepartmentMgr& rooms() { return DepartmentMgr::GetInstance(); }
+    DepartmentDataMgr& records() { return DepartmentDataMgr::GetInstance(); }
+    PlayerMgr& player() { return PlayerMgr::GetInstance(); }
+
+    // The frames go on in the running engine (the second run's, after a restart).
+    static void Play(double seconds) { engine::Engine::Current().StepSeconds(seconds); }
+    // A finger on the room's click box in the scene.
+    void TapRoom(DepartmentType type) {
+        DepartmentBehaviour* box = rooms().GetDepartmentBehaviour(type);
+        ASSERT_NE(box, nullptr) << engine::ToString(type);
+        QEventSystem::SendEvent(SceneEvent::ClickUp, {engine::Value(&box->gameObject())});
+        Play(1);
+    }
+    void Press(engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->gameObject().activeInHierarchy());
+        button->onClick.Invoke();
+        Play(0.5);
+    }
+    void TapCell(UIFurnitureLevelUp& page, int32_t position) {
+        Cell(page, position).BgItem()->gameObject().GetComponent<engine::Button>()->onClick.Invoke();
+        Play(0.5);
+    }
+    UIFurnitureLevelUp* OpenLevelUp() {
+        TapRoom(kBuilt);
+        auto* page = ui().GetPage<UIFurnitureLevelUp>();
+        if (!page || !page->IsActive() || page->GetDepartmentType() != kBuilt) return nullptr;
+        return page;
+    }
+    static FurnitureItemCell& Cell(UIFurnitureLevelUp& page, int32_t position) {
+        auto* cell = page.m_ItemList->GetItemByIndex<FurnitureItemCell>(position);
+        if (!cell) throw std::out_of_range("no list cell at " + std::to_string(position));
+        return *cell;
+    }
+    static std::string TextOf(const engine::Text* text) { return text ? std::string(text->text) : "<none>"; }
+    // The room's staff record: role, slot and staff id of every post taken.
+    std::vector<std::string> StaffSlots() {
+        std::vector<std::string> slots;
+        if (const auto* roles = records().GetDepartmentAllRoleTypeIDs(kBuilt))
+            for (const auto& [role, posts] : *roles)
+                for (const auto& [slot, id] : posts)
+                    slots.push_back(engine::ToString(role) + " " + std::to_string(slot) + " " +
+                                    std::to_string(id));
+        return slots;
+    }
+    static engine::Button* Buy(UIFurnitureLevelUp& page) {
+        return page.m_btnUnlock->gameObject().activeInHierarchy() ? page.m_btnUnlock.Get()
+                                                                  : page.m_btnUpgrade.Get();
+    }
+};
+
+TEST_F(HospitalBuildScenarioTest, ARoomBuiltFurnishedAndStaffedByTapsSurvivesARestart) {
+    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
+    StepSeconds(8);
+    ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
+
+    // A new game: the first area's free rooms are open, the rooms sold for gold are not.
+    std::vector<DepartmentType> open;
+    for (DepartmentType type : records().GetAllDepartmentTypes())
+        if (rooms().IsDepartmentUnlock(type)) open.push_back(type);
+    EXPECT_EQ(open, (std::vector<DepartmentType>{DepartmentType::CosPlay, DepartmentType::Reception}));
+    const int32_t price = rooms().GetDepartmentSceneInfoCell(kBuilt)->money();
+    ASSERT_GT(price, player().Gold());
+    EXPECT_EQ(rooms().DepartmentCanUnlock(kBuilt), LockStateType::Lock);
+
+    player().AddGold(price + 100000);
+    const int32_t gold = player().Gold();
+    EXPECT_EQ(rooms().DepartmentCanUnlock(kBuilt), LockStateType::CanUnLock);
+
+    // The tap offers the room; OK pays and starts the build.
+    TapRoom(kBuilt);
+    auto* offer = ui().GetPage<UIUnlockDepartment>();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(offer->IsActive());
+    EXPECT_EQ(offer->m_departmentType, kBuilt);
+    Press(offer->btn_ok.Get());
+    StepSeconds(1);
+    EXPECT_FALSE(offer->IsActive());
+    EXPECT_EQ(player().Gold(), gold - price);
+    ASSERT_EQ(rooms().DepartmentCanUnlock(kBuilt), LockStateType::Building);
+
+    // The build ends on the wall clock, as the frames go on.
+    const DepartmentData& record = records().GetDepartmentData(kBuilt);
+    const int64_t left = record.UnLockTime - record.SpeedUpTime - CSUtils::GetSecondTimestamp();
+    ASSERT_GT(left, 0);
+    clock().Advance(engine::TimeSpan::FromSeconds(static_cast<double>(left - 1)));
+    StepSeconds(0.5);
+    EXPECT_FALSE(rooms().IsDepartmentUnlock(kBuilt)) << "a second before its end the build goes on";
+    clock().Advance(engine::TimeSpan::FromSeconds(1));
+    StepSeconds(2);
+    EXPECT_TRUE(rooms().IsDepartmentUnlock(kBuilt));
+    EXPECT_EQ(rooms().GetDepartmentLock(kBuilt)->DepartmentLockType(), LockStateType::UnLock);
+
+    // The open room's tap shows its level-up page: its staff types, then its furniture types.
+    // One piece of furniture bought, one member of staff hired.
+    UIFurnitureLevelUp* page = OpenLevelUp();
+    ASSERT_NE(page, nullptr);
+    const UIFurnitureLevelUpData nurse = Cell(*page, kHireSlot).Data();
+    const UIFurnitureLevelUpData shelf = Cell(*page, kFurnitureSlot).Data();
+    ASSERT_TRUE(nurse.IsStaff());
+    ASSERT_FALSE(records().IsUnlockStaff(nurse.StaffID)) << "nobody holds the post yet";
+    ASSERT_FALSE(shelf.IsStaff());
+    ASSERT_LE(records().GetDepartmentFurnitureTypeLevel(kBuilt, shelf.FurnitureType), 0) << "not owned yet";
+    const std::vector<std::string> slotsBefore = StaffSlots();
+    int32_t spent = 0;
+    for (int32_t position : {kHireSlot, kFurnitureSlot}) {
+        TapCell(*page, position);
+        ASSERT_EQ(page->GetUnlockMoneyType(), MoneyType::Money) << position;
+        const int32_t before = player().Gold(), cost = page->GetUnlockMoney();
+        EXPECT_GT(cost, 0) << position;
+        Press(Buy(*page));
+        EXPECT_EQ(player().Gold(), before - cost) << "position " << position << " costs its shown price";
+        spent += cost;
+    }
+    EXPECT_TRUE(records().IsUnlockStaff(nurse.StaffID));
+    EXPECT_EQ(records().GetDepartmentFurnitureTypeLevel(kBuilt, shelf.FurnitureType), 1);
+    const std::vector<std::string> slots = StaffSlots();
+    EXPECT_EQ(slots.size(), slotsBefore.size() + 1) << "the hire takes a staff slot";
+    EXPECT_EQ(TextOf(Cell(*page, kFurnitureSlot).m_level.Get()), "1");
+    const int32_t goldLeft = player().Gold();
+    EXPECT_EQ(goldLeft, gold - price - spent);
+
+    engine().Quit();
+    const std::string saved = engine::Platform::Get().store().GetString(PlayerMgr::kStoreKey);
+    ASSERT_FALSE(saved.empty());
+
+    Strake::Common::SingletonRegistry::DestroyAll();
+    {
+        engine::Engine second(engine::Engine::Options{true, 1.0 / 60.0, kSeed});
+        second.Service<engine::Assets>();
+        engine::Platform::Get().store().SetString(PlayerMgr::kStoreKey, saved);
+        ASSERT_TRUE(second.scenes().LoadScene("Login"));
+        second.StepSeconds(8);
+        EXPECT_EQ(second.scenes().activeScene().name(), "test03");
+        EXPECT_TRUE(rooms().IsDepartmentUnlock(kBuilt));
+        EXPECT_EQ(rooms().GetDepartmentLock(kBuilt)->DepartmentLockType(), LockStateType::UnLock);
+        EXPECT_EQ(records().GetDepartmentFurnitureTypeLevel(kBuilt, shelf.FurnitureType), 1);
+        EXPECT_TRUE(records().IsUnlockStaff(nurse.StaffID));
+        EXPECT_EQ(StaffSlots(), slots);
+        EXPECT_EQ(player().Gold(), goldLeft);
+        // The room's tap shows the same page, with what was bought.
+        UIFurnitureLevelUp* again = OpenLevelUp();
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(TextOf(Cell(*again, kFurnitureSlot).m_level.Get()), "1");
+        EXPECT_EQ(Cell(*again, kHireSlot).Data().StaffID, nurse.StaffID);
+        Strake::Common::SingletonRegistry::DestroyAll();
+    }
+}
+
+}  // namespace
