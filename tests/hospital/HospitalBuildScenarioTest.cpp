@@ -4,6 +4,7 @@
 // bought and staff hired; a second run from the saved record keeps all of it.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/platform/Platform.h"
 #include "hospital/DepartmentBehaviour.h"
 #include "hospital/DepartmentDataMgr.h"
+#include "hospital/DepartmentDeviceData.h"
 #include "hospital/DepartmentLock.h"
 #include "hospital/DepartmentMgr.h"
 #include "ui/FurnitureItemCell.h"
@@ -33,6 +35,50 @@ constexpr int32_t kFurnitureSlot = 5;  // the first furniture type the room does
 
 class HospitalBuildScenarioTest : public StartupTest {
   protected:
+    // The managers go while the second run's engine is still there.
+    ~HospitalBuildScenarioTest() override {
+        Strake::Common::SingletonRegistry::DestroyAll();
+        second_.reset();
+    }
+    // A new game booted into the hospital scene.
+    void Boot() {
+        ASSERT_TRUE(engine().scenes().LoadScene("Login"));
+        StepSeconds(8);
+        ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
+    }
+    // A second run of the game from what the store holds now, booted into the hospital scene.
+    void Restart() {
+        const std::string saved = engine::Platform::Get().store().GetString(PlayerMgr::kStoreKey);
+        ASSERT_FALSE(saved.empty());
+        Strake::Common::SingletonRegistry::DestroyAll();  // the tables too: the first run emptied some
+        second_ = std::make_unique<engine::Engine>(engine::Engine::Options{true, 1.0 / 60.0, kSeed});
+        second_->Service<engine::Assets>();
+        engine::Platform::Get().store().SetString(PlayerMgr::kStoreKey, saved);
+        ASSERT_TRUE(second_->scenes().LoadScene("Login"));
+        Play(8);
+        ASSERT_EQ(second_->scenes().activeScene().name(), "test03");
+    }
+    // Pays for the room through its offer, opened by a tap on the room.
+    void BuyRoom() {
+        TapRoom(kBuilt);
+        auto* offer = ui().GetPage<UIUnlockDepartment>();
+        ASSERT_NE(offer, nullptr);
+        ASSERT_TRUE(offer->IsActive());
+        EXPECT_EQ(offer->m_departmentType, kBuilt);
+        Press(offer->btn_ok.Get());
+        Play(1);
+        EXPECT_FALSE(offer->IsActive());
+    }
+    int64_t BuildLeft() {
+        const DepartmentData& record = records().GetDepartmentData(kBuilt);
+        return record.UnLockTime - record.SpeedUpTime - CSUtils::GetSecondTimestamp();
+    }
+    // The room's piece of furniture of the type is on show in the scene.
+    bool PieceShown(int32_t type) {
+        const DepartmentDeviceData* device = records().GetDepartmentDeviceData(kBuilt, type);
+        return device && device->GetDepartmentDevice() && device->GetDepartmentDevice()->activeInHierarchy();
+    }
+    std::unique_ptr<engine::Engine> second_;
     UIManager& ui() { return UIManager::GetInstance(); }
     DepartmentMgr& rooms() { return DepartmentMgr::GetInstance(); }
     DepartmentDataMgr& records() { return DepartmentDataMgr::GetInstance(); }
@@ -86,9 +132,7 @@ class HospitalBuildScenarioTest : public StartupTest {
 };
 
 TEST_F(HospitalBuildScenarioTest, ARoomBuiltFurnishedAndStaffedByTapsSurvivesARestart) {
-    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
-    StepSeconds(8);
-    ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
+    ASSERT_NO_FATAL_FAILURE(Boot());
 
     // A new game: the first area's free rooms are open, the rooms sold for gold are not.
     std::vector<DepartmentType> open;
@@ -104,20 +148,12 @@ TEST_F(HospitalBuildScenarioTest, ARoomBuiltFurnishedAndStaffedByTapsSurvivesARe
     EXPECT_EQ(rooms().DepartmentCanUnlock(kBuilt), LockStateType::CanUnLock);
 
     // The tap offers the room; OK pays and starts the build.
-    TapRoom(kBuilt);
-    auto* offer = ui().GetPage<UIUnlockDepartment>();
-    ASSERT_NE(offer, nullptr);
-    ASSERT_TRUE(offer->IsActive());
-    EXPECT_EQ(offer->m_departmentType, kBuilt);
-    Press(offer->btn_ok.Get());
-    StepSeconds(1);
-    EXPECT_FALSE(offer->IsActive());
+    ASSERT_NO_FATAL_FAILURE(BuyRoom());
     EXPECT_EQ(player().Gold(), gold - price);
     ASSERT_EQ(rooms().DepartmentCanUnlock(kBuilt), LockStateType::Building);
 
     // The build ends on the wall clock, as the frames go on.
-    const DepartmentData& record = records().GetDepartmentData(kBuilt);
-    const int64_t left = record.UnLockTime - record.SpeedUpTime - CSUtils::GetSecondTimestamp();
+    const int64_t left = BuildLeft();
     ASSERT_GT(left, 0);
     clock().Advance(engine::TimeSpan::FromSeconds(static_cast<double>(left - 1)));
     StepSeconds(0.5);
@@ -137,6 +173,7 @@ TEST_F(HospitalBuildScenarioTest, ARoomBuiltFurnishedAndStaffedByTapsSurvivesARe
     ASSERT_FALSE(records().IsUnlockStaff(nurse.StaffID)) << "nobody holds the post yet";
     ASSERT_FALSE(shelf.IsStaff());
     ASSERT_LE(records().GetDepartmentFurnitureTypeLevel(kBuilt, shelf.FurnitureType), 0) << "not owned yet";
+    EXPECT_FALSE(PieceShown(shelf.FurnitureType));
     const std::vector<std::string> slotsBefore = StaffSlots();
     int32_t spent = 0;
     for (int32_t position : {kHireSlot, kFurnitureSlot}) {
@@ -150,6 +187,7 @@ TEST_F(HospitalBuildScenarioTest, ARoomBuiltFurnishedAndStaffedByTapsSurvivesARe
     }
     EXPECT_TRUE(records().IsUnlockStaff(nurse.StaffID));
     EXPECT_EQ(records().GetDepartmentFurnitureTypeLevel(kBuilt, shelf.FurnitureType), 1);
+    EXPECT_TRUE(PieceShown(shelf.FurnitureType)) << "the piece bought stands in the room";
     const std::vector<std::string> slots = StaffSlots();
     EXPECT_EQ(slots.size(), slotsBefore.size() + 1) << "the hire takes a staff slot";
     EXPECT_EQ(TextOf(Cell(*page, kFurnitureSlot).m_level.Get()), "1");
@@ -157,30 +195,43 @@ TEST_F(HospitalBuildScenarioTest, ARoomBuiltFurnishedAndStaffedByTapsSurvivesARe
     EXPECT_EQ(goldLeft, gold - price - spent);
 
     engine().Quit();
-    const std::string saved = engine::Platform::Get().store().GetString(PlayerMgr::kStoreKey);
-    ASSERT_FALSE(saved.empty());
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_TRUE(rooms().IsDepartmentUnlock(kBuilt));
+    EXPECT_EQ(rooms().GetDepartmentLock(kBuilt)->DepartmentLockType(), LockStateType::UnLock);
+    EXPECT_EQ(records().GetDepartmentFurnitureTypeLevel(kBuilt, shelf.FurnitureType), 1);
+    EXPECT_TRUE(PieceShown(shelf.FurnitureType));
+    EXPECT_TRUE(records().IsUnlockStaff(nurse.StaffID));
+    EXPECT_EQ(StaffSlots(), slots);
+    EXPECT_EQ(player().Gold(), goldLeft);
+    // The room's tap shows the same page, with what was bought.
+    UIFurnitureLevelUp* again = OpenLevelUp();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(TextOf(Cell(*again, kFurnitureSlot).m_level.Get()), "1");
+    EXPECT_EQ(Cell(*again, kHireSlot).Data().StaffID, nurse.StaffID);
+}
 
-    Strake::Common::SingletonRegistry::DestroyAll();
-    {
-        engine::Engine second(engine::Engine::Options{true, 1.0 / 60.0, kSeed});
-        second.Service<engine::Assets>();
-        engine::Platform::Get().store().SetString(PlayerMgr::kStoreKey, saved);
-        ASSERT_TRUE(second.scenes().LoadScene("Login"));
-        second.StepSeconds(8);
-        EXPECT_EQ(second.scenes().activeScene().name(), "test03");
-        EXPECT_TRUE(rooms().IsDepartmentUnlock(kBuilt));
-        EXPECT_EQ(rooms().GetDepartmentLock(kBuilt)->DepartmentLockType(), LockStateType::UnLock);
-        EXPECT_EQ(records().GetDepartmentFurnitureTypeLevel(kBuilt, shelf.FurnitureType), 1);
-        EXPECT_TRUE(records().IsUnlockStaff(nurse.StaffID));
-        EXPECT_EQ(StaffSlots(), slots);
-        EXPECT_EQ(player().Gold(), goldLeft);
-        // The room's tap shows the same page, with what was bought.
-        UIFurnitureLevelUp* again = OpenLevelUp();
-        ASSERT_NE(again, nullptr);
-        EXPECT_EQ(TextOf(Cell(*again, kFurnitureSlot).m_level.Get()), "1");
-        EXPECT_EQ(Cell(*again, kHireSlot).Data().StaffID, nurse.StaffID);
-        Strake::Common::SingletonRegistry::DestroyAll();
-    }
+// The price and the build's stamp reach the store together once the save spacing is over: a run
+// that ends then without a quit comes back to the build going on to its stamped end.
+TEST_F(HospitalBuildScenarioTest, ABuildLeftRunningGoesOnInTheNextRun) {
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    const int32_t price = rooms().GetDepartmentSceneInfoCell(kBuilt)->money();
+    player().AddGold(price + 500);
+    ASSERT_NO_FATAL_FAILURE(BuyRoom());
+    const int32_t goldLeft = player().Gold();
+    Play(PlayerMgr::kSaveSpacing);
+    const int64_t end = records().GetDepartmentData(kBuilt).UnLockTime;
+    ASSERT_GT(BuildLeft(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    EXPECT_EQ(player().Gold(), goldLeft) << "paid once";
+    EXPECT_EQ(records().GetDepartmentData(kBuilt).UnLockTime, end) << "the end stays where it was stamped";
+    EXPECT_EQ(rooms().GetDepartmentLock(kBuilt)->DepartmentLockType(), LockStateType::Building);
+    EXPECT_FALSE(rooms().IsDepartmentUnlock(kBuilt));
+    clock().Advance(engine::TimeSpan::FromSeconds(static_cast<double>(BuildLeft())));
+    Play(2);
+    EXPECT_TRUE(rooms().IsDepartmentUnlock(kBuilt));
+    EXPECT_EQ(rooms().GetDepartmentLock(kBuilt)->DepartmentLockType(), LockStateType::UnLock);
+    EXPECT_EQ(player().Gold(), goldLeft);
 }
 
 }  // namespace
