@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "characters/RoleBase.h"
+#include "characters/RoleMgr.h"
 #include "core/CSUtils.h"
 #include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
@@ -125,6 +127,14 @@ class HospitalBuildScenarioTest : public StartupTest {
                                     std::to_string(id));
         return slots;
     }
+    // The room's characters of the role standing in the scene.
+    static int32_t StaffInScene(RoleType role) {
+        int32_t n = 0;
+        if (const RoleMgr::RoleMap* roles = RoleMgr::GetInstance().GetAllRoleTypeRole(kBuilt, role))
+            for (const auto& [id, character] : *roles)
+                n += character && character->gameObject().activeInHierarchy();
+        return n;
+    }
     static engine::Button* Buy(UIFurnitureLevelUp& page) {
         return page.m_btnUnlock->gameObject().activeInHierarchy() ? page.m_btnUnlock.Get()
                                                                   : page.m_btnUpgrade.Get();
@@ -175,6 +185,7 @@ TEST_F(HospitalBuildScenarioTest, ARoomBuiltFurnishedAndStaffedByTapsSurvivesARe
     ASSERT_LE(records().GetDepartmentFurnitureTypeLevel(kBuilt, shelf.FurnitureType), 0) << "not owned yet";
     EXPECT_FALSE(PieceShown(shelf.FurnitureType));
     const std::vector<std::string> slotsBefore = StaffSlots();
+    const int32_t staffBefore = StaffInScene(nurse.RoleType);
     int32_t spent = 0;
     for (int32_t position : {kHireSlot, kFurnitureSlot}) {
         TapCell(*page, position);
@@ -190,6 +201,7 @@ TEST_F(HospitalBuildScenarioTest, ARoomBuiltFurnishedAndStaffedByTapsSurvivesARe
     EXPECT_TRUE(PieceShown(shelf.FurnitureType)) << "the piece bought stands in the room";
     const std::vector<std::string> slots = StaffSlots();
     EXPECT_EQ(slots.size(), slotsBefore.size() + 1) << "the hire takes a staff slot";
+    EXPECT_EQ(StaffInScene(nurse.RoleType), staffBefore + 1) << "the hire stands at a post in the room";
     EXPECT_EQ(TextOf(Cell(*page, kFurnitureSlot).m_level.Get()), "1");
     const int32_t goldLeft = player().Gold();
     EXPECT_EQ(goldLeft, gold - price - spent);
@@ -202,6 +214,7 @@ TEST_F(HospitalBuildScenarioTest, ARoomBuiltFurnishedAndStaffedByTapsSurvivesARe
     EXPECT_TRUE(PieceShown(shelf.FurnitureType));
     EXPECT_TRUE(records().IsUnlockStaff(nurse.StaffID));
     EXPECT_EQ(StaffSlots(), slots);
+    EXPECT_EQ(StaffInScene(nurse.RoleType), staffBefore + 1) << "the start places the room's staff again";
     EXPECT_EQ(player().Gold(), goldLeft);
     // The room's tap shows the same page, with what was bought.
     UIFurnitureLevelUp* again = OpenLevelUp();
