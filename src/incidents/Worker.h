@@ -1,26 +1,6 @@
 #pragma once
-// A construction worker at an area's building site. The building work comes with the areas.
+// A construction worker at an area's building site.
 
-#include <cstdint>
+#include "incidents/BuildingSiteRole.h"
 
-#include "characters/RoleBase.h"
-#include "characters/RoleData.h"
-#include "characters/RoleEventBehaviour.h"
-#include "engine/base/Ref.h"
-
-class Worker : public RoleBase {
-  public:
-    using RoleBase::Init;
-    void Init(int32_t roleID, int32_t configID, int32_t region, RoleEventBehaviour* createEventBehaviour) {
-        RoleBase::Init(roleID, configID);
-        regionID = region;
-        site = engine::Ref<RoleEventBehaviour>(createEventBehaviour);
-        if (::RoleData* data = GetRoleData()) data->RoleType(::RoleType::Worker);
-    }
-    int32_t RegionID() const { return regionID; }
-    RoleEventBehaviour* Site() const { return site.Get(); }
-
-  private:
-    int32_t regionID = 0;
-    engine::Ref<RoleEventBehaviour> site;
-};
+class Worker : public BuildingSiteRole<RoleType::Worker> {};
