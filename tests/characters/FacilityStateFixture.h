@@ -87,22 +87,6 @@ class FacilityStateTest : public CharacterTest {
         return DepartmentDataMgr::GetInstance().GetDepartmentCell(DepartmentType::Toilet)->region();
     }
 
-    struct Event {
-        int32_t key;
-        std::vector<engine::Value> args;
-    };
-    static std::vector<Event>& events() {
-        static std::vector<Event> recorded;
-        return recorded;
-    }
-    static void Record(int32_t key, const QEventSystem::Args& args) { events().push_back({key, args}); }
-    static std::vector<Event> EventsOf(GameEvent key) {
-        std::vector<Event> out;
-        for (const Event& e : events())
-            if (e.key == static_cast<int32_t>(key)) out.push_back(e);
-        return out;
-    }
-
     // A character with the test brain, thinking, at `at`.
     RoleBase& Character(int32_t id, const engine::Vector3& at, RoleSex sex = RoleSex::Man) {
         engine::GameObject* obj =
