@@ -14,8 +14,13 @@
 #include "core/QEventSystem.h"
 #include "core/player/PlayerFixture.h"
 #include "data/tables/StaffConfig.h"
+#include "engine/base/Log.h"
+#include "hospital/DepartmentDataMgr.h"
+#include "hospital/DepartmentMgr.h"
+#include "hospital/RegionDataMgr.h"
 #include "patients/CureResultType.h"
 #include "progression/HistoryMgr.h"
+#include "tutorial/GuideMgr.h"
 
 namespace {
 
@@ -220,6 +225,50 @@ TEST_F(HistoryCountingTest, ClearStopsCountingAndInitRegistersOnce) {
     history().Init();
     Send(GameEvent::SlotOnce, {});
     EXPECT_EQ(history().GetHistoryCount(HistoryType::Slot), 1) << "one handler after Init, however often";
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial checks after a cure, with the hospital's state each one reads.
+TEST_F(HistoryCountingTest, TheAreaTutorialWaitsForThirtyCuresTheLoungeAndOneOpenArea) {
+    struct Case {
+        const char* what;
+        int32_t curesBefore;
+        bool loungeOpen;
+        int32_t openAreas;
+        bool running;  // another tutorial runs
+        bool starts;
+    };
+    const Case cases[] = {
+        {"the 30th cure", 30, true, 1, false, true},
+        {"the 29th cure", 29, true, 1, false, false},
+        {"the lounge still closed", 30, false, 1, false, false},
+        {"a second area open", 30, true, 2, false, false},
+        {"another tutorial running", 30, true, 1, true, false},
+    };
+    DepartmentDataMgr& departments = DepartmentDataMgr::GetInstance();
+    departments.InitDepartmentData();
+    const auto loungeRow = DepartmentMgr::GetInstance().GetDepartmentSceneInfoCell(DepartmentType::Lounge);
+    ASSERT_TRUE(loungeRow);
+    RegionDataMgr::GetInstance().InitRegionData();
+    RegionDataMgr::GetInstance().SetUnLock(loungeRow->region());  // the lounge's area
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearLog();
+        data().achieve = HistoryData{};
+        history().AddCurePatientCount(DepartmentType::Poor, c.curesBefore);
+        departments.GetDepartmentData(DepartmentType::Lounge).UnLock = c.loungeOpen;
+        ASSERT_EQ(departments.GetDepartmentUnlock(DepartmentType::Lounge), c.loungeOpen);
+        RegionDataMgr::GetInstance().unlocedkRegionCount = c.openAreas;
+        GuideMgr::GetInstance().currentGuideType =
+            c.running ? GuideType::UnlockDepartLounge : GuideType::None;
+        // A cure without a patient object counts no department, so the total is the one set above.
+        Send(GameEvent::CurePatient, {engine::Value(), engine::Value(CureResultType::Success)});
+        EXPECT_EQ(history().GetHistoryCount(HistoryType::CurePatient), 1);
+        EXPECT_EQ(engine::log::Contains(engine::log::Level::Info, "StartGuide UnlockHospitalArea"), c.starts);
+    }
 }
 
 }  // namespace
