@@ -96,10 +96,6 @@ Doctor* CuredPatientsDoctor(Patient* patient) {
 
 }  // namespace
 
-HistoryMgr::~HistoryMgr() {
-    UnRegisterEvents();
-}
-
 void HistoryMgr::Init() {
     RegisterEvents();
     InitHistoryData();

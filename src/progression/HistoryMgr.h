@@ -2,7 +2,9 @@
 // The lifetime counters of the save record (cures, purchases, boosts ...), counted from the bus.
 // The handlers are registered when the manager is created, before any page, so listeners added
 // later see the counters already updated for the same event. The counts live in the save record
-// (PlayerMgr::GetData); this manager keeps none of its own.
+// (PlayerMgr::GetData); this manager keeps none of its own. It lives for the process: the bus is
+// reset together with it, so it unregisters only on Clear (the bus's own statics may already be
+// gone when it is destroyed at exit).
 
 #include <cstdint>
 
@@ -16,7 +18,6 @@ class Patient;
 
 class HistoryMgr : public Strake::Common::Singleton<HistoryMgr> {
   public:
-    ~HistoryMgr() override;
     // Registers the counting handlers, then creates the record's absent maps.
     void Init() override;
     // Drops the handlers; a later Init registers them again, once.
