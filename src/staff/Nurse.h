@@ -20,4 +20,9 @@ class Nurse : public RoleBase {
 
   protected:
     int32_t staffType = 0;
+
+  public:
+    // neutral until built
+    // Sends the staff member to rest a moment later, tired out, when resting is possible.
+    void ForceToReset() {}
 };
