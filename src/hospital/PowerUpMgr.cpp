@@ -110,19 +110,22 @@ void PowerUpMgr::UpdataDepartmentPowerUpDatas(DepartmentType departmentType) {
             const DepartmentData& record = departments.HasDepartmentData(departmentType)
                                                ? departments.GetDepartmentData(departmentType)
                                                : kNoRecord;
-            if (record.FurnitureData) {
-                const FurnitureDataMgr& furniture = FurnitureDataMgr::GetInstance();
-                for (const auto& [type, owned] : *record.FurnitureData)
+            // The rows are read in place and added to the totals at hand: a purchase recomputes
+            // every level of every piece the department owns.
+            const auto* types =
+                FurnitureDataMgr::GetInstance().GetDepartmentAllFurnitureDataCells(departmentType);
+            if (record.FurnitureData && types)
+                for (const auto& [type, owned] : *record.FurnitureData) {
+                    const auto* levels = types->Find(type);
+                    if (!levels) continue;
                     for (int32_t level = 1; level <= owned; ++level) {
-                        const FurnitureDataCell row =
-                            furniture.GetDepartmentFurnitureLevelupCell(departmentType, type, level);
-                        if (PowerUpRowMissing(row.name())) break;
-                        ForEachPowerUpPair(row, [&](int32_t kind, float amount) {
-                            if (kind >= 1)
-                                SetDepartmentPowerUp(departmentType, static_cast<PowerUpType>(kind), amount);
+                        const FurnitureDataCell* row = levels->Find(level);
+                        if (!row || PowerUpRowMissing(row->name())) break;
+                        ForEachPowerUpPair(*row, [&](int32_t kind, float amount) {
+                            if (kind >= 1) AddToTotals(data, static_cast<PowerUpType>(kind), amount);
                         });
                     }
-            }
+                }
             if (record.RoleDic)
                 for (const auto& [role, slots] : *record.RoleDic)
                     for (const auto& [slot, staffId] : slots)
@@ -166,8 +169,11 @@ void PowerUpMgr::AddStaffPowerUp(DepartmentType departmentType, int32_t id) {
 }
 
 void PowerUpMgr::SetDepartmentPowerUp(DepartmentType departmentType, PowerUpType powerUpType, float buff) {
+    AddToTotals(GetDepartmentPowerUpData(departmentType), powerUpType, buff);
+}
+
+void PowerUpMgr::AddToTotals(DepartmentPowerUpData& data, PowerUpType powerUpType, float buff) {
     const PowerUpType code = GetShowPowerUpType(powerUpType);
-    DepartmentPowerUpData& data = GetDepartmentPowerUpData(departmentType);
     data.PowerUpDataDic[powerUpType] += buff;
     // A speed kind shows as one step of 10 per contributing level, whatever its seconds.
     if (buff != 0.0f && code != powerUpType) data.showPowerUpDataDic[code] += 10;
