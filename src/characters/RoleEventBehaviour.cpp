@@ -53,7 +53,8 @@ void RoleEventBehaviour::Start() {
 
 bool RoleEventBehaviour::IsCanUseEvent() {
     if (!IsBlank(unLockObjName)) {
-        const engine::GameObject* obj = GetUnLockObj();
+        const engine::GameObject* obj = unLockObj.Get();
+        if (!obj) obj = GetUnLockObj();
         return obj ? obj->activeInHierarchy() : true;
     }
     if (region <= 0) return true;
