@@ -11,6 +11,9 @@
 namespace {
 
 bool IsBlank(const std::string& s) {
+    // Asked on every usability check: most names settle on their first character.
+    if (s.empty()) return true;
+    if (s.front() != ' ' && s.front() != '\t' && s.front() != '\r' && s.front() != '\n') return false;
     return s.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 
@@ -53,7 +56,8 @@ void RoleEventBehaviour::Start() {
 
 bool RoleEventBehaviour::IsCanUseEvent() {
     if (!IsBlank(unLockObjName)) {
-        const engine::GameObject* obj = GetUnLockObj();
+        const engine::GameObject* obj = unLockObj.Get();
+        if (!obj) obj = GetUnLockObj();
         return obj ? obj->activeInHierarchy() : true;
     }
     if (region <= 0) return true;

@@ -1,7 +1,9 @@
 #include "hospital/GameSceneEventTarget.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "characters/RoleBase.h"
 #include "characters/RoleEventBehaviour.h"
@@ -35,20 +37,27 @@ constexpr int32_t kKindCount = 76;
 // Random picks a wash basin gets before the basin is given up on.
 constexpr int kWashPicks = 5;
 
+// A live point matches by its handle alone, without resolving every entry of the list; a gone
+// entry's handle is stale and matches no live point.
+PointList::const_iterator FindPoint(const PointList& list, const RoleEventBehaviour* point) {
+    if (!point || !point->Alive()) return std::find(list.begin(), list.end(), point);
+    const engine::detail::HandleId id = point->Handle();
+    return std::find_if(list.begin(), list.end(), [id](const Point& p) { return p.Id() == id; });
+}
+
 bool Contains(const PointList& list, const RoleEventBehaviour* point) {
-    return std::find(list.begin(), list.end(), point) != list.end();
+    return FindPoint(list, point) != list.end();
 }
 
 void RemoveFrom(PointList& list, const RoleEventBehaviour* point) {
-    auto it = std::find(list.begin(), list.end(), point);
+    auto it = FindPoint(list, point);
     if (it != list.end()) list.erase(it);
 }
 
 // Moves the first usable point of `from` into `inUse`; none when no point is usable.
 RoleEventBehaviour* TakeFirstUsable(PointList& from, PointList& inUse) {
     for (auto it = from.begin(); it != from.end(); ++it)
-        if (*it && (*it)->IsCanUseEvent()) {
-            RoleEventBehaviour* point = it->Get();
+        if (RoleEventBehaviour* point = it->Get(); point && point->IsCanUseEvent()) {
             from.erase(it);
             inUse.emplace_back(point);
             return point;
@@ -57,7 +66,10 @@ RoleEventBehaviour* TakeFirstUsable(PointList& from, PointList& inUse) {
 }
 
 bool AnyUsable(const PointList& list) {
-    return std::any_of(list.begin(), list.end(), [](const Point& p) { return p && p->IsCanUseEvent(); });
+    return std::any_of(list.begin(), list.end(), [](const Point& p) {
+        RoleEventBehaviour* point = p.Get();
+        return point && point->IsCanUseEvent();
+    });
 }
 
 // Back to the end of the free list unless already there, and out of the in-use list.
@@ -293,13 +305,22 @@ RoleEventBehaviour* GameSceneEventTarget::GetRandomSceneEventPos(SceneEventType 
                                                                  int32_t regionid) {
     const PointList* list = SceneEventTarget.Find(type);
     if (!list || list->empty()) return nullptr;
-    auto candidate = [regionid](const Point& p) {
+    auto candidate = [regionid](RoleEventBehaviour* p) {
         return p && p->IsCanUseEvent() && (regionid < 0 || p->Region() == regionid);
     };
     // A single point is returned even when it is the one to avoid: there is nothing else.
-    if (list->size() == 1) return candidate(list->front()) ? list->front().Get() : nullptr;
-    for (const Point& p : CSUtils::randomArrayItems(*list, static_cast<int32_t>(list->size())))
-        if (candidate(p) && p.Get() != exclude) return p.Get();
+    if (list->size() == 1) return candidate(list->front().Get()) ? list->front().Get() : nullptr;
+    // Positions drawn without replacement until one fits, as a draw of the whole list would
+    // visit them, without copying the list or drawing past the first fit.
+    std::vector<uint32_t> left(list->size());
+    for (size_t i = 0; i < left.size(); ++i)
+        left[i] = static_cast<uint32_t>(i);
+    while (!left.empty()) {
+        const auto at = static_cast<size_t>(CSUtils::RandomInt(0, static_cast<int32_t>(left.size()) - 1));
+        RoleEventBehaviour* p = (*list)[left[at]].Get();
+        if (candidate(p) && p != exclude) return p;
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(at));
+    }
     return nullptr;
 }
 
@@ -364,14 +385,19 @@ bool GameSceneEventTarget::HaveSeat() {
 }
 
 RoleEventBehaviour* GameSceneEventTarget::GetUseSeat() {
-    PointList usable;
-    std::copy_if(CanUseSeat.begin(), CanUseSeat.end(), std::back_inserter(usable),
-                 [](const Point& p) { return p && p->IsCanUseEvent(); });
+    // One pass marks the usable seats; the draw picks among them as a draw from their list would.
+    std::vector<uint32_t> usable;
+    usable.reserve(CanUseSeat.size());
+    for (size_t i = 0; i < CanUseSeat.size(); ++i)
+        if (RoleEventBehaviour* p = CanUseSeat[i].Get(); p && p->IsCanUseEvent())
+            usable.push_back(static_cast<uint32_t>(i));
     if (usable.empty()) return nullptr;
-    RoleEventBehaviour* seat = CSUtils::RandomListItem(usable).Get();
-    RemoveFrom(CanUseSeat, seat);
-    UseingSeat.emplace_back(seat);
-    return seat;
+    const auto at = static_cast<size_t>(CSUtils::RandomInt(0, static_cast<int32_t>(usable.size()) - 1));
+    const auto seat = CanUseSeat.begin() + usable[at];
+    RoleEventBehaviour* point = seat->Get();
+    CanUseSeat.erase(seat);
+    UseingSeat.emplace_back(point);
+    return point;
 }
 
 void GameSceneEventTarget::RecycleSeat(RoleEventBehaviour* point) {

@@ -1,5 +1,6 @@
 #include "hospital/PowerUpMgr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -22,8 +23,46 @@ namespace {
 
 // A row whose name is empty or blank stands for no row.
 bool PowerUpRowMissing(const std::string& name) {
+    if (!name.empty() && name.front() != ' ' && name.front() != '\t' && name.front() != '\r' &&
+        name.front() != '\n')
+        return false;
     return name.find_first_not_of(" \t\r\n") == std::string::npos;
 }
+
+// The furniture's amounts of one recomputation summed per kind before they reach the totals: a
+// department gives a handful of kinds over thousands of levels. Kinds and display counters are
+// filed in the order they first came, as adding each amount to the totals would file them.
+class FurnitureSums {
+  public:
+    void Add(PowerUpType kind, float amount) {
+        auto it = std::find_if(sums_.begin(), sums_.end(), [kind](const Sum& s) { return s.kind == kind; });
+        if (it == sums_.end()) it = sums_.insert(sums_.end(), Sum{kind});
+        it->total += amount;
+        if (amount != 0.0f && it->steps++ == 0) shown_.push_back(kind);
+    }
+    // Adds the sums to totals that hold nothing yet for the recomputation.
+    void AddTo(DepartmentPowerUpData& data) const {
+        for (const Sum& s : sums_)
+            data.PowerUpDataDic[s.kind] += s.total;
+        for (const PowerUpType kind : shown_) {
+            const PowerUpType code = PowerUpMgr::GetShowPowerUpType(kind);
+            if (code == kind) continue;
+            const auto it =
+                std::find_if(sums_.begin(), sums_.end(), [kind](const Sum& s) { return s.kind == kind; });
+            // A speed kind shows as one step of 10 per contributing level, whatever its seconds.
+            data.showPowerUpDataDic[code] += 10 * it->steps;
+        }
+    }
+
+  private:
+    struct Sum {
+        PowerUpType kind;
+        float total = 0.0f;
+        int32_t steps = 0;
+    };
+    std::vector<Sum> sums_;
+    std::vector<PowerUpType> shown_;
+};
 
 // The three (kind, amount) pairs of a furniture or staff row.
 template <class Row>
@@ -110,19 +149,24 @@ void PowerUpMgr::UpdataDepartmentPowerUpDatas(DepartmentType departmentType) {
             const DepartmentData& record = departments.HasDepartmentData(departmentType)
                                                ? departments.GetDepartmentData(departmentType)
                                                : kNoRecord;
-            if (record.FurnitureData) {
-                const FurnitureDataMgr& furniture = FurnitureDataMgr::GetInstance();
-                for (const auto& [type, owned] : *record.FurnitureData)
+            // The rows are read in place: a purchase recomputes every level of every piece the
+            // department owns.
+            const auto* types =
+                FurnitureDataMgr::GetInstance().GetDepartmentAllFurnitureDataCells(departmentType);
+            FurnitureSums sums;
+            if (record.FurnitureData && types)
+                for (const auto& [type, owned] : *record.FurnitureData) {
+                    const auto* levels = types->Find(type);
+                    if (!levels) continue;
                     for (int32_t level = 1; level <= owned; ++level) {
-                        const FurnitureDataCell row =
-                            furniture.GetDepartmentFurnitureLevelupCell(departmentType, type, level);
-                        if (PowerUpRowMissing(row.name())) break;
-                        ForEachPowerUpPair(row, [&](int32_t kind, float amount) {
-                            if (kind >= 1)
-                                SetDepartmentPowerUp(departmentType, static_cast<PowerUpType>(kind), amount);
+                        const FurnitureDataCell* row = levels->Find(level);
+                        if (!row || PowerUpRowMissing(row->name())) break;
+                        ForEachPowerUpPair(*row, [&](int32_t kind, float amount) {
+                            if (kind >= 1) sums.Add(static_cast<PowerUpType>(kind), amount);
                         });
                     }
-            }
+                }
+            sums.AddTo(data);
             if (record.RoleDic)
                 for (const auto& [role, slots] : *record.RoleDic)
                     for (const auto& [slot, staffId] : slots)
@@ -166,8 +210,11 @@ void PowerUpMgr::AddStaffPowerUp(DepartmentType departmentType, int32_t id) {
 }
 
 void PowerUpMgr::SetDepartmentPowerUp(DepartmentType departmentType, PowerUpType powerUpType, float buff) {
+    AddToTotals(GetDepartmentPowerUpData(departmentType), powerUpType, buff);
+}
+
+void PowerUpMgr::AddToTotals(DepartmentPowerUpData& data, PowerUpType powerUpType, float buff) {
     const PowerUpType code = GetShowPowerUpType(powerUpType);
-    DepartmentPowerUpData& data = GetDepartmentPowerUpData(departmentType);
     data.PowerUpDataDic[powerUpType] += buff;
     // A speed kind shows as one step of 10 per contributing level, whatever its seconds.
     if (buff != 0.0f && code != powerUpType) data.showPowerUpDataDic[code] += 10;

@@ -86,4 +86,7 @@ class PowerUpMgr : public Strake::Common::Singleton<PowerUpMgr> {
     engine::Dictionary<DepartmentType, engine::HashSet<PowerUpType>> departmentPowerUpTypes;
     // The departments whose unlock bonus is in the hospital-wide totals.
     engine::HashSet<DepartmentType> unlockPowerUpAdded;
+
+  private:
+    static void AddToTotals(DepartmentPowerUpData& data, PowerUpType powerUpType, float buff);
 };

@@ -120,6 +120,47 @@ TEST_F(PowerUpMgrTest, AllSumsEveryKeyAndTheUnlockBonusIgnoresTheArea) {
     EXPECT_TRUE(powerUps().GetDepartmentAllPowerUp(DepartmentType::Phone).empty());
 }
 
+// The totals of every department with every piece at its top level equal the rows' amounts filed
+// one by one: the same sums, the kinds and display counters filed in the order they first came.
+TEST_F(PowerUpMgrTest, ARecomputationFilesWhatTheRowsGiveOneByOne) {
+    data().InitDepartmentData();
+    const FurnitureDataMgr& furniture = FurnitureDataMgr::GetInstance();
+    const auto spare = static_cast<DepartmentType>(1000);
+    size_t kinds = 0;
+    for (const DepartmentType department : data().GetAllDepartmentTypes()) {
+        if (!data().HasDepartmentData(department)) continue;
+        DepartmentData& owned = data().GetDepartmentData(department);
+        if (!owned.FurnitureData) owned.FurnitureData.emplace();
+        for (const FurnitureDataCell& first : furniture.GetDepartmentFurnitureFirstConfigID(department))
+            owned.FurnitureData->Set(first.type(),
+                                     furniture.GetDepartmentFurnitureMaxLevel(department, first.type()));
+        powerUps().Clear();
+        powerUps().UpdataDepartmentPowerUpDatas(department);
+        for (const auto& [type, top] : *owned.FurnitureData)
+            for (int32_t level = 1; level <= top; ++level) {
+                const FurnitureDataCell row =
+                    furniture.GetDepartmentFurnitureLevelupCell(department, type, level);
+                for (const auto& [k, amount] :
+                     {std::pair{row.type01(), row.mount01()}, std::pair{row.type02(), row.mount02()},
+                      std::pair{row.type03(), row.mount03()}})
+                    if (k >= 1) powerUps().SetDepartmentPowerUp(spare, static_cast<PowerUpType>(k), amount);
+            }
+        const DepartmentPowerUpData& got = powerUps().GetDepartmentPowerUpData(department);
+        const DepartmentPowerUpData& want = powerUps().GetDepartmentPowerUpData(spare);
+        auto pairs = [](const auto& dic) {
+            std::vector<std::pair<int32_t, double>> out;
+            for (const auto& [kind, value] : dic)
+                out.emplace_back(static_cast<int32_t>(kind), static_cast<double>(value));
+            return out;
+        };
+        EXPECT_EQ(pairs(got.PowerUpDataDic), pairs(want.PowerUpDataDic)) << engine::ToString(department);
+        EXPECT_EQ(pairs(got.showPowerUpDataDic), pairs(want.showPowerUpDataDic))
+            << engine::ToString(department);
+        kinds += got.PowerUpDataDic.Count();
+    }
+    EXPECT_GT(kinds, 20u);
+}
+
 // A department's unlock bonus counts once hospital-wide, however often its unlock is announced
 // (a free department reaches it at its unlock and again in the start-up loop), until a clear.
 TEST_F(PowerUpMgrTest, AnUnlockBonusCountsOncePerDepartmentUntilCleared) {
