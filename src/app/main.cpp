@@ -19,12 +19,14 @@
 #include "core/QEventSystem.h"
 #include "core/RegisterAllTypes.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/StorePaths.h"
 #include "engine/render/sdl/SdlApp.h"
 #include "engine/scene/Engine.h"
+#include "hospital/DepartmentDataMgr.h"
 #include "localisation/LanguageMgr.h"
 #include "ui/UIEvent.h"
 #include "ui/UIManager.h"
@@ -68,6 +70,47 @@ std::string RecordStartText(const PlayerMgr::StartOfRecord& start) {
     return "new";
 }
 
+// The hospital as the record holds it: areas and departments open, building and broken, staff
+// hired, and where the patients went.
+void PrintHospital(const PlayerData& data) {
+    PlayerMgr& player = PlayerMgr::GetInstance();
+    const HospitalData& hospital = player.CurrentHospitalData();
+    int32_t areasOpen = 0, areas = 0;
+    if (hospital.RegionDataDic)
+        for (const auto& [area, record] : *hospital.RegionDataDic) {
+            ++areas;
+            areasOpen += record.IsUnLock ? 1 : 0;
+        }
+    std::vector<std::string> open;
+    int32_t building = 0, broken = 0, staff = 0;
+    if (hospital.DepartmentDataDic)
+        for (const auto& [type, record] : *hospital.DepartmentDataDic) {
+            const bool isOpen = DepartmentDataMgr::HasInstance()
+                                    ? DepartmentDataMgr::GetInstance().GetDepartmentUnlock(type)
+                                    : record.UnLock;
+            if (isOpen) open.emplace_back(engine::ToString(type));
+            if (!record.UnLock && record.StartUnLockTime > 0) ++building;
+            if (record.IsError && record.IsError->Count() > 0) ++broken;
+            if (record.RoleDic)
+                for (const auto& [role, slots] : *record.RoleDic)
+                    for (const auto& [slot, id] : slots)
+                        staff += id > 0 ? 1 : 0;
+        }
+    std::string openList;
+    for (const std::string& name : open)
+        openList += (openList.empty() ? "" : ", ") + name;
+    std::string arrivals;
+    if (data.achieve.departCreate)
+        for (const auto& [type, count] : *data.achieve.departCreate)
+            arrivals += (arrivals.empty() ? "" : ", ") + std::string(engine::ToString(type)) + " " +
+                        std::to_string(count);
+    std::cout << "  areas:       " << areasOpen << " of " << areas << " open\n"
+              << "  departments: " << open.size() << " open (" << openList << "), " << building
+              << " building, " << broken << " with a broken device\n"
+              << "  staff:       " << staff << " hired\n"
+              << "  arrivals:    " << (arrivals.empty() ? "none" : arrivals) << "\n";
+}
+
 void PrintPlayer(engine::KeyValueStore& store) {
     if (!PlayerMgr::HasInstance() || !PlayerMgr::GetInstance().HasData()) {
         std::cout << "  player:      no record loaded\n";
@@ -90,6 +133,7 @@ void PrintPlayer(engine::KeyValueStore& store) {
               << "  patients:    " << CreatedPatients(data) << " created\n"
               << "  play time:   " << data.GameRunTime << " s\n"
               << "  save record: " << saved << " bytes\n";
+    PrintHospital(data);
 }
 
 // The pages opened during the run, in the order they first opened.
