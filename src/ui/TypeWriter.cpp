@@ -14,18 +14,6 @@ bool IsContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-// A visible character of a line: its bytes, and the closing tags of the elements open after it.
-struct TypedChar {
-    uint32_t begin = 0;
-    uint32_t end = 0;
-    uint32_t close = 0;
-};
-
-struct ScannedLine {
-    std::vector<TypedChar> chars;
-    std::vector<std::string> closers{std::string()};
-};
-
 bool IsMarkupName(std::string_view name) {
     return name == "color" || name == "b" || name == "i" || name == "size";
 }
@@ -48,22 +36,27 @@ size_t TagAt(std::string_view text, size_t at, std::string_view& name, bool& clo
     return close != std::string_view::npos && text[close] == '>' ? close + 1 - at : 0;
 }
 
-// One pass over a line: its visible code points, markup tags skipped (rich text only), and the
-// closing tags each cut needs so that no element is left open.
-ScannedLine ScanLine(std::string_view text, bool rich) {
-    ScannedLine line;
+// One pass over a line: a cut after each visible code point, markup tags skipped (rich text
+// only), with the closing tags each cut needs so that no element is left open. `closers` starts
+// with the empty run.
+void ScanLine(std::string_view text, bool rich, std::vector<TypeWriter::Cut>& cuts,
+              std::vector<std::string>& closers) {
+    cuts.clear();
+    cuts.reserve(text.size());
+    closers.assign(1, std::string());
     std::vector<std::string_view> open;
     uint32_t close = 0;
     auto closeOpen = [&] {
         std::string closer;
         for (auto it = open.rbegin(); it != open.rend(); ++it)
             closer.append("</").append(*it).append(">");
-        const auto found = std::find(line.closers.begin(), line.closers.end(), closer);
-        close = static_cast<uint32_t>(found - line.closers.begin());
-        if (found == line.closers.end()) line.closers.push_back(std::move(closer));
+        const auto found = std::find(closers.begin(), closers.end(), closer);
+        close = static_cast<uint32_t>(found - closers.begin());
+        if (found == closers.end()) closers.push_back(std::move(closer));
     };
+    const size_t size = text.size();
     size_t i = 0;
-    while (i < text.size()) {
+    while (i < size) {
         if (rich && text[i] == '<') {
             std::string_view name;
             bool closing = false;
@@ -77,12 +70,19 @@ ScannedLine ScanLine(std::string_view text, bool rich) {
                 continue;
             }
         }
-        const size_t begin = i++;
-        while (i < text.size() && IsContinuation(text[i]))
+        ++i;
+        while (i < size && IsContinuation(text[i]))
             ++i;
-        line.chars.push_back({static_cast<uint32_t>(begin), static_cast<uint32_t>(i), close});
+        cuts.push_back({static_cast<uint32_t>(i), close});
     }
-    return line;
+}
+
+// The byte where the code point that ends at `end` begins.
+size_t CodePointBegin(std::string_view text, size_t end) {
+    size_t begin = end - 1;
+    while (begin > 0 && IsContinuation(text[begin]))
+        --begin;
+    return begin;
 }
 
 }  // namespace
@@ -160,12 +160,7 @@ void TypeWriter::Prepare() {
     shownOffset_ = 0;
     shown_ = Cut{};
     m_reset = false;
-    ScannedLine line = ScanLine(val, m_label != nullptr && m_label->supportRichText);
-    cuts_.clear();
-    cuts_.reserve(line.chars.size());
-    for (const TypedChar& c : line.chars)
-        cuts_.push_back({c.end, c.close});
-    closers_ = std::move(line.closers);
+    ScanLine(val, m_label != nullptr && m_label->supportRichText, cuts_, closers_);
 }
 
 // Only the newly typed bytes and the closing tags are written, so a long line costs no more per
@@ -189,20 +184,23 @@ void TypeWriter::ShowTyped() {
 
 std::string TypeWriter::ReplaceCharInTag(const std::string& text) {
     realPosList.clear();
-    const ScannedLine line = ScanLine(text, true);
-    if (line.closers.size() == 1 &&
-        line.chars.size() == static_cast<size_t>(std::count_if(text.begin(), text.end(),
-                                                               [](char c) { return !IsContinuation(c); })))
-        return text;
+    std::vector<Cut> cuts;
+    std::vector<std::string> closers;
+    ScanLine(text, true, cuts, closers);
+    size_t visibleBytes = 0;
+    for (const Cut& c : cuts)
+        visibleBytes += c.end - CodePointBegin(text, c.end);
+    if (visibleBytes == text.size()) return text;
     std::string stripped;
     int32_t index = 0;
     size_t counted = 0;  // bytes of text whose code points are in realIdx
     int32_t realIdx = 0;
-    for (const TypedChar& c : line.chars) {
-        for (; counted < c.begin; ++counted)
+    for (const Cut& c : cuts) {
+        const size_t begin = CodePointBegin(text, c.end);
+        for (; counted < begin; ++counted)
             if (!IsContinuation(text[counted])) ++realIdx;
-        stripped.append(text, c.begin, c.end - c.begin);
-        realPosList[index++] = c.close != 0 ? cont{realIdx, true, line.closers[c.close]} : cont{realIdx};
+        stripped.append(text, begin, c.end - begin);
+        realPosList[index++] = c.close != 0 ? cont{realIdx, true, closers[c.close]} : cont{realIdx};
     }
     return stripped;
 }

@@ -28,6 +28,13 @@ class TypeWriter final : public engine::Component {
         std::string endStr = "</color>";
     };
 
+    // Where the typed text ends after a visible character: its byte end in the text, and the
+    // closing tags of the elements still open there (an index into the line's closing runs).
+    struct Cut {
+        uint32_t end = 0;
+        uint32_t close = 0;
+    };
+
     static void RegisterComponentType();
 
     // Completes a text still being typed (with its own callback), then types this one from the
@@ -54,13 +61,6 @@ class TypeWriter final : public engine::Component {
     engine::Listeners<> onFinished;
 
   private:
-    // Where the typed text ends after a visible character: its byte end in val, and the closing
-    // tags of the elements still open there (an index into closers_).
-    struct Cut {
-        uint32_t end = 0;
-        uint32_t close = 0;
-    };
-
     void Prepare();
     void ShowTyped();
     void OnFinished();
