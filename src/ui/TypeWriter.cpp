@@ -41,8 +41,9 @@ size_t TagAt(std::string_view text, size_t at, std::string_view& name, bool& clo
 // with the empty run.
 void ScanLine(std::string_view text, bool rich, std::vector<TypeWriter::Cut>& cuts,
               std::vector<std::string>& closers) {
-    cuts.clear();
-    cuts.reserve(text.size());
+    // At most one cut a byte; written by index, then cut back to what was found.
+    cuts.resize(text.size());
+    size_t count = 0;
     closers.assign(1, std::string());
     std::vector<std::string_view> open;
     uint32_t close = 0;
@@ -73,8 +74,9 @@ void ScanLine(std::string_view text, bool rich, std::vector<TypeWriter::Cut>& cu
         ++i;
         while (i < size && IsContinuation(text[i]))
             ++i;
-        cuts.push_back({static_cast<uint32_t>(i), close});
+        cuts[count++] = {static_cast<uint32_t>(i), close};
     }
+    cuts.resize(count);
 }
 
 // The byte where the code point that ends at `end` begins.
