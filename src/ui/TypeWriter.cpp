@@ -10,33 +10,82 @@
 
 namespace {
 
-// Byte offsets of the code points of a UTF-8 text, then its length.
-std::vector<size_t> CodePointStarts(const std::string& text) {
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < text.size(); ++i)
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
-    starts.push_back(text.size());
-    return starts;
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-int32_t Length(const std::vector<size_t>& starts) {
-    return static_cast<int32_t>(starts.size()) - 1;
+bool IsMarkupName(std::string_view name) {
+    return name == "color" || name == "b" || name == "i" || name == "size";
 }
 
-// The first n code points.
-std::string Prefix(const std::string& text, const std::vector<size_t>& starts, int32_t n) {
-    n = std::clamp(n, 0, Length(starts));
-    return text.substr(0, starts[static_cast<size_t>(n)]);
+// The length of a markup tag at `at` ("<color=#ff0000ff>", "</color>", "<b>"), and its name and
+// whether it closes; 0 when the '<' there opens no tag.
+size_t TagAt(std::string_view text, size_t at, std::string_view& name, bool& closing) {
+    size_t i = at + 1;
+    closing = i < text.size() && text[i] == '/';
+    if (closing) ++i;
+    const size_t nameBegin = i;
+    while (i < text.size() && ((text[i] >= 'a' && text[i] <= 'z') || (text[i] >= 'A' && text[i] <= 'Z')))
+        ++i;
+    name = text.substr(nameBegin, i - nameBegin);
+    if (!IsMarkupName(name)) return 0;
+    if (closing) return i < text.size() && text[i] == '>' ? i + 1 - at : 0;
+    if (i < text.size() && text[i] == '>') return i + 1 - at;
+    if (i >= text.size() || text[i] != '=') return 0;
+    const size_t close = text.find_first_of("<>", i);
+    return close != std::string_view::npos && text[close] == '>' ? close + 1 - at : 0;
 }
 
-// The code point index of a byte offset that starts a code point.
-int32_t IndexOf(const std::vector<size_t>& starts, size_t byte) {
-    return static_cast<int32_t>(std::lower_bound(starts.begin(), starts.end(), byte) - starts.begin());
+// One pass over a line: a cut after each visible code point, markup tags skipped (rich text
+// only), with the closing tags each cut needs so that no element is left open. `closers` starts
+// with the empty run.
+void ScanLine(std::string_view text, bool rich, std::vector<TypeWriter::Cut>& cuts,
+              std::vector<std::string>& closers) {
+    // At most one cut a byte; written by index, then cut back to what was found.
+    cuts.resize(text.size());
+    size_t count = 0;
+    closers.assign(1, std::string());
+    std::vector<std::string_view> open;
+    uint32_t close = 0;
+    auto closeOpen = [&] {
+        std::string closer;
+        for (auto it = open.rbegin(); it != open.rend(); ++it)
+            closer.append("</").append(*it).append(">");
+        const auto found = std::find(closers.begin(), closers.end(), closer);
+        close = static_cast<uint32_t>(found - closers.begin());
+        if (found == closers.end()) closers.push_back(std::move(closer));
+    };
+    const size_t size = text.size();
+    size_t i = 0;
+    while (i < size) {
+        if (rich && text[i] == '<') {
+            std::string_view name;
+            bool closing = false;
+            if (const size_t length = TagAt(text, i, name, closing); length != 0) {
+                if (!closing)
+                    open.push_back(name);
+                else if (!open.empty() && open.back() == name)
+                    open.pop_back();
+                closeOpen();
+                i += length;
+                continue;
+            }
+        }
+        ++i;
+        while (i < size && IsContinuation(text[i]))
+            ++i;
+        cuts[count++] = {static_cast<uint32_t>(i), close};
+    }
+    cuts.resize(count);
 }
 
-constexpr std::string_view kColorOpen = "<color=#";
-// "<color=#" + eight hex digits + ">".
-constexpr int32_t kColorTagLength = 17;
+// The byte where the code point that ends at `end` begins.
+size_t CodePointBegin(std::string_view text, size_t end) {
+    size_t begin = end - 1;
+    while (begin > 0 && IsContinuation(text[begin]))
+        --begin;
+    return begin;
+}
 
 }  // namespace
 
@@ -74,7 +123,7 @@ void TypeWriter::Finish() {
     if (!m_active) return;
     m_active = false;
     if (m_label != nullptr) m_label->text = val;
-    m_currentOffset = Length(fullStarts_);
+    m_currentOffset = static_cast<int32_t>(cuts_.size());
     onFinished.Invoke();
 }
 
@@ -90,16 +139,15 @@ void TypeWriter::Update() {
     if (!m_active) return;
     if (m_reset) Prepare();
     const double now = engine::Time::UnscaledTime();
-    const int32_t length = Length(fullStarts_);
+    const auto length = static_cast<int32_t>(cuts_.size());
     while (m_currentOffset < length && m_nextChar <= now) {
         charsPerSecond = std::max(1, charsPerSecond);
-        ParseSymbol();
-        m_currentOffset = std::min(m_currentOffset + 1, length);
+        ++m_currentOffset;
         // From the previous character's time: a slow frame types several characters at once.
         m_nextChar = (m_nextChar != 0 ? m_nextChar : static_cast<float>(now)) +
                      1.0f / static_cast<float>(charsPerSecond);
-        ShowTyped();
     }
+    if (m_currentOffset != shownOffset_) ShowTyped();
     // Idle before the end is raised: a callback that starts the next text keeps it running.
     if (m_currentOffset == length) {
         m_active = false;
@@ -111,76 +159,51 @@ void TypeWriter::Prepare() {
     m_nextChar = 0;
     if (m_label != nullptr) m_label->text.clear();
     m_currentOffset = 0;
+    shownOffset_ = 0;
+    shown_ = Cut{};
     m_reset = false;
-    const bool rich = m_label != nullptr && m_label->supportRichText;
-    realPosList.clear();
-    m_fullText = rich ? ReplaceCharInTag(val) : val;
-    fullStarts_ = CodePointStarts(m_fullText);
-    valStarts_ = CodePointStarts(val);
+    ScanLine(val, m_label != nullptr && m_label->supportRichText, cuts_, closers_);
 }
 
-// Jumps over colour tags at the cursor.
-void TypeWriter::ParseSymbol() {
-    const int32_t length = Length(fullStarts_);
-    auto at = [&](int32_t i) { return m_fullText[fullStarts_[static_cast<size_t>(i)]]; };
-    while (length - m_currentOffset >= kColorTagLength && at(m_currentOffset) == '<' &&
-           at(m_currentOffset + kColorTagLength - 1) == '>' && at(m_currentOffset + 1) != '/' &&
-           m_fullText.compare(fullStarts_[static_cast<size_t>(m_currentOffset)], kColorOpen.size(),
-                              kColorOpen) == 0)
-        m_currentOffset += kColorTagLength;
-}
-
+// Only the newly typed bytes and the closing tags are written, so a long line costs no more per
+// character than a short one.
 void TypeWriter::ShowTyped() {
+    shownOffset_ = m_currentOffset;
     if (m_label == nullptr) return;
-    if (!m_label->supportRichText) {
-        m_label->text = Prefix(m_fullText, fullStarts_, m_currentOffset);
-        return;
+    const Cut cut = cuts_[static_cast<size_t>(m_currentOffset - 1)];
+    const std::string& oldClose = closers_[shown_.close];
+    engine::TextString& text = m_label->text;
+    if (text.size() == shown_.end + oldClose.size() && cut.end >= shown_.end) {
+        // The base string's resize leaves the layout alone; the appends below mark it.
+        text.std::string::resize(shown_.end);
+        text.append(std::string_view(val).substr(shown_.end, cut.end - shown_.end));
+        text.append(closers_[cut.close]);
+    } else {
+        text = val.substr(0, cut.end) + closers_[cut.close];
     }
-    const int32_t index = m_currentOffset - 1;
-    const auto found = realPosList.find(index);
-    const cont entry = found != realPosList.end() ? found->second : cont{index, false};
-    std::string shown = Prefix(val, valStarts_, entry.realIdx + 1);
-    if (entry.bCont) shown += entry.endStr;
-    m_label->text = std::move(shown);
+    shown_ = cut;
 }
 
 std::string TypeWriter::ReplaceCharInTag(const std::string& text) {
     realPosList.clear();
-    const std::vector<size_t> starts = CodePointStarts(text);
+    std::vector<Cut> cuts;
+    std::vector<std::string> closers;
+    ScanLine(text, true, cuts, closers);
+    size_t visibleBytes = 0;
+    for (const Cut& c : cuts)
+        visibleBytes += c.end - CodePointBegin(text, c.end);
+    if (visibleBytes == text.size()) return text;
     std::string stripped;
-    int32_t strippedIndex = 0;
-    auto copy = [&](int32_t from, int32_t to, bool inside) {
-        for (int32_t i = from; i < to; ++i) {
-            stripped.append(text, starts[static_cast<size_t>(i)],
-                            starts[static_cast<size_t>(i) + 1] - starts[static_cast<size_t>(i)]);
-            realPosList[strippedIndex++] = cont{i, inside};
-        }
-    };
-    int32_t copied = 0;  // code points of text handled so far
-    bool any = false;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), tagPattern); it != std::sregex_iterator();
-         ++it) {
-        any = true;
-        const size_t matchBegin = static_cast<size_t>(it->position());
-        const std::string element = it->str();
-        copy(copied, IndexOf(starts, matchBegin), false);
-        // The inside of the element, between its first '>' and its last '<' (the element's text
-        // may hold line breaks, which the pattern's '.' does not cross).
-        std::smatch inner;
-        size_t innerBegin = 0;
-        size_t innerEnd = 0;
-        if (std::regex_search(element, inner, contPattern)) {
-            innerBegin = static_cast<size_t>(inner.position()) + 1;
-            innerEnd = static_cast<size_t>(inner.position() + inner.length()) - 1;
-        } else {
-            innerBegin = element.find('>') + 1;
-            innerEnd = element.rfind('<');
-        }
-        copy(IndexOf(starts, matchBegin + innerBegin), IndexOf(starts, matchBegin + innerEnd), true);
-        copied = IndexOf(starts, matchBegin + element.size());
+    int32_t index = 0;
+    size_t counted = 0;  // bytes of text whose code points are in realIdx
+    int32_t realIdx = 0;
+    for (const Cut& c : cuts) {
+        const size_t begin = CodePointBegin(text, c.end);
+        for (; counted < begin; ++counted)
+            if (!IsContinuation(text[counted])) ++realIdx;
+        stripped.append(text, begin, c.end - begin);
+        realPosList[index++] = c.close != 0 ? cont{realIdx, true, closers[c.close]} : cont{realIdx};
     }
-    if (!any) return text;
-    copy(copied, Length(starts), false);
     return stripped;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Types a text into the label of its object, character by character on the unscaled clock.
-// On a rich-text label colour elements stay whole while typing: the typed part carries the
-// element's opening tag and is closed with "</color>" while it ends inside one. The end is
+// On a rich-text label markup elements stay whole while typing: the typed part carries the open
+// elements' tags and is closed with their closing tags ("</color>") while it ends inside them.
+// The line is scanned once when typing starts; a frame only moves the cut, and only when a new
+// character is due. The end is
 // reported once, through onFinished and the caller's callback.
 //
 // Characters are UTF-8 code points; indices below count code points.
@@ -9,16 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-// GCC 12 reports a false maybe-uninitialized inside <regex> in sanitizer builds; clang knows no
-// such warning.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <regex>
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 #include <string>
 #include <vector>
 
@@ -36,6 +28,13 @@ class TypeWriter final : public engine::Component {
         std::string endStr = "</color>";
     };
 
+    // Where the typed text ends after a visible character: its byte end in the text, and the
+    // closing tags of the elements still open there (an index into the line's closing runs).
+    struct Cut {
+        uint32_t end = 0;
+        uint32_t close = 0;
+    };
+
     static void RegisterComponentType();
 
     // Completes a text still being typed (with its own callback), then types this one from the
@@ -48,8 +47,8 @@ class TypeWriter final : public engine::Component {
     bool IsComplete() const { return isComplete; }
 
     static int32_t HexToDecimal(char c);
-    // The text without its colour elements' tags; fills realPosList. Unchanged (and the list
-    // empty) when it holds no element.
+    // The text without its markup tags; fills realPosList. Unchanged (and the list empty) when it
+    // holds no tag.
     std::string ReplaceCharInTag(const std::string& text);
     const std::map<int32_t, cont>& RealPosList() const { return realPosList; }
 
@@ -63,24 +62,21 @@ class TypeWriter final : public engine::Component {
 
   private:
     void Prepare();
-    void ParseSymbol();
     void ShowTyped();
     void OnFinished();
 
     std::string val;
     std::function<void()> m_cb;
     engine::Ref<engine::Text> m_label;
-    std::string m_fullText;
     int32_t m_currentOffset = 0;
     float m_nextChar = 0;
     bool m_reset = false;
     bool m_active = false;
     bool isComplete = true;
-    std::regex tagPattern{"<[^>]*>[^<]*</[^>]*>"};
-    std::regex contPattern{">.*<"};
     std::map<int32_t, cont> realPosList;
 
-    // Byte offsets of the code points of m_fullText and val, with the end appended.
-    std::vector<size_t> fullStarts_;
-    std::vector<size_t> valStarts_;
+    std::vector<Cut> cuts_;
+    std::vector<std::string> closers_;  // distinct closing-tag runs; the first is empty
+    Cut shown_;                         // the cut the label shows
+    int32_t shownOffset_ = 0;
 };

@@ -16,12 +16,12 @@ int32_t CodePointCount(const std::string& text) {
     return n;
 }
 
-std::string FirstCodePoints(const std::string& text, int32_t n) {
-    size_t i = 0;
-    for (int32_t seen = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && seen++ == n) break;
-    }
-    return text.substr(0, i);
+// The byte just past the code point that starts at `at`.
+size_t NextCodePoint(const std::string& text, size_t at) {
+    if (at < text.size()) ++at;
+    while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        ++at;
+    return at;
 }
 
 }  // namespace
@@ -49,6 +49,8 @@ void TyperText::StartTyper(const std::string& text, std::function<void()> callba
     m_sentence = text;
     m_text->text.clear();
     m_cursor = 0;
+    m_typedEnd = 0;
+    m_length = CodePointCount(text);
     m_cb = std::move(callback);
 }
 
@@ -67,8 +69,16 @@ void TyperText::Update() {
     if (m_timer < m_typeInterval) return;
     m_timer = 0;
     ++m_cursor;
-    if (m_text != nullptr) m_text->text = FirstCodePoints(m_sentence, m_cursor);
-    if (m_cursor < CodePointCount(m_sentence)) return;
+    const size_t end = NextCodePoint(m_sentence, m_typedEnd);
+    if (m_text != nullptr) {
+        // Only the new character is written while the label still shows the typed part.
+        if (m_text->text.size() == m_typedEnd)
+            m_text->text.append(std::string_view(m_sentence).substr(m_typedEnd, end - m_typedEnd));
+        else
+            m_text->text = m_sentence.substr(0, end);
+    }
+    m_typedEnd = end;
+    if (m_cursor < m_length) return;
     OnFinish();
     auto cb = std::move(m_cb);
     m_cb = nullptr;
@@ -79,5 +89,6 @@ void TyperText::OnFinish() {
     m_isActive = false;
     m_timer = 0;
     m_cursor = 0;
+    m_typedEnd = 0;
     if (m_text != nullptr) m_text->text = m_sentence;
 }

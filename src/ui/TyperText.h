@@ -2,6 +2,7 @@
 // A plain typing label: one more character of the sentence every interval (at most one a frame),
 // without any rich-text handling. Characters are UTF-8 code points.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -36,6 +37,8 @@ class TyperText final : public engine::Component {
     float m_timer = 0;
     engine::Ref<engine::Text> m_text;
     int32_t m_cursor = 0;
+    int32_t m_length = 0;   // code points of m_sentence
+    size_t m_typedEnd = 0;  // bytes of m_sentence shown
     std::function<void()> m_cb;
     bool m_inited = false;
 };

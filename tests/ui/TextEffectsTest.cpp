@@ -2,6 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+// GCC 12 reports a false maybe-uninitialized inside <regex> in sanitizer builds.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <regex>
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 #include <string>
 #include <vector>
 
@@ -19,6 +30,79 @@
 namespace {
 
 using engine::GameObject;
+
+std::vector<size_t> CodePointStarts(const std::string& text) {
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+    starts.push_back(text.size());
+    return starts;
+}
+
+std::string FirstCodePoints(const std::string& text, size_t n) {
+    const std::vector<size_t> starts = CodePointStarts(text);
+    return text.substr(0, starts[std::min(n, starts.size() - 1)]);
+}
+
+// The rule the writer typed by before it scanned its line once: the text's "<tag>text</tag>"
+// elements found by regex and stripped, each typed step cut from the text as given and closed
+// with "</color>" inside an element, an opening colour tag at the cursor jumped over. What it
+// shows step by step.
+std::vector<std::string> OldRuleSteps(const std::string& val) {
+    const std::vector<size_t> starts = CodePointStarts(val);
+    auto indexOf = [&](size_t byte) {
+        return static_cast<int>(std::lower_bound(starts.begin(), starts.end(), byte) - starts.begin());
+    };
+    const int valLength = static_cast<int>(starts.size()) - 1;
+    const std::regex tag("<[^>]*>[^<]*</[^>]*>");
+    const std::regex inside(">.*<");
+    std::string full;
+    std::map<int, std::pair<int, bool>> realPos;
+    auto copy = [&](int from, int to, bool in) {
+        for (int i = from; i < to; ++i) {
+            full.append(val, starts[static_cast<size_t>(i)],
+                        starts[static_cast<size_t>(i) + 1] - starts[static_cast<size_t>(i)]);
+            realPos[static_cast<int>(realPos.size())] = {i, in};
+        }
+    };
+    int copied = 0;
+    bool any = false;
+    for (auto it = std::sregex_iterator(val.begin(), val.end(), tag); it != std::sregex_iterator(); ++it) {
+        any = true;
+        const auto begin = static_cast<size_t>(it->position());
+        const std::string element = it->str();
+        copy(copied, indexOf(begin), false);
+        std::smatch m;
+        size_t innerBegin = element.find('>') + 1;
+        size_t innerEnd = element.rfind('<');
+        if (std::regex_search(element, m, inside)) {
+            innerBegin = static_cast<size_t>(m.position()) + 1;
+            innerEnd = static_cast<size_t>(m.position() + m.length()) - 1;
+        }
+        copy(indexOf(begin + innerBegin), indexOf(begin + innerEnd), true);
+        copied = indexOf(begin + element.size());
+    }
+    if (any)
+        copy(copied, valLength, false);
+    else
+        full = val;
+    const std::vector<size_t> fullStarts = CodePointStarts(full);
+    const int length = static_cast<int>(fullStarts.size()) - 1;
+    auto at = [&](int i) { return full[fullStarts[static_cast<size_t>(i)]]; };
+    std::vector<std::string> steps;
+    for (int offset = 0; offset < length;) {
+        while (length - offset >= 17 && at(offset) == '<' && at(offset + 16) == '>' &&
+               at(offset + 1) != '/' &&
+               full.compare(fullStarts[static_cast<size_t>(offset)], 8, "<color=#") == 0)
+            offset += 17;
+        offset = std::min(offset + 1, length);
+        const auto found = realPos.find(offset - 1);
+        const auto [realIdx, in] = found != realPos.end() ? found->second : std::pair{offset - 1, false};
+        std::string shown = FirstCodePoints(val, static_cast<size_t>(realIdx) + 1) + (in ? "</color>" : "");
+        if (steps.empty() || steps.back() != shown) steps.push_back(std::move(shown));
+    }
+    return steps;
+}
 
 class TypeWriterTest : public UITest {
   protected:
@@ -80,6 +164,52 @@ TEST_F(TypeWriterTest, ColourElementsStayWholeWhileTyping) {
     for (const Case& c : cases) {
         TypeWriter& w = MakeWriter(c.rich);
         EXPECT_EQ(TypeAll(w, c.text), c.steps) << c.text;
+    }
+}
+
+// Each typed step against the rule typed by before, and always sound markup: a step shows the
+// first characters of the line and nothing of its tags. Nested elements are closed inside out,
+// where the old rule left the outer one open (its tags shown as written) and typed the outer
+// closing tag letter by letter.
+TEST_F(TypeWriterTest, TypedStepsMatchTheOldRuleAndCloseNestedElements) {
+    LanguageMgr::GetInstance().SetSystemLanguage(LanguageId::Japanese);
+    struct Case {
+        std::string text;
+        std::vector<std::string> nested;  // empty: the old rule's steps
+    };
+    const std::string red = "<color=#ff0000ff>";
+    const std::string green = "<color=#00ff00ff>";
+    const std::vector<Case> cases = {
+        {"plain text", {}},
+        {red + "go</color> now", {}},
+        {"now " + red + "go</color>", {}},
+        {red + "a\nb</color>c", {}},
+        {"x" + red + "a</color>" + green + "b</color>", {}},
+        {"病人" + green + "挂号</color>完毕", {}},
+        {"<b>bold</b> then",
+         {"<b>b</b>", "<b>bo</b>", "<b>bol</b>", "<b>bold</b>", "<b>bold</b> ", "<b>bold</b> t",
+          "<b>bold</b> th", "<b>bold</b> the", "<b>bold</b> then"}},
+        {red + "a" + green + "b</color>c</color>d",
+         {red + "a</color>", red + "a" + green + "b</color></color>",
+          red + "a" + green + "b</color>c</color>", red + "a" + green + "b</color>c</color>d"}},
+        {"<b>重" + red + "要</color></b>", {"<b>重</b>", "<b>重" + red + "要</color></b>"}},
+    };
+    for (const Case& c : cases) {
+        TypeWriter& w = MakeWriter();
+        const std::vector<std::string> steps = TypeAll(w, c.text);
+        const std::vector<std::string> old = OldRuleSteps(c.text);
+        if (c.nested.empty()) {
+            EXPECT_EQ(steps, old) << c.text;
+        } else {
+            EXPECT_EQ(steps, c.nested) << c.text;
+            EXPECT_NE(old, c.nested) << c.text;
+        }
+        label->text = c.text;
+        const std::string visible = label->visibleText();
+        for (size_t i = 0; i < steps.size(); ++i) {
+            label->text = steps[i];
+            EXPECT_EQ(label->visibleText(), FirstCodePoints(visible, i + 1)) << steps[i];
+        }
     }
 }
 
