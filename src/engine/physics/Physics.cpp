@@ -57,6 +57,7 @@ Physics::~Physics() {
         c->registryIndex_ = SIZE_MAX;
         c->queued_ = false;
     }
+    if (engine_ && engine_->poseWatcher == this) engine_->poseWatcher = nullptr;
     // Reports not taken would silence those transforms for a later physics.
     for (const Ref<Transform>& ref : movedPoses_)
         if (Transform* t = ref.Get()) t->TakePoseReport();
@@ -90,6 +91,10 @@ void Physics::RegisterComponentTypes() {
 
 void Physics::Add(Collider& collider) {
     if (collider.registry_) return;
+    if (!engine_) {
+        engine_ = &Engine::Current();
+        engine_->poseWatcher = this;
+    }
     collider.registry_ = this;
     collider.registryIndex_ = colliders_.size();
     // Coming back, it is tested again wherever it now is.

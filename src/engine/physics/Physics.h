@@ -40,7 +40,7 @@ struct RaycastHit {
     Transform* transform() const;
 };
 
-class Physics final : public EngineService {
+class Physics final : public EngineService, public PoseWatcher {
   public:
     ServiceOrder Order() const override { return ServiceOrder::Physics; }
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -63,7 +63,7 @@ class Physics final : public EngineService {
     size_t colliderCount() const { return colliders_.size(); }
     size_t triggerPairCount() const { return pairs_.size(); }
     // A watched transform's pose or parent changed (called by Transform, once until taken).
-    void PoseMoved(Transform& transform) { movedPoses_.emplace_back(&transform); }
+    void PoseMoved(Transform& transform) override { movedPoses_.emplace_back(&transform); }
 
     std::optional<RaycastHit> Cast(const Ray& ray, float maxDistance, int32_t layerMask);
     // A warning the first time a bad ray is cast; true when the ray may be cast.
@@ -105,6 +105,7 @@ class Physics final : public EngineService {
     bool BeingRaised(const Pair& pair) const;
 
     std::vector<Collider*> colliders_;
+    Engine* engine_ = nullptr;  // whose pose watcher this is, from the first collider on
     std::vector<Ref<Transform>> movedPoses_;
     std::vector<Collider*> queued_;  // registered colliders whose shapes are looked at next test
     std::vector<Pair> pairs_;        // sorted

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
@@ -153,10 +152,10 @@ void Transform::WatchPose() {
 }
 
 void Transform::ReportPose() {
-    // Not while no physics runs (nor while the engine takes it down).
-    if (Physics* physics = Engine::HasCurrent() ? Engine::Current().FindService<Physics>() : nullptr) {
+    // Not while nobody watches (nor while the engine takes its watcher down).
+    if (PoseWatcher* watcher = Engine::HasCurrent() ? Engine::Current().poseWatcher : nullptr) {
         poseReported_ = true;
-        physics->PoseMoved(*this);
+        watcher->PoseMoved(*this);
     }
 }
 

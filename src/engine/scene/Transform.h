@@ -11,6 +11,17 @@
 
 namespace engine {
 
+class Transform;
+
+// Told once of each pose or parent change of a watched transform, until it takes the report.
+class PoseWatcher {
+  public:
+    virtual void PoseMoved(Transform& transform) = 0;
+
+  protected:
+    ~PoseWatcher() = default;
+};
+
 class Transform : public Component {
   public:
     Transform() = default;
