@@ -3,9 +3,10 @@
 // "idle characters" are the same models initialised as characters (data, brain with a current
 // state, animation stage, movement component with its agent stopped): the difference is what
 // the character framework costs an idle character per frame. What is left is the engine's: the
-// trigger test looks at each collider's pose versions (a still one is not tested again), the
-// navigation step visits every enabled agent, and the looping idle clip only moves its time
-// between the end events it raises once a loop.
+// trigger test compares each collider's settings (its pose is looked at only when a transform
+// above it reports a move), the navigation step visits only agents with a destination (none
+// here), and the looping idle clip only moves its time between the end events it raises once a
+// loop.
 
 #include <benchmark/benchmark.h>
 

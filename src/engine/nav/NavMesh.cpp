@@ -192,9 +192,15 @@ std::unique_ptr<NavMeshData> NavMesh::LoadOrBuild(const AgentType& type, uint64_
 void NavMesh::OnStep() {
     EnsureBuilt();
     const float dt = Engine::Current().time().deltaTime;
-    std::erase_if(agents_, [](const Ref<NavMeshAgent>& r) { return r == nullptr; });
-    for (size_t i = 0; i < agents_.size(); ++i)
-        if (NavMeshAgent* agent = agents_[i].Get()) agent->Step(dt);
+    for (size_t i = 0; i < walking_.size(); ++i)
+        if (NavMeshAgent* agent = walking_[i].Get()) agent->Step(dt);
+    // A walk that ended leaves the list; the agent comes back with its next destination.
+    std::erase_if(walking_, [](const Ref<NavMeshAgent>& r) {
+        NavMeshAgent* agent = r.Get();
+        if (agent && agent->hasDestination_) return false;
+        if (agent) agent->walking_ = false;
+        return true;
+    });
 }
 
 int32_t NavMesh::GetAreaFromName(std::string_view areaName) {

@@ -9,7 +9,8 @@
 // once. Agents on an older build place themselves again.
 // Areas: "Walkable" 0, "Not Walkable" 1, then the names the pieces use, in the order first seen,
 // at most 16 in all. An area mask has bit (1 << id) set for every area it allows.
-// Agents move in the navigation step (OnStep), in the order they were enabled.
+// Agents move in the navigation step (OnStep), in the order they were enabled. Only agents with a
+// destination are visited: one standing without a walk costs the step nothing.
 
 #include <cstdint>
 #include <memory>
@@ -112,7 +113,9 @@ class NavMesh final : public EngineService {
     std::vector<AgentType> types_;
     std::vector<Ref<NavMeshFloor>> floors_;
     std::vector<Ref<NavMeshSurface>> surfaces_;
-    std::vector<Ref<NavMeshAgent>> agents_;
+    // The agents with a destination, in the order they were enabled.
+    std::vector<Ref<NavMeshAgent>> walking_;
+    uint64_t agentsEnabled_ = 0;
     bool dirty_ = false;
     uint64_t builds_ = 0;
     uint64_t meshBuilds_ = 0;

@@ -69,13 +69,15 @@ void NavMeshAgent::isStopped(bool stopped) {
 }
 
 void NavMeshAgent::OnEnable() {
-    NavMesh::Current().agents_.emplace_back(this);
+    enableOrder_ = ++NavMesh::Current().agentsEnabled_;
     placed_ = false;
     warnedOffMesh_ = false;
 }
 
 void NavMeshAgent::OnDisable() {
-    if (NavMesh* mesh = Engine::Current().FindService<NavMesh>()) NavMesh::Forget(mesh->agents_, *this);
+    if (NavMesh* mesh = Engine::Current().FindService<NavMesh>(); mesh && walking_)
+        NavMesh::Forget(mesh->walking_, *this);
+    walking_ = false;
     placed_ = false;
     ClearPath();
 }
@@ -149,7 +151,19 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
     destination_ = target;
     hasDestination_ = true;
     pathPending_ = true;
+    StartWalking();
     return true;
+}
+
+void NavMeshAgent::StartWalking() {
+    if (walking_) return;
+    walking_ = true;
+    auto& list = NavMesh::Current().walking_;
+    const auto at = std::find_if(list.begin(), list.end(), [&](const Ref<NavMeshAgent>& r) {
+        const NavMeshAgent* other = r.Get();
+        return other && other->enableOrder_ > enableOrder_;
+    });
+    list.insert(at, Ref<NavMeshAgent>(this));
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {

@@ -100,6 +100,8 @@ class NavMeshAgent final : public Component {
     void Advance(float dt);
     void Turn(const Vector3& direction, float dt);
     void ClearPath();
+    // Joins the navigation step's agents, in the order of enabling.
+    void StartWalking();
 
     int32_t agentTypeID_ = 0;
     int32_t areaMask_ = -1;
@@ -119,6 +121,8 @@ class NavMeshAgent final : public Component {
     Vector3 position_{0, 0, 0};        // on the mesh
     Vector3 objectPosition_{0, 0, 0};  // where the object was when last placed or moved
     bool warnedOffMesh_ = false;
+    uint64_t enableOrder_ = 0;
+    bool walking_ = false;  // in the navigation step's list
 
     // The walk.
     bool hasDestination_ = false;

@@ -55,7 +55,12 @@ Physics::~Physics() {
     for (Collider* c : colliders_) {
         c->registry_ = nullptr;
         c->registryIndex_ = SIZE_MAX;
+        c->queued_ = false;
     }
+    if (engine_ && engine_->poseWatcher == this) engine_->poseWatcher = nullptr;
+    // Reports not taken would silence those transforms for a later physics.
+    for (const Ref<Transform>& ref : movedPoses_)
+        if (Transform* t = ref.Get()) t->TakePoseReport();
 }
 
 std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, int32_t layerMask) {
@@ -86,11 +91,30 @@ void Physics::RegisterComponentTypes() {
 
 void Physics::Add(Collider& collider) {
     if (collider.registry_) return;
+    if (!engine_) {
+        engine_ = &Engine::Current();
+        engine_->poseWatcher = this;
+    }
     collider.registry_ = this;
     collider.registryIndex_ = colliders_.size();
     // Coming back, it is tested again wherever it now is.
     collider.shapeKnown_ = false;
     colliders_.push_back(&collider);
+    collider.transform().WatchPose();
+    Queue(collider);
+}
+
+void Physics::Queue(Collider& collider) {
+    if (collider.queued_) return;
+    collider.queued_ = true;
+    queued_.push_back(&collider);
+}
+
+void Physics::QueueBelow(Transform& transform) {
+    for (const auto& component : transform.gameObject().components())
+        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->registry_ == this) Queue(*c);
+    for (Transform* child : transform.children())
+        if (child->poseWatched()) QueueBelow(*child);
 }
 
 void Physics::Remove(Collider& collider, bool raiseExits) {
@@ -101,6 +125,10 @@ void Physics::Remove(Collider& collider, bool raiseExits) {
     colliders_.pop_back();
     collider.registry_ = nullptr;
     collider.registryIndex_ = SIZE_MAX;
+    if (collider.queued_) {
+        std::erase(queued_, &collider);
+        collider.queued_ = false;
+    }
 
     // Leaving takes the collider out of every trigger it was in, while it still exists.
     const uint64_t key = collider.CreationIndex();
@@ -229,10 +257,21 @@ std::vector<Physics::Pair> Physics::OverlapsAfterMoves(const std::vector<Collide
 }
 
 void Physics::OnTriggers() {
-    std::vector<Collider*> moved;
+    for (const Ref<Transform>& ref : movedPoses_)
+        if (Transform* t = ref.Get()) {
+            t->TakePoseReport();
+            QueueBelow(*t);
+        }
+    movedPoses_.clear();
     for (Collider* c : colliders_)
+        if (!c->queued_ && c->SettingsChanged()) Queue(*c);
+    std::vector<Collider*> moved;
+    for (Collider* c : queued_) {
+        c->queued_ = false;
         if (c->RefreshShape()) moved.push_back(c);
-    // Nothing moved: every pair keeps its state, and the frame costs one look per collider.
+    }
+    queued_.clear();
+    // Nothing moved: every pair keeps its state.
     if (moved.empty()) return;
     for (Collider* c : moved)
         c->moved_ = true;

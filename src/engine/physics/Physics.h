@@ -5,10 +5,14 @@
 // Ray casts read every collider's current pose, so a collider moved earlier in the same frame is
 // found where it now is. Bad rays (a zero or not finite direction or origin, a distance that is
 // not positive) hit nothing and are reported once as a warning; an empty mask hits nothing.
-// Trigger tests look again only at colliders that moved or changed since the last test (their
-// transform chains' pose versions tell): pairs of colliders that stayed keep their state, so a
-// still scene costs one look per collider. Few moved colliders are each tested against all
-// others; many, by one sweep of the world boxes along x. Candidate pairs are then tested exactly.
+// Trigger tests look again only at colliders that moved or changed since the last test: a pose
+// change of a transform that carries a collider (or has one below it) reports itself to the
+// physics, and the colliders below a reported transform, and new ones, have their shapes brought
+// up to date (their transform chains' pose versions tell whether they really moved). Pairs of
+// colliders that stayed keep their state, so an unmoved collider costs no pose work; only its
+// settings (centre, sizes, trigger flag: plain fields) are compared each test. Few moved colliders are each
+// tested against all others; many, by one sweep of the world boxes along x. Candidate pairs are then tested
+// exactly.
 
 #include <cstdint>
 #include <limits>
@@ -20,6 +24,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Ray.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -35,7 +40,7 @@ struct RaycastHit {
     Transform* transform() const;
 };
 
-class Physics final : public EngineService {
+class Physics final : public EngineService, public PoseWatcher {
   public:
     ServiceOrder Order() const override { return ServiceOrder::Physics; }
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
@@ -57,6 +62,8 @@ class Physics final : public EngineService {
     void Remove(Collider& collider, bool raiseExits = true);
     size_t colliderCount() const { return colliders_.size(); }
     size_t triggerPairCount() const { return pairs_.size(); }
+    // A watched transform's pose or parent changed (called by Transform, once until taken).
+    void PoseMoved(Transform& transform) override { movedPoses_.emplace_back(&transform); }
 
     std::optional<RaycastHit> Cast(const Ray& ray, float maxDistance, int32_t layerMask);
     // A warning the first time a bad ray is cast; true when the ray may be cast.
@@ -84,6 +91,10 @@ class Physics final : public EngineService {
     // The same set when only `moved` changed since the last test: the pairs of the others kept,
     // the moved ones tested against every collider.
     std::vector<Pair> OverlapsAfterMoves(const std::vector<Collider*>& moved) const;
+    // The collider's shape is looked at in the next test.
+    void Queue(Collider& collider);
+    // Queues the colliders on `transform` and below it (down the watched lines only).
+    void QueueBelow(Transform& transform);
     static void AddIfTouching(Collider& a, Collider& b, std::vector<Pair>& pairs);
     // Raises one change to both sides. The exit of a pair whose change is being raised right now
     // waits until that change has reached everyone, so that nobody hears an exit before its enter;
@@ -94,7 +105,10 @@ class Physics final : public EngineService {
     bool BeingRaised(const Pair& pair) const;
 
     std::vector<Collider*> colliders_;
-    std::vector<Pair> pairs_;  // sorted
+    Engine* engine_ = nullptr;  // whose pose watcher this is, from the first collider on
+    std::vector<Ref<Transform>> movedPoses_;
+    std::vector<Collider*> queued_;  // registered colliders whose shapes are looked at next test
+    std::vector<Pair> pairs_;        // sorted
     std::vector<Pair> pendingExits_;
     std::vector<Pair> raisingNow_;
     // The exits found by this frame's test and not raised yet: a collider that leaves meanwhile

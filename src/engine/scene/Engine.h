@@ -37,6 +37,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+class PoseWatcher;
 
 // A per-frame part of the engine (scheduler, tweens, navigation ...). Created on first use.
 class EngineService {
@@ -117,6 +118,8 @@ class Engine {
     // The application is closing: the quit hooks run at once, without a frame.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
+    // Hears the pose changes of watched transforms (the physics, while it runs).
+    PoseWatcher* poseWatcher = nullptr;
 
     // The service of type S, created on first use. Creating one at a place in the frame that
     // another service holds logs an error and throws std::logic_error.

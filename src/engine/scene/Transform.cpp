@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -85,7 +86,7 @@ void Transform::DetachFromParent() {
     parent_->MarkChanged();
     parent_->children_.Remove(*this);
     parent_ = nullptr;
-    ++poseVersion_;
+    PoseChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -98,8 +99,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Transform* oldParent = parent_;
     DetachFromParent();
     parent_ = parent;
-    ++poseVersion_;
-    if (parent) parent->children_.PushBack(*this);
+    PoseChanged();
+    if (parent) {
+        parent->children_.PushBack(*this);
+        if (poseWatched_) parent->WatchPose();
+    }
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -140,6 +144,19 @@ void Transform::SetSiblingIndex(int index) {
 
 void Transform::SetAsLastSibling() {
     if (parent_) SetSiblingIndex(parent_->childCount());
+}
+
+void Transform::WatchPose() {
+    for (Transform* t = this; t && !t->poseWatched_; t = t->parent_)
+        t->poseWatched_ = true;
+}
+
+void Transform::ReportPose() {
+    // Not while nobody watches (nor while the engine takes its watcher down).
+    if (PoseWatcher* watcher = Engine::HasCurrent() ? Engine::Current().poseWatcher : nullptr) {
+        poseReported_ = true;
+        watcher->PoseMoved(*this);
+    }
 }
 
 void Transform::MarkChangedUp() {

@@ -11,6 +11,17 @@
 
 namespace engine {
 
+class Transform;
+
+// Told once of each pose or parent change of a watched transform, until it takes the report.
+class PoseWatcher {
+  public:
+    virtual void PoseMoved(Transform& transform) = 0;
+
+  protected:
+    ~PoseWatcher() = default;
+};
+
 class Transform : public Component {
   public:
     Transform() = default;
@@ -87,6 +98,12 @@ class Transform : public Component {
     // Counts changes of the local pose and of the parent: a reader of world poses that keeps the
     // versions along a chain can tell whether the chain moved since it last looked.
     uint32_t poseVersion() const { return poseVersion_; }
+    // Pose reports for the trigger tests: once a collider stands on this transform or below it
+    // (watched for good, with its ancestors), a change of its pose or parent is reported once to
+    // the physics, until the physics takes the report; unwatched transforms report nothing.
+    void WatchPose();
+    bool poseWatched() const { return poseWatched_; }
+    void TakePoseReport() { poseReported_ = false; }
 
   protected:
     bool isRect_ = false;
@@ -96,11 +113,16 @@ class Transform : public Component {
     friend class Engine;
     void DetachFromParent();
     void MarkChangedUp();
+    void PoseChanged() {
+        ++poseVersion_;
+        if (poseWatched_ && !poseReported_) ReportPose();
+    }
+    void ReportPose();
     template <class V>
     void Assign(V& field, const V& value) {
         if (field == value) return;
         field = value;
-        ++poseVersion_;
+        PoseChanged();
         MarkChanged();
     }
 
@@ -113,6 +135,8 @@ class Transform : public Component {
     bool changed_ = false;
     bool changedBelow_ = false;
     uint32_t poseVersion_ = 0;
+    bool poseWatched_ = false;
+    bool poseReported_ = false;
 };
 
 // A value of a rect transform (anchors, pivot, anchored position, size): reads as a Vector2, and

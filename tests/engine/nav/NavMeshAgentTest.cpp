@@ -116,6 +116,28 @@ TEST(NavMeshAgent, StopKeepsThePathAndResumeWalksOn) {
     EXPECT_GT(world.WalkTo(agent, world.Point("ParkingPlace")), 0);
 }
 
+// The navigation step visits only agents with a destination: one whose walk was cleared by
+// disabling, or whose neighbour in the step was destroyed, must still walk when sent again.
+TEST(NavMeshAgent, AgentsWalkAgainAfterDisablingAndBesideDestroyedOnes) {
+    NavWorld world;
+    NavMeshAgent& first = world.Walker(world.Point("Entrance"));
+    NavMeshAgent& second = world.Walker(world.Point("Entrance"));
+    NavMeshAgent& doomed = world.Walker(world.Point("Entrance"));
+    for (NavMeshAgent* agent : {&doomed, &second, &first})
+        ASSERT_TRUE(agent->SetDestination(world.Point("RoomA")));
+    world.engine().StepSeconds(0.5);
+    engine::DestroyImmediate(&doomed.gameObject());
+
+    second.SetEnabled(false);
+    second.SetEnabled(true);
+    const Vector3 at = second.transform().position();
+    world.engine().StepSeconds(1);
+    EXPECT_EQ(second.transform().position(), at) << "enabling again starts without the old walk";
+    EXPECT_FALSE(second.hasPath());
+    EXPECT_GT(world.WalkTo(second, world.Point("ParkingPlace")), 0) << "sent again, it walks";
+    EXPECT_GT(world.WalkTo(first, world.Point("ParkingPlace")), 0) << "its neighbour still walks";
+}
+
 TEST(NavMeshAgent, WarpAndOutsideMovesPlaceTheAgentAgain) {
     NavWorld world;
     NavMeshAgent& agent = world.Walker(world.Point("Entrance"));

@@ -278,6 +278,15 @@ TEST_F(Triggers, MovesThroughParentsSettingsAndReparentingAreSeen) {
          [](GameObject&, GameObject& role) {
              role.GetComponent<engine::CharacterController>()->center = {0, 0.3f, 0};
          }},
+        {"a new grandparent carries it in",
+         [](GameObject& holder, GameObject&) {
+             GameObject& grand = GameObject::Create("grand");
+             holder.transform().SetParent(&grand.transform(), false);
+             grand.transform().SetPosition({-10, 0, 0});
+         },
+         [](GameObject& holder, GameObject&) {
+             holder.transform().parent()->SetPosition({0, 0, 0});
+         }},
         {"it is put under another parent",
          [](GameObject&, GameObject& role) { role.transform().SetParent(nullptr, false); },
          [](GameObject& holder, GameObject& role) {
@@ -303,6 +312,54 @@ TEST_F(Triggers, MovesThroughParentsSettingsAndReparentingAreSeen) {
         engine::DestroyImmediate(&role);
         engine::DestroyImmediate(&holder);
         Take();
+    }
+}
+
+// A body that moves while it takes no part is tested where it is once it takes part again; one
+// moved and taken out in the same frame raises nothing.
+TEST_F(Triggers, BodiesMovedWhileOutOrAsTheyLeaveAreSeenRightly) {
+    struct Case {
+        const char* how;
+        void (*out)(GameObject& role);
+        void (*back)(GameObject& role);
+    };
+    const Case cases[] = {
+        {"deactivated", [](GameObject& role) { role.SetActive(false); },
+         [](GameObject& role) { role.SetActive(true); }},
+        {"its capsule disabled",
+         [](GameObject& role) { role.GetComponent<engine::CharacterController>()->SetEnabled(false); },
+         [](GameObject& role) { role.GetComponent<engine::CharacterController>()->SetEnabled(true); }},
+    };
+    for (const Case& c : cases) {
+        GameObject& role = Role("role", {10, 0, 0});
+        StepFrames(2);
+        c.out(role);
+        role.transform().SetPosition({0, 0, 0});
+        StepFrames(2);
+        EXPECT_EQ(Take(), Events{}) << c.how << ": moved in while out";
+        c.back(role);
+        StepFrames(1);
+        EXPECT_EQ(Take(), (Events{"door enter role", "role enter door"})) << c.how << ": back in place";
+        c.out(role);
+        EXPECT_EQ(Take(), (Events{"door exit role", "role exit door"})) << c.how;
+        role.transform().SetPosition({10, 0, 0});
+        c.back(role);
+        role.transform().SetPosition({0, 0, 0});
+        c.out(role);
+        StepFrames(2);
+        EXPECT_EQ(Take(), Events{}) << c.how << ": moved and taken out in one frame";
+        engine::DestroyImmediate(&role);
+    }
+    for (const bool immediate : {false, true}) {
+        GameObject& role = Role("role", {10, 0, 0});
+        StepFrames(2);
+        role.transform().SetPosition({0, 0, 0});
+        if (immediate)
+            engine::DestroyImmediate(&role);
+        else
+            engine::Destroy(&role);
+        StepFrames(2);
+        EXPECT_EQ(Take(), Events{}) << "moved in and destroyed in one frame";
     }
 }
 
