@@ -5,13 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
-
-#include "core/RegisterAllTypes.h"
-#include "core/SingletonRegistry.h"
-#include "engine/assets/Assets.h"
-#include "engine/platform/Platform.h"
+#include "HospitalBench.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/UISystem.h"
 
@@ -19,30 +13,8 @@ namespace {
 
 constexpr double kStep = 1.0 / 60.0;
 
-// The game booted once for the whole program: the start-up takes the furniture tables into its
-// index, so a second boot in the same process would not see the same hospital.
-std::unique_ptr<engine::Engine> g_engine;
-
-bool Boot() {
-    engine::Engine::Options options;
-    options.fixedStep = true;
-    options.seed = 12345;
-    g_engine = std::make_unique<engine::Engine>(options);
-    engine::Engine& hospital = *g_engine;
-    engine::PlatformSettings platform;
-    platform.locale = engine::DeviceLocale{};
-    engine::Platform::Get().Configure(std::move(platform));
-    hospital.Service<engine::Assets>();
-    RegisterAllTypes();
-    if (!hospital.scenes().LoadScene("Login")) return false;
-    hospital.StepSeconds(8);
-    // Let the opening animations and tweens of the main screen finish.
-    hospital.StepSeconds(30);
-    return hospital.scenes().activeScene().name() == "test03";
-}
-
 void EmptyHospitalFrame(benchmark::State& state) {
-    engine::Engine& hospital = *g_engine;
+    engine::Engine& hospital = bench_support::Hospital();
     engine::UISystem& ui = engine::UISystem::Get();
     const int64_t layoutsBefore = ui.rebuilds();
     for (auto _ : state)
@@ -59,15 +31,5 @@ BENCHMARK(EmptyHospitalFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (!Boot()) {
-        std::fprintf(stderr, "hospital_frame_bench: the hospital scene did not load\n");
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Strake::Common::SingletonRegistry::DestroyAll();
-    g_engine.reset();
-    return 0;
+    return bench_support::RunHospitalBenchmarks(argc, argv, "hospital_frame_bench");
 }

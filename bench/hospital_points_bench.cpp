@@ -5,42 +5,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
 #include <vector>
 
+#include "HospitalBench.h"
 #include "core/PlayerMgr.h"
-#include "core/RegisterAllTypes.h"
-#include "core/SingletonRegistry.h"
 #include "data/FurnitureDataMgr.h"
-#include "engine/assets/Assets.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/GameSceneEventTarget.h"
 #include "hospital/PowerUpMgr.h"
 
 namespace {
-
-// Booted once: the start-up takes the furniture tables into its index.
-std::unique_ptr<engine::Engine> g_engine;
-
-bool BootHospital() {
-    engine::Engine::Options options;
-    options.fixedStep = true;
-    options.seed = 12345;
-    g_engine = std::make_unique<engine::Engine>(options);
-    engine::Engine& hospital = *g_engine;
-    engine::PlatformSettings platform;
-    platform.locale = engine::DeviceLocale{};
-    engine::Platform::Get().Configure(std::move(platform));
-    hospital.Service<engine::Assets>();
-    RegisterAllTypes();
-    if (!hospital.scenes().LoadScene("Login")) return false;
-    hospital.StepSeconds(8);
-    hospital.StepSeconds(30);
-    return hospital.scenes().activeScene().name() == "test03" && GameSceneEventTarget::GetInstance();
-}
 
 GameSceneEventTarget& Points() {
     return *GameSceneEventTarget::GetInstance();
@@ -204,15 +179,6 @@ BENCHMARK(WholeHospitalRecompute)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (!BootHospital()) {
-        std::fprintf(stderr, "hospital_points_bench: the hospital scene did not load\n");
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Strake::Common::SingletonRegistry::DestroyAll();
-    g_engine.reset();
-    return 0;
+    return bench_support::RunHospitalBenchmarks(
+        argc, argv, "hospital_points_bench", [] { return GameSceneEventTarget::GetInstance() != nullptr; });
 }

@@ -4,39 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
-
-#include "core/RegisterAllTypes.h"
-#include "core/SingletonRegistry.h"
+#include "HospitalBench.h"
 #include "data/FurnitureDataMgr.h"
 #include "data/StaffConfigDataMgr.h"
-#include "engine/assets/Assets.h"
-#include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "ui/UIFurnitureLevelUp.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-std::unique_ptr<engine::Engine> g_engine;
-
-bool Boot() {
-    engine::Engine::Options options;
-    options.fixedStep = true;
-    options.seed = 12345;
-    g_engine = std::make_unique<engine::Engine>(options);
-    engine::Engine& hospital = *g_engine;
-    engine::PlatformSettings platform;
-    platform.locale = engine::DeviceLocale{};
-    engine::Platform::Get().Configure(std::move(platform));
-    hospital.Service<engine::Assets>();
-    RegisterAllTypes();
-    if (!hospital.scenes().LoadScene("Login")) return false;
-    hospital.StepSeconds(38);
-    return hospital.scenes().activeScene().name() == "test03";
-}
 
 // The department whose list has the most entries (staff types and furniture types).
 DepartmentType LargestDepartment(int32_t& entries) {
@@ -55,7 +31,7 @@ DepartmentType LargestDepartment(int32_t& entries) {
 }
 
 void OpenFurnitureLevelUpOfLargestDepartment(benchmark::State& state) {
-    engine::Engine& hospital = *g_engine;
+    engine::Engine& hospital = bench_support::Hospital();
     UIManager& pages = UIManager::GetInstance();
     int32_t entries = 0;
     const DepartmentType department = LargestDepartment(entries);
@@ -80,15 +56,5 @@ BENCHMARK(OpenFurnitureLevelUpOfLargestDepartment)->Unit(benchmark::kMicrosecond
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (!Boot()) {
-        std::fprintf(stderr, "pages_bench: the hospital scene did not load\n");
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Strake::Common::SingletonRegistry::DestroyAll();
-    g_engine.reset();
-    return 0;
+    return bench_support::RunHospitalBenchmarks(argc, argv, "pages_bench");
 }

@@ -1,0 +1,61 @@
+#pragma once
+// A benchmark program on the hospital booted headless as the `hospital` executable runs it: the
+// boot scene "Login", then the hospital scene "test03", with the opening animations and tweens of
+// the main screen finished. Booted once per program: the start-up takes the furniture tables into
+// its index, so a second boot in the same process would not see the same hospital.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "core/RegisterAllTypes.h"
+#include "core/SingletonRegistry.h"
+#include "engine/assets/Assets.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/Engine.h"
+
+namespace bench_support {
+
+inline std::unique_ptr<engine::Engine>& HospitalEngine() {
+    static std::unique_ptr<engine::Engine> engine;
+    return engine;
+}
+
+inline engine::Engine& Hospital() {
+    return *HospitalEngine();
+}
+
+inline bool BootHospital() {
+    engine::Engine::Options options;
+    options.fixedStep = true;
+    options.seed = 12345;
+    HospitalEngine() = std::make_unique<engine::Engine>(options);
+    engine::Engine& hospital = Hospital();
+    engine::PlatformSettings platform;
+    platform.locale = engine::DeviceLocale{};
+    engine::Platform::Get().Configure(std::move(platform));
+    hospital.Service<engine::Assets>();
+    RegisterAllTypes();
+    if (!hospital.scenes().LoadScene("Login")) return false;
+    hospital.StepSeconds(8);
+    hospital.StepSeconds(30);
+    return hospital.scenes().activeScene().name() == "test03";
+}
+
+// The program's main: boots the hospital, runs the benchmarks asked for, and takes it all down.
+inline int RunHospitalBenchmarks(int argc, char** argv, const char* program, bool (*ready)() = nullptr) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!BootHospital() || (ready && !ready())) {
+        std::fprintf(stderr, "%s: the hospital scene did not load\n", program);
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Strake::Common::SingletonRegistry::DestroyAll();
+    HospitalEngine().reset();
+    return 0;
+}
+
+}  // namespace bench_support
