@@ -12,18 +12,14 @@
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/PowerUpMgr.h"
+#include "support/HospitalWorld.h"
 
 class HospitalRecordTest : public PlayerTest {
   protected:
     void SetUp() override {
         PlayerTest::SetUp();
         player().InitOrLoadData();
-        auto& regions = player().HospitalAllData().RegionDataDic.emplace();
-        for (int32_t area = 0; area <= 4; ++area)
-            regions[area].IsUnLock = true;
-        DepartmentMgr::GetInstance();
-        FurnitureDataMgr::GetInstance();
-        StaffConfigDataMgr::GetInstance();
+        testing_support::HospitalWorld::OpenEveryAreaWithItsManagers();
     }
 
     DepartmentDataMgr& data() { return DepartmentDataMgr::GetInstance(); }

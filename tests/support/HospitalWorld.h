@@ -13,6 +13,8 @@
 #include "characters/RoleEventBehaviour.h"
 #include "characters/RoleMgr.h"
 #include "core/PlayerMgr.h"
+#include "data/FurnitureDataMgr.h"
+#include "data/StaffConfigDataMgr.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "hospital/DepartmentDataMgr.h"
@@ -23,6 +25,17 @@ namespace testing_support {
 
 class HospitalWorld {
   public:
+    // A fresh area map with every area of the first hospital open, and the managers the department
+    // records read (rows, furniture and staff tables) made.
+    static void OpenEveryAreaWithItsManagers() {
+        auto& regions = PlayerMgr::GetInstance().HospitalAllData().RegionDataDic.emplace();
+        for (int32_t area = 0; area <= 4; ++area)
+            regions[area].IsUnLock = true;
+        DepartmentMgr::GetInstance();
+        FurnitureDataMgr::GetInstance();
+        StaffConfigDataMgr::GetInstance();
+    }
+
     // Opens the treatment clinics given and closes the others; the registry's capacity becomes
     // the sum of their patient limits.
     static void OpenClinics(std::initializer_list<DepartmentType> clinics) {

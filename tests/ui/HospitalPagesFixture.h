@@ -15,6 +15,7 @@
 #include "hospital/PowerUpMgr.h"
 #include "hospital/RegionDataMgr.h"
 #include "localisation/LanguageMgr.h"
+#include "support/HospitalWorld.h"
 #include "ui/UIFixture.h"
 
 class HospitalPagesTest : public UITest {
@@ -22,12 +23,7 @@ class HospitalPagesTest : public UITest {
     void SetUp() override {
         UITest::SetUp();
         player().InitOrLoadData();
-        auto& regions = player().HospitalAllData().RegionDataDic.emplace();
-        for (int32_t area = 0; area <= 4; ++area)
-            regions[area].IsUnLock = true;
-        DepartmentMgr::GetInstance();
-        FurnitureDataMgr::GetInstance();
-        StaffConfigDataMgr::GetInstance();
+        testing_support::HospitalWorld::OpenEveryAreaWithItsManagers();
         departments().InitDepartmentData();
         DepartmentMgr::GetInstance().AllDepartmentInit();  // the department list, as the start builds it
     }
