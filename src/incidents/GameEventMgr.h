@@ -20,6 +20,10 @@ class GameEventMgr : public Strake::Common::Singleton<GameEventMgr> {
     void StartGameEvent() {}
     // The record's speed-cure end time is set.
     bool IsSpeedCureTime() const;
+    // neutral until built
+    // The record's double-revenue and reduced-revenue end times are set.
+    bool IsDoubleRevenues() const;
+    bool IsReduceRevenues() const;
     // The buff widgets are hidden; the manager shows them while their buff runs.
     void SetDoubleBuffObj(engine::GameObject* widget) { Hide(widget); }
     void SetCureSpeedBuffObj(engine::GameObject* widget) { Hide(widget); }

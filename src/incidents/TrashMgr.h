@@ -23,4 +23,6 @@ class TrashMgr : public Strake::Common::Singleton<TrashMgr> {
     // Drops litter at the point (with no character: at the point itself); none when the point
     // already holds litter.
     TrashItem* DropTrash(RoleBase*, RoleEventBehaviour&) { return nullptr; }
+    // The litter roll of a character: the free litter spot it goes to drop litter at, or none.
+    RoleEventBehaviour* RandomDropTrash(RoleBase*) { return nullptr; }
 };

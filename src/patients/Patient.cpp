@@ -51,3 +51,45 @@ void Patient::SetGuidePatient() {
 void Patient::SetFirstGuidePatient() {
     if (::PatientData* data = patientData.Get()) data->IsFirstGuideRole(true);
 }
+
+void Patient::HealingFinish() {}
+
+void Patient::BigHeadCureFailed() {}
+
+void Patient::RecoverPatientModel() {}
+
+void Patient::StartCollisionMonitor() {}
+
+void Patient::StopCollisionMonitor() {}
+
+void Patient::RecycleCureDevice() {}
+
+void Patient::ExitHospital() {}
+
+void Patient::OnKill() {}
+
+void Patient::OnCaught() {}
+
+void Patient::StartStretcherPatientAI() {}
+
+void Patient::AddPay(int32_t /*money*/) {}
+
+MoneyData Patient::GetPayMoney() const {
+    return MoneyData();
+}
+
+RoleBase* Patient::Doctor() const {
+    return nullptr;
+}
+
+RoleBase* Patient::Nurse() const {
+    return nullptr;
+}
+
+PatientNavMeshAgent* Patient::GetPatientNavMeshAgent() const {
+    return nullptr;
+}
+
+void Patient::GetOnCar() {}
+
+void Patient::GetDownCar() {}

@@ -5,9 +5,12 @@
 #include <cstdint>
 
 #include "characters/RoleBase.h"
+#include "core/MoneyData.h"
 #include "engine/base/Ref.h"
 #include "patients/PatientCarState.h"
 #include "patients/PatientData.h"
+
+class PatientNavMeshAgent;
 
 class Patient : public RoleBase {
   public:
@@ -22,6 +25,28 @@ class Patient : public RoleBase {
     void SetPatientModel(int32_t /*configID*/) {}
     void SetGuidePatient();
     void SetFirstGuidePatient();
+
+    // neutral until built
+    void HealingFinish();
+    void BigHeadCureFailed();
+    void RecoverPatientModel();
+    void StartCollisionMonitor();
+    void StopCollisionMonitor();
+    // Gives the held treatment device back; the patient then holds none.
+    void RecycleCureDevice();
+    // Talked into leaving: route skipped to its exit, out of every line, thinking again.
+    void ExitHospital();
+    void OnKill();
+    void OnCaught();
+    void StartStretcherPatientAI();
+    void AddPay(int32_t money);
+    MoneyData GetPayMoney() const;
+    // The clinic's doctor and first nurse.
+    RoleBase* Doctor() const;
+    RoleBase* Nurse() const;
+    PatientNavMeshAgent* GetPatientNavMeshAgent() const;
+    void GetOnCar();
+    void GetDownCar();
 
     ::PatientData* PatientData() const { return patientData.Get(); }
 

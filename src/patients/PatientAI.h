@@ -1,11 +1,19 @@
 #pragma once
-// A patient's brain. Its own states (arrival, talk, cure, exit) come with the patients; until
-// then it answers the shared behaviour states neutrally.
+// A patient's brain: one machine with every patient state, the first state of a new patient, and
+// the answers to what queues, other characters and the player ask of a patient. It does no
+// per-frame work: the patient advances when a move, clip, timer or event of its state fires.
+
+#include <cstdint>
 
 #include "characters/RoleAI.h"
 #include "characters/RoleBase.h"
 #include "characters/RoleData.h"
 #include "hospital/DepartmentType.h"
+
+class Patient;
+class PatientAnimator;
+class PatientNavMeshAgent;
+class RoleEventBehaviour;
 
 class PatientAI : public RoleAI {
   public:
@@ -16,7 +24,40 @@ class PatientAI : public RoleAI {
     }
 
     // neutral until built
+    void Init(RoleBase* role) override;
+    // Builds the patient's states into the root machine.
+    virtual void StateInit();
+    void StartAI() override;
+    void StartPatientAI();
+    void StartStretcherPatientAI();
+    void StretcherPatientAI();
     // Sends the patient into its recovery-room, ward or pharmacy stay; true for those three.
-    virtual bool IsChangeIdleDepartmentType(DepartmentType /*departmentType*/) { return false; }
-    virtual void OnKill(bool /*isPlayAni*/) {}
+    virtual bool IsChangeIdleDepartmentType(DepartmentType departmentType);
+    void CallQueueIndex(RoleEventBehaviour* roleEventBehaviour, int32_t index) override;
+    void ClickRole() override;
+    bool IsCanScary() const override;
+    bool IsCanKilled() const override;
+    bool IsCanPersuade() const override;
+    bool IsPersuadeState() const override;
+    void ChangePersuade(RoleBase* spy) override;
+    void ChangeThink() override;
+    bool IsThinkState() const override;
+    virtual void OnKill(bool isPlayAni);
+    void OnCaught();
+    // The patient stands beyond the idle places of the point's line.
+    bool GreaterMaxIdleQueue(RoleEventBehaviour* point);
+    // An uncured patient skips a ward, recovery-room or pharmacy stop under its cursor.
+    void TryGoIdleDepartment();
+    // The patient's turn on its device: it leaves its desk's line and walks to the device.
+    void GotoCure();
+    void SendCureEvent();
+
+    // Walks to the point (the moving state hands over on arrival); a distance of -1 is the default.
+    void ChangeMoving(RoleEventBehaviour* point, float arriveDistance = -1);
+    // Walks to a raw target and comes back to the state it left on arrival.
+    void ChangeMoving(const engine::Vector3& target, const engine::Vector3& orientation);
+
+    Patient* GetPatient() const;
+    PatientAnimator* GetPatientAnimator() const;
+    PatientNavMeshAgent* GetPatientNavMeshAgent() const;
 };

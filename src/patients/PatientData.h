@@ -26,9 +26,40 @@ class PatientData : public RoleData {
     bool IsFirstGuideRole() const { return isFirstGuideRole; }
     void IsFirstGuideRole(bool value) { isFirstGuideRole = value; }
 
+    // neutral until built
+    // Builds the route: on foot reception, clinic desk, an exit; by car a parking place first
+    // and the same place, a car exit and a car disposal point last.
+    void InitData() {}
+    void AddCarGetOnEvent() {}
+    void AddPatientTalkEvent() {}
+    // After a cure: the pharmacy under the cursor, when it takes the patient.
+    bool AddPharmacy() { return false; }
+    // After a cure or the pharmacy: the ward (even id) or recovery room (odd id).
+    void AddWardOrRecovery(bool /*addNext*/) {}
+    // Skips the route forward to its exit (or the parking place).
+    void SetExitHospitalData() {}
+    void CopyData(const PatientData& /*other*/) {}
+    float GetCureTime() const { return 0; }
+    float GetDoctorTalkTime() const { return 0; }
+    void AddPay(int32_t money) { payMoney += money; }
+    int32_t PayMoney() const { return payMoney; }
+    bool IsHealing() const { return isHealing; }
+    void SetHealing() { isHealing = true; }
+    void SetCurFaile() { isHealing = false; }
+    bool TrashQuit() const { return trashQuit; }
+    void TrashQuit(bool value) { trashQuit = value; }
+    DepartmentType WaitDepartmentType() const { return waitDepartmentType; }
+    int32_t UseCureDeviceIndex() const { return _useCureDeviceIndex; }
+    void UseCureDeviceIndex(int32_t index) { _useCureDeviceIndex = index; }
+
   private:
+    int32_t payMoney = 0;
     PatientCarState patientCarState = PatientCarState::Null;
     Config::PatientConfig::CellPtr patientCell;
     bool isGuideRole = false;
     bool isFirstGuideRole = false;
+    bool isHealing = false;
+    bool trashQuit = false;
+    DepartmentType waitDepartmentType = DepartmentType::Unkown;
+    int32_t _useCureDeviceIndex = -1;
 };

@@ -9,8 +9,9 @@
 class Patient_TalkState : public StateBase {
   public:
     // neutral until built
-    void SetTalkEventBehaviour(RoleEventBehaviour* point) {
+    Patient_TalkState& SetTalkEventBehaviour(RoleEventBehaviour* point) {
         talkEventBehaviour = engine::Ref<RoleEventBehaviour>(point);
+        return *this;
     }
     RoleEventBehaviour* TalkEventBehaviour() const { return talkEventBehaviour.Get(); }
 

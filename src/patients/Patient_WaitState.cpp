@@ -36,9 +36,17 @@ void Patient_WaitState::WaitTime(float value) {
     if (waitTime >= kImpatientAfter && IsCurrentState()) PlayImpatient(waitTime);
 }
 
-void Patient_WaitState::SetWaitEventBehaviour(RoleEventBehaviour* point) {
+Patient_WaitState& Patient_WaitState::SetWaitEventBehaviour(RoleEventBehaviour* point) {
     waitEventBehaviour = engine::Ref<RoleEventBehaviour>(point);
+    return *this;
 }
+
+Patient_WaitState& Patient_WaitState::SetTalkEventBehaviour(RoleEventBehaviour* point) {
+    talkEventBehaviour = engine::Ref<RoleEventBehaviour>(point);
+    return *this;
+}
+
+void Patient_WaitState::CallQueueIndex(int32_t /*index*/) {}
 
 RoleAnimatorState Patient_WaitState::GetRandomAnimator() const {
     return CSUtils::RandomInt(0, 100) < 51 ? RoleAnimatorState::Ani_Yawn : RoleAnimatorState::Ani_Impatient;

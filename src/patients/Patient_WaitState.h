@@ -3,6 +3,8 @@
 // and grows impatient every time the count reaches 4. The patients' own waiting comes with the
 // patients; the vending machine's line waits this way.
 
+#include <cstdint>
+
 #include "characters/RoleAnimatorState.h"
 #include "characters/RoleStateTool.h"
 #include "characters/StateBase.h"
@@ -26,7 +28,11 @@ class Patient_WaitState : public StateBase {
 
     // A repeating 1 s count while the state is current.
     void StartWaitTime();
-    void SetWaitEventBehaviour(RoleEventBehaviour* point);
+    Patient_WaitState& SetWaitEventBehaviour(RoleEventBehaviour* point);
+    // neutral until built
+    Patient_WaitState& SetTalkEventBehaviour(RoleEventBehaviour* point);
+    // The desk's line called the waiting patient.
+    void CallQueueIndex(int32_t index);
     // Yawning about half the time, else impatience.
     RoleAnimatorState GetRandomAnimator() const;
     void PlayEmoji(RoleAnimatorState animation);

@@ -25,4 +25,7 @@ class Nurse : public RoleBase {
     // neutral until built
     // Sends the staff member to rest a moment later, tired out, when resting is possible.
     void ForceToReset() {}
+    // At its post and serving. Until the work contract comes, a hired member of staff stands at
+    // its post and serves.
+    bool IsWorking() const { return true; }
 };
