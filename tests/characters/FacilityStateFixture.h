@@ -35,6 +35,8 @@ struct Facility_ThinkState : StateBase {};
 // brain does, unless told not to.
 class FacilityBrain : public PatientAI {
   public:
+    // Only the states the test adds.
+    void StateInit() override {}
     void Init(RoleBase* role) override {
         PatientAI::Init(role);
         rootState->UniRxAddObj(&gameObject());
@@ -44,7 +46,7 @@ class FacilityBrain : public PatientAI {
         rootState->AddState(std::make_unique<Role_EatState>(*this));
         rootState->AddState(std::make_unique<Role_ToiletState>(*this));
         rootState->AddState(std::make_unique<Role_WashState>(*this));
-        rootState->AddState(std::make_unique<Patient_TalkState>());
+        rootState->AddState(std::make_unique<Patient_TalkState>(*this));
         rootState->ChangeState<Facility_ThinkState>();
         thinks = 0;
     }

@@ -28,6 +28,8 @@ struct SharedStates_ThinkState : StateBase {};
 // Thinks by going to its think state; counts what the shared states ask of it.
 class SharedStatesBrain : public PatientAI {
   public:
+    // Only the states the test adds.
+    void StateInit() override {}
     void Init(RoleBase* role) override {
         PatientAI::Init(role);
         rootState->AddState(std::make_unique<SharedStates_ThinkState>());
@@ -36,7 +38,7 @@ class SharedStatesBrain : public PatientAI {
         rootState->AddState(std::make_unique<Role_ScareState>(*this));
         rootState->AddState(std::make_unique<Role_StrollState>(*this));
         rootState->AddState(std::make_unique<Role_ClickRoleState>(*this));
-        rootState->AddState(std::make_unique<Patient_TalkState>());
+        rootState->AddState(std::make_unique<Patient_TalkState>(*this));
         rootState->ChangeState<SharedStates_ThinkState>();
         thinks = 0;
         kills = 0;
