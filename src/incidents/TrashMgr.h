@@ -25,4 +25,6 @@ class TrashMgr : public Strake::Common::Singleton<TrashMgr> {
     TrashItem* DropTrash(RoleBase*, RoleEventBehaviour&) { return nullptr; }
     // The litter roll of a character: the free litter spot it goes to drop litter at, or none.
     RoleEventBehaviour* RandomDropTrash(RoleBase*) { return nullptr; }
+    // The litter lying on the spot, or none.
+    TrashItem* GetTrashItem(RoleEventBehaviour*) const { return nullptr; }
 };

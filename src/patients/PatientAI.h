@@ -49,7 +49,7 @@ class PatientAI : public RoleAI {
     // An uncured patient skips a ward, recovery-room or pharmacy stop under its cursor.
     void TryGoIdleDepartment();
     // The patient's turn on its device: it leaves its desk's line and walks to the device.
-    void GotoCure();
+    virtual void GotoCure();
     void SendCureEvent();
 
     // Walks to the point (the moving state hands over on arrival); a distance of -1 is the default.
