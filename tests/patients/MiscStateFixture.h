@@ -16,6 +16,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/Time.h"
+#include "engine/time/Scheduler.h"
 #include "hospital/GameSceneEventTarget.h"
 #include "patients/PatientAI.h"
 #include "patients/Patient_CaughtState.h"
@@ -31,6 +32,31 @@
 #include "patients/Patient_WaitGhostGuideState.h"
 
 struct Misc_ThinkState : StateBase {};
+
+// The base animator, with clips for the stages only a patient's animator knows: each ends after
+// ClipSeconds.
+class MiscAnimator : public RoleAnimator {
+  public:
+    static constexpr double ClipSeconds = 1;
+
+    void SetStage(::RoleAnimatorState stage, Action action = {}) override {
+        stages.push_back(stage);
+        switch (stage) {
+            case ::RoleAnimatorState::Ani_Die:
+            case ::RoleAnimatorState::Ani_ICDShake:
+            case ::RoleAnimatorState::Ani_Caught:
+            case ::RoleAnimatorState::Ani_BaseSleep:
+                if (action)
+                    engine::Scheduler::Get().After(ClipSeconds, std::move(action),
+                                                   {.owner = engine::Ref<engine::GameObject>(&gameObject())});
+                return;
+            default:
+                RoleAnimator::SetStage(stage, std::move(action));
+        }
+    }
+
+    std::vector<::RoleAnimatorState> stages;
+};
 
 // Thinks by going to its think state and counts the treatments it is sent to.
 class MiscBrain : public PatientAI {
@@ -89,6 +115,7 @@ class MiscStateTest : public CharacterTest {
             ResourceMgr::GetInstance().LoadPrefabFromRes<engine::GameObject>("Prefab/Role/Npc_12");
         if (!obj) throw std::runtime_error("no role template");
         if (!obj->GetComponent<MiscBrain>()) obj->AddComponent<MiscBrain>();
+        if (!obj->GetComponent<MiscAnimator>()) obj->AddComponent<MiscAnimator>();
         RoleBase* role = obj->GetComponent<RoleBase>();
         if (!role) role = &obj->AddComponent<RoleBase>();
         role->Init(id, 1000 + id);
@@ -98,6 +125,7 @@ class MiscStateTest : public CharacterTest {
         return *role;
     }
     static MiscBrain& Brain(RoleBase& role) { return *dynamic_cast<MiscBrain*>(role.GetRoleAI()); }
+    static MiscAnimator& Animator(RoleBase& role) { return *dynamic_cast<MiscAnimator*>(role.GetAnimator()); }
     template <class T>
     static T& State(RoleBase& role) {
         return *role.GetRoleAI()->RootState()->GetState<T>();
