@@ -4,6 +4,7 @@
 
 #include "core/Singleton.h"
 
+class Patient;
 class RoleEventBehaviour;
 
 class CasualtyMgr : public Strake::Common::Singleton<CasualtyMgr> {
@@ -15,4 +16,8 @@ class CasualtyMgr : public Strake::Common::Singleton<CasualtyMgr> {
     // neutral until built
     // The emergency room is open and one of its beds is free and usable.
     bool IsCanCasualty() const { return false; }
+    // The patient's emergency bed waits for a nurse.
+    void SetPatientWaitNurse(Patient*) {}
+    // The cured patient's emergency bed is free again.
+    void RecycleCasualtyCureEvent(Patient*) {}
 };

@@ -58,7 +58,7 @@ class MiscAnimator : public RoleAnimator {
     std::vector<::RoleAnimatorState> stages;
 };
 
-// Thinks by going to its think state and counts the treatments it is sent to.
+// Thinks by going to its think state; counts the treatments it is sent to, and walks off to them.
 class MiscBrain : public PatientAI {
   public:
     // Only the states the test adds.
@@ -88,7 +88,10 @@ class MiscBrain : public PatientAI {
     }
     bool IsThinkState() const override { return IsCurrentState<Misc_ThinkState>(); }
     bool IsChangeIdleDepartmentType(DepartmentType) override { return false; }
-    void GotoCure() override { ++cures; }
+    void GotoCure() override {
+        ++cures;
+        rootState->ChangeState<Patient_MovingState>();
+    }
 
     int thinks = 0;
     int cures = 0;
