@@ -49,15 +49,31 @@ TEST_F(SeatTrashTest, ASitLastsFiveSecondsFromTheSeatAndIsAnnouncedAfterThinking
     Sitter() = nullptr;
 }
 
-TEST_F(SeatTrashTest, WithoutAFreeSeatThePatientThinksAgainAtOnce) {
-    Points({{SceneEventType::stroll, {4, 0, 0}}});
-    Watch({GameEvent::FinishSitting});
-    RoleBase& patient = Character(1, {0, 0, 0});
-    Change<Patient_SeatState>(patient);
-    StepFrames(2);
-    EXPECT_TRUE(Thinking(patient));
-    EXPECT_EQ(Brain(patient).thinks, 1);
-    EXPECT_TRUE(EventsOf(GameEvent::FinishSitting).empty());
+// Without a free seat the patient thinks again at once; one still holding a seat sits on.
+TEST_F(SeatTrashTest, ASeatIsTakenOnlyWhenThePatientHoldsNone) {
+    struct Case {
+        const char* name;
+        bool holdsSeat;
+    };
+    const Case cases[] = {{"no free seat", false}, {"already holding a seat", true}};
+    int32_t id = 1;
+    for (const Case& c : cases) {
+        events().clear();
+        GameSceneEventTarget& points = Points({{SceneEventType::PublicSit, {4, 0, 0}}});
+        Watch({GameEvent::FinishSitting});
+        RoleBase& patient = Character(id++, {0, 0, 0});
+        RoleEventBehaviour* seat = points.GetUseSeat();
+        if (c.holdsSeat) patient.GetRoleData()->SeatEventBehaviour(seat);
+        Change<Patient_SeatState>(patient);
+        StepSeconds(6);
+        EXPECT_EQ(Thinking(patient), !c.holdsSeat) << c.name;
+        EXPECT_EQ(Brain(patient).thinks, c.holdsSeat ? 0 : 1) << c.name;
+        EXPECT_EQ(patient.GetRoleData()->SeatEventBehaviour(), c.holdsSeat ? seat : nullptr) << c.name;
+        EXPECT_TRUE(EventsOf(GameEvent::FinishSitting).empty()) << c.name;
+        patient.Recycle();
+        engine::DestroyImmediate(&points.gameObject());
+        QEventSystem::UnRegisterEvent(GameEvent::FinishSitting, &MiscStateTest::Record);
+    }
 }
 
 // The desk's line calls the patient on its way to the seat or on it: the seat goes back, the
