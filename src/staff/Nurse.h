@@ -27,5 +27,5 @@ class Nurse : public RoleBase {
     void ForceToReset() {}
     // At its post and serving. Until the work contract comes, a hired member of staff stands at
     // its post and serves.
-    virtual bool IsWorking() const { return true; }
+    bool IsWorking() const { return true; }
 };
