@@ -184,7 +184,8 @@ void Patient_InHospital_SleepState::StartSleep() {
     iDisposable = tool.Every(PosePeriod, [this] { RandomSleep(); });
     sleepTimer = tool.NextFrame([this] { RandomSleep(); });
 
-    const float bonus = PowerUpMgr::GetInstance().GetDepartmentPowerUp(DepartmentType::Ward, PowerUpType::AddCureSpeed);
+    const float bonus =
+        PowerUpMgr::GetInstance().GetDepartmentPowerUp(DepartmentType::Ward, PowerUpType::AddCureSpeed);
     const float sleepTime = std::max(bonus + SleepTime, 1.0f);
     RoleTitleMgr::GetInstance().AddCureTime(role, sleepTime);
     RoleEventBehaviour* bed = points->GetDepartmentCure(DepartmentType::Ward, *role);
@@ -210,7 +211,8 @@ void Patient_InHospital_SleepState::RandomSleep() {
 
 // ---- Patient_InHospital_FindBedState -----------------------------------------------------------
 
-Patient_InHospital_FindBedState::Patient_InHospital_FindBedState(PatientAI& ai) : tool(*this, ai), patientAi(&ai) {}
+Patient_InHospital_FindBedState::Patient_InHospital_FindBedState(PatientAI& ai)
+    : tool(*this, ai), patientAi(&ai) {}
 
 void Patient_InHospital_FindBedState::Enter() {
     tool.NewVisit();
@@ -226,8 +228,8 @@ void Patient_InHospital_FindBedState::Enter() {
         ChangeWaitState();
         return;
     }
-    patientAi->Move(spot->Pos(), spot->Orientation(), tool.OnWalkEnd([this](bool arrived) { MoveCureFinish(arrived); }),
-                    true, -1);
+    patientAi->Move(spot->Pos(), spot->Orientation(),
+                    tool.OnWalkEnd([this](bool arrived) { MoveCureFinish(arrived); }), true, -1);
     patientAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
 
@@ -254,7 +256,8 @@ void Patient_InHospital_FindBedState::ChangeCureState() {
         engine::Transform& lying = *bed->transform().GetChild(0);
         const auto* point = lying.gameObject().GetComponent<RoleEventBehaviour>();
         role->transform().SetPosition(point ? point->Pos() : lying.position());
-        role->transform().SetRotation(engine::math::LookRotation(point ? point->Orientation() : lying.forward()));
+        role->transform().SetRotation(
+            engine::math::LookRotation(point ? point->Orientation() : lying.forward()));
     }
     ChangeState<Patient_InHospital_SleepState>();
 }
@@ -271,8 +274,8 @@ void Patient_InHospital_WaitState::Enter() {
     RoleEventBehaviour* desk = points ? points->GetTalkDepartmentEvent(GetDepartmentType()) : nullptr;
     if (!role || !desk) return;
     const engine::Vector3 place = points->GetQueuePos(*desk, *role);
-    patientAi->Move(place, points->GetWaitOrientation(*desk, *role), tool.IfArrived([this] { ArriveAtPlace(); }),
-                    true, -1);
+    patientAi->Move(place, points->GetWaitOrientation(*desk, *role),
+                    tool.IfArrived([this] { ArriveAtPlace(); }), true, -1);
     patientAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
 

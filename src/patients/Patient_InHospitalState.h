@@ -105,8 +105,8 @@ class Patient_InHospital_SleepState : public StateBase {
     RoleStateTool tool;
     PatientAI* patientAi;
     RoleAI* roleAi;
-    std::array<RoleAnimatorState, 3> animatorStates{RoleAnimatorState::Ani_Sleep, RoleAnimatorState::Ani_Sleep,
-                                                    RoleAnimatorState::Ani_SleepSide};
+    std::array<RoleAnimatorState, 3> animatorStates{
+        RoleAnimatorState::Ani_Sleep, RoleAnimatorState::Ani_Sleep, RoleAnimatorState::Ani_SleepSide};
     engine::Subscription iDisposable;
     engine::Subscription sleepTimer;
     size_t index = 0;

@@ -19,7 +19,8 @@ Patient_PharmacyState::Patient_PharmacyState(PatientAI& ai) : Patient_InHospital
     rootInHospitalState->AddState(std::make_unique<Patient_Pharmacy_BuyState>(ai));
     rootInHospitalState->AddState(std::make_unique<Patient_Pharmacy_WaitState>(ai));
     rootInHospitalState->AddState(std::make_unique<Patient_Pharmacy_WaitNurseState>(ai));
-    rootInHospitalState->AddState(std::make_unique<Patient_Pharmacy_FinishState>(ai, [this] { PatientCureFinish(); }));
+    rootInHospitalState->AddState(
+        std::make_unique<Patient_Pharmacy_FinishState>(ai, [this] { PatientCureFinish(); }));
 }
 
 Nurse* Patient_PharmacyState::CounterNurse(const RoleEventBehaviour& counter) {
@@ -64,7 +65,8 @@ void Patient_Pharmacy_FindState::MoveCureFinish(bool finish) {
 
 void Patient_Pharmacy_FindState::ChangeWaitNurse() {
     if (!fsmState) return;
-    fsmState->GetState<Patient_Pharmacy_WaitNurseState>()->SetGotoCureEventBehaviour(gotoCureEventBehaviour.Get());
+    fsmState->GetState<Patient_Pharmacy_WaitNurseState>()->SetGotoCureEventBehaviour(
+        gotoCureEventBehaviour.Get());
     ChangeState<Patient_Pharmacy_WaitNurseState>();
 }
 
@@ -78,9 +80,11 @@ void Patient_Pharmacy_WaitState::ChangeFind() {
 
 // ---- waiting for the counter's nurse -----------------------------------------------------------
 
-Patient_Pharmacy_WaitNurseState::Patient_Pharmacy_WaitNurseState(PatientAI& ai) : tool(*this, ai), patientAi(&ai) {}
+Patient_Pharmacy_WaitNurseState::Patient_Pharmacy_WaitNurseState(PatientAI& ai)
+    : tool(*this, ai), patientAi(&ai) {}
 
-Patient_Pharmacy_WaitNurseState& Patient_Pharmacy_WaitNurseState::SetGotoCureEventBehaviour(RoleEventBehaviour* point) {
+Patient_Pharmacy_WaitNurseState& Patient_Pharmacy_WaitNurseState::SetGotoCureEventBehaviour(
+    RoleEventBehaviour* point) {
     gotoCureEventBehaviour = engine::Ref<RoleEventBehaviour>(point);
     return *this;
 }
@@ -119,7 +123,8 @@ void Patient_Pharmacy_BuyState::Enter() {
     RoleBase* role = tool.Role();
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
     if (!role || !points) return;
-    buyEventBehaviour = engine::Ref<RoleEventBehaviour>(points->GetDepartmentCure(DepartmentType::Pharmacy, *role));
+    buyEventBehaviour =
+        engine::Ref<RoleEventBehaviour>(points->GetDepartmentCure(DepartmentType::Pharmacy, *role));
     tool.Listen(GameEvent::GiveMedicine, [this](const QEventSystem::Args& args) { OnGiveMedicine(args); });
     QEventSystem::SendEvent(GameEvent::BuyMedicine,
                             {engine::Value(buyEventBehaviour ? buyEventBehaviour->Index() : -1)});
@@ -134,7 +139,9 @@ void Patient_Pharmacy_BuyState::Exit() {
 
 void Patient_Pharmacy_BuyState::OnGiveMedicine(const QEventSystem::Args& args) {
     const RoleEventBehaviour* counter = buyEventBehaviour.Get();
-    if (!tool.IsCurrent() || !counter || args.empty() || !args[0].IsInt() || args[0].AsInt() != counter->Index()) return;
+    if (!tool.IsCurrent() || !counter || args.empty() || !args[0].IsInt() ||
+        args[0].AsInt() != counter->Index())
+        return;
     // One handing-over per visit: a second one must not pay twice.
     tool.Unlisten(GameEvent::GiveMedicine);
     patientAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Wash, tool.IfCurrent([this] {
@@ -145,7 +152,8 @@ void Patient_Pharmacy_BuyState::OnGiveMedicine(const QEventSystem::Args& args) {
 
 // ---- paying ------------------------------------------------------------------------------------
 
-Patient_Pharmacy_FinishState::Patient_Pharmacy_FinishState(PatientAI& ai, std::function<void()> finishCallBack)
+Patient_Pharmacy_FinishState::Patient_Pharmacy_FinishState(PatientAI& ai,
+                                                           std::function<void()> finishCallBack)
     : patientAi(&ai), FinshCallBack(std::move(finishCallBack)) {}
 
 void Patient_Pharmacy_FinishState::Enter() {

@@ -39,7 +39,8 @@ std::optional<RecoveryWalkPoint> RecoveryWalkChild(const RoleEventBehaviour& sta
 // ---- Patient_RecoveryState ---------------------------------------------------------------------
 
 Patient_RecoveryState::Patient_RecoveryState(PatientAI& ai) : Patient_InHospitalState(ai, false) {
-    rootInHospitalState->AddState(std::make_unique<Patient_Recovery_FinishState>(ai, [this] { PatientCureFinish(); }));
+    rootInHospitalState->AddState(
+        std::make_unique<Patient_Recovery_FinishState>(ai, [this] { PatientCureFinish(); }));
     rootInHospitalState->AddState(std::make_unique<Patient_Recovery_Walk_State>(ai));
     rootInHospitalState->AddState(std::make_unique<Patient_Recovery_Run_State>(ai));
     rootInHospitalState->AddState(std::make_unique<Patient_Recovery_WaitState>(ai));
@@ -132,7 +133,8 @@ void Patient_Recovery_Run_State::Exit() {
 
 Patient_Recovery_Walk_State::Patient_Recovery_Walk_State(PatientAI& ai) : tool(*this, ai), patientAi(&ai) {}
 
-Patient_Recovery_Walk_State& Patient_Recovery_Walk_State::SetWalkStartEventBehaviour(RoleEventBehaviour* point) {
+Patient_Recovery_Walk_State& Patient_Recovery_Walk_State::SetWalkStartEventBehaviour(
+    RoleEventBehaviour* point) {
     walkStartEventBehaviour = engine::Ref<RoleEventBehaviour>(point);
     return *this;
 }
@@ -152,8 +154,8 @@ void Patient_Recovery_Walk_State::Enter() {
     const auto end = RecoveryWalkChild(*start, "1");
     if (end) {
         // Reached or not, the step off comes a frame later.
-        patientAi->Move(end->pos, end->orientation, tool.OnWalkEnd([this](bool) { tool.NextFrame([this] { StepOff(); }); }),
-                        false, 1);
+        patientAi->Move(end->pos, end->orientation,
+                        tool.OnWalkEnd([this](bool) { tool.NextFrame([this] { StepOff(); }); }), false, 1);
     } else {
         engine::log::Error("exercise path {} has no end point \"1\"", start->gameObject().name());
     }

@@ -8,9 +8,9 @@
 #include "engine/time/Tweens.h"
 
 void PharmacyPoleCtrl::RegisterComponentType() {
-    engine::ComponentTypes::Register<PharmacyPoleCtrl>("PharmacyPoleCtrl", [](engine::Fields<PharmacyPoleCtrl>& f) {
-        f.Add("openRotate", &PharmacyPoleCtrl::openRotate);
-    });
+    engine::ComponentTypes::Register<PharmacyPoleCtrl>(
+        "PharmacyPoleCtrl",
+        [](engine::Fields<PharmacyPoleCtrl>& f) { f.Add("openRotate", &PharmacyPoleCtrl::openRotate); });
 }
 
 void PharmacyPoleCtrl::Start() {

@@ -56,7 +56,8 @@ class StayBrain : public PatientAI {
     }
     // The desk's line calls whoever stays.
     void CallQueueIndex(RoleEventBehaviour*, int32_t) override {
-        if (auto* stay = dynamic_cast<Patient_InHospitalState*>(rootState->GetCurrentState())) stay->CallQueueIndex();
+        if (auto* stay = dynamic_cast<Patient_InHospitalState*>(rootState->GetCurrentState()))
+            stay->CallQueueIndex();
     }
 };
 
@@ -78,7 +79,8 @@ class StayAnimator : public RoleAnimator {
 // line is below `usable`.
 class StayDesk : public DepartmentWaitCtrl {
   public:
-    StayDesk(RoleEventBehaviour& desk, ::DepartmentType type, std::vector<RoleEventBehaviour*> spotList, int32_t usableCount)
+    StayDesk(RoleEventBehaviour& desk, ::DepartmentType type, std::vector<RoleEventBehaviour*> spotList,
+             int32_t usableCount)
         : DepartmentWaitCtrl(desk), usable(usableCount) {
         DepartmentType(type);
         for (RoleEventBehaviour* spot : spotList)
@@ -101,7 +103,8 @@ class StayDesk : public DepartmentWaitCtrl {
             if (spot.point == point) spot.holder = {};
     }
     int32_t FreeSpots() const {
-        return static_cast<int32_t>(std::count_if(spots.begin(), spots.end(), [](const Spot& s) { return !s.holder; }));
+        return static_cast<int32_t>(
+            std::count_if(spots.begin(), spots.end(), [](const Spot& s) { return !s.holder; }));
     }
 
   private:
@@ -194,7 +197,8 @@ class StayTest : public testing_support::EngineTest {
         return patient;
     }
     Patient& MakePatient(int32_t id) {
-        engine::GameObject* obj = ResourceMgr::GetInstance().LoadPrefabFromRes<engine::GameObject>("Prefab/Role/Npc_12");
+        engine::GameObject* obj =
+            ResourceMgr::GetInstance().LoadPrefabFromRes<engine::GameObject>("Prefab/Role/Npc_12");
         if (!obj) throw std::runtime_error("no role template");
         if (!obj->GetComponent<StayAnimator>()) obj->AddComponent<StayAnimator>();
         if (!obj->GetComponent<PatientNavMeshAgent>()) obj->AddComponent<PatientNavMeshAgent>();
@@ -212,7 +216,8 @@ class StayTest : public testing_support::EngineTest {
     // The nested step of the stay is N (and the stay is current).
     template <class Stay, class N>
     static bool At(RoleBase& role) {
-        return role.GetRoleAI()->IsCurrentState<Stay>() && StayOf<Stay>(role).RootInHospitalState().template IsCurrentState<N>();
+        return role.GetRoleAI()->IsCurrentState<Stay>() &&
+               StayOf<Stay>(role).RootInHospitalState().template IsCurrentState<N>();
     }
     static StayAnimator& Animator(RoleBase& role) { return *role.gameObject().GetComponent<StayAnimator>(); }
     static engine::NavMeshAgent& Agent(RoleBase& role) { return *role.GetNavMeshAgent()->NavMeshAgent(); }
@@ -237,20 +242,23 @@ class StayTest : public testing_support::EngineTest {
     static std::vector<int32_t> Coins() {
         std::vector<int32_t> coins;
         for (engine::Transform* t : GameMgr::GetInstance().MoneyParent().transform().children())
-            if (const auto* item = t->gameObject().GetComponent<PatientMoneyItem>(); item && t->gameObject().activeSelf())
+            if (const auto* item = t->gameObject().GetComponent<PatientMoneyItem>();
+                item && t->gameObject().activeSelf())
                 coins.push_back(item->Money());
         return coins;
     }
 
     // Hires the pharmacy nurse of a post at a nurse point of that post.
     Nurse* HirePharmacyNurse(int32_t post) {
-        const int32_t row =
-            StaffConfigDataMgr::GetInstance().GetStaffID(DepartmentType::Pharmacy, RoleType::PharmacyNurse, 1, post);
+        const int32_t row = StaffConfigDataMgr::GetInstance().GetStaffID(DepartmentType::Pharmacy,
+                                                                         RoleType::PharmacyNurse, 1, post);
         return row > 0 ? RoleMgr::GetInstance().CreateNurse(DepartmentType::Pharmacy, row) : nullptr;
     }
 
     // The pharmacy nurse of that post hands over medicine.
-    static void Give(int32_t post) { QEventSystem::SendEvent(GameEvent::GiveMedicine, {engine::Value(post)}); }
+    static void Give(int32_t post) {
+        QEventSystem::SendEvent(GameEvent::GiveMedicine, {engine::Value(post)});
+    }
 
     testing_support::HospitalWorld world;
     RoleEventBehaviour* exit = nullptr;

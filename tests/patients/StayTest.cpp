@@ -39,7 +39,8 @@ TEST_F(StayWardTest, ASleepLastsEightSecondsLessTheBonusButAtLeastOne) {
     StayDesk& desk = OneBed();
     int32_t id = 2;
     for (const Case& c : cases) {
-        PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::Ward, PowerUpType::AddCureSpeed, c.bonus);
+        PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::Ward, PowerUpType::AddCureSpeed,
+                                                       c.bonus);
         events().clear();
         Patient& patient = Arrive<Ward>(id, *deskPoint);
         ASSERT_TRUE(StepUntil([&] { return Sleeping(patient); }, 20)) << "bonus " << c.bonus;
@@ -47,7 +48,8 @@ TEST_F(StayWardTest, ASleepLastsEightSecondsLessTheBonusButAtLeastOne) {
         EXPECT_NEAR(patient.transform().position().z, 4.5f, 1e-3) << "on the bed's lying point";
         const double lay = Now();
         ASSERT_TRUE(StepUntil([&] { return !EventsOf(GameEvent::PatientSleepFinish).empty(); }, 12));
-        EXPECT_NEAR(EventsOf(GameEvent::PatientSleepFinish)[0].at - lay, c.seconds, 0.05) << "bonus " << c.bonus;
+        EXPECT_NEAR(EventsOf(GameEvent::PatientSleepFinish)[0].at - lay, c.seconds, 0.05)
+            << "bonus " << c.bonus;
         StepFrames(3);
         EXPECT_EQ(IndexesOf(GameEvent::StartWard), std::vector<int32_t>{1});
         EXPECT_EQ(IndexesOf(GameEvent::WardFinish), std::vector<int32_t>{1});
@@ -75,7 +77,8 @@ TEST_F(StayWardTest, TheWardPaysAWholeCoinAndNoneBelowOne) {
         events().clear();
         const std::vector<int32_t> before = Coins();
         Patient& patient = Arrive<Ward>(id, *deskPoint);
-        ASSERT_TRUE(StepUntil([&] { return !EventsOf(GameEvent::WardFinish).empty(); }, 20)) << "pay " << c.pay;
+        ASSERT_TRUE(StepUntil([&] { return !EventsOf(GameEvent::WardFinish).empty(); }, 20))
+            << "pay " << c.pay;
         std::vector<int32_t> thrown = Coins();
         thrown.erase(thrown.begin(), thrown.begin() + static_cast<std::ptrdiff_t>(before.size()));
         EXPECT_EQ(thrown, c.coins) << "pay " << c.pay;
@@ -120,7 +123,8 @@ class StayRecoveryTest : public StayTest {
         if (walk) {
             engine::GameObject& end = engine::GameObject::Create("1", &machine->transform());
             end.transform().SetPosition({14, 0, 12});
-            if (stepOff) engine::GameObject::Create("2", &machine->transform()).transform().SetPosition({16, 0, 12});
+            if (stepOff)
+                engine::GameObject::Create("2", &machine->transform()).transform().SetPosition({16, 0, 12});
         }
         return Fill(*deskPoint, {machine}, 1);
     }
@@ -138,7 +142,8 @@ TEST_F(StayRecoveryTest, TheExerciseLastsEightSecondsLessTheBonusAtAPaceToMatch)
     };
     const Case cases[] = {{0, 8, 1}, {-4, 4, 2}};
     for (const Case& c : cases) {
-        PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::Recovery, PowerUpType::AddCureSpeed, c.bonus);
+        PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::Recovery, PowerUpType::AddCureSpeed,
+                                                       c.bonus);
         {
             Room(Kind::RunningMachine);
             events().clear();
@@ -231,10 +236,12 @@ TEST_F(StayPharmacyTest, TheThirdPatientWaitsForACounterAndTakesTheOneFreed) {
     StepSeconds(2);
     EXPECT_TRUE(Buying(first) && Buying(second)) << "another counter's medicine is not theirs";
     Give(1);
-    ASSERT_TRUE(StepUntil([&] { return Buying(third); }, 20)) << "called by the line, it finds the freed counter";
+    ASSERT_TRUE(StepUntil([&] { return Buying(third); }, 20))
+        << "called by the line, it finds the freed counter";
     StepFrames(1);
     EXPECT_EQ(IndexesOf(GameEvent::BuyMedicine), (std::vector<int32_t>{1, 2, 1}));
-    EXPECT_TRUE(first.MedicineObj() && first.MedicineObj()->activeSelf()) << "the first carries its medicine box";
+    EXPECT_TRUE(first.MedicineObj() && first.MedicineObj()->activeSelf())
+        << "the first carries its medicine box";
     EXPECT_EQ(first.GetRoleData()->GetCurrent(), exit) << "the ward is closed: on along the route";
     EXPECT_EQ(desk.QueueLength(), 2);
 }
@@ -275,8 +282,8 @@ TEST_F(StayTest, AStaysSpotIsFreeAgainWhenItsPatientLeavesOrIsRecycled) {
         const char* stay;
         bool recycle;
     };
-    const Case cases[] = {{"ward", false}, {"ward", true}, {"recovery", false}, {"recovery", true},
-                          {"pharmacy", false}, {"pharmacy", true}};
+    const Case cases[] = {{"ward", false},    {"ward", true},      {"recovery", false},
+                          {"recovery", true}, {"pharmacy", false}, {"pharmacy", true}};
     PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::Ward, PowerUpType::AddCureSpeed, -6);
     PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::Recovery, PowerUpType::AddCureSpeed, -6);
     for (const Case& c : cases) {
@@ -284,7 +291,9 @@ TEST_F(StayTest, AStaysSpotIsFreeAgainWhenItsPatientLeavesOrIsRecycled) {
         const DepartmentType type = stay == "ward"       ? DepartmentType::Ward
                                     : stay == "recovery" ? DepartmentType::Recovery
                                                          : DepartmentType::Pharmacy;
-        const Kind kind = stay == "ward" ? Kind::HospitalBed : stay == "recovery" ? Kind::RunningMachine : Kind::BuyMedicine;
+        const Kind kind = stay == "ward"       ? Kind::HospitalBed
+                          : stay == "recovery" ? Kind::RunningMachine
+                                               : Kind::BuyMedicine;
         RoleEventBehaviour& deskPoint = Desk(type);
         RoleEventBehaviour& spot = Spot(kind, type, {12, 0, 4}, 1);
         if (type == DepartmentType::Pharmacy) Spot(Kind::NurseIdle, type, {12, 0, 6}, 1);
@@ -308,7 +317,8 @@ TEST_F(StayTest, AStaysSpotIsFreeAgainWhenItsPatientLeavesOrIsRecycled) {
             patient.Recycle();
             StepSeconds(4);
             EXPECT_TRUE(Coins().empty()) << stay << ": a recycled patient pays nothing";
-            EXPECT_TRUE(EventsOf(GameEvent::WardFinish).empty() && EventsOf(GameEvent::RecoveryFinish).empty())
+            EXPECT_TRUE(EventsOf(GameEvent::WardFinish).empty() &&
+                        EventsOf(GameEvent::RecoveryFinish).empty())
                 << stay;
         } else {
             StepSeconds(10);
