@@ -169,20 +169,28 @@ void Patient_InHospital_SleepState::Enter() {
 }
 
 void Patient_InHospital_SleepState::Exit() {
+    // Woken early (the stay was left): the ring goes with the sleep.
+    if (!sleepTimer.IsDisposed()) RoleTitleMgr::GetInstance().RemoveTalkEvent(tool.Role());
     tool.NewVisit();
     iDisposable.Dispose();
+    firstPose.Dispose();
     sleepTimer.Dispose();
     StateBase::Exit();
+}
+
+void Patient_InHospital_SleepState::StartPoses() {
+    index = 0;
+    iDisposable.Dispose();
+    iDisposable = tool.Every(PosePeriod, [this] { RandomSleep(); });
+    firstPose.Dispose();
+    firstPose = tool.NextFrame([this] { RandomSleep(); });
 }
 
 void Patient_InHospital_SleepState::StartSleep() {
     RoleBase* role = tool.Role();
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
     if (!role || !points) return;
-    index = 0;
-    iDisposable.Dispose();
-    iDisposable = tool.Every(PosePeriod, [this] { RandomSleep(); });
-    sleepTimer = tool.NextFrame([this] { RandomSleep(); });
+    StartPoses();
 
     const float bonus =
         PowerUpMgr::GetInstance().GetDepartmentPowerUp(DepartmentType::Ward, PowerUpType::AddCureSpeed);
@@ -191,6 +199,7 @@ void Patient_InHospital_SleepState::StartSleep() {
     RoleEventBehaviour* bed = points->GetDepartmentCure(DepartmentType::Ward, *role);
     QEventSystem::SendEvent(GameEvent::StartWard, {engine::Value(bed ? bed->Index() : -1)});
 
+    sleepTimer.Dispose();
     sleepTimer = tool.After(sleepTime, [this] {
         RoleBase* sleeper = tool.Role();
         QEventSystem::SendEvent(GameEvent::PatientSleepFinish, {engine::Value(sleeper)});

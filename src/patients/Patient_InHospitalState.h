@@ -102,12 +102,16 @@ class Patient_InHospital_SleepState : public StateBase {
     void RandomSleep();
 
   protected:
+    // The poses from the next frame on, a new one every PosePeriod seconds.
+    void StartPoses();
+
     RoleStateTool tool;
     PatientAI* patientAi;
     RoleAI* roleAi;
     std::array<RoleAnimatorState, 3> animatorStates{
         RoleAnimatorState::Ani_Sleep, RoleAnimatorState::Ani_Sleep, RoleAnimatorState::Ani_SleepSide};
     engine::Subscription iDisposable;
+    engine::Subscription firstPose;
     engine::Subscription sleepTimer;
     size_t index = 0;
 };

@@ -142,8 +142,6 @@ void Patient_Pharmacy_BuyState::OnGiveMedicine(const QEventSystem::Args& args) {
     if (!tool.IsCurrent() || !counter || args.empty() || !args[0].IsInt() ||
         args[0].AsInt() != counter->Index())
         return;
-    // One handing-over per visit: a second one must not pay twice.
-    tool.Unlisten(GameEvent::GiveMedicine);
     patientAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Wash, tool.IfCurrent([this] {
         if (RoleBase* role = tool.Role()) role->ShowMedicineObj(true);
         ChangeState<Patient_Pharmacy_FinishState>();

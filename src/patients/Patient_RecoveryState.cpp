@@ -124,6 +124,8 @@ void Patient_Recovery_Run_State::Enter() {
 }
 
 void Patient_Recovery_Run_State::Exit() {
+    // Stopped early (the stay was left): the ring goes with the run.
+    if (!iDisposable.IsDisposed()) RoleTitleMgr::GetInstance().RemoveTalkEvent(tool.Role());
     tool.NewVisit();
     iDisposable.Dispose();
     StateBase::Exit();

@@ -220,6 +220,14 @@ class StayTest : public testing_support::EngineTest {
                StayOf<Stay>(role).RootInHospitalState().template IsCurrentState<N>();
     }
     static StayAnimator& Animator(RoleBase& role) { return *role.gameObject().GetComponent<StayAnimator>(); }
+    // The medicine box is in the character's hand (looked up without making one).
+    static bool CarriesMedicine(const engine::Transform& at) {
+        for (engine::Transform* child : at.children())
+            if ((child->gameObject().name() == "YaoHe_R" && child->gameObject().activeInHierarchy()) ||
+                CarriesMedicine(*child))
+                return true;
+        return false;
+    }
     static engine::NavMeshAgent& Agent(RoleBase& role) { return *role.GetNavMeshAgent()->NavMeshAgent(); }
 
     template <class F>

@@ -2,6 +2,7 @@
 // counters and nurses, the coins they pay, the spots they give back and the pharmacy's gate.
 #include <gtest/gtest.h>
 
+#include "characters/RoleTitleMgr.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Transform.h"
 #include "patients/PharmacyPoleCtrl.h"
@@ -240,7 +241,7 @@ TEST_F(StayPharmacyTest, TheThirdPatientWaitsForACounterAndTakesTheOneFreed) {
         << "called by the line, it finds the freed counter";
     StepFrames(1);
     EXPECT_EQ(IndexesOf(GameEvent::BuyMedicine), (std::vector<int32_t>{1, 2, 1}));
-    EXPECT_TRUE(first.MedicineObj() && first.MedicineObj()->activeSelf())
+    EXPECT_TRUE(CarriesMedicine(first.transform()))
         << "the first carries its medicine box";
     EXPECT_EQ(first.GetRoleData()->GetCurrent(), exit) << "the ward is closed: on along the route";
     EXPECT_EQ(desk.QueueLength(), 2);
@@ -275,57 +276,81 @@ TEST_F(StayPharmacyTest, ThePharmacyPaysAWholeCoinOnceWhateverTheNurseRepeats) {
 
 // ---- spots given back -------------------------------------------------------------------------
 
-// However a stay ends, its spot is free for the next patient, and a recycled patient's stay does
-// nothing more.
-TEST_F(StayTest, AStaysSpotIsFreeAgainWhenItsPatientLeavesOrIsRecycled) {
+// However a stay ends, its spot is free for the next patient; a stay left before its end (the
+// patient recycled, or called away by something else) pays nothing, ends nothing and takes its
+// ring with it.
+TEST_F(StayTest, AStaysSpotIsFreeAgainHoweverItsPatientLeaves) {
+    enum class How { Leaves, Recycled, CalledAway };
     struct Case {
-        const char* stay;
-        bool recycle;
+        DepartmentType type;
+        How how;
     };
-    const Case cases[] = {{"ward", false},    {"ward", true},      {"recovery", false},
-                          {"recovery", true}, {"pharmacy", false}, {"pharmacy", true}};
-    PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::Ward, PowerUpType::AddCureSpeed, -6);
-    PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::Recovery, PowerUpType::AddCureSpeed, -6);
+    const Case cases[] = {
+        {DepartmentType::Ward, How::Leaves},         {DepartmentType::Ward, How::Recycled},
+        {DepartmentType::Ward, How::CalledAway},     {DepartmentType::Recovery, How::Leaves},
+        {DepartmentType::Recovery, How::Recycled},   {DepartmentType::Recovery, How::CalledAway},
+        {DepartmentType::Pharmacy, How::Leaves},     {DepartmentType::Pharmacy, How::Recycled},
+        {DepartmentType::Pharmacy, How::CalledAway},
+    };
+    PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::Ward, PowerUpType::AddCureSpeed, -5);
+    PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::Recovery, PowerUpType::AddCureSpeed, -5);
     for (const Case& c : cases) {
-        const std::string stay = c.stay;
-        const DepartmentType type = stay == "ward"       ? DepartmentType::Ward
-                                    : stay == "recovery" ? DepartmentType::Recovery
-                                                         : DepartmentType::Pharmacy;
-        const Kind kind = stay == "ward"       ? Kind::HospitalBed
-                          : stay == "recovery" ? Kind::RunningMachine
-                                               : Kind::BuyMedicine;
-        RoleEventBehaviour& deskPoint = Desk(type);
-        RoleEventBehaviour& spot = Spot(kind, type, {12, 0, 4}, 1);
-        if (type == DepartmentType::Pharmacy) Spot(Kind::NurseIdle, type, {12, 0, 6}, 1);
+        const std::string what = engine::ToString(c.type) + " " + std::to_string(static_cast<int>(c.how));
+        const bool ward = c.type == DepartmentType::Ward;
+        const bool pharmacy = c.type == DepartmentType::Pharmacy;
+        const Kind kind = ward ? Kind::HospitalBed : pharmacy ? Kind::BuyMedicine : Kind::RunningMachine;
+        RoleEventBehaviour& deskPoint = Desk(c.type);
+        RoleEventBehaviour& spot = Spot(kind, c.type, {12, 0, 4}, 1);
+        if (pharmacy) Spot(Kind::NurseIdle, c.type, {12, 0, 6}, 1);
         StayDesk& desk = Fill(deskPoint, {&spot}, 1);
-        Nurse* nurse = type == DepartmentType::Pharmacy ? HirePharmacyNurse(1) : nullptr;
-        if (type == DepartmentType::Pharmacy) {
+        Nurse* nurse = pharmacy ? HirePharmacyNurse(1) : nullptr;
+        if (pharmacy) {
             ASSERT_NE(nurse, nullptr);
         }
         events().clear();
-        Patient& patient = stay == "ward"       ? Arrive<Ward>(2, deskPoint)
-                           : stay == "recovery" ? Arrive<Recovery>(2, deskPoint)
-                                                : Arrive<Pharmacy>(2, deskPoint);
-        ASSERT_TRUE(StepUntil([&] { return desk.FreeSpots() == 0; }, 5)) << stay;
-        StepSeconds(1);
-        if (type == DepartmentType::Pharmacy) {
-            ASSERT_TRUE(StepUntil([&] { return At<Pharmacy, Patient_Pharmacy_BuyState>(patient); }, 10));
-            StepFrames(1);
-            Give(1);
+        Patient& patient = ward       ? Arrive<Ward>(2, deskPoint)
+                           : pharmacy ? Arrive<Pharmacy>(2, deskPoint)
+                                      : Arrive<Recovery>(2, deskPoint);
+        // At the spot, busy: sleeping, running, or handed its medicine.
+        const auto busy = [&] {
+            return ward ? At<Ward, Patient_InHospital_SleepState>(patient)
+                        : pharmacy ? At<Pharmacy, Patient_Pharmacy_BuyState>(patient)
+                                   : At<Recovery, Patient_Recovery_Run_State>(patient);
+        };
+        ASSERT_TRUE(StepUntil(busy, 10)) << what;
+        StepFrames(2);
+        EXPECT_EQ(desk.FreeSpots(), 0) << what;
+        engine::Transform* key = &patient.transform();
+        if (!pharmacy) {
+            EXPECT_NE(RoleTitleMgr::GetInstance().GetRoleTalkTransform(key), nullptr) << what << ": a ring";
         }
-        if (c.recycle) {
-            patient.Recycle();
-            StepSeconds(4);
-            EXPECT_TRUE(Coins().empty()) << stay << ": a recycled patient pays nothing";
-            EXPECT_TRUE(EventsOf(GameEvent::WardFinish).empty() &&
-                        EventsOf(GameEvent::RecoveryFinish).empty())
-                << stay;
-        } else {
-            StepSeconds(10);
-            EXPECT_EQ(patient.GetRoleData()->GetCurrent(), exit) << stay << ": it has left";
-            patient.Recycle();
+        if (pharmacy) Give(1);
+        switch (c.how) {
+            case How::Leaves:
+                StepSeconds(6);
+                EXPECT_EQ(patient.GetRoleData()->GetCurrent(), exit) << what << ": it has left";
+                EXPECT_EQ(Coins().size(), 1u) << what;
+                break;
+            case How::Recycled:
+                patient.Recycle();
+                break;
+            case How::CalledAway:
+                patient.GetRoleAI()->RootState()->ChangeState<Stay_ThinkState>();
+                break;
         }
-        EXPECT_EQ(desk.FreeSpots(), 1) << stay << (c.recycle ? " recycled" : " left");
+        EXPECT_EQ(desk.FreeSpots(), 1) << what;
+        if (c.how != How::Leaves) {
+            StepSeconds(6);
+            EXPECT_TRUE(Coins().empty()) << what << ": a stay left early pays nothing";
+            EXPECT_TRUE(EventsOf(GameEvent::WardFinish).empty() && EventsOf(GameEvent::RecoveryFinish).empty() &&
+                        EventsOf(GameEvent::PatientSleepFinish).empty())
+                << what;
+            EXPECT_EQ(RoleTitleMgr::GetInstance().GetRoleTalkTransform(key), nullptr) << what << ": no ring left";
+            EXPECT_FALSE(CarriesMedicine(patient.transform())) << what;
+        }
+        // A recycle does not put the medicine box away: the next case's life must not start with it.
+        patient.ShowMedicineObj(false);
+        if (patient.gameObject().activeSelf()) patient.Recycle();
         engine::DestroyImmediate(world.root);
         world = {};
         for (engine::Transform* t : GameMgr::GetInstance().MoneyParent().transform().children())
