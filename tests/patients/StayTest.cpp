@@ -340,12 +340,13 @@ TEST_F(StayTest, AStaysSpotIsFreeAgainHoweverItsPatientLeaves) {
         }
         EXPECT_EQ(desk.FreeSpots(), 1) << what;
         if (c.how != How::Leaves) {
+            StepFrames(1);
+            EXPECT_EQ(RoleTitleMgr::GetInstance().GetRoleTalkTransform(key), nullptr) << what << ": no ring left";
             StepSeconds(6);
             EXPECT_TRUE(Coins().empty()) << what << ": a stay left early pays nothing";
             EXPECT_TRUE(EventsOf(GameEvent::WardFinish).empty() && EventsOf(GameEvent::RecoveryFinish).empty() &&
                         EventsOf(GameEvent::PatientSleepFinish).empty())
                 << what;
-            EXPECT_EQ(RoleTitleMgr::GetInstance().GetRoleTalkTransform(key), nullptr) << what << ": no ring left";
             EXPECT_FALSE(CarriesMedicine(patient.transform())) << what;
         }
         // A recycle does not put the medicine box away: the next case's life must not start with it.
