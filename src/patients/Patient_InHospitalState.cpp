@@ -83,7 +83,9 @@ void Patient_InHospitalState::Exit() {
     if (visiting) {
         visiting = false;
         if (StateBase* nested = rootInHospitalState->GetCurrentState()) nested->Exit();
-        ReleaseSpot(HeldSpot());
+        RoleEventBehaviour* spot = HeldSpot();
+        if (GetDepartmentType() == DepartmentType::Ward) GetUpAt(spot);
+        ReleaseSpot(spot);
     }
     StateBase::Exit();
     ExitState();
@@ -112,6 +114,16 @@ void Patient_InHospitalState::ReleaseSpot(RoleEventBehaviour* spot) {
     if (spot && points) points->RecycleHospitalCure(GetDepartmentType(), spot);
 }
 
+void Patient_InHospitalState::GetUpAt(RoleEventBehaviour* bed) {
+    RoleBase* role = tool.Role();
+    if (!role) return;
+    if (bed) {
+        role->transform().SetPosition(bed->Pos());
+        role->transform().SetRotation(engine::math::LookRotation(bed->Orientation()));
+    }
+    if (RoleNavMeshAgent* agent = role->GetNavMeshAgent()) agent->SetNavMeshAgentEnabled(true);
+}
+
 void Patient_InHospitalState::LeaveDesk(RoleBase& role) {
     if (GameSceneEventTarget* points = GameSceneEventTarget::GetInstance())
         points->QueueRemoveRole(talkWardEventBehaviour.Get(), role);
@@ -134,11 +146,7 @@ void Patient_InHospitalState::PatientCureFinish() {
     if (!tool.IsCurrent()) return;
     RoleBase* role = tool.Role();
     RoleEventBehaviour* bed = HeldSpot();
-    if (bed) {
-        role->transform().SetPosition(bed->Pos());
-        role->transform().SetRotation(engine::math::LookRotation(bed->Orientation()));
-    }
-    if (RoleNavMeshAgent* agent = role->GetNavMeshAgent()) agent->SetNavMeshAgentEnabled(true);
+    GetUpAt(bed);
     LeaveDesk(*role);
     QEventSystem::SendEvent(GameEvent::WardFinish, {engine::Value(bed ? bed->Index() : -1)});
     ReleaseSpot(bed);

@@ -56,6 +56,8 @@ class Patient_InHospitalState : public StateBase {
         visiting = true;
         rootInHospitalState->ChangeState<Find>();
     }
+    // Off the bed onto the bed's point, walking again.
+    void GetUpAt(RoleEventBehaviour* bed);
     // Out of the desk's line, which re-announces it.
     void LeaveDesk(RoleBase& role);
     // Cursor on, and walk to the next point of the route.

@@ -241,8 +241,7 @@ TEST_F(StayPharmacyTest, TheThirdPatientWaitsForACounterAndTakesTheOneFreed) {
         << "called by the line, it finds the freed counter";
     StepFrames(1);
     EXPECT_EQ(IndexesOf(GameEvent::BuyMedicine), (std::vector<int32_t>{1, 2, 1}));
-    EXPECT_TRUE(CarriesMedicine(first.transform()))
-        << "the first carries its medicine box";
+    EXPECT_TRUE(CarriesMedicine(first.transform())) << "the first carries its medicine box";
     EXPECT_EQ(first.GetRoleData()->GetCurrent(), exit) << "the ward is closed: on along the route";
     EXPECT_EQ(desk.QueueLength(), 2);
 }
@@ -313,9 +312,9 @@ TEST_F(StayTest, AStaysSpotIsFreeAgainHoweverItsPatientLeaves) {
                                       : Arrive<Recovery>(2, deskPoint);
         // At the spot, busy: sleeping, running, or handed its medicine.
         const auto busy = [&] {
-            return ward ? At<Ward, Patient_InHospital_SleepState>(patient)
-                        : pharmacy ? At<Pharmacy, Patient_Pharmacy_BuyState>(patient)
-                                   : At<Recovery, Patient_Recovery_Run_State>(patient);
+            return ward       ? At<Ward, Patient_InHospital_SleepState>(patient)
+                   : pharmacy ? At<Pharmacy, Patient_Pharmacy_BuyState>(patient)
+                              : At<Recovery, Patient_Recovery_Run_State>(patient);
         };
         ASSERT_TRUE(StepUntil(busy, 10)) << what;
         StepFrames(2);
@@ -336,15 +335,18 @@ TEST_F(StayTest, AStaysSpotIsFreeAgainHoweverItsPatientLeaves) {
                 break;
             case How::CalledAway:
                 patient.GetRoleAI()->RootState()->ChangeState<Stay_ThinkState>();
+                EXPECT_TRUE(Agent(patient).enabled()) << what << ": out of bed, it can walk";
                 break;
         }
         EXPECT_EQ(desk.FreeSpots(), 1) << what;
         if (c.how != How::Leaves) {
             StepFrames(1);
-            EXPECT_EQ(RoleTitleMgr::GetInstance().GetRoleTalkTransform(key), nullptr) << what << ": no ring left";
+            EXPECT_EQ(RoleTitleMgr::GetInstance().GetRoleTalkTransform(key), nullptr)
+                << what << ": no ring left";
             StepSeconds(6);
             EXPECT_TRUE(Coins().empty()) << what << ": a stay left early pays nothing";
-            EXPECT_TRUE(EventsOf(GameEvent::WardFinish).empty() && EventsOf(GameEvent::RecoveryFinish).empty() &&
+            EXPECT_TRUE(EventsOf(GameEvent::WardFinish).empty() &&
+                        EventsOf(GameEvent::RecoveryFinish).empty() &&
                         EventsOf(GameEvent::PatientSleepFinish).empty())
                 << what;
             EXPECT_FALSE(CarriesMedicine(patient.transform())) << what;
