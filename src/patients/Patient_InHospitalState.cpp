@@ -1,7 +1,6 @@
 #include "patients/Patient_InHospitalState.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "characters/RoleAI.h"
 #include "characters/RoleBase.h"

@@ -51,7 +51,8 @@ TEST_F(StayWardTest, ASleepLastsEightSecondsLessTheBonusButAtLeastOne) {
         ASSERT_TRUE(StepUntil([&] { return !EventsOf(GameEvent::PatientSleepFinish).empty(); }, 12));
         EXPECT_NEAR(EventsOf(GameEvent::PatientSleepFinish)[0].at - lay, c.seconds, 0.05)
             << "bonus " << c.bonus;
-        StepFrames(3);
+        // Checked on the frame it gets up, before it walks off.
+        ASSERT_TRUE(StepUntil([&] { return !EventsOf(GameEvent::WardFinish).empty(); }, 1));
         EXPECT_EQ(IndexesOf(GameEvent::StartWard), std::vector<int32_t>{1});
         EXPECT_EQ(IndexesOf(GameEvent::WardFinish), std::vector<int32_t>{1});
         EXPECT_EQ(desk.FreeSpots(), 1) << "the bed is free again";
@@ -107,6 +108,7 @@ TEST_F(StayWardTest, SleepPosesComeTheFrameAfterLyingDownThenEveryFourSeconds) {
     EXPECT_EQ(poses, (std::vector<RoleAnimatorState>{Ani_Sleep, Ani_Sleep, Ani_SleepSide, Ani_Sleep}));
     ASSERT_EQ(frames.size(), 4u);
     EXPECT_LE(frames[0], 2) << "the first pose without waiting for the timer";
+    EXPECT_NEAR(static_cast<double>(frames[1] - frames[0]), 240.0, 2);
     for (size_t i = 1; i < frames.size(); ++i)
         EXPECT_NEAR(static_cast<double>(frames[i] - frames[1]), 240.0 * static_cast<double>(i - 1), 2) << i;
 }
@@ -329,6 +331,8 @@ TEST_F(StayTest, AStaysSpotIsFreeAgainHoweverItsPatientLeaves) {
                 StepSeconds(6);
                 EXPECT_EQ(patient.GetRoleData()->GetCurrent(), exit) << what << ": it has left";
                 EXPECT_EQ(Coins().size(), 1u) << what;
+                EXPECT_EQ(RoleTitleMgr::GetInstance().GetRoleTalkTransform(key), nullptr)
+                    << what << ": ring removed";
                 break;
             case How::Recycled:
                 patient.Recycle();
