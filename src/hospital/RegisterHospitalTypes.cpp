@@ -9,6 +9,7 @@
 #include "hospital/DoorCtrl.h"
 #include "hospital/GameSceneEventTarget.h"
 #include "hospital/RegionLock.h"
+#include "patients/PharmacyPoleCtrl.h"
 
 void RegisterHospitalTypes() {
     using engine::ComponentTypes;
@@ -23,6 +24,7 @@ void RegisterHospitalTypes() {
         f.Add("_departmentType", &DepartmentLock::_departmentType);
     });
     DepartmentNameLabel::RegisterComponentType();
+    PharmacyPoleCtrl::RegisterComponentType();
     ComponentTypes::Register<DepartmentTransformMono>(
         "DepartmentTransformMono", [](Fields<DepartmentTransformMono>& f) {
             f.Add("MDepartmentType", &DepartmentTransformMono::MDepartmentType);
