@@ -15,6 +15,7 @@
 #include "characters/RoleEventBehaviour.h"
 #include "characters/RoleMgr.h"
 #include "characters/RoleTitleFixture.h"
+#include "characters/Role_CokeState.h"
 #include "characters/Role_StrollState.h"
 #include "core/GameEvent.h"
 #include "core/PlayerMgr.h"
@@ -35,6 +36,7 @@
 #include "patients/Patient_WaitDoctorState.h"
 #include "patients/Patient_WaitGhostGuideState.h"
 #include "patients/Patient_WaitState.h"
+#include "staff/Doctor.h"
 #include "support/HospitalWorld.h"
 
 // A patient brain with the desk states and their neighbours only.
@@ -53,14 +55,22 @@ class DeskBrain : public PatientAI {
         rootState->AddState(std::make_unique<Patient_WaitGhostGuideState>(*this));
         rootState->AddState(std::make_unique<Patient_ThinkState>(*this));
         rootState->AddState(std::make_unique<Role_StrollState>(*this));
+        rootState->AddState(std::make_unique<Role_CokeState>(*this));
         changes.clear();
+        staysAsked.clear();
         rootState->SetChangeStateAction([this](const std::string& name) { changes.push_back(name); });
+    }
+    // The stays come with their own states; here the brain only notes where it was sent.
+    bool IsChangeIdleDepartmentType(DepartmentType type) override {
+        staysAsked.push_back(type);
+        return true;
     }
     bool WentThrough(const std::string& name) const {
         return std::find(changes.begin(), changes.end(), name) != changes.end();
     }
 
     std::vector<std::string> changes;
+    std::vector<DepartmentType> staysAsked;
 };
 
 class DeskTest : public RoleTitleTestBase {

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "core/CSUtils.h"
 #include "hospital/PowerUpMgr.h"
+#include "incidents/FightMgr.h"
 #include "incidents/TrashMgr.h"
 #include "patients/CureDeviceQueueCtrl.h"
 #include "patients/DeskFixture.h"
@@ -28,6 +31,10 @@ struct TalkTimeCase {
     double admission;
     double consultation;
 };
+
+void PrintTo(const TalkTimeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DeskTalkTimeTest : public DeskTest, public testing::WithParamInterface<TalkTimeCase> {
   protected:
@@ -63,6 +70,9 @@ TEST_P(DeskTalkTimeTest, AdmissionAndConsultationLast) {
 
     Patient& seen = NewPatient(clinic->Pos(), clinic);
     Talk(seen, *clinic);
+    ASSERT_TRUE(StepUntilSent(GameEvent::PatientStartTalk, 1)) << c.name;
+    RoleBase* doctor = RoleMgr::GetInstance().GetDepartmentTypeDoctor(DepartmentType::Poor);
+    EXPECT_NE(Ring(*doctor), nullptr) << c.name << ": a ring over the doctor";
     ASSERT_TRUE(StepUntilSent(GameEvent::PatientStartTalkFinish, 6)) << c.name;
     ASSERT_EQ(Of(GameEvent::PatientStartTalk).size(), 1u) << c.name;
     const double consultation =
@@ -70,6 +80,7 @@ TEST_P(DeskTalkTimeTest, AdmissionAndConsultationLast) {
     EXPECT_NEAR(consultation, c.consultation, 2 * kFrame) << c.name << ": consultation";
     EXPECT_EQ(Of(GameEvent::PatientStartTalk)[0].args[0].ToString(), "Poor") << c.name;
     EXPECT_TRUE(WentThrough<Patient_WaitDeviceErrorState>(seen)) << c.name << ": no device in this clinic";
+    EXPECT_EQ(Ring(*doctor), nullptr) << c.name << ": the doctor's ring goes with the consultation";
 }
 
 INSTANTIATE_TEST_SUITE_P(Desk, DeskTalkTimeTest,
@@ -242,6 +253,67 @@ TEST_F(DeskTest, AWaiterGrowsImpatientEveryFourSecondsUnlessSeated) {
             EXPECT_NE(titles().GetMoodBubble(&patient), nullptr);
         }
     }
+}
+
+TEST_F(DeskTest, AWaiterCalledByItsLineGoesBackToTalkWhenTheDeskCanTakeIt) {
+    struct Case {
+        const char* name;
+        DepartmentType desk;
+        bool deviceFree;
+        bool talks;
+    };
+    const Case cases[] = {
+        {"clinic with a free device", DepartmentType::Poor, true, true},
+        {"clinic without a free device", DepartmentType::Poor, false, false},
+        {"reception", DepartmentType::Reception, false, true},
+        {"ward", DepartmentType::Ward, true, false},
+    };
+    Hospital();
+    engine::GameObject& wardDesk = engine::GameObject::Create("ward desk");
+    RoleEventBehaviour& ward = wardDesk.AddComponent<RoleEventBehaviour>();
+    ward.sceneEventType = SceneEventType::talk;
+    ward.departmentType = DepartmentType::Ward;
+    for (const Case& c : cases) {
+        CureDeviceQueueCtrl::GetInstance().canUseCureDevice[DepartmentType::Poor] = c.deviceFree;
+        RoleEventBehaviour* desk = c.desk == DepartmentType::Poor        ? clinic
+                                   : c.desk == DepartmentType::Reception ? reception
+                                                                         : &ward;
+        Patient& patient = NewPatient(desk->Pos() + engine::Vector3{0, 0, -3}, clinic);
+        FSMState& root = *patient.GetRoleAI()->RootState();
+        Patient_WaitState& wait = *root.GetState<Patient_WaitState>();
+        wait.SetTalkEventBehaviour(desk).SetWaitEventBehaviour(desk);
+        root.ChangeState<Patient_WaitState>();
+        StepFrames(1);
+        wait.CallQueueIndex(0);
+        EXPECT_EQ(Is<Patient_TalkState>(patient), c.talks) << c.name;
+        EXPECT_EQ(root.GetState<Patient_TalkState>()->TalkEventBehaviour() == desk, c.talks) << c.name;
+        EXPECT_EQ(Brain(patient).staysAsked, c.desk == DepartmentType::Ward
+                                                 ? std::vector{DepartmentType::Ward}
+                                                 : std::vector<DepartmentType>{})
+            << c.name;
+    }
+}
+
+// ---- thinking ---------------------------------------------------------------------------------
+
+TEST_F(DeskTest, APrisonerStrollsAndAFrogOnlyDrinksOrStrolls) {
+    Hospital();
+    Patient& prisoner = NewPatient({0, 0, 10}, clinic);
+    FightMgr::GetInstance().FinishFight(0, &prisoner);
+    prisoner.GetRoleAI()->RootState()->ChangeState<Patient_ThinkState>();
+    StepFrames(1);
+    EXPECT_TRUE(WentThrough<Role_StrollState>(prisoner));
+
+    Patient& frog = NewPatient({0, 0, 10}, clinic);
+    frog.GetRoleData()->BelongDepartmentType(DepartmentType::Frog);
+    FSMState& root = *frog.GetRoleAI()->RootState();
+    Patient_ThinkState& think = *root.GetState<Patient_ThinkState>();
+    std::set<std::string> picked;
+    for (int i = 0; i < 40; ++i) {
+        think.RandomEvent();
+        picked.insert(Brain(frog).changes.back());
+    }
+    EXPECT_EQ(picked, (std::set<std::string>{"Role_CokeState", "Role_StrollState"}));
 }
 
 // ---- giving up at a littered reception ----------------------------------------------------------
