@@ -294,6 +294,44 @@ TEST_F(DeskTest, AWaiterCalledByItsLineGoesBackToTalkWhenTheDeskCanTakeIt) {
     }
 }
 
+TEST_F(DeskTest, AWaitersCountPausesWhileItIsAwayAndGoesOnWhenItIsBack) {
+    Hospital();
+    Patient& patient = NewPatient(clinic->Pos() + engine::Vector3{0, 0, -3}, clinic);
+    FSMState& root = *patient.GetRoleAI()->RootState();
+    Patient_WaitState& wait = *root.GetState<Patient_WaitState>();
+    wait.SetTalkEventBehaviour(clinic).SetWaitEventBehaviour(seat);
+    root.ChangeState<Patient_WaitState>();
+    StepSeconds(2.5);
+    ASSERT_EQ(wait.WaitTime(), 2);
+    root.GetState<Patient_TalkWaitState>()->SetTalkEventBehaviour(nullptr);
+    root.ChangeState<Patient_TalkWaitState>();
+    StepSeconds(5);
+    EXPECT_EQ(wait.WaitTime(), 2) << "no count while away, and no reset";
+    root.ChangeState<Patient_WaitState>();
+    StepSeconds(1.5);
+    EXPECT_EQ(wait.WaitTime(), 3);
+    StepSeconds(1);
+    EXPECT_EQ(wait.WaitTime(), 0) << "impatient at 4 counted over both waits";
+}
+
+// ---- lives ------------------------------------------------------------------------------------
+
+TEST_F(DeskTest, ATalkOfAnEndedLifeNeverFinishes) {
+    Hospital();
+    Patient& patient = NewPatient(reception->Pos(), reception);
+    Talk(patient, *reception);
+    StepFrames(1);
+    ASSERT_EQ(Of(GameEvent::PatientStartReception).size(), 1u);
+    engine::GameObject* object = &patient.gameObject();
+    ResourceMgr::GetInstance().Recycle(object, false);
+    StepSeconds(1);
+    Patient& next = NewPatient({0, 0, 10}, clinic);
+    EXPECT_EQ(&next.gameObject(), object) << "the pooled object in its next life";
+    StepSeconds(5);
+    EXPECT_TRUE(Of(GameEvent::PatientStartReceptionFinish).empty());
+    EXPECT_EQ(next.GetRoleData()->GetCurrent(), clinic) << "the last life's talk did not move this one";
+}
+
 // ---- thinking ---------------------------------------------------------------------------------
 
 TEST_F(DeskTest, APrisonerStrollsAndAFrogOnlyDrinksOrStrolls) {
