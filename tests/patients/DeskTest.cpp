@@ -314,6 +314,19 @@ TEST_F(DeskTest, AWaitersCountPausesWhileItIsAwayAndGoesOnWhenItIsBack) {
     EXPECT_EQ(wait.WaitTime(), 0) << "impatient at 4 counted over both waits";
 }
 
+TEST_F(DeskTest, AWaiterOfNoDepartmentIsLoggedAndStillAnnounced) {
+    Hospital();
+    Patient& patient = NewPatient(clinic->Pos() + engine::Vector3{0, 0, -3}, clinic);
+    patient.GetRoleData()->BelongDepartmentType(DepartmentType::Unkown);
+    FSMState& root = *patient.GetRoleAI()->RootState();
+    root.GetState<Patient_WaitState>()->SetTalkEventBehaviour(clinic).SetWaitEventBehaviour(seat);
+    ExpectError("waits for no department");
+    root.ChangeState<Patient_WaitState>();
+    StepFrames(1);
+    ASSERT_EQ(Of(GameEvent::StartDepartQueue).size(), 1u);
+    EXPECT_EQ(Of(GameEvent::StartDepartQueue)[0].args[0].ToString(), "Unkown");
+}
+
 // ---- lives ------------------------------------------------------------------------------------
 
 TEST_F(DeskTest, ATalkOfAnEndedLifeNeverFinishes) {
