@@ -178,16 +178,14 @@ void Role_Coke_BuyState::BuyCokeFinish() {
 
 Role_Coke_WaitState::Role_Coke_WaitState(RoleAI& ai) : Patient_WaitState(ai) {}
 
-void Role_Coke_WaitState::Enter() {
-    Patient_WaitState::Enter();
+// The machine's line tells no clinic about its places.
+void Role_Coke_WaitState::StartWait() {
     RoleBase* role = tool.Role();
     RoleEventBehaviour* machine = waitEventBehaviour.Get();
     SetWaitAni();
     if (role && machine) role->transform().SetRotation(engine::math::LookRotation(machine->Orientation()));
     // The count goes on from where the last wait left it: only impatience resets it.
     StartWaitTime();
-    GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
-    if (points && role && machine) points->WaitCheckFront(*machine, *role);
 }
 
 void Role_Coke_WaitState::SetWaitAni() {

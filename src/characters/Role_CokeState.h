@@ -67,7 +67,7 @@ class Role_Coke_WaitState : public Patient_WaitState {
   public:
     explicit Role_Coke_WaitState(RoleAI& ai);
 
-    void Enter() override;
+    void StartWait() override;
     void SetWaitAni() override;
     void PlayImpatient(float time) override;
     void PlayImpatientFinish() override;

@@ -1,6 +1,8 @@
 #include "patients/Patient.h"
 
+#include "characters/RoleMgr.h"
 #include "patients/PatientAI.h"
+#include "staff/Doctor.h"
 
 void PatientData::Init(int32_t configID, RoleBase* role) {
     RoleData::Init(configID, role);
@@ -79,7 +81,8 @@ MoneyData Patient::GetPayMoney() const {
 }
 
 RoleBase* Patient::Doctor() const {
-    return nullptr;
+    const ::PatientData* data = patientData.Get();
+    return data ? RoleMgr::GetInstance().GetDepartmentTypeDoctor(data->PatientDepartmentType()) : nullptr;
 }
 
 RoleBase* Patient::Nurse() const {

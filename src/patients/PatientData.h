@@ -5,8 +5,10 @@
 #include <cstdint>
 
 #include "characters/RoleData.h"
+#include "data/GlobalConfig.h"
 #include "data/PatientConfig.h"
 #include "hospital/DepartmentType.h"
+#include "incidents/GameEventMgr.h"
 #include "patients/PatientCarState.h"
 
 class PatientData : public RoleData {
@@ -40,7 +42,11 @@ class PatientData : public RoleData {
     void SetExitHospitalData() {}
     void CopyData(const PatientData& /*other*/) {}
     float GetCureTime() const { return 0; }
-    float GetDoctorTalkTime() const { return 0; }
+    // The consultation, halved while the speed-cure boost runs.
+    float GetDoctorTalkTime() const {
+        const float time = static_cast<float>(Config::GlobalConfig::getInstace().CD_diagnose);
+        return GameEventMgr::GetInstance().IsSpeedCureTime() ? time / 2 : time;
+    }
     void AddPay(int32_t money) { payMoney += money; }
     int32_t PayMoney() const { return payMoney; }
     bool IsHealing() const { return isHealing; }
