@@ -39,7 +39,8 @@ void SetObjectActive(const engine::Ref<engine::GameObject>& obj, bool active) {
 }
 
 bool IsGownDoor(DepartmentType type) {
-    return type == DepartmentType::Ward || type == DepartmentType::Recovery || type == DepartmentType::Pharmacy;
+    return type == DepartmentType::Ward || type == DepartmentType::Recovery ||
+           type == DepartmentType::Pharmacy;
 }
 
 }  // namespace
@@ -66,7 +67,8 @@ void Patient::RegisterComponent() {
     engine::GameObject& obj = gameObject();
     if (!roleAnimator) roleAnimator = engine::Ref<RoleAnimator>(&FindOrAddPatientPart<PatientAnimator>(obj));
     if (!patientNavMeshAgent)
-        patientNavMeshAgent = engine::Ref<PatientNavMeshAgent>(&FindOrAddPatientPart<PatientNavMeshAgent>(obj));
+        patientNavMeshAgent =
+            engine::Ref<PatientNavMeshAgent>(&FindOrAddPatientPart<PatientNavMeshAgent>(obj));
     if (!roleNavMeshAgent) roleNavMeshAgent = engine::Ref<RoleNavMeshAgent>(patientNavMeshAgent.Get());
     if (!patientAi) patientAi = engine::Ref<PatientAI>(&FindOrAddPatientPart<PatientAI>(obj));
     if (!roleAi) roleAi = engine::Ref<RoleAI>(patientAi.Get());
@@ -256,7 +258,8 @@ void Patient::NeedChangeModel(engine::Collider& collider) {
     if (!newModel) {
         const ::PatientData* data = patientData.Get();
         const ::RoleSex sex = data ? data->RoleSex() : ::RoleSex::Null;
-        RoleMgr::GetInstance().SetPatientModel(this, RoleConfigDataMgr::GetInstance().GetPatientGownConfigID(sex));
+        RoleMgr::GetInstance().SetPatientModel(this,
+                                               RoleConfigDataMgr::GetInstance().GetPatientGownConfigID(sex));
     } else {
         RecoverPatientModel();
         StopCollisionMonitor();
@@ -290,7 +293,8 @@ void Patient::Recycle() {
     // holds its parking place: without this the car park fills up with places nobody uses.
     ::PatientData* data = patientData.Get();
     if (RoleEventBehaviour* parking = data ? data->ReservedParking() : nullptr) {
-        if (GameSceneEventTarget* target = GameSceneEventTarget::GetInstance()) target->RecycleParking(parking);
+        if (GameSceneEventTarget* target = GameSceneEventTarget::GetInstance())
+            target->RecycleParking(parking);
         data->ReservedParking(nullptr);
     }
     CopyFinishRecycle();
@@ -308,8 +312,8 @@ void Patient::Recycle() {
 void Patient::RecycleCureDevice() {
     ::PatientData* data = patientData.Get();
     if (!data || data->UseCureDeviceIndex() < 0) return;
-    CureDeviceQueueCtrl::GetInstance().RecycleCureDevice(data->PatientDepartmentType(), data->UseCureDeviceIndex(),
-                                                        *this);
+    CureDeviceQueueCtrl::GetInstance().RecycleCureDevice(data->PatientDepartmentType(),
+                                                         data->UseCureDeviceIndex(), *this);
     data->UseCureDeviceIndex(-1);
 }
 

@@ -23,18 +23,30 @@ struct PatientFixedStage {
 // The stages that always write the same Action value.
 const std::unordered_map<PatientAniStage, PatientFixedStage>& FixedStages() {
     static const std::unordered_map<PatientAniStage, PatientFixedStage> table = {
-        {PatientAniStage::Ani_Impatient, {3, PatientPropsAfter::Hidden}},   {PatientAniStage::Ani_Yawn, {4, PatientPropsAfter::Hidden}},
-        {PatientAniStage::Ani_Scratched, {6, PatientPropsAfter::Hidden}},   {PatientAniStage::Ani_Terrify, {7, PatientPropsAfter::Hidden}},
-        {PatientAniStage::Ani_Risus, {5, PatientPropsAfter::Hidden}},       {PatientAniStage::Ani_Excited, {8, PatientPropsAfter::Hidden}},
-        {PatientAniStage::Ani_Doubt, {9, PatientPropsAfter::Hidden}},       {PatientAniStage::Ani_BuyCoke, {12, PatientPropsAfter::Hidden}},
-        {PatientAniStage::Ani_Drink, {13, PatientPropsAfter::Hidden}},      {PatientAniStage::Ani_ThrowCoke, {14, PatientPropsAfter::Hidden}},
-        {PatientAniStage::Ani_Run, {34, PatientPropsAfter::Hidden}},        {PatientAniStage::Ani_OpenDoor, {31, PatientPropsAfter::Hidden}},
-        {PatientAniStage::Ani_CloseDoor, {32, PatientPropsAfter::Hidden}},  {PatientAniStage::Ani_Wash, {41, PatientPropsAfter::Hidden}},
-        {PatientAniStage::Ani_Toilet, {33, PatientPropsAfter::Hidden}},     {PatientAniStage::Ani_ToiletPee, {46, PatientPropsAfter::Hidden}},
-        {PatientAniStage::Ani_DrinkWater, {47, PatientPropsAfter::Hidden}}, {PatientAniStage::Ani_RecoveryWalk, {52, PatientPropsAfter::Hidden}},
-        {PatientAniStage::Ani_HoldHead, {64, PatientPropsAfter::Unchanged}}, {PatientAniStage::Ani_ICDShake, {83, PatientPropsAfter::Unchanged}},
-        {PatientAniStage::Ani_BaseSleep, {53, PatientPropsAfter::Unchanged}}, {PatientAniStage::Ani_ChaoJia, {66, PatientPropsAfter::Hidden}},
-        {PatientAniStage::Ani_TakeBoxing, {69, PatientPropsAfter::Hidden}}, {PatientAniStage::Ani_TakeKicking, {67, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_Impatient, {3, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_Yawn, {4, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_Scratched, {6, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_Terrify, {7, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_Risus, {5, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_Excited, {8, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_Doubt, {9, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_BuyCoke, {12, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_Drink, {13, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_ThrowCoke, {14, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_Run, {34, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_OpenDoor, {31, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_CloseDoor, {32, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_Wash, {41, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_Toilet, {33, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_ToiletPee, {46, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_DrinkWater, {47, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_RecoveryWalk, {52, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_HoldHead, {64, PatientPropsAfter::Unchanged}},
+        {PatientAniStage::Ani_ICDShake, {83, PatientPropsAfter::Unchanged}},
+        {PatientAniStage::Ani_BaseSleep, {53, PatientPropsAfter::Unchanged}},
+        {PatientAniStage::Ani_ChaoJia, {66, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_TakeBoxing, {69, PatientPropsAfter::Hidden}},
+        {PatientAniStage::Ani_TakeKicking, {67, PatientPropsAfter::Hidden}},
         {PatientAniStage::Ani_Caught, {65, PatientPropsAfter::Hidden}},
     };
     return table;
@@ -147,7 +159,8 @@ void PatientAnimator::SetPatientStage(PatientAniStage stage, Action action) {
         case PatientAniStage::Ani_Sleep:
             if (previous == PatientAniStage::Ani_SleepSide) {
                 SetInteger(58, Guarded([action](RoleAnimator& self) {
-                               if (self.RoleAnimatorState() == PatientAniStage::Ani_Sleep) self.SetInteger(53, action);
+                               if (self.RoleAnimatorState() == PatientAniStage::Ani_Sleep)
+                                   self.SetInteger(53, action);
                            }));
             } else {
                 SetInteger(52 + CSUtils::RandomInt(1, 4), std::move(action));
@@ -156,7 +169,8 @@ void PatientAnimator::SetPatientStage(PatientAniStage stage, Action action) {
         case PatientAniStage::Ani_SleepSide:
             if (previous == PatientAniStage::Ani_SleepSide) {
                 SetInteger(57, Guarded([action](RoleAnimator& self) {
-                               if (self.RoleAnimatorState() == PatientAniStage::Ani_SleepSide) self.SetInteger(59, action);
+                               if (self.RoleAnimatorState() == PatientAniStage::Ani_SleepSide)
+                                   self.SetInteger(59, action);
                            }));
             } else {
                 SetInteger(59, std::move(action));

@@ -7,7 +7,8 @@
 void PatientNavMeshAgent::Init() {
     RoleNavMeshAgent::Init();
     skinnedMeshRenderers.clear();
-    for (engine::SkinnedMeshRenderer* mesh : gameObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
+    for (engine::SkinnedMeshRenderer* mesh :
+         gameObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true))
         skinnedMeshRenderers.emplace_back(mesh);
 }
 
