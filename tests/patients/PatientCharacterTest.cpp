@@ -138,8 +138,8 @@ TEST_F(PatientRouteTest,
     }
 }
 
-// Sent home: a patient on foot skips to its exit, one that came by car to its parking place; at
-// most ten points, the cursor staying on the last one reached.
+// Sent home: out of every line; a patient on foot skips to its exit, one that came by car to its parking
+// place; at most ten points, the cursor staying on the last one reached.
 TEST_F(PatientRouteTest, ASentHomePatientSkipsAtMostTenPointsToItsExitOrParkingPlace) {
     std::vector<RoleEventBehaviour*> strolls;
     for (int i = 0; i < 12; ++i)
@@ -165,11 +165,14 @@ TEST_F(PatientRouteTest, ASentHomePatientSkipsAtMostTenPointsToItsExitOrParkingP
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PatientData& data = *MakePatient(1, DepartmentType::Poor).PatientData();
+        Patient& patient = MakePatient(1, DepartmentType::Poor);
+        PatientData& data = *patient.PatientData();
         data.SetPatientCarState(c.car);
         data.RoleEventBehaviourList.assign(c.route.begin(), c.route.end());
-        data.SetExitHospitalData();
+        target.QueueAddRole(poorDesk, patient);
+        patient.ExitHospital();
         EXPECT_EQ(data.Index(), c.expectedCursor);
+        EXPECT_FALSE(target.IsHaveQueue(poorDesk, patient)) << "a patient sent home leaves its line";
     }
 }
 
@@ -392,6 +395,22 @@ TEST_F(PatientCharacterTest, EachStageWritesTheActionValueOfThePatientsDisease) 
         patient.GetAnimator()->SetStage(c.stage, {});
         EXPECT_EQ(Action(patient), c.expected);
     }
+
+    // The previews on the pages have no patient: department, sex and variant are as set.
+    engine::GameObject& model = LoadModel(ConfigOf(DepartmentType::CosPlay, RoleSex::Woman));
+    auto& preview = model.AddComponent<PatientAnimator>();
+    preview.Init(nullptr);
+    preview.PatientDepartmentType(DepartmentType::CosPlay);
+    preview.SetRoleSex(RoleSex::Woman);
+    const auto previewAction = [&] { return preview.Animator()->GetInteger("Action"); };
+    preview.SetStage(S::Ani_Idle, {});
+    EXPECT_EQ(previewAction(), 30);
+    preview.SetIsHealing(true);
+    preview.SetStage(S::Ani_Idle, {});
+    EXPECT_EQ(previewAction(), 1) << "the hidden variant stands like anybody else";
+    preview.PatientDepartmentType(DepartmentType::Unkown);
+    preview.SetStage(S::Ani_Move, {});
+    EXPECT_EQ(previewAction(), 2) << "an undiagnosed patient walks like anybody else";
 }
 
 // A Zombie model carrying "Npc54" (and no "Npc53") has a talisman; disease props show only on
