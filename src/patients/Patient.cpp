@@ -46,6 +46,7 @@ bool IsGownDoor(DepartmentType type) {
 }  // namespace
 
 void Patient::Init(int32_t roleID, int32_t configID, PatientCarState state) {
+    LeaveLastLife();
     carObj = nullptr;
     _carWheelCtrl = nullptr;
     Init(roleID, configID);
@@ -288,15 +289,26 @@ void Patient::CopyFinishRecycle() {
     RoleBase::Recycle();
 }
 
+void Patient::GiveBackParking() {
+    ::PatientData* data = patientData.Get();
+    RoleEventBehaviour* parking = data ? data->ReservedParking() : nullptr;
+    if (!parking) return;
+    if (GameSceneEventTarget* target = GameSceneEventTarget::GetInstance()) target->RecycleParking(parking);
+    data->ReservedParking(nullptr);
+}
+
+void Patient::LeaveLastLife() {
+    // A model the registry could not file goes straight back to its pool without Recycle: what
+    // that life took (its car, a parking place, a gown) goes back now instead of riding along.
+    GiveBackParking();
+    if (engine::GameObject* car = carObj.Get()) ResourceMgr::GetInstance().Recycle(car, false);
+    if (newModel) RecoverPatientModel();
+}
+
 void Patient::Recycle() {
     // A patient that leaves before getting back into its car (killed, caught, cleared) still
     // holds its parking place: without this the car park fills up with places nobody uses.
-    ::PatientData* data = patientData.Get();
-    if (RoleEventBehaviour* parking = data ? data->ReservedParking() : nullptr) {
-        if (GameSceneEventTarget* target = GameSceneEventTarget::GetInstance())
-            target->RecycleParking(parking);
-        data->ReservedParking(nullptr);
-    }
+    GiveBackParking();
     CopyFinishRecycle();
     if (engine::GameObject* car = carObj.Get()) ResourceMgr::GetInstance().Recycle(car, false);
     carObj = nullptr;

@@ -92,4 +92,7 @@ class Patient : public RoleBase {
 
   private:
     float RowSpeed() const;
+    // The parking place reserved for the car, while the patient still holds it.
+    void GiveBackParking();
+    void LeaveLastLife();
 };

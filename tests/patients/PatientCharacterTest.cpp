@@ -295,6 +295,18 @@ TEST_F(PatientRouteTest, RecycleReturnsCarGownAndParkingAndTheNextLifeStartsClea
     EXPECT_EQ(data.GetPatientCarState(), PatientCarState::Null);
     EXPECT_EQ(Route(next), (std::vector<RoleEventBehaviour*>{&reception, &poorDesk, &exit}));
     EXPECT_TRUE(target.HaveParking());
+
+    // A model handed straight back to its pool without Recycle (the registry could not file it):
+    // its next life gives back what the last one took.
+    Patient& unfiled = StartPatient(model, 10, config, PatientCarState::GetOn);
+    engine::GameObject* strayCar = unfiled.CarObj();
+    ASSERT_NE(strayCar, nullptr);
+    ASSERT_FALSE(target.HaveParking());
+    ResourceMgr::GetInstance().Recycle(&model, false);
+    ASSERT_EQ(&LoadModel(config), &model);
+    StartPatient(model, 11, config);
+    EXPECT_FALSE(pools.IsSpawned(*strayCar)) << "no car rides along into the next life";
+    EXPECT_TRUE(target.HaveParking());
 }
 
 // ---- heads, clips and props ----
