@@ -4,7 +4,6 @@
 // the model carries, shown only on an uncured patient out of its car. Also drives the 3D previews
 // of patients on the pages, which have no patient and take department, sex and variant as set.
 
-#include <optional>
 #include <vector>
 
 #include "characters/RoleAnimator.h"
