@@ -6,4 +6,9 @@
 class CarWheelCtrl : public engine::Component {
   public:
     virtual void Click() {}
+
+    // neutral until built
+    // The wheels spin while the car drives and stop when it parks.
+    void Run() {}
+    void Stop() {}
 };
