@@ -15,7 +15,7 @@
 
 class Patient;
 
-class PatientAnimator final : public RoleAnimator {
+class PatientAnimator : public RoleAnimator {
   public:
     // Also finds the props; a preview starts uncured and male.
     void Init(RoleBase* role) override;

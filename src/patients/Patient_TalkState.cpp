@@ -20,6 +20,7 @@
 #include "patients/Patient_WaitDoctorState.h"
 #include "patients/Patient_WaitState.h"
 #include "progression/HistoryMgr.h"
+#include "staff/Doctor.h"
 #include "staff/Nurse.h"
 #include "tutorial/GuideMgr.h"
 
@@ -187,7 +188,7 @@ Nurse* Patient_TalkState::Staff() const {
 Nurse* Patient_TalkState::GetDeskStaff(const RoleEventBehaviour& point, const Patient& patient) {
     if (point.GetDepartmentType() == DepartmentType::Reception)
         return RoleMgr::GetInstance().GetDepartmentTypeNurse(DepartmentType::Reception, point.Index());
-    return dynamic_cast<Nurse*>(patient.Doctor());
+    return patient.Doctor();
 }
 
 float Patient_TalkState::GetReceptionTalkTime() {

@@ -13,6 +13,7 @@
 #include "patients/Patient_WaitDeviceErrorState.h"
 #include "patients/Patient_WaitGhostGuideState.h"
 #include "progression/HistoryMgr.h"
+#include "staff/Doctor.h"
 #include "tutorial/GuideMgr.h"
 
 Patient_WaitDoctorState::Patient_WaitDoctorState(PatientAI& ai) : tool(*this, ai), patientAi(&ai) {}

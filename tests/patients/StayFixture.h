@@ -31,6 +31,7 @@
 #include "hospital/PowerUpMgr.h"
 #include "patients/Patient.h"
 #include "patients/PatientAI.h"
+#include "patients/PatientAnimator.h"
 #include "patients/PatientMoneyItem.h"
 #include "patients/PatientNavMeshAgent.h"
 #include "patients/Patient_InHospitalState.h"
@@ -62,7 +63,7 @@ class StayBrain : public PatientAI {
 };
 
 // Remembers every stage it is asked to play, with the frame.
-class StayAnimator : public RoleAnimator {
+class StayAnimator : public PatientAnimator {
   public:
     struct Played {
         ::RoleAnimatorState stage;
@@ -70,7 +71,7 @@ class StayAnimator : public RoleAnimator {
     };
     void SetStage(::RoleAnimatorState stage, Action action = {}) override {
         played.push_back({stage, engine::Time::FrameCount()});
-        RoleAnimator::SetStage(stage, std::move(action));
+        PatientAnimator::SetStage(stage, std::move(action));
     }
     std::vector<Played> played;
 };
