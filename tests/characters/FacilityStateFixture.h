@@ -38,7 +38,7 @@ class FacilityBrain : public PatientAI {
     // Only the states the test adds.
     void StateInit() override {}
     void Init(RoleBase* role) override {
-        PatientAI::Init(role);
+        RoleAI::Init(role);
         rootState->UniRxAddObj(&gameObject());
         rootState->AddState(std::make_unique<Facility_ThinkState>());
         rootState->AddState(std::make_unique<Role_CokeState>(*this));

@@ -31,7 +31,7 @@ class SharedStatesBrain : public PatientAI {
     // Only the states the test adds.
     void StateInit() override {}
     void Init(RoleBase* role) override {
-        PatientAI::Init(role);
+        RoleAI::Init(role);
         rootState->AddState(std::make_unique<SharedStates_ThinkState>());
         rootState->AddState(std::make_unique<Role_ChatState>(*this));
         rootState->AddState(std::make_unique<Role_FightState>(*this));
