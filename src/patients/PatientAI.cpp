@@ -341,9 +341,9 @@ void PatientAI::GotoCure() {
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
     if (!data || !points) return;
     points->QueueRemoveRole(data->GetCurrent(), *self);
-    const DepartmentType clinic = data->PatientDepartmentType();
     // The registry itself falls back to the device's cure point.
-    RoleEventBehaviour* device = points->GetPrepareCureEventBehaviour(clinic, data->UseCureDeviceIndex());
+    RoleEventBehaviour* device =
+        points->GetPrepareCureEventBehaviour(CureDepartment(), data->UseCureDeviceIndex());
     ChangeMoving(device, kCurePathDistance);
     SendCureEvent();
 }
@@ -352,11 +352,18 @@ void PatientAI::SendCureEvent() {
     Patient* self = patient.Get();
     ::PatientData* data = self ? self->PatientData() : nullptr;
     if (!data) return;
-    const RoleEventBehaviour* current = data->GetCurrent();
-    const DepartmentType department = current ? current->GetDepartmentType() : data->PatientDepartmentType();
+    const DepartmentType department = CureDepartment();
     DepartmentMgr::GetInstance().AddCurePatient(department, *self);
     QEventSystem::SendEvent(GameEvent::PatientMoveCurePos,
                             {engine::Value(department), engine::Value(data->UseCureDeviceIndex())});
+}
+
+DepartmentType PatientAI::CureDepartment() const {
+    const Patient* self = patient.Get();
+    const ::PatientData* data = self ? self->PatientData() : nullptr;
+    if (!data) return DepartmentType::Unkown;
+    const RoleEventBehaviour* current = data->GetCurrent();
+    return current ? current->GetDepartmentType() : data->PatientDepartmentType();
 }
 
 void PatientAI::ChangeMoving(RoleEventBehaviour* point, float arriveDistance) {

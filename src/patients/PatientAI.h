@@ -72,6 +72,8 @@ class PatientAI : public RoleAI {
     // A desk's line or a drink machine's line called the patient.
     void DeskQueueCall(RoleEventBehaviour& desk, int32_t index);
     void CokeQueueCall(RoleEventBehaviour& machine, int32_t index);
+    // The clinic of the desk the patient is queued at (its own clinic without a route).
+    DepartmentType CureDepartment() const;
 
     engine::Ref<Patient> patient;
     engine::Ref<PatientAnimator> patientAnimator;

@@ -29,8 +29,8 @@ void Patient_GetOnCar::Enter() {
 
 void Patient_GetOnCar::Exit() {
     StateBase::Exit();
+    // The car backs out to the end; only what follows belongs to this visit.
     tool.NewVisit();
-    m_tween.Kill();
 }
 
 void Patient_GetOnCar::DriveOff() {

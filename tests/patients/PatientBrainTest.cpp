@@ -8,6 +8,8 @@
 #include "characters/Role_ChatState.h"
 #include "characters/Role_ClickRoleState.h"
 #include "characters/Role_StrollState.h"
+#include "core/QEventSystem.h"
+#include "hospital/DepartmentMgr.h"
 #include "patients/BrainFixture.h"
 #include "patients/Patient_GuideWaitState.h"
 #include "patients/Patient_InHospitalState.h"
@@ -186,6 +188,51 @@ TEST_F(PatientBrainTest, ThinkingOrPersuadedAgainChangesNothing) {
     EXPECT_TRUE(brain.IsPersuadeState());
     EXPECT_EQ(brain.RootState()->GetLaseState()->StateName(), "Patient_ThinkState")
         << "a second ChangePersuade must not re-enter the persuade state";
+}
+
+TEST_F(PatientBrainTest, HisTurnOnTheDeviceTakesThePatientOutOfTheLineToItsDevice) {
+    RoleEventBehaviour& desk = Desk(DepartmentType::CosPlay);
+    Patient& patient = Walker();
+    patient.PatientData()->UseCureDeviceIndex(1);
+    Points().QueueAddRole(desk, patient);
+    static std::vector<std::vector<int32_t>> sent;
+    sent.clear();
+    const auto record = [](int32_t, const QEventSystem::Args& args) {
+        sent.push_back(
+            {args.at(0).AsEnum<DepartmentType>() == DepartmentType::CosPlay ? 1 : 0, args.at(1).AsInt()});
+    };
+    QEventSystem::RegisterEvent(GameEvent::PatientMoveCurePos, record);
+    Brain(patient).GotoCure();
+    QEventSystem::UnRegisterEvent(GameEvent::PatientMoveCurePos, record);
+    EXPECT_EQ(Points().GetRoleIndex(desk, patient), -1) << "out of the desk's line";
+    ASSERT_TRUE(Is<Patient_MovingState>(patient));
+    const Patient_MovingState& moving = State<Patient_MovingState>(patient);
+    EXPECT_EQ(moving.MovingEventBehaviour(),
+              Points().GetPrepareCureEventBehaviour(DepartmentType::CosPlay, 1));
+    EXPECT_NE(moving.MovingEventBehaviour(), nullptr);
+    EXPECT_FLOAT_EQ(moving.ArriveDistance(), 0.3f);
+    EXPECT_TRUE(DepartmentMgr::GetInstance().IsHaveCurePatient(DepartmentType::CosPlay));
+    EXPECT_EQ(sent, (std::vector<std::vector<int32_t>>{{1, 1}}))
+        << "the clinic's nurse is told the device once";
+}
+
+TEST_F(PatientBrainTest, OnlyAnUncuredPatientSkipsAStayUnderItsCursor) {
+    struct Case {
+        DepartmentType stop;
+        bool cured;
+        bool skips;
+    };
+    for (const Case& c : std::vector<Case>{{DepartmentType::Pharmacy, false, true},
+                                           {DepartmentType::Ward, false, true},
+                                           {DepartmentType::Pharmacy, true, false},
+                                           {DepartmentType::CosPlay, false, false}}) {
+        RoleEventBehaviour& exit = ScenePoint(SceneEventType::recycle);
+        Patient& patient = NewPatient(ScenePoint(SceneEventType::birth), false, {&Desk(c.stop), &exit});
+        if (c.cured) patient.PatientData()->SetHealing();
+        Brain(patient).TryGoIdleDepartment();
+        EXPECT_EQ(patient.PatientData()->GetCurrent(), c.skips ? &exit : &Desk(c.stop))
+            << engine::ToString(c.stop) << (c.cured ? " cured" : " not cured");
+    }
 }
 
 }  // namespace
