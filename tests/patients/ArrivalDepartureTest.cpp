@@ -3,13 +3,16 @@
 // and the car park's barrier.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "characters/RoleAnimator.h"
+#include "characters/RoleTitleMgr.h"
 #include "core/CSUtils.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/ui/Image.h"
 #include "patients/BrainFixture.h"
 #include "patients/ParkingPoleCtrl.h"
 #include "patients/PatientBirthCtrl.h"
@@ -109,6 +112,46 @@ TEST_F(ArrivalDepartureTest, ACallThatReTargetsTheWalkKeepsTheWalkAnimation) {
         << "the walk animation is not replayed";
     State<Patient_MovingState>(patient).StartMove(false);
     EXPECT_EQ(animator.RoleAnimatorState(), RoleAnimatorState::Ani_Move) << "a new walk plays it";
+}
+
+TEST_F(ArrivalDepartureTest, AWalkingPatientShowsAMoodEveryThreeSecondsUntilItStopsWalking) {
+    struct Case {
+        const char* name;
+        bool cured;
+        bool trashQuit;
+        std::vector<std::string> moods;  // what may show; none when empty
+    };
+    const std::vector<Case> cases{
+        {"on its way", false, false, {"emoji03", "emoji10", "emoji15", "emoji24"}},
+        {"leaving because of litter", false, true, {"emoji25"}},
+        {"cured", true, false, {}},
+    };
+    RoleTitleMgr& titles = RoleTitleMgr::GetInstance();
+    for (const Case& c : cases) {
+        Patient& patient =
+            NewPatient(ScenePoint(SceneEventType::birth), false, {&Desk(DepartmentType::CosPlay)});
+        if (c.cured) patient.PatientData()->SetHealing();
+        patient.PatientData()->TrashQuit(c.trashQuit);
+        patient.StartAI();
+        StepSeconds(2.9);
+        EXPECT_EQ(titles.GetMoodBubble(&patient), nullptr) << c.name << ": nothing before 3 s";
+        StepSeconds(0.2);
+        engine::Transform* bubble = titles.GetMoodBubble(&patient);
+        if (c.moods.empty()) {
+            EXPECT_EQ(bubble, nullptr) << c.name;
+        } else {
+            ASSERT_NE(bubble, nullptr) << c.name;
+            const auto& icon = bubble->Find("icon")->gameObject().GetComponent<engine::Image>()->sprite;
+            ASSERT_TRUE(icon.has_value()) << c.name;
+            EXPECT_NE(std::find(c.moods.begin(), c.moods.end(), icon->name), c.moods.end())
+                << c.name << ": " << icon->name;
+        }
+        ASSERT_TRUE(Is<Patient_MovingState>(patient)) << c.name;
+        Change<Patient_ThinkState>(patient);
+        StepSeconds(4);
+        EXPECT_EQ(titles.GetMoodBubble(&patient), nullptr) << c.name << ": no mood once the walk is left";
+        Points().QueueRemoveRole(patient);
+    }
 }
 
 TEST_F(ArrivalDepartureTest, ACarParksItsPatientGetsOutBackInAndDrivesOffToTheDisposalPoint) {
