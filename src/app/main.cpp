@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "core/GameEvent.h"
 #include "core/PlayerData.h"
 #include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
@@ -48,11 +49,19 @@ std::optional<std::filesystem::path> DataFolder(const std::string& saveDir) {
 }
 
 // Read from the record as it was saved: nothing here may add to it.
-int32_t CreatedPatients(const PlayerData& data) {
+int32_t HistoryCount(const PlayerData& data, HistoryType type) {
     const auto& counters = data.achieve.allAchieve;
     if (!counters) return 0;
-    const int32_t* count = counters->Find(HistoryType::CreatePatient);
+    const int32_t* count = counters->Find(type);
     return count ? *count : 0;
+}
+
+int64_t CuredPatients(const PlayerData& data) {
+    int64_t cured = 0;
+    if (data.achieve.departCure)
+        for (const auto& [type, count] : *data.achieve.departCure)
+            cured += count;
+    return cured;
 }
 
 // What the run did with the save record, as the player manager found the store.
@@ -70,9 +79,34 @@ std::string RecordStartText(const PlayerMgr::StartOfRecord& start) {
     return "new";
 }
 
+// What the run saw go by: the pages opened, in the order they first opened, and the patients that
+// left the hospital (the record keeps no count of them).
+class RunLog {
+  public:
+    RunLog() {
+        QEventSystem::RegisterEvent(UIEvent::OpenPage, this, &RunLog::OnOpenPage);
+        QEventSystem::RegisterEvent(GameEvent::RecyclePatient, this, &RunLog::OnRecyclePatient);
+    }
+    ~RunLog() {
+        QEventSystem::UnRegisterEvent(UIEvent::OpenPage, this, &RunLog::OnOpenPage);
+        QEventSystem::UnRegisterEvent(GameEvent::RecyclePatient, this, &RunLog::OnRecyclePatient);
+    }
+    RunLog(const RunLog&) = delete;
+    RunLog& operator=(const RunLog&) = delete;
+
+    void OnOpenPage(int32_t, const QEventSystem::Args& args) {
+        if (args.empty() || !args[0].IsString()) return;
+        const std::string& name = args[0].AsString();
+        if (std::find(opened.begin(), opened.end(), name) == opened.end()) opened.push_back(name);
+    }
+    void OnRecyclePatient(int32_t, const QEventSystem::Args&) { ++patientsLeft; }
+    std::vector<std::string> opened;
+    int64_t patientsLeft = 0;
+};
+
 // The hospital as the record holds it: areas and departments open, building and broken, staff
 // hired, and where the patients went.
-void PrintHospital(const PlayerData& data) {
+void PrintHospital(const PlayerData& data, const RunLog& log) {
     PlayerMgr& player = PlayerMgr::GetInstance();
     const HospitalData& hospital = player.CurrentHospitalData();
     int32_t areasOpen = 0, areas = 0;
@@ -108,10 +142,14 @@ void PrintHospital(const PlayerData& data) {
               << "  departments: " << open.size() << " open (" << openList << "), " << building
               << " building, " << broken << " with a broken device\n"
               << "  staff:       " << staff << " hired\n"
-              << "  arrivals:    " << (arrivals.empty() ? "none" : arrivals) << "\n";
+              << "  arrivals:    " << (arrivals.empty() ? "none" : arrivals) << "\n"
+              << "  patients:    " << HistoryCount(data, HistoryType::CreatePatient) << " arrived, "
+              << CuredPatients(data) << " cured; " << log.patientsLeft << " left during this run\n"
+              << "  gold earned: " << HistoryCount(data, HistoryType::GoldMoney) << " ("
+              << HistoryCount(data, HistoryType::CureGoldMoney) << " from cures)\n";
 }
 
-void PrintPlayer(engine::KeyValueStore& store) {
+void PrintPlayer(engine::KeyValueStore& store, const RunLog& log) {
     if (!PlayerMgr::HasInstance() || !PlayerMgr::GetInstance().HasData()) {
         std::cout << "  player:      no record loaded\n";
         return;
@@ -130,27 +168,10 @@ void PrintPlayer(engine::KeyValueStore& store) {
               << "  experience:  " << data.playerExp << "\n"
               << "  happiness:   " << PlayerMgr::RatingText(data.happy) << "\n"
               << "  cleanliness: " << PlayerMgr::RatingText(data.clean) << "\n"
-              << "  patients:    " << CreatedPatients(data) << " created\n"
               << "  play time:   " << data.GameRunTime << " s\n"
               << "  save record: " << saved << " bytes\n";
-    PrintHospital(data);
+    PrintHospital(data, log);
 }
-
-// The pages opened during the run, in the order they first opened.
-class PageLog {
-  public:
-    PageLog() { QEventSystem::RegisterEvent(UIEvent::OpenPage, this, &PageLog::OnOpenPage); }
-    ~PageLog() { QEventSystem::UnRegisterEvent(UIEvent::OpenPage, this, &PageLog::OnOpenPage); }
-    PageLog(const PageLog&) = delete;
-    PageLog& operator=(const PageLog&) = delete;
-
-    void OnOpenPage(int32_t, const QEventSystem::Args& args) {
-        if (args.empty() || !args[0].IsString()) return;
-        const std::string& name = args[0].AsString();
-        if (std::find(opened.begin(), opened.end(), name) == opened.end()) opened.push_back(name);
-    }
-    std::vector<std::string> opened;
-};
 
 std::string JoinNames(const std::vector<std::string>& names) {
     if (names.empty()) return "none";
@@ -160,12 +181,12 @@ std::string JoinNames(const std::vector<std::string>& names) {
     return joined;
 }
 
-void PrintPages(const PageLog& pages) {
+void PrintPages(const RunLog& log) {
     std::vector<std::string> open;
     if (UIManager::HasInstance())
         for (const UIBase* page : UIManager::GetInstance().AllPages())
             if (page->IsActive()) open.push_back(page->GetPageName());
-    std::cout << "  pages:       " << JoinNames(pages.opened) << "\n"
+    std::cout << "  pages:       " << JoinNames(log.opened) << "\n"
               << "  open pages:  " << JoinNames(open) << "\n";
 }
 
@@ -196,7 +217,7 @@ std::string StoreLine(const std::string& storePath, const std::string& fault) {
 }
 
 void PrintSummary(engine::Engine& engine, RunMode mode, const RunFacts& facts, const std::string& storeFault,
-                  const PageLog& pages) {
+                  const RunLog& log) {
     const engine::Time& t = engine.time();
     std::cout << "hospital: " << ModeName(mode) << " run finished\n"
               << "  frames:      " << t.frameCount << "\n"
@@ -206,8 +227,8 @@ void PrintSummary(engine::Engine& engine, RunMode mode, const RunFacts& facts, c
               << engine.scenes().activeScene().ObjectCount() + engine.scenes().persistentScene().ObjectCount()
               << "\n"
               << "  components:  " << engine.ComponentCount() << "\n";
-    PrintPlayer(engine::Platform::Get().store());
-    PrintPages(pages);
+    PrintPlayer(engine::Platform::Get().store(), log);
+    PrintPages(log);
     std::cout << "  save store:  " << StoreLine(facts.storePath, storeFault) << "\n";
 }
 
@@ -222,12 +243,12 @@ void NoteQuitSignal() {
 // Every run ends here. The quit hooks run once (closing the window or the game itself may have
 // run them already); the root object saves the record in them, and the store then writes it.
 // Returns why the progress is not on disk; empty when it is.
-std::string Shutdown(engine::Engine& engine, RunMode mode, const RunFacts& facts, const PageLog& pages) {
+std::string Shutdown(engine::Engine& engine, RunMode mode, const RunFacts& facts, const RunLog& log) {
     NoteQuitSignal();
     if (!engine.quitRequested()) engine.Quit();
     engine::Platform::Get().store().Flush();
     std::string storeFault = engine::Platform::Get().StoreFault();
-    PrintSummary(engine, mode, facts, storeFault, pages);
+    PrintSummary(engine, mode, facts, storeFault, log);
     return storeFault;
 }
 
@@ -349,13 +370,13 @@ int main(int argc, char** argv) {
     RunFacts facts;
     facts.storePath = (*folder / engine::StorePaths::kFileName).string();
     engine.Service<engine::Assets>();  // installs the scene loader
-    PageLog pages;
+    RunLog log;
     if (!engine.scenes().LoadScene(kBootScene)) {
         std::cerr << "hospital: the boot scene '" << kBootScene << "' cannot be loaded\n";
         return 1;
     }
 
     const int result = Run(engine, mode, video, options);
-    const std::string storeFault = Shutdown(engine, mode, facts, pages);
+    const std::string storeFault = Shutdown(engine, mode, facts, log);
     return ExitCode(mode, result, storeFault);
 }

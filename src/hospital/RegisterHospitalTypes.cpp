@@ -9,6 +9,7 @@
 #include "hospital/DoorCtrl.h"
 #include "hospital/GameSceneEventTarget.h"
 #include "hospital/RegionLock.h"
+#include "patients/ParkingPoleCtrl.h"
 #include "patients/PharmacyPoleCtrl.h"
 
 void RegisterHospitalTypes() {
@@ -34,6 +35,8 @@ void RegisterHospitalTypes() {
             .Add("departmentType", &DoorCtrl::departmentType)
             .Add("unLockObjName", &DoorCtrl::unLockObjName);
     });
+    // The car park's barrier belongs to the patients; the car park is the scene's.
+    ParkingPoleCtrl::RegisterComponentType();
     ComponentTypes::Register<RegionLock>("RegionLock", [](Fields<RegionLock>& f) {
         f.Add("regionID", &RegionLock::regionID).Add("ShowUnLock", &RegionLock::ShowUnLock);
     });

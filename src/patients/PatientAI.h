@@ -8,27 +8,34 @@
 #include "characters/RoleAI.h"
 #include "characters/RoleBase.h"
 #include "characters/RoleData.h"
+#include "engine/base/Ref.h"
 #include "hospital/DepartmentType.h"
 
 class Patient;
 class PatientAnimator;
 class PatientNavMeshAgent;
 class RoleEventBehaviour;
+class StateDebug;
 
 class PatientAI : public RoleAI {
   public:
+    // How near the patient must come to its treatment device.
+    static constexpr float kCurePathDistance = 0.3f;
+
     // A patient may fight while it has an opponent.
     bool IsCanFight() const override {
         const RoleBase* role = GetRole();
         return role && role->GetRoleData() && role->GetRoleData()->FightRole();
     }
 
-    // neutral until built
+    // The role must be a patient; builds the states into the new machine.
     void Init(RoleBase* role) override;
     // Builds the patient's states into the root machine.
     virtual void StateInit();
+    // The first state is chosen on the next frame, once the registry has placed the patient.
     void StartAI() override;
     void StartPatientAI();
+    // A casualty on a stretcher lies down on the next frame.
     void StartStretcherPatientAI();
     void StretcherPatientAI();
     // Sends the patient into its recovery-room, ward or pharmacy stay; true for those three.
@@ -60,4 +67,16 @@ class PatientAI : public RoleAI {
     Patient* GetPatient() const;
     PatientAnimator* GetPatientAnimator() const;
     PatientNavMeshAgent* GetPatientNavMeshAgent() const;
+
+  protected:
+    // A desk's line or a drink machine's line called the patient.
+    void DeskQueueCall(RoleEventBehaviour& desk, int32_t index);
+    void CokeQueueCall(RoleEventBehaviour& machine, int32_t index);
+    // The clinic of the desk the patient is queued at (its own clinic without a route).
+    DepartmentType CureDepartment() const;
+
+    engine::Ref<Patient> patient;
+    engine::Ref<PatientAnimator> patientAnimator;
+    engine::Ref<PatientNavMeshAgent> patientNavMeshAgent;
+    engine::Ref<StateDebug> AIStateDebug;
 };

@@ -35,10 +35,8 @@ struct Facility_ThinkState : StateBase {};
 // brain does, unless told not to.
 class FacilityBrain : public PatientAI {
   public:
-    // Only the states the test adds.
-    void StateInit() override {}
     void Init(RoleBase* role) override {
-        PatientAI::Init(role);
+        RoleAI::Init(role);
         rootState->UniRxAddObj(&gameObject());
         rootState->AddState(std::make_unique<Facility_ThinkState>());
         rootState->AddState(std::make_unique<Role_CokeState>(*this));

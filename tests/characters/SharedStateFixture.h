@@ -28,10 +28,8 @@ struct SharedStates_ThinkState : StateBase {};
 // Thinks by going to its think state; counts what the shared states ask of it.
 class SharedStatesBrain : public PatientAI {
   public:
-    // Only the states the test adds.
-    void StateInit() override {}
     void Init(RoleBase* role) override {
-        PatientAI::Init(role);
+        RoleAI::Init(role);
         rootState->AddState(std::make_unique<SharedStates_ThinkState>());
         rootState->AddState(std::make_unique<Role_ChatState>(*this));
         rootState->AddState(std::make_unique<Role_FightState>(*this));
