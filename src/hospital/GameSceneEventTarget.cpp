@@ -726,3 +726,10 @@ void GameSceneEventTarget::QueueRemoveRole(RoleBase& role) {
     for (auto& [point, line] : EventWaitCtrls)
         line->QueueRemoveRole(role);
 }
+
+void GameSceneEventTarget::RecycleRole(RoleBase& role) {
+    QueueRemoveRole(role);
+    for (auto& [type, desks] : DepartmentWaitInfos)
+        for (auto& desk : desks)
+            if (auto* spots = dynamic_cast<WardWaitCtrl*>(desk.get())) spots->RecycleRoleCure(role);
+}
