@@ -19,6 +19,7 @@
 #include "hospital/DepartmentWaitCtrl.h"
 #include "hospital/EventWaitCtrl.h"
 #include "hospital/RegionMgr.h"
+#include "patients/CureDeviceQueueCtrl.h"
 #include "patients/PharmacyWaitCtrl.h"
 #include "patients/RecoveryWaitCtrl.h"
 #include "patients/WardWaitCtrl.h"
@@ -732,4 +733,5 @@ void GameSceneEventTarget::RecycleRole(RoleBase& role) {
     for (auto& [type, desks] : DepartmentWaitInfos)
         for (auto& desk : desks)
             if (auto* spots = dynamic_cast<WardWaitCtrl*>(desk.get())) spots->RecycleRoleCure(role);
+    CureDeviceQueueCtrl::GetInstance().RecycleRoleCureDevice(role);
 }

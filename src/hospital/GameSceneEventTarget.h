@@ -129,8 +129,9 @@ class GameSceneEventTarget : public engine::Component {
     // The character leaves every line of every desk and point.
     void QueueRemoveRole(RoleBase& role);
     void ALLQueueRemoveRole(RoleBase& role) { QueueRemoveRole(role); }
-    // The character is gone (recycled): it leaves every line and gives back every bed, machine
-    // or counter it holds, so nothing stays reserved for a character that no longer exists.
+    // The character is gone (recycled): it leaves every line and gives back every bed, machine,
+    // counter or treatment device it holds, so nothing stays reserved for a character that no
+    // longer exists.
     void RecycleRole(RoleBase& role);
 
     // The desk line of a desk point (its department's first when none matches); none without one.

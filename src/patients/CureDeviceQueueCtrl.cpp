@@ -70,6 +70,7 @@ bool CureDeviceQueueCtrl::UseCureDevice(DepartmentType type, int32_t index, Role
     if (it == free.end()) return false;
     free.erase(it);
     UseingCureDevice[type].push_back(index);
+    heldBy.push_back(Held{engine::Ref<RoleBase>(role), type, index});
     if (std::find(UseingCurerole.begin(), UseingCurerole.end(), &role) == UseingCurerole.end())
         UseingCurerole.emplace_back(role);
     return true;
@@ -85,9 +86,22 @@ void CureDeviceQueueCtrl::RecycleCureDevice(DepartmentType type, int32_t index, 
     std::vector<int32_t>& free = CanUseCureDevice[type];
     if (!ListHas(free, index)) free.push_back(index);
     std::erase(UseingCureDevice[type], index);
+    std::erase_if(heldBy,
+                  [type, index](const Held& held) { return held.type == type && held.index == index; });
     std::erase(UseingCurerole, &role);
     std::erase(UseingCurerole, nullptr);
     if (GameSceneEventTarget* points = GameSceneEventTarget::GetInstance()) points->NoticeRoleQueueInfo(type);
+}
+
+void CureDeviceQueueCtrl::RecycleRoleCureDevice(RoleBase& role) {
+    for (;;) {
+        auto it = std::find_if(heldBy.begin(), heldBy.end(),
+                               [&role](const Held& held) { return held.role == &role; });
+        if (it == heldBy.end()) return;
+        const Held held = *it;
+        heldBy.erase(it);
+        RecycleCureDevice(held.type, held.index, role);
+    }
 }
 
 bool CureDeviceQueueCtrl::IsUseingWorkbench(DepartmentType type, int32_t index) const {

@@ -33,6 +33,9 @@ class CureDeviceQueueCtrl : public Strake::Common::Singleton<CureDeviceQueueCtrl
     // The patient gives its device back; the clinic's desk is told again, so that the first
     // waiting patient finds the device free.
     void RecycleCureDevice(DepartmentType type, int32_t index, RoleBase& role);
+    // A patient that is gone gives back the device it still holds, so that its clinic is not
+    // held up for good.
+    void RecycleRoleCureDevice(RoleBase& role);
 
     bool IsUseingWorkbench(DepartmentType type, int32_t index) const;
     void NurseUseWorkbench(DepartmentType type, int32_t index, Nurse& nurse);
@@ -45,6 +48,13 @@ class CureDeviceQueueCtrl : public Strake::Common::Singleton<CureDeviceQueueCtrl
     engine::Dictionary<DepartmentType, engine::Dictionary<int32_t, engine::Ref<Nurse>>> CureDeviceNurses;
 
   private:
+    struct Held {
+        engine::Ref<RoleBase> role;
+        DepartmentType type;
+        int32_t index;
+    };
+    std::vector<Held> heldBy;
+
     static bool IsBroken(DepartmentType type, int32_t index);
     static bool OwnsAnyDevice(DepartmentType type);
 };

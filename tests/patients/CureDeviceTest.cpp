@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "characters/RoleMgr.h"
 #include "data/FurnitureDataMgr.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "patients/CureDeviceQueueCtrl.h"
@@ -89,6 +90,16 @@ TEST_F(CureDeviceTest, AGivenBackDeviceGoesToTheEndOfTheFreeList) {
     Devices().RecycleCureDevice(kPoor, 0, patient);
     Devices().RecycleCureDevice(kPoor, 1, patient);
     EXPECT_EQ(Free(), (std::vector<int32_t>{3, 1})) << "nothing given back twice";
+}
+
+TEST_F(CureDeviceTest, APatientRecycledOnItsDeviceGivesItBack) {
+    Own({1, 2});
+    ASSERT_TRUE(Devices().UseCureDevice(kPoor, 1, patient));
+    DeskTold();
+    RoleMgr::GetInstance().Recycle(&patient);
+    EXPECT_EQ(Free(), (std::vector<int32_t>{2, 1}));
+    EXPECT_TRUE(Devices().UseingCureDevice[kPoor].empty());
+    EXPECT_TRUE(DeskTold());
 }
 
 TEST_F(CureDeviceTest, BuyingADeviceWhileAnotherIsInUseFreesOnlyTheNewOne) {
