@@ -605,6 +605,7 @@ void RoleMgr::Recycle(RoleBase* role) {
             if (const auto* entry = devices->Find(cureDoctor->CureDeviceIndex());
                 entry && entry->Get() == role)
                 devices->Remove(cureDoctor->CureDeviceIndex());
+    if (GameSceneEventTarget* points = GameSceneEventTarget::GetInstance()) points->RecycleRole(*role);
     if (AllTypeDicRemove(*role)) {
         switch (role->RoleType()) {
             case RoleType::Patient:

@@ -325,7 +325,7 @@ void DepartmentDataMgr::UpdateDepartmentCureDevice(DepartmentType departmentType
     if (index == 0) return;
     if (!record->UnlockCureDeviceIndex) record->UnlockCureDeviceIndex.emplace();
     record->UnlockCureDeviceIndex->Add(index);
-    CureDeviceQueueCtrl::UpdateCanUseCureDevice(departmentType);
+    CureDeviceQueueCtrl::GetInstance().UpdateCanUseCureDevice(departmentType);
     FrogCreatCureDoctor(departmentType, index);
 }
 

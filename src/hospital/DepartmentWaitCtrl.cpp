@@ -50,13 +50,20 @@ engine::Vector3 DepartmentWaitCtrl::TryAddSitWaitEventGetQueuePos(RoleBase& role
 }
 
 int32_t DepartmentWaitCtrl::StandingIndex(int32_t place) const {
-    return place > MaxIdleQueueLenght ? place - static_cast<int32_t>(SitWaitInfos.size()) : place;
+    if (place <= MaxIdleQueueLenght) return place;
+    // Behind the seats a character stands as if the seats taken ahead of it were not there: a
+    // newcomer without a seat stands behind everyone ahead, never on a standing place in front.
+    int32_t seatedAhead = 0;
+    for (int32_t p = MaxIdleQueueLenght + 1; p < place; ++p)
+        if (const RoleBase* ahead = GetRoleByIndex(p); ahead && GetSitWaitEvent(*ahead)) ++seatedAhead;
+    return place - seatedAhead;
 }
 
 engine::Vector3 DepartmentWaitCtrl::GetQueuePos(RoleBase& role) {
     const int32_t place = GetRoleIndex(role);
-    // Moving up to the last standing place gives the seat back.
-    if (place == MaxIdleQueueLenght && GetSitWaitEvent(role)) RecycleSitWaitEvent(role);
+    // Moving up to a standing place gives the seat back (also when several ahead left at once
+    // and the character skipped place 3).
+    if (place >= 0 && place <= MaxIdleQueueLenght && GetSitWaitEvent(role)) RecycleSitWaitEvent(role);
     if (const RoleEventBehaviour* seat = GetSitWaitEvent(role)) return seat->Pos();
     if (place == 0) return point->Pos();
     int32_t s = StandingIndex(place);
@@ -79,7 +86,7 @@ void DepartmentWaitCtrl::QueueRemoveRole(RoleBase& role) {
 RoleEventBehaviour* DepartmentWaitCtrl::GetWaitEvent(RoleBase& role) {
     const int32_t place = GetRoleIndex(role);
     if (place < MaxIdleQueueLenght + 1) {
-        if (place == MaxIdleQueueLenght) RecycleSitWaitEvent(role);
+        if (place >= 0) RecycleSitWaitEvent(role);
         return DefaultWaitEventBehaviour();
     }
     if (RoleEventBehaviour* seat = GetSitWaitEvent(role)) return seat;

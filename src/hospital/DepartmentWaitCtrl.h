@@ -51,7 +51,8 @@ class DepartmentWaitCtrl : public EventWaitCtrl {
     std::vector<SitWaitInfo> SitWaitInfos;
 
   private:
-    // The standing index of a place: places behind the seats stand as if the seats were not there.
+    // The standing index of a place: places behind the seats stand as if the seats taken ahead
+    // were not there.
     int32_t StandingIndex(int32_t place) const;
 
     int32_t _seatNum = 0;

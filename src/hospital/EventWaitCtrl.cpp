@@ -27,12 +27,15 @@ int32_t EventWaitCtrl::GetRoleIndex(const RoleBase& role) const {
 }
 
 engine::Vector3 EventWaitCtrl::QueueAddRole(RoleBase& role) {
+    // A character destroyed while queued holds no place: the newcomer's place counts the living.
+    std::erase(QueueRoleList, nullptr);
     if (!IsHaveQueue(role)) QueueRoleList.emplace_back(role);
     return GetQueuePos(role);
 }
 
 engine::Vector3 EventWaitCtrl::GetQueuePos(RoleBase& role) {
-    return Behind(*point, static_cast<float>(std::max(GetRoleIndex(role), 0)));
+    // Not queued: one unit past the point, where nobody of the line stands.
+    return Behind(*point, static_cast<float>(GetRoleIndex(role)));
 }
 
 engine::Vector3 EventWaitCtrl::GetWaitOrientation(RoleBase&) {
@@ -43,6 +46,7 @@ void EventWaitCtrl::QueueRemoveRole(RoleBase& role) {
     auto it = std::find(QueueRoleList.begin(), QueueRoleList.end(), &role);
     if (it == QueueRoleList.end()) return;
     QueueRoleList.erase(it);
+    std::erase(QueueRoleList, nullptr);
     NoticeRoleQueueInfo();
 }
 
@@ -67,12 +71,21 @@ void EventWaitCtrl::WaitCheckFront(RoleBase& role) {
     const int32_t place = GetRoleIndex(role);
     if (place < 1) return;
     RoleBase* ahead = QueueRoleList[static_cast<size_t>(place - 1)].Get();
-    if (!ahead) return;
-    // Letting the one behind pass would put a patient who stepped away (to stand up from a seat,
-    // to fetch a drink) behind someone who came later; it is called back to its place instead.
-    const engine::Vector3 spot = GetQueuePos(*ahead);
-    if (CSUtils::NavMeshDistance(ahead->transform().position(), spot) > kFallenBehind)
-        ahead->CallQueueIndex(point.Get(), place - 1);
+    if (!ahead || !IsFallenBehind(*ahead)) return;
+    Overtake(role, *ahead, place);
+}
+
+bool EventWaitCtrl::IsFallenBehind(RoleBase& ahead) {
+    const engine::Vector3 spot = GetQueuePos(ahead);
+    return CSUtils::NavMeshDistance(ahead.transform().position(), spot) > kFallenBehind;
+}
+
+void EventWaitCtrl::Overtake(RoleBase& role, RoleBase& ahead, int32_t place) {
+    std::swap(QueueRoleList[static_cast<size_t>(place - 1)], QueueRoleList[static_cast<size_t>(place)]);
+    // The overtaker is told place 0 whatever its new place: it is told to come forward at once,
+    // and asks for its standing place itself.
+    role.CallQueueIndex(point.Get(), 0);
+    ahead.CallQueueIndex(point.Get(), place);
 }
 
 int32_t EventWaitCtrl::GetCureEventIndex(RoleBase&) {

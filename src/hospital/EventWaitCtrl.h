@@ -32,7 +32,8 @@ class EventWaitCtrl {
     // Tells one character per frame, from the head on, its place (a new telling replaces one
     // still running).
     virtual void NoticeRoleQueueInfo();
-    // The character ahead has fallen behind its place: it is told its place again.
+    // Called by a character reaching its place: when the one ahead stands more than 2 units from
+    // its own place, the two swap.
     virtual void WaitCheckFront(RoleBase& role);
     virtual int32_t GetCureEventIndex(RoleBase& role);
     virtual RoleBase* GetCureEventRole(int32_t index);
@@ -49,6 +50,9 @@ class EventWaitCtrl {
   protected:
     // The point's position `places` units behind it, against its facing.
     engine::Vector3 Behind(const RoleEventBehaviour& from, float places) const;
+    bool IsFallenBehind(RoleBase& ahead);
+    // `role` at `place` swaps with `ahead` and both are told.
+    void Overtake(RoleBase& role, RoleBase& ahead, int32_t place);
 
     engine::Ref<RoleEventBehaviour> point;
     engine::Subscription notice;

@@ -19,6 +19,7 @@
 #include "hospital/DepartmentWaitCtrl.h"
 #include "hospital/EventWaitCtrl.h"
 #include "hospital/RegionMgr.h"
+#include "patients/CureDeviceQueueCtrl.h"
 #include "patients/PharmacyWaitCtrl.h"
 #include "patients/RecoveryWaitCtrl.h"
 #include "patients/WardWaitCtrl.h"
@@ -725,4 +726,12 @@ void GameSceneEventTarget::QueueRemoveRole(RoleBase& role) {
             desk->QueueRemoveRole(role);
     for (auto& [point, line] : EventWaitCtrls)
         line->QueueRemoveRole(role);
+}
+
+void GameSceneEventTarget::RecycleRole(RoleBase& role) {
+    QueueRemoveRole(role);
+    for (auto& [type, desks] : DepartmentWaitInfos)
+        for (auto& desk : desks)
+            if (auto* spots = dynamic_cast<WardWaitCtrl*>(desk.get())) spots->RecycleRoleCure(role);
+    CureDeviceQueueCtrl::GetInstance().RecycleRoleCureDevice(role);
 }

@@ -129,6 +129,10 @@ class GameSceneEventTarget : public engine::Component {
     // The character leaves every line of every desk and point.
     void QueueRemoveRole(RoleBase& role);
     void ALLQueueRemoveRole(RoleBase& role) { QueueRemoveRole(role); }
+    // The character is gone (recycled): it leaves every line and gives back every bed, machine,
+    // counter or treatment device it holds, so nothing stays reserved for a character that no
+    // longer exists.
+    void RecycleRole(RoleBase& role);
 
     // The desk line of a desk point (its department's first when none matches); none without one.
     DepartmentWaitCtrl* GetDepartmentWaitCtrl(const RoleEventBehaviour& desk) const;

@@ -1,10 +1,15 @@
 #pragma once
-// The desk line of the recovery room. Its own beds and cure spots come with the patients; until then it
-// keeps the line as any desk does.
+// The desk line of the recovery room, which hands out its running machines and walking tracks
+// as the ward hands out beds.
 
-#include "hospital/DepartmentWaitCtrl.h"
+#include "patients/WardWaitCtrl.h"
 
-class RecoveryWaitCtrl : public DepartmentWaitCtrl {
+class RecoveryWaitCtrl : public WardWaitCtrl {
   public:
-    using DepartmentWaitCtrl::DepartmentWaitCtrl;
+    using WardWaitCtrl::WardWaitCtrl;
+
+  protected:
+    std::vector<SceneEventType> SpotKinds() const override {
+        return {SceneEventType::RunningMachine, SceneEventType::WalkStepStart};
+    }
 };

@@ -9,6 +9,7 @@
 #include "characters/RoleBase.h"
 #include "characters/RoleEventBehaviour.h"
 #include "engine/scene/GameObject.h"
+#include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentWaitCtrl.h"
 #include "hospital/GameSceneEventTarget.h"
 #include "patients/CureDeviceQueueCtrl.h"
@@ -82,8 +83,20 @@ class PointQueueTest : public testing_support::EngineTest {
         }
         return out;
     }
+    // The clinic owns device 1; busy: a patient is using it.
     void DevicesBusy(bool busy) {
-        CureDeviceQueueCtrl::GetInstance().canUseCureDevice[DepartmentType::Poor] = !busy;
+        CureDeviceQueueCtrl& devices = CureDeviceQueueCtrl::GetInstance();
+        auto& owned =
+            DepartmentDataMgr::GetInstance().GetDepartmentData(DepartmentType::Poor).UnlockCureDeviceIndex;
+        if (!owned) {
+            owned.emplace();
+            owned->Add(1);
+            devices.UpdateCanUseCureDevice(DepartmentType::Poor);
+        }
+        if (busy)
+            devices.UseCureDevice(DepartmentType::Poor, 1, patientOnDevice);
+        else if (!devices.IsCanUseCureDevice(DepartmentType::Poor, 1))
+            devices.RecycleCureDevice(DepartmentType::Poor, 1, patientOnDevice);
     }
     Vector3 BehindIdle(float units) const { return Vector3{0, 0, -2 - units}; }
     std::vector<int32_t> Places(const std::vector<Waiter*>& roles) {
@@ -96,6 +109,7 @@ class PointQueueTest : public testing_support::EngineTest {
     RoleEventBehaviour *desk, *idle, *seat1, *seat2, *machine;
     GameSceneEventTarget* target;
     DepartmentWaitCtrl* line;
+    RoleBase& patientOnDevice = GameObject::Create("OnDevice").AddComponent<RoleBase>();
     int32_t nextId = 1;
 };
 
@@ -151,17 +165,15 @@ TEST_F(PointQueueTest, PlacesStayInOrderOfJoining) {
     EXPECT_EQ(target->QueueLength(*desk), 5);
     EXPECT_EQ(Places(roles), (std::vector<int32_t>{0, 1, 2, 3, 4}));
 
-    // The one ahead stepped far from its place (stood up from a seat, went for a drink): the one
-    // behind does not pass it; it is called back to its place instead.
+    // The one ahead wandered far from its place: the one behind passes it and is called forward.
     roles[3]->transform().SetPosition({30, 0, 30});
     target->WaitCheckFront(*desk, *roles[4]);
-    EXPECT_EQ(Places(roles), (std::vector<int32_t>{0, 1, 2, 3, 4}));
-    ASSERT_EQ(roles[3]->told.size(), 1u);
-    EXPECT_EQ(roles[3]->told[0], std::make_pair(desk, 3));
-    EXPECT_TRUE(roles[4]->told.empty());
+    EXPECT_EQ(Places(roles), (std::vector<int32_t>{0, 1, 2, 4, 3}));
+    EXPECT_EQ(roles[4]->told, (std::vector{std::make_pair(desk, 0)}));
+    EXPECT_EQ(roles[3]->told, (std::vector{std::make_pair(desk, 4)}));
     // Close to its place, nobody is disturbed.
     roles[2]->transform().SetPosition(target->GetQueuePos(*desk, *roles[2]));
-    target->WaitCheckFront(*desk, *roles[3]);
+    target->WaitCheckFront(*desk, *roles[4]);
     EXPECT_TRUE(roles[2]->told.empty());
 }
 
