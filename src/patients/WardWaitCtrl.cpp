@@ -6,6 +6,8 @@
 
 #include "characters/RoleBase.h"
 #include "characters/RoleEventBehaviour.h"
+#include "core/GameEvent.h"
+#include "core/QEventSystem.h"
 #include "data/FurnitureDataMgr.h"
 #include "engine/base/Log.h"
 #include "engine/time/Scheduler.h"
