@@ -3,7 +3,10 @@
 
 #include "core/GameMgr.h"
 #include "core/PlayerMgr.h"
+#include "core/SceneEvent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
 #include "patients/CureFixture.h"
 #include "patients/PatientMoneyItem.h"
 #include "tutorial/GuideMgr.h"
@@ -72,6 +75,20 @@ TEST_F(CoinTest, AnUntappedCoinCollectsItselfAfterTenSecondsExceptDuringTheFirst
         EXPECT_FALSE(Lying(coin));
         EXPECT_EQ(Gold() - before, 7);
     }
+}
+
+TEST_F(CoinTest, ATapOnTheLandedCoinCollectsIt) {
+    PatientMoneyItem& coin = Throw(7);
+    StepSeconds(0.5);
+    const engine::Vector3 at = coin.transform().position();
+    const engine::Ray down(at + engine::Vector3(0, 5, 0), engine::Vector3(0, -1, 0));
+    const auto hit = engine::Physics::Raycast(down, 500, engine::LayerMask::GetMask({"Money"}));
+    ASSERT_TRUE(hit.has_value()) << "the tap's ray on the coin layer finds the coin";
+    ASSERT_EQ(hit->gameObject(), &coin.gameObject());
+    const int32_t before = Gold();
+    QEventSystem::SendEvent(SceneEvent::ClickUp, {engine::Value(&coin.gameObject())});
+    EXPECT_FALSE(Lying(coin));
+    EXPECT_EQ(Gold() - before, 7);
 }
 
 TEST_F(CoinTest, TheFirstCureShowsItsCoinToTheTutorialAndAFreeCureThrowsNone) {
