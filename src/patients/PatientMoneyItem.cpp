@@ -16,7 +16,10 @@
 
 void PatientMoneyItem::OnEnable() {
     engine::GameObject& coin = gameObject();
-    iDisposableWait = engine::Scheduler::Get().After(kCollectSeconds, [this] { GetMoney(0); },
+    iDisposableWait = engine::Scheduler::Get().After(kCollectSeconds,
+                                                     [self = engine::Ref<PatientMoneyItem>(this)] {
+                                                         if (self) self->GetMoney(0);
+                                                     },
                                                      {.owner = engine::Ref<engine::GameObject>(&coin)});
     if (!coin.GetComponent<engine::BoxCollider>()) {
         auto& box = coin.AddComponent<engine::BoxCollider>();

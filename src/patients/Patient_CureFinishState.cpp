@@ -129,7 +129,7 @@ void Patient_CureFinishState::Enter() {
     tool.NewVisit();
     StateBase::Enter();
     newPatient = nullptr;
-    effectCureFinish = nullptr;
+    EffectCureFinish = nullptr;
     Patient* patient = patientAi->GetPatient();
     ::PatientData* data = patient ? patient->PatientData() : nullptr;
     if (!data) return;
@@ -158,7 +158,7 @@ void Patient_CureFinishState::Enter() {
                 ChangeState<Patient_RecycleState>();
             }
         }
-        effectCureFinish = engine::Ref<engine::GameObject>(
+        EffectCureFinish = engine::Ref<engine::GameObject>(
             ShowCureEffect(EffectName::Fx_ZhiLiao, patient->transform().position()));
     }
     patientAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Idle, {});
@@ -181,7 +181,7 @@ engine::Ref<engine::GameObject> Patient_CureFinishState::CarryingOn(const CureOu
 }
 
 void Patient_CureFinishState::ZombieCureFinish(const CureOutcome& outcome) {
-    RecycleEffectLater(effectCureFinish.Get(), kQuitDelay);
+    RecycleEffectLater(EffectCureFinish.Get(), kQuitDelay);
     Patient* patient = TreatedPatient(outcome);
     if (outcome.result == CureResultType::Success && patient) {
         GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
@@ -207,7 +207,7 @@ void Patient_CureFinishState::GeneralCureFinish(const CureOutcome& outcome) {
         coin = GameMgr::GetInstance().ThrowMoney(from, money ? money->Pos() : from,
                                                  patient->PatientData()->PayMoney());
     }
-    const engine::Ref<engine::GameObject> effect = effectCureFinish;
+    const engine::Ref<engine::GameObject> effect = EffectCureFinish;
     const engine::ObjectLife effectLife(effect.Get());
     const engine::Ref<engine::GameObject> coinRef(coin);
     const engine::ObjectLife coinLife(coin);

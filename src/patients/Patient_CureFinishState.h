@@ -48,7 +48,6 @@ class Patient_CureFinishState : public StateBase {
     static void CureFinishQuit(const CureOutcome& outcome);
 
     Patient* NewPatient() const { return newPatient.Get(); }
-    engine::GameObject* EffectCureFinish() const { return effectCureFinish.Get(); }
     int32_t UseCureDeviceIndex() const { return useCureDeviceIndex; }
 
   protected:
@@ -59,7 +58,7 @@ class Patient_CureFinishState : public StateBase {
 
     RoleStateTool tool;
     PatientAI* patientAi;
-    engine::Ref<engine::GameObject> effectCureFinish;
+    engine::Ref<engine::GameObject> EffectCureFinish;
     engine::Ref<Patient> newPatient;
     int32_t useCureDeviceIndex = -1;
 };

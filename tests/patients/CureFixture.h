@@ -102,7 +102,8 @@ class CureWorldTest : public StartupTest {
         return out;
     }
 
-    // A patient of the clinic with the test brain, holding device `device`, standing idle.
+    // A patient of the clinic with the test brain, holding device `device`, standing idle, its
+    // cursor on the first of its two route points.
     Patient& PatientOf(DepartmentType clinic, int32_t device = 1) {
         const int32_t configId =
             RoleConfigDataMgr::GetInstance().GetDepartmentPatientConfigID(clinic, RoleSex::Null);
@@ -113,6 +114,10 @@ class CureWorldTest : public StartupTest {
             patient->gameObject().AddComponent<Cure_DyingAnimator>();
         patient->Init(++madeIds, configId, PatientCarState::Null);
         patient->PatientData()->UseCureDeviceIndex(device);
+        // A route of the two exits, far enough that no walk of a test ends at one.
+        const auto* exits = Points().GetSceneEventPos(SceneEventType::recycle);
+        if (!exits || exits->size() < 2) throw std::runtime_error("the scene has not two exits");
+        patient->GetRoleData()->RoleEventBehaviourList = {(*exits)[0], (*exits)[1]};
         StepFrames(1);
         return *patient;
     }

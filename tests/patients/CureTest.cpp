@@ -108,7 +108,6 @@ TEST_F(CureTest, OnlyTheFirstOfTheDeviceAndTheBackstopEndsTheTreatment) {
         EXPECT_EQ(RoleTitleMgr::GetInstance().GetRoleTalkTransform(&cure->transform()), nullptr)
             << "the ring went with the treatment";
         EXPECT_FLOAT_EQ(patient.GetAnimator()->Animator()->speed(), 1.0f);
-        patient.Recycle();
     }
 }
 
@@ -168,6 +167,7 @@ TEST_F(CureTest, ACureThatChangesTheModelAnnouncesTheReplacementAndTheTreatedPat
         StepSeconds(1.1);
         const auto cured = EventsOf(GameEvent::CurePatient);
         ASSERT_EQ(cured.size(), 1u);
+        EXPECT_EQ(patient.GetRoleData()->Index(), 1) << "the result moves the route on one point";
         EXPECT_EQ(cured[0].args[0].AsRef<Patient>().Get(), c.replaced ? replacement : &patient);
         EXPECT_EQ(cured[0].args[1].AsEnum<CureResultType>(), CureResultType::Success);
         if (c.replaced) {
@@ -228,6 +228,18 @@ TEST_F(CureTest, AFailureAngersAndWalksOnAndADeathLeavesAGhost) {
         ASSERT_NE(ghost, nullptr);
         EXPECT_EQ(ghost->transform().position(), at) << "the ghost rises where the patient died";
     }
+}
+
+TEST_F(CureTest, APatientGivingUpAStopLosesItsRingAndWalksToTheNextPoint) {
+    Patient& patient = PatientOf(DepartmentType::BigHead);
+    RoleTitleMgr& titles = RoleTitleMgr::GetInstance();
+    titles.AddCureTime(&patient, 5);
+    ASSERT_NE(titles.GetRoleTalkTransform(&patient.transform()), nullptr);
+    Change<Patient_CureFailState>(patient);
+    StepFrames(1);
+    EXPECT_EQ(titles.GetRoleTalkTransform(&patient.transform()), nullptr);
+    EXPECT_EQ(patient.GetRoleData()->Index(), 1);
+    EXPECT_TRUE(Is<Patient_MovingState>(patient));
 }
 
 TEST_F(CureTest, AWaitingPatientTakesTheDeviceWhenTheLineCallsAfterARepairOrARelease) {
