@@ -6,6 +6,7 @@
 #include "characters/RoleAnimator.h"
 #include "characters/RoleTitleMgr.h"
 #include "core/GameMgr.h"
+#include "core/PlayerMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Time.h"
 #include "hospital/DepartmentDataMgr.h"
@@ -244,6 +245,12 @@ TEST_F(CureTest, APatientGivingUpAStopLosesItsRingAndWalksToTheNextPoint) {
 
 TEST_F(CureTest, AWaitingPatientTakesTheDeviceWhenTheLineCallsAfterARepairOrARelease) {
     CureDeviceQueueCtrl& devices = CureDeviceQueueCtrl::GetInstance();
+    DepartmentData& record =
+        (*PlayerMgr::GetInstance().HospitalAllData().DepartmentDataDic)[DepartmentType::BigHead];
+    record.UnlockCureDeviceIndex.emplace();
+    for (int32_t index = 1; index <= 3; ++index)
+        record.UnlockCureDeviceIndex->Add(index);
+    CureDeviceQueueCtrl::UpdateCanUseCureDevice(DepartmentType::BigHead);
     if (devices.GetCanUseCureDeviceIndex(DepartmentType::BigHead) == -1)
         GTEST_SKIP() << "the clinic's devices are not handed out";
     enum class Frees { Repair, Release };
