@@ -75,23 +75,28 @@ TEST_F(CureTest, TheFirstTreatmentTakesTwoSecondsAndTheDeviceRunsAtTwoAndAHalf) 
 }
 
 TEST_F(CureTest, OnlyTheFirstOfTheDeviceAndTheBackstopEndsTheTreatment) {
-    enum class Device { NoClip, Silent };
+    enum class Device { Clip, NoClip, Silent };
     struct Case {
         const char* what;
         Device device;
         double endsAfter;
         double endsBefore;
     };
-    const Case cases[] = {{"a device without clips ends on time", Device::NoClip, 4.9, 5.1},
+    // The open cosmetic clinic: the other clinics' rooms stay locked in the scene, their devices
+    // inactive.
+    const DepartmentType clinic = DepartmentType::CosPlay;
+    const Case cases[] = {{"the device's clip ends", Device::Clip, 0.0, 4.9},
+                          {"a device without clips ends on time", Device::NoClip, 4.9, 5.1},
                           {"the device never reports", Device::Silent, 5.9, 6.1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Events().clear();
-        Patient& patient = PatientOf(DepartmentType::BigHead);
+        Patient& patient = PatientOf(clinic);
         auto& devices = DepartmentMgr::GetInstance().departmentTransformDic;
-        if (c.device == Device::NoClip) (*devices.Find(DepartmentType::BigHead))->animator.at(0) = nullptr;
-        if (c.device == Device::Silent) devices.Remove(DepartmentType::BigHead);
-        RoleEventBehaviour* cure = Points().GetCureEventBehaviour(DepartmentType::BigHead, 1);
+        if (c.device == Device::Clip) AnimateDevice(clinic, patient);
+        if (c.device == Device::NoClip) (*devices.Find(clinic))->animator.at(0) = nullptr;
+        if (c.device == Device::Silent) devices.Remove(clinic);
+        RoleEventBehaviour* cure = Points().GetCureEventBehaviour(clinic, 1);
         Change<Patient_CureState>(patient);
         StepFrames(1);
         const double start = engine::Time::GameTime();
@@ -104,7 +109,7 @@ TEST_F(CureTest, OnlyTheFirstOfTheDeviceAndTheBackstopEndsTheTreatment) {
         StepSeconds(7);
         const auto ends = EventsOf(GameEvent::PatientCureFinish);
         ASSERT_EQ(ends.size(), 1u) << "the later of device and backstop is ignored";
-        EXPECT_EQ(ends[0].args[0].AsEnum<DepartmentType>(), DepartmentType::BigHead);
+        EXPECT_EQ(ends[0].args[0].AsEnum<DepartmentType>(), clinic);
         EXPECT_EQ(ends[0].args[1].AsInt(), 1);
         EXPECT_EQ(RoleTitleMgr::GetInstance().GetRoleTalkTransform(&cure->transform()), nullptr)
             << "the ring went with the treatment";
