@@ -1,5 +1,6 @@
 #pragma once
-// A diagnosed patient waiting in its desk's line for a working device.
+// A diagnosed patient waiting in its desk's line for a working device. It tries on entry and
+// every time the desk's line calls it: a device given back or repaired re-announces the line.
 
 #include "characters/RoleStateTool.h"
 #include "characters/StateBase.h"
@@ -10,8 +11,9 @@ class Patient_WaitDeviceErrorState : public StateBase {
   public:
     explicit Patient_WaitDeviceErrorState(PatientAI& ai);
 
-    // neutral until built
-    // The desk's line called: tries again for a free working device.
+    void Enter() override;
+    void Exit() override;
+    // Takes the first free working device of the clinic and goes to treatment with it.
     void CallQueueIndex();
 
   protected:

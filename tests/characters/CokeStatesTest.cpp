@@ -26,6 +26,7 @@ class CokeStatesTest : public FacilityStateTest {
 TEST_F(CokeStatesTest, APurchasePaysTheMachineAndEndsWithOneEventAfterTheCanIsThrownAway) {
     GameSceneEventTarget& points = Lobby();
     RoleBase& role = Character(1, {0, 0, 0});
+    const int32_t goldBefore = PlayerMgr::GetInstance().Gold();
     Change<Role_CokeState>(role);
     ASSERT_TRUE(StepUntil([&] { return Can(role) == RoleCokeStateType::Have; }, 30)) << "never bought";
     EXPECT_EQ(Coins(), std::vector<int32_t>{50}) << "Machine_income with no bonus";
@@ -40,7 +41,8 @@ TEST_F(CokeStatesTest, APurchasePaysTheMachineAndEndsWithOneEventAfterTheCanIsTh
     EXPECT_FALSE(role.CokeObj()->activeSelf());
     StepSeconds(10);
     EXPECT_EQ(EventsOf(GameEvent::FinishDrinkCoKe).size(), 1u) << "raised once";
-    EXPECT_EQ(Coins().size(), 1u);
+    EXPECT_TRUE(Coins().empty()) << "the untapped coin collected itself";
+    EXPECT_EQ(PlayerMgr::GetInstance().Gold() - goldBefore, 50) << "one coin paid, once";
 }
 
 TEST_F(CokeStatesTest, TheMachinesBonusAddsToTheCoinAndACoinBelowOneIsNotThrown) {
