@@ -255,7 +255,7 @@ TEST_F(CureTest, AWaitingPatientTakesTheDeviceWhenTheLineCallsAfterARepairOrARel
     record.UnlockCureDeviceIndex.emplace();
     for (int32_t index = 1; index <= 3; ++index)
         record.UnlockCureDeviceIndex->Add(index);
-    CureDeviceQueueCtrl::UpdateCanUseCureDevice(DepartmentType::BigHead);
+    CureDeviceQueueCtrl::GetInstance().UpdateCanUseCureDevice(DepartmentType::BigHead);
     if (devices.GetCanUseCureDeviceIndex(DepartmentType::BigHead) == -1)
         GTEST_SKIP() << "the clinic's devices are not handed out";
     enum class Frees { Repair, Release };

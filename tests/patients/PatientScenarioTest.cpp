@@ -1,0 +1,144 @@
+// Half an hour of a new game on the authored hospital: patients arrive on foot and by car, are
+// received, treated, pay and leave. What the test counts on the bus agrees with the history the
+// saved record keeps, and nothing stays reserved for a character that is gone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "characters/RoleBase.h"
+#include "characters/RoleData.h"
+#include "characters/RoleMgr.h"
+#include "core/GameEvent.h"
+#include "core/PlayerDataJson.h"
+#include "core/PlayerMgr.h"
+#include "core/QEventSystem.h"
+#include "core/startup/StartupFixture.h"
+#include "hospital/GameSceneEventTarget.h"
+#include "patients/CureDeviceQueueCtrl.h"
+#include "patients/CureResultType.h"
+#include "patients/Patient.h"
+#include "progression/HistoryType.h"
+
+namespace {
+
+struct Tally {
+    int32_t arrivals = 0;
+    int32_t results[3] = {0, 0, 0};
+    int32_t coins = 0;
+    int64_t gold = 0;
+};
+Tally* s_tally = nullptr;
+
+void OnCreate(int32_t, const QEventSystem::Args&) {
+    ++s_tally->arrivals;
+}
+void OnCure(int32_t, const QEventSystem::Args& args) {
+    if (args.size() >= 2 && args[1].IsEnum())
+        ++s_tally->results[static_cast<int>(args[1].AsEnum<CureResultType>())];
+}
+void OnReward(int32_t, const QEventSystem::Args& args) {
+    if (args.empty()) return;
+    ++s_tally->coins;
+    if (args[0].IsInt()) s_tally->gold += args[0].AsInt();
+}
+
+class PatientScenarioTest : public StartupTest {
+  protected:
+    void TearDown() override {
+        QEventSystem::UnRegisterEvent(GameEvent::CreatePatient, &OnCreate);
+        QEventSystem::UnRegisterEvent(GameEvent::CurePatient, &OnCure);
+        QEventSystem::UnRegisterEvent(GameEvent::GetCureReward, &OnReward);
+        s_tally = nullptr;
+        StartupTest::TearDown();
+    }
+
+    // The live patients.
+    static std::vector<const Patient*> LivePatients() {
+        std::vector<const Patient*> live;
+        if (const auto* patients =
+                RoleMgr::GetInstance().GetAllRoleTypeRole(DepartmentType::Unkown, RoleType::Patient))
+            for (const auto& [id, role] : *patients)
+                if (const auto* patient = dynamic_cast<const Patient*>(role.Get());
+                    patient && patient->PatientData())
+                    live.push_back(patient);
+        return live;
+    }
+};
+
+TEST_F(PatientScenarioTest, HalfAnHourOfANewGameTreatsPatientsWhoPayAndLeave) {
+    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
+    StepSeconds(8);
+    ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
+    Tally tally;
+    s_tally = &tally;
+    QEventSystem::RegisterEvent(GameEvent::CreatePatient, &OnCreate);
+    QEventSystem::RegisterEvent(GameEvent::CurePatient, &OnCure);
+    QEventSystem::RegisterEvent(GameEvent::GetCureReward, &OnReward);
+    PlayerMgr& player = PlayerMgr::GetInstance();
+    const int32_t goldBefore = player.Gold();
+
+    // Who came by car: a patient seen in its car at any sampled moment.
+    std::set<int32_t> seen, byCar;
+    for (int minute = 0; minute < 30 * 4; ++minute) {
+        StepSeconds(15);
+        for (const Patient* patient : LivePatients()) {
+            seen.insert(patient->GetID());
+            if (patient->PatientData()->GetPatientCarState() != PatientCarState::Null)
+                byCar.insert(patient->GetID());
+        }
+    }
+    const int32_t cured = tally.results[0], failed = tally.results[1], died = tally.results[2];
+    std::cout << "arrivals " << tally.arrivals << ", seen " << seen.size() << " (" << byCar.size()
+              << " by car), cured " << cured << ", failed " << failed << ", died " << died << ", coins "
+              << tally.coins << " worth " << tally.gold << "\n";
+    EXPECT_GT(tally.arrivals, 10);
+    EXPECT_GT(byCar.size(), 0u) << "some come by car";
+    EXPECT_GT(seen.size(), byCar.size()) << "most walk in";
+    EXPECT_GT(cured, 5);
+    EXPECT_GT(tally.coins, 0);
+    EXPECT_EQ(player.Gold(), goldBefore + tally.gold) << "the coins collected are the gold earned";
+    EXPECT_LT(static_cast<int32_t>(LivePatients().size()), tally.arrivals) << "patients leave";
+
+    // Reservations held now are held by live characters.
+    GameSceneEventTarget& points = *GameSceneEventTarget::GetInstance();
+    for (const auto& seat : points.UseingSeat) {
+        const auto live = LivePatients();
+        const bool held = std::any_of(live.begin(), live.end(), [&](const Patient* patient) {
+            return patient->PatientData()->SeatEventBehaviour() == seat.Get();
+        });
+        EXPECT_TRUE(held) << "a seat in use has a live holder";
+    }
+    for (const auto& holder : CureDeviceQueueCtrl::GetInstance().UseingCurerole)
+        EXPECT_TRUE(holder.Get()) << "a device in use has a live holder";
+
+    // The saved record's history agrees with what was counted.
+    player.SaveDataNow();
+    const auto read = PlayerDataJson::Read(store().GetString(PlayerMgr::kStoreKey));
+    ASSERT_TRUE(read.data) << read.error;
+    const auto& history = read.data->achieve.allAchieve;
+    ASSERT_TRUE(history);
+    const auto count = [&](HistoryType type) {
+        const int32_t* n = history->Find(type);
+        return n ? *n : 0;
+    };
+    EXPECT_EQ(count(HistoryType::CreatePatient), tally.arrivals);
+    EXPECT_EQ(count(HistoryType::CurePatient), cured);
+    EXPECT_EQ(count(HistoryType::CureGoldMoney), tally.gold);
+
+    // Once every character is gone, nothing is reserved any more.
+    RoleMgr::GetInstance().Clear();
+    StepFrames(2);
+    EXPECT_TRUE(points.UseingParking.empty()) << "parking places";
+    EXPECT_TRUE(points.UseingSeat.empty()) << "seats";
+    EXPECT_TRUE(points.UseingTrash.empty()) << "litter spots";
+    EXPECT_TRUE(CureDeviceQueueCtrl::GetInstance().UseingCurerole.empty()) << "devices";
+    for (const auto& [type, used] : CureDeviceQueueCtrl::GetInstance().UseingCureDevice)
+        EXPECT_TRUE(used.empty()) << "devices of " << engine::ToString(type);
+}
+
+}  // namespace
