@@ -24,7 +24,9 @@
 #include "data/StaffConfigDataMgr.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Time.h"
+#include "hospital/DepartmentDataMgr.h"
 #include "hospital/GameSceneEventTarget.h"
+#include "patients/CureDeviceQueueCtrl.h"
 #include "patients/Patient.h"
 #include "patients/PatientAI.h"
 #include "patients/Patient_CureFailState.h"
@@ -156,6 +158,22 @@ class DeskTest : public RoleTitleTestBase {
         return !Of(key).empty();
     }
     engine::Transform* Ring(RoleBase& role) { return titles().GetRoleTalkTransform(&role.transform()); }
+    // The Poor clinic owns device 1; not free: another patient is using it.
+    void PoorDeviceFree(bool free) {
+        CureDeviceQueueCtrl& devices = CureDeviceQueueCtrl::GetInstance();
+        auto& owned =
+            DepartmentDataMgr::GetInstance().GetDepartmentData(DepartmentType::Poor).UnlockCureDeviceIndex;
+        if (!owned) {
+            owned.emplace();
+            owned->Add(1);
+            devices.UpdateCanUseCureDevice(DepartmentType::Poor);
+        }
+        if (!deviceUser) deviceUser = &engine::GameObject::Create("on the device").AddComponent<RoleBase>();
+        if (!free)
+            devices.UseCureDevice(DepartmentType::Poor, 1, *deviceUser);
+        else if (!devices.IsCanUseCureDevice(DepartmentType::Poor, 1))
+            devices.RecycleCureDevice(DepartmentType::Poor, 1, *deviceUser);
+    }
 
     testing_support::HospitalWorld world;
     RoleEventBehaviour* reception = nullptr;
@@ -163,6 +181,7 @@ class DeskTest : public RoleTitleTestBase {
     RoleEventBehaviour* seat = nullptr;
     RoleEventBehaviour* exit = nullptr;
     std::vector<Sent> events;
+    RoleBase* deviceUser = nullptr;
 
   private:
     RoleEventBehaviour& Child(RoleEventBehaviour& desk, SceneEventType kind, engine::Vector3 at) {

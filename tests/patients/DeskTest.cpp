@@ -168,7 +168,7 @@ TEST_F(DeskTest, OnAClinicsDeskAPatientIsSeenWhateverTheLine) {
     Hospital();
     for (const Case& c : cases) {
         RoleEventBehaviour& desk = c.reception ? *reception : *clinic;
-        CureDeviceQueueCtrl::GetInstance().canUseCureDevice[DepartmentType::Poor] = c.deviceFree;
+        PoorDeviceFree(c.deviceFree);
         Patient* ahead = nullptr;
         if (c.othersAhead) {
             ahead = &NewPatient(desk.Pos(), &desk);
@@ -274,7 +274,7 @@ TEST_F(DeskTest, AWaiterCalledByItsLineGoesBackToTalkWhenTheDeskCanTakeIt) {
     ward.sceneEventType = SceneEventType::talk;
     ward.departmentType = DepartmentType::Ward;
     for (const Case& c : cases) {
-        CureDeviceQueueCtrl::GetInstance().canUseCureDevice[DepartmentType::Poor] = c.deviceFree;
+        PoorDeviceFree(c.deviceFree);
         RoleEventBehaviour* desk = c.desk == DepartmentType::Poor        ? clinic
                                    : c.desk == DepartmentType::Reception ? reception
                                                                          : &ward;

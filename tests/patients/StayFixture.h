@@ -1,7 +1,7 @@
 #pragma once
-// Patients with a brain that holds only the ward, recovery-room and pharmacy stays and a think
-// state, in the open lobby of the navigation test scene. Each stay's desk stands at a point of
-// the scene and hands out the spots the test places (beds, machines, counters) to the patients
+// Patients with a brain that holds only the ward, recovery-room and pharmacy stays, a think state
+// and the walk a stay hands over to, in the open lobby of the navigation test scene. Each stay's desk stands
+// at a point of the scene and hands out the spots the test places (beds, machines, counters) to the patients
 // whose place in its line is below a given number, as the hospital's desks do.
 
 #include <gtest/gtest.h>
@@ -35,6 +35,7 @@
 #include "patients/PatientMoneyItem.h"
 #include "patients/PatientNavMeshAgent.h"
 #include "patients/Patient_InHospitalState.h"
+#include "patients/Patient_MovingState.h"
 #include "patients/Patient_PharmacyState.h"
 #include "patients/Patient_RecoveryState.h"
 #include "staff/Nurse.h"
@@ -50,6 +51,7 @@ class StayBrain : public PatientAI {
         PatientAI::Init(role);
         rootState->UniRxAddObj(&gameObject());
         rootState->AddState(std::make_unique<Stay_ThinkState>());
+        rootState->AddState(std::make_unique<Patient_MovingState>(*this));
         rootState->AddState(std::make_unique<Patient_InHospitalState>(*this));
         rootState->AddState(std::make_unique<Patient_RecoveryState>(*this));
         rootState->AddState(std::make_unique<Patient_PharmacyState>(*this));
