@@ -1,10 +1,11 @@
 #pragma once
 // Patients with a brain that builds the seat, litter, incident and waiting states beside a think,
-// talk, moving and recycle state, standing in the open lobby of the navigation test scene, with
+// talk, give-up, moving and recycle state, standing in the open lobby of the navigation test scene, with
 // the scene points each test places.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,12 @@
 #include "engine/scene/Time.h"
 #include "engine/time/Scheduler.h"
 #include "hospital/GameSceneEventTarget.h"
+#include "patients/Patient.h"
 #include "patients/PatientAI.h"
+#include "patients/PatientAnimator.h"
+#include "patients/PatientNavMeshAgent.h"
 #include "patients/Patient_CaughtState.h"
+#include "patients/Patient_CureFailState.h"
 #include "patients/Patient_GuideWaitState.h"
 #include "patients/Patient_MovingState.h"
 #include "patients/Patient_OnKillState.h"
@@ -32,10 +37,11 @@
 #include "patients/Patient_WaitGhostGuideState.h"
 
 struct Misc_ThinkState : StateBase {};
+// Where the brain sends a patient to its treatment.
+struct Misc_CureState : StateBase {};
 
-// The base animator, with clips for the stages only a patient's animator knows: each ends after
-// ClipSeconds.
-class MiscAnimator : public RoleAnimator {
+// The patient's animator, with the death, shake, arrest and sleep clips ending after ClipSeconds.
+class MiscAnimator : public PatientAnimator {
   public:
     static constexpr double ClipSeconds = 1;
 
@@ -51,14 +57,14 @@ class MiscAnimator : public RoleAnimator {
                                                    {.owner = engine::Ref<engine::GameObject>(&gameObject())});
                 return;
             default:
-                RoleAnimator::SetStage(stage, std::move(action));
+                PatientAnimator::SetStage(stage, std::move(action));
         }
     }
 
     std::vector<::RoleAnimatorState> stages;
 };
 
-// Thinks by going to its think state; counts the treatments it is sent to, and walks off to them.
+// Thinks by going to its think state; counts the treatments it is sent to, and goes to them.
 class MiscBrain : public PatientAI {
   public:
     // Only the states the test adds.
@@ -67,7 +73,9 @@ class MiscBrain : public PatientAI {
         PatientAI::Init(role);
         rootState->UniRxAddObj(&gameObject());
         rootState->AddState(std::make_unique<Misc_ThinkState>());
+        rootState->AddState(std::make_unique<Misc_CureState>());
         rootState->AddState(std::make_unique<Patient_TalkState>(*this));
+        rootState->AddState(std::make_unique<Patient_CureFailState>(*this));
         rootState->AddState(std::make_unique<Patient_MovingState>(*this));
         rootState->AddState(std::make_unique<Patient_RecycleState>(*this));
         rootState->AddState(std::make_unique<Patient_SeatState>(*this));
@@ -81,6 +89,8 @@ class MiscBrain : public PatientAI {
         rootState->ChangeState<Misc_ThinkState>();
         thinks = 0;
         cures = 0;
+        changes.clear();
+        rootState->SetChangeStateAction([this](const std::string& name) { changes.push_back(name); });
     }
     void ChangeThink() override {
         ++thinks;
@@ -90,11 +100,17 @@ class MiscBrain : public PatientAI {
     bool IsChangeIdleDepartmentType(DepartmentType) override { return false; }
     void GotoCure() override {
         ++cures;
-        rootState->ChangeState<Patient_MovingState>();
+        rootState->ChangeState<Misc_CureState>();
+    }
+    template <class T>
+    bool WentThrough() const {
+        return std::find(changes.begin(), changes.end(), StateBase::ClassName<T>()) != changes.end();
     }
 
     int thinks = 0;
     int cures = 0;
+    // Every state changed to, in order.
+    std::vector<std::string> changes;
 };
 
 class MiscStateTest : public CharacterTest {
@@ -119,9 +135,12 @@ class MiscStateTest : public CharacterTest {
         if (!obj) throw std::runtime_error("no role template");
         if (!obj->GetComponent<MiscBrain>()) obj->AddComponent<MiscBrain>();
         if (!obj->GetComponent<MiscAnimator>()) obj->AddComponent<MiscAnimator>();
-        RoleBase* role = obj->GetComponent<RoleBase>();
-        if (!role) role = &obj->AddComponent<RoleBase>();
-        role->Init(id, 1000 + id);
+        if (!obj->GetComponent<PatientNavMeshAgent>()) obj->AddComponent<PatientNavMeshAgent>();
+        Patient* role = obj->GetComponent<Patient>();
+        if (!role) role = &obj->AddComponent<Patient>();
+        role->Init(id, 0, PatientCarState::Null);
+        // No route of its own: each test lays the points it goes through.
+        role->GetRoleData()->RoleEventBehaviourList.clear();
         role->transform().SetPosition(at);
         role->GetNavMeshAgent()->SetRoleNavMeshAgent();
         StepFrames(1);

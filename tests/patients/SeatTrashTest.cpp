@@ -77,7 +77,8 @@ TEST_F(SeatTrashTest, ASeatIsTakenOnlyWhenThePatientHoldsNone) {
 }
 
 // The desk's line calls the patient on its way to the seat or on it: the seat goes back, the
-// patient goes to talk at its desk and the sit is never announced.
+// patient goes to talk at its desk and the sit is never announced. The desk has no doctor, so the
+// talk turns the patient away to the far exit.
 TEST_F(SeatTrashTest, APatientCalledByItsDeskGivesTheSeatBackWithoutAFinishedSit) {
     struct Case {
         const char* name;
@@ -87,13 +88,15 @@ TEST_F(SeatTrashTest, APatientCalledByItsDeskGivesTheSeatBackWithoutAFinishedSit
     int32_t id = 1;
     for (const Case& c : cases) {
         events().clear();
-        GameSceneEventTarget& points =
-            Points({{SceneEventType::PublicSit, {6, 0, 0}}, {SceneEventType::stroll, {-6, 0, 0}}});
+        GameSceneEventTarget& points = Points({{SceneEventType::PublicSit, {6, 0, 0}},
+                                               {SceneEventType::stroll, {-6, 0, 0}},
+                                               {SceneEventType::recycle, {28, 0, 0}}});
         Watch({GameEvent::FinishSitting});
         RoleEventBehaviour* desk = First(points, SceneEventType::stroll);
         desk->SetDepartmentType(DepartmentType::Poor);
         RoleBase& patient = Character(id++, {0, 0, 0});
         patient.GetRoleData()->RoleEventBehaviourList.emplace_back(desk);
+        patient.GetRoleData()->RoleEventBehaviourList.emplace_back(First(points, SceneEventType::recycle));
         Change<Patient_SeatState>(patient);
         if (c.waitForSeat)
             ASSERT_TRUE(StepUntil([&] { return Sitting(patient); }, 10)) << c.name;
@@ -101,7 +104,7 @@ TEST_F(SeatTrashTest, APatientCalledByItsDeskGivesTheSeatBackWithoutAFinishedSit
             StepFrames(10);
         State<Patient_SeatState>(patient).CallQueueIndex();
         StepFrames(2);
-        EXPECT_TRUE(Is<Patient_TalkState>(patient)) << c.name;
+        EXPECT_TRUE(Brain(patient).WentThrough<Patient_TalkState>()) << c.name;
         EXPECT_EQ(State<Patient_TalkState>(patient).TalkEventBehaviour(), desk) << c.name;
         EXPECT_EQ(points.CanUseSeat.size(), 1u) << c.name << ": the seat is given back";
         EXPECT_TRUE(points.UseingSeat.empty()) << c.name;
