@@ -17,10 +17,10 @@
 #include "patients/ParkingPoleCtrl.h"
 #include "patients/PatientBirthCtrl.h"
 #include "patients/Patient_GetOnCar.h"
+#include "patients/Patient_GuideWaitState.h"
 #include "patients/Patient_MovingState.h"
 #include "patients/Patient_RecycleState.h"
 #include "patients/Patient_TalkState.h"
-#include "patients/Patient_ThinkState.h"
 
 namespace {
 
@@ -90,11 +90,13 @@ TEST_F(ArrivalDepartureTest, PassingTheCarExitDrivesOnToTheNextPointAndARawTarge
     EXPECT_FLOAT_EQ(moving.ArriveDistance(), 0.15f) << "the disposal point is reached exactly";
 
     Patient& walker = NewPatient(ScenePoint(SceneEventType::birth), false, {&Desk(DepartmentType::CosPlay)});
-    Change<Patient_ThinkState>(walker);
+    // Held by the tutorial: a state that stays put, unlike thinking, which walks on at once.
+    Change<Patient_GuideWaitState>(walker);
     StepFrames(1);
     Brain(walker).ChangeMoving(engine::Vector3(1, 0, 1), engine::Vector3(0, 0, 1));
     State<Patient_MovingState>(walker).MoveFinish(true);
-    EXPECT_TRUE(Is<Patient_ThinkState>(walker)) << "a walk to a raw target goes back to the state it left";
+    EXPECT_TRUE(Is<Patient_GuideWaitState>(walker))
+        << "a walk to a raw target goes back to the state it left";
 }
 
 TEST_F(ArrivalDepartureTest, ACallThatReTargetsTheWalkKeepsTheWalkAnimation) {
@@ -147,7 +149,7 @@ TEST_F(ArrivalDepartureTest, AWalkingPatientShowsAMoodEveryThreeSecondsUntilItSt
                 << c.name << ": " << icon->name;
         }
         ASSERT_TRUE(Is<Patient_MovingState>(patient)) << c.name;
-        Change<Patient_ThinkState>(patient);
+        Change<Patient_GuideWaitState>(patient);
         StepSeconds(4);
         EXPECT_EQ(titles.GetMoodBubble(&patient), nullptr) << c.name << ": no mood once the walk is left";
         Points().QueueRemoveRole(patient);
@@ -155,13 +157,14 @@ TEST_F(ArrivalDepartureTest, AWalkingPatientShowsAMoodEveryThreeSecondsUntilItSt
 }
 
 TEST_F(ArrivalDepartureTest, ACarParksItsPatientGetsOutBackInAndDrivesOffToTheDisposalPoint) {
-    RoleEventBehaviour* parking = Points().GetUseParking();
-    ASSERT_NE(parking, nullptr);
-    const size_t freeWhileAway = Points().CanUseParking.size();
     RoleEventBehaviour& exit = ScenePoint(SceneEventType::carExit);
     RoleEventBehaviour& disposal = ScenePoint(SceneEventType::carRecycle);
-    Patient& patient =
-        NewPatient(ScenePoint(SceneEventType::carBirth), true, {parking, parking, &exit, &disposal});
+    // The arrival by car takes its parking place; the route skips the desks.
+    Patient& patient = NewPatient(ScenePoint(SceneEventType::carBirth), true, {});
+    RoleEventBehaviour* parking = patient.PatientData()->ReservedParking();
+    ASSERT_NE(parking, nullptr);
+    const size_t freeWhileAway = Points().CanUseParking.size();
+    SetRoute(patient, {parking, parking, &exit, &disposal});
     patient.StartAI();
     Patient_MovingState& moving = State<Patient_MovingState>(patient);
     const auto carState = [&patient] { return patient.PatientData()->GetPatientCarState(); };
