@@ -275,6 +275,10 @@ TEST_F(CureTest, AWaitingPatientTakesTheDeviceWhenTheLineCallsAfterARepairOrARel
         ASSERT_FALSE(taken.empty());
         RoleEventBehaviour* desk = Points().GetTalkDepartmentEvent(DepartmentType::BigHead);
         ASSERT_NE(desk, nullptr);
+        // At its clinic's desk, as a patient waiting for a device is: the walk to the device
+        // starts from there.
+        auto& route = patient.GetRoleData()->RoleEventBehaviourList;
+        route.insert(route.begin(), RoleData::PointRef(desk));
         Points().QueueAddRole(*desk, patient);
         Change<Patient_WaitDeviceErrorState>(patient);
         StepFrames(2);
