@@ -169,17 +169,21 @@ TEST_F(CureTest, ACureThatChangesTheModelAnnouncesTheReplacementAndTheTreatedPat
         StepFrames(1);
         Patient* replacement = State<Patient_CureFinishState>(patient).NewPatient();
         EXPECT_EQ(replacement != nullptr, c.replaced);
+        if (c.replaced) {
+            // Read before the treated one's pooled object can start an arrival's life.
+            StepFrames(1);
+            EXPECT_NE(replacement, &patient);
+            EXPECT_TRUE(Is<Patient_RecycleState>(patient)) << "no litter and no walk for the treated one";
+            EXPECT_EQ(patient.GetRoleData()->Index(), 1) << "the result moves the route on one point";
+        }
         EXPECT_TRUE(EventsOf(GameEvent::CurePatient).empty()) << "announced 1 s after the result";
         StepSeconds(1.1);
         const auto cured = EventsOf(GameEvent::CurePatient);
         ASSERT_EQ(cured.size(), 1u);
-        EXPECT_EQ(patient.GetRoleData()->Index(), 1) << "the result moves the route on one point";
         EXPECT_EQ(cured[0].args[0].AsRef<Patient>().Get(), c.replaced ? replacement : &patient);
         EXPECT_EQ(cured[0].args[1].AsEnum<CureResultType>(), CureResultType::Success);
-        if (c.replaced) {
-            EXPECT_NE(replacement, &patient);
-            EXPECT_TRUE(Is<Patient_RecycleState>(patient)) << "no litter and no walk for the treated one";
-        } else {
+        if (!c.replaced) {
+            EXPECT_EQ(patient.GetRoleData()->Index(), 1) << "the result moves the route on one point";
             EXPECT_TRUE(Is<Patient_MovingState>(patient)) << "walks on along its route";
         }
         const auto coins = Coins();
