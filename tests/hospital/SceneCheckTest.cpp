@@ -472,7 +472,10 @@ void ExpectReachable(const std::vector<RoleEventBehaviour*>& points, const std::
     ASSERT_GE(role, 0);
     ASSERT_GE(car, 0);
     const int32_t walk = 1 << nav.GetAreaFromName("Walkable");
-    const int32_t drive = (1 << nav.GetAreaFromName("road")) | (1 << nav.GetAreaFromName("parking"));
+    // Car mode's areas: none of the pedestrians' ones.
+    int32_t drive = engine::NavMesh::AllAreas;
+    for (const char* area : {"Not Walkable", "Walkable", "parking"})
+        if (const int32_t id = nav.GetAreaFromName(area); id >= 0) drive &= ~(1 << id);
     const RoleEventBehaviour* birth = nullptr;
     const RoleEventBehaviour* carBirth = nullptr;
     for (const RoleEventBehaviour* p : points) {
