@@ -29,6 +29,12 @@ void ThrowStayCoin(RoleBase& role, DepartmentType department) {
     GameMgr::GetInstance().ThrowMoney(at, at, money);
 }
 
+bool IsStepOfCurrentStay(const RoleAI& ai, const FSMState* nested) {
+    const FSMState* root = ai.RootState();
+    const auto* stay = root ? dynamic_cast<const Patient_InHospitalState*>(root->GetCurrentState()) : nullptr;
+    return stay && nested && &stay->RootInHospitalState() == nested;
+}
+
 // ---- Patient_InHospitalState -------------------------------------------------------------------
 
 Patient_InHospitalState::Patient_InHospitalState(PatientAI& ai) : Patient_InHospitalState(ai, true) {}
@@ -160,6 +166,7 @@ Patient_InHospital_FinishState::Patient_InHospital_FinishState(PatientAI& ai,
 
 void Patient_InHospital_FinishState::Enter() {
     StateBase::Enter();
+    if (!IsStepOfCurrentStay(*patientAi, fsmState)) return;
     if (RoleBase* role = patientAi->GetRole()) ThrowStayCoin(*role, DepartmentType::Ward);
     if (FinshCallBack) FinshCallBack();
 }
@@ -235,7 +242,7 @@ void Patient_InHospital_FindBedState::Enter() {
     StateBase::Enter();
     RoleBase* role = tool.Role();
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
-    if (!role || !points) return;
+    if (!role || !points || !IsStepOfCurrentStay(*patientAi, fsmState)) return;
     if (!gotoCureEventBehaviour)
         gotoCureEventBehaviour =
             engine::Ref<RoleEventBehaviour>(points->GetDepartmentCure(GetDepartmentType(), *role));
@@ -288,7 +295,7 @@ void Patient_InHospital_WaitState::Enter() {
     RoleBase* role = tool.Role();
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
     RoleEventBehaviour* desk = points ? points->GetTalkDepartmentEvent(GetDepartmentType()) : nullptr;
-    if (!role || !desk) return;
+    if (!role || !desk || !IsStepOfCurrentStay(*patientAi, fsmState)) return;
     const engine::Vector3 place = points->GetQueuePos(*desk, *role);
     patientAi->Move(place, points->GetWaitOrientation(*desk, *role),
                     tool.IfArrived([this] { ArriveAtPlace(); }), true, -1);

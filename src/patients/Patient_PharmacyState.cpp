@@ -156,6 +156,7 @@ Patient_Pharmacy_FinishState::Patient_Pharmacy_FinishState(PatientAI& ai,
 
 void Patient_Pharmacy_FinishState::Enter() {
     StateBase::Enter();
+    if (!IsStepOfCurrentStay(*patientAi, fsmState)) return;
     RoleBase* role = patientAi->GetRole();
     if (FinshCallBack) FinshCallBack();
     if (role) ThrowStayCoin(*role, DepartmentType::Pharmacy);

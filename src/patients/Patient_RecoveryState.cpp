@@ -199,6 +199,7 @@ Patient_Recovery_FinishState::Patient_Recovery_FinishState(RoleAI& ai, std::func
 
 void Patient_Recovery_FinishState::Enter() {
     StateBase::Enter();
+    if (!IsStepOfCurrentStay(*roleAi, fsmState)) return;
     RoleBase* role = roleAi->GetRole();
     if (FinshCallBack) FinshCallBack();
     if (role) ThrowStayCoin(*role, DepartmentType::Recovery);

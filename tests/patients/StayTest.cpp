@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/RoleTitleMgr.h"
+#include "core/CSUtils.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Transform.h"
 #include "patients/PharmacyPoleCtrl.h"
@@ -363,6 +364,32 @@ TEST_F(StayTest, AStaysSpotIsFreeAgainHoweverItsPatientLeaves) {
         for (engine::Transform* t : GameMgr::GetInstance().MoneyParent().transform().children())
             t->gameObject().SetActive(false);
         if (nurse) nurse->Recycle();
+    }
+}
+
+TEST_F(StayTest, AStayLeftOnTheFrameItStartsTakesNoSpotAndSendsThePatientNowhere) {
+    const DepartmentType types[] = {DepartmentType::Ward, DepartmentType::Recovery, DepartmentType::Pharmacy};
+    for (const DepartmentType type : types) {
+        const std::string what = engine::ToString(type);
+        const Kind kind = type == DepartmentType::Ward       ? Kind::HospitalBed
+                          : type == DepartmentType::Pharmacy ? Kind::BuyMedicine
+                                                             : Kind::RunningMachine;
+        RoleEventBehaviour& deskPoint = Desk(type);
+        RoleEventBehaviour& spot = Spot(kind, type, {12, 0, 4}, 1);
+        StayDesk& desk = Fill(deskPoint, {&spot}, 1);
+        Patient& patient = type == DepartmentType::Ward       ? Arrive<Ward>(2, deskPoint)
+                           : type == DepartmentType::Pharmacy ? Arrive<Pharmacy>(2, deskPoint)
+                                                              : Arrive<Recovery>(2, deskPoint);
+        // Called away before the first step of the visit has begun.
+        patient.GetRoleAI()->RootState()->ChangeState<Stay_ThinkState>();
+        const engine::Vector3 from = patient.transform().position();
+        StepSeconds(1);
+        EXPECT_EQ(desk.FreeSpots(), 1) << what << ": the spot is free";
+        EXPECT_LT(CSUtils::NavMeshDistance(patient.transform().position(), from), 0.01f)
+            << what << ": a thinking patient does not walk to the spot";
+        patient.Recycle();
+        engine::DestroyImmediate(world.root);
+        world = {};
     }
 }
 
