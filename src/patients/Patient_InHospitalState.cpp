@@ -89,7 +89,11 @@ void Patient_InHospitalState::Exit() {
         visiting = false;
         if (StateBase* nested = rootInHospitalState->GetCurrentState()) nested->Exit();
         RoleEventBehaviour* spot = HeldSpot();
-        if (GetDepartmentType() == DepartmentType::Ward) GetUpAt(spot);
+        // Only a patient lying in its bed gets up at the bed; one still on its way stays put.
+        if (GetDepartmentType() == DepartmentType::Ward &&
+            (rootInHospitalState->IsCurrentState<Patient_InHospital_SleepState>() ||
+             rootInHospitalState->IsCurrentState<Patient_InHospital_FinishState>()))
+            GetUpAt(spot);
         ReleaseSpot(spot);
     }
     StateBase::Exit();

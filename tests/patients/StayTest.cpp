@@ -66,6 +66,20 @@ TEST_F(StayWardTest, ASleepLastsEightSecondsLessTheBonusButAtLeastOne) {
     }
 }
 
+TEST_F(StayWardTest, APatientCalledAwayBeforeItLiesDownStaysWhereItStands) {
+    StayDesk& desk = OneBed();
+    Patient& patient = Arrive<Ward>(2, *deskPoint);
+    ASSERT_TRUE(StepUntil([&] { return At<Ward, Patient_InHospital_FindBedState>(patient); }, 1));
+    StepSeconds(0.5);
+    ASSERT_FALSE(Sleeping(patient));
+    const engine::Vector3 walking = patient.transform().position();
+    ASSERT_GT(CSUtils::NavMeshDistance(walking, bed->Pos()), 0.5f) << "still on its way to the bed";
+    patient.GetRoleAI()->RootState()->ChangeState<Stay_ThinkState>();
+    EXPECT_LT(CSUtils::NavMeshDistance(patient.transform().position(), walking), 0.01f)
+        << "a patient that never lay down does not jump onto the bed";
+    EXPECT_EQ(desk.FreeSpots(), 1);
+}
+
 TEST_F(StayWardTest, TheWardPaysAWholeCoinAndNoneBelowOne) {
     struct Case {
         float pay;
