@@ -183,6 +183,8 @@ Patient_InHospital_SleepState::Patient_InHospital_SleepState(RoleAI& ai)
 void Patient_InHospital_SleepState::Enter() {
     tool.NewVisit();
     StateBase::Enter();
+    // Staff sleep in the lounge outside any stay; a patient sleeps only in its ward stay.
+    if (patientAi && !IsStepOfCurrentStay(*patientAi, fsmState)) return;
     StartSleep();
 }
 

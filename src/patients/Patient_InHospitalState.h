@@ -162,5 +162,5 @@ void ThrowStayCoin(RoleBase& role, DepartmentType department);
 
 // The step of a stay's nested machine belongs to the stay the character is in now. A step entered
 // a frame after its change finds the stay already left when the patient was called away in
-// between: it must take no spot, walk nowhere and pay nothing.
+// between: it must take no spot, start nothing, walk nowhere and pay nothing.
 bool IsStepOfCurrentStay(const RoleAI& ai, const FSMState* nested);

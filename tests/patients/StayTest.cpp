@@ -407,6 +407,43 @@ TEST_F(StayTest, AStayLeftOnTheFrameItStartsTakesNoSpotAndSendsThePatientNowhere
     }
 }
 
+TEST_F(StayTest, AStayLeftOnTheFrameThePatientReachesItsSpotStartsNoSleepRunOrPurchase) {
+    const DepartmentType types[] = {DepartmentType::Ward, DepartmentType::Recovery, DepartmentType::Pharmacy};
+    for (const DepartmentType type : types) {
+        const std::string what = engine::ToString(type);
+        const bool ward = type == DepartmentType::Ward;
+        const bool pharmacy = type == DepartmentType::Pharmacy;
+        const Kind kind = ward ? Kind::HospitalBed : pharmacy ? Kind::BuyMedicine : Kind::RunningMachine;
+        RoleEventBehaviour& deskPoint = Desk(type);
+        RoleEventBehaviour& spot = Spot(kind, type, {12, 0, 4}, 1);
+        if (pharmacy) Spot(Kind::NurseIdle, type, {12, 0, 6}, 1);
+        StayDesk& desk = Fill(deskPoint, {&spot}, 1);
+        Nurse* nurse = pharmacy ? HirePharmacyNurse(1) : nullptr;
+        events().clear();
+        Patient& patient = ward       ? Arrive<Ward>(2, deskPoint)
+                           : pharmacy ? Arrive<Pharmacy>(2, deskPoint)
+                                      : Arrive<Recovery>(2, deskPoint);
+        // The step at the spot is changed to on arrival and begins on the next frame.
+        const auto atSpot = [&] {
+            return ward       ? At<Ward, Patient_InHospital_SleepState>(patient)
+                   : pharmacy ? At<Pharmacy, Patient_Pharmacy_BuyState>(patient)
+                              : At<Recovery, Patient_Recovery_Run_State>(patient);
+        };
+        ASSERT_TRUE(StepUntil(atSpot, 10)) << what;
+        patient.GetRoleAI()->RootState()->ChangeState<Stay_ThinkState>();
+        StepSeconds(10);
+        EXPECT_EQ(desk.FreeSpots(), 1) << what;
+        EXPECT_TRUE(events().empty()) << what << ": nothing starts for a patient that has left";
+        EXPECT_EQ(RoleTitleMgr::GetInstance().GetRoleTalkTransform(&patient.transform()), nullptr)
+            << what << ": no ring";
+        EXPECT_TRUE(Agent(patient).enabled()) << what;
+        patient.Recycle();
+        engine::DestroyImmediate(world.root);
+        world = {};
+        if (nurse) nurse->Recycle();
+    }
+}
+
 // ---- the pharmacy's gate ----------------------------------------------------------------------
 
 TEST_F(StayTest, ThePharmacyGateClosesOnlyAfterTheLastBodyHasLeft) {
