@@ -29,6 +29,12 @@ void ThrowStayCoin(RoleBase& role, DepartmentType department) {
     GameMgr::GetInstance().ThrowMoney(at, at, money);
 }
 
+bool IsStepOfCurrentStay(const RoleAI& ai, const FSMState* nested) {
+    const FSMState* root = ai.RootState();
+    const auto* stay = root ? dynamic_cast<const Patient_InHospitalState*>(root->GetCurrentState()) : nullptr;
+    return stay && nested && &stay->RootInHospitalState() == nested;
+}
+
 // ---- Patient_InHospitalState -------------------------------------------------------------------
 
 Patient_InHospitalState::Patient_InHospitalState(PatientAI& ai) : Patient_InHospitalState(ai, true) {}
@@ -83,7 +89,11 @@ void Patient_InHospitalState::Exit() {
         visiting = false;
         if (StateBase* nested = rootInHospitalState->GetCurrentState()) nested->Exit();
         RoleEventBehaviour* spot = HeldSpot();
-        if (GetDepartmentType() == DepartmentType::Ward) GetUpAt(spot);
+        // Only a patient lying in its bed gets up at the bed; one still on its way stays put.
+        if (GetDepartmentType() == DepartmentType::Ward &&
+            (rootInHospitalState->IsCurrentState<Patient_InHospital_SleepState>() ||
+             rootInHospitalState->IsCurrentState<Patient_InHospital_FinishState>()))
+            GetUpAt(spot);
         ReleaseSpot(spot);
     }
     StateBase::Exit();
@@ -160,6 +170,7 @@ Patient_InHospital_FinishState::Patient_InHospital_FinishState(PatientAI& ai,
 
 void Patient_InHospital_FinishState::Enter() {
     StateBase::Enter();
+    if (!IsStepOfCurrentStay(*patientAi, fsmState)) return;
     if (RoleBase* role = patientAi->GetRole()) ThrowStayCoin(*role, DepartmentType::Ward);
     if (FinshCallBack) FinshCallBack();
 }
@@ -172,6 +183,8 @@ Patient_InHospital_SleepState::Patient_InHospital_SleepState(RoleAI& ai)
 void Patient_InHospital_SleepState::Enter() {
     tool.NewVisit();
     StateBase::Enter();
+    // Staff sleep in the lounge outside any stay; a patient sleeps only in its ward stay.
+    if (patientAi && !IsStepOfCurrentStay(*patientAi, fsmState)) return;
     StartSleep();
 }
 
@@ -235,7 +248,7 @@ void Patient_InHospital_FindBedState::Enter() {
     StateBase::Enter();
     RoleBase* role = tool.Role();
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
-    if (!role || !points) return;
+    if (!role || !points || !IsStepOfCurrentStay(*patientAi, fsmState)) return;
     if (!gotoCureEventBehaviour)
         gotoCureEventBehaviour =
             engine::Ref<RoleEventBehaviour>(points->GetDepartmentCure(GetDepartmentType(), *role));
@@ -288,7 +301,7 @@ void Patient_InHospital_WaitState::Enter() {
     RoleBase* role = tool.Role();
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
     RoleEventBehaviour* desk = points ? points->GetTalkDepartmentEvent(GetDepartmentType()) : nullptr;
-    if (!role || !desk) return;
+    if (!role || !desk || !IsStepOfCurrentStay(*patientAi, fsmState)) return;
     const engine::Vector3 place = points->GetQueuePos(*desk, *role);
     patientAi->Move(place, points->GetWaitOrientation(*desk, *role),
                     tool.IfArrived([this] { ArriveAtPlace(); }), true, -1);

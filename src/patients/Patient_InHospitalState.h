@@ -159,3 +159,8 @@ class Patient_InHospital_WaitState : public StateBase {
 
 // The department's pay per visit, as a whole coin (cut towards zero) thrown at the character.
 void ThrowStayCoin(RoleBase& role, DepartmentType department);
+
+// The step of a stay's nested machine belongs to the stay the character is in now. A step entered
+// a frame after its change finds the stay already left when the patient was called away in
+// between: it must take no spot, start nothing, walk nowhere and pay nothing.
+bool IsStepOfCurrentStay(const RoleAI& ai, const FSMState* nested);

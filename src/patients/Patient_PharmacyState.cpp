@@ -92,6 +92,7 @@ Patient_Pharmacy_WaitNurseState& Patient_Pharmacy_WaitNurseState::SetGotoCureEve
 void Patient_Pharmacy_WaitNurseState::Enter() {
     tool.NewVisit();
     StateBase::Enter();
+    if (!IsStepOfCurrentStay(*patientAi, fsmState)) return;
     patientAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Idle, {});
     RoleEventBehaviour* counter = gotoCureEventBehaviour.Get();
     nurse = engine::Ref<Nurse>(counter ? Patient_PharmacyState::CounterNurse(*counter) : nullptr);
@@ -122,7 +123,7 @@ void Patient_Pharmacy_BuyState::Enter() {
     StateBase::Enter();
     RoleBase* role = tool.Role();
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
-    if (!role || !points) return;
+    if (!role || !points || !IsStepOfCurrentStay(*patientAi, fsmState)) return;
     buyEventBehaviour =
         engine::Ref<RoleEventBehaviour>(points->GetDepartmentCure(DepartmentType::Pharmacy, *role));
     tool.Listen(GameEvent::GiveMedicine, [this](const QEventSystem::Args& args) { OnGiveMedicine(args); });
@@ -156,6 +157,7 @@ Patient_Pharmacy_FinishState::Patient_Pharmacy_FinishState(PatientAI& ai,
 
 void Patient_Pharmacy_FinishState::Enter() {
     StateBase::Enter();
+    if (!IsStepOfCurrentStay(*patientAi, fsmState)) return;
     RoleBase* role = patientAi->GetRole();
     if (FinshCallBack) FinshCallBack();
     if (role) ThrowStayCoin(*role, DepartmentType::Pharmacy);

@@ -110,7 +110,7 @@ void Patient_Recovery_Run_State::Enter() {
     StateBase::Enter();
     RoleBase* role = tool.Role();
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
-    if (!role || !points) return;
+    if (!role || !points || !IsStepOfCurrentStay(*patientAi, fsmState)) return;
     patientAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Run, {});
     RoleEventBehaviour* device = points->GetDepartmentCure(DepartmentType::Recovery, *role);
     QEventSystem::SendEvent(GameEvent::StartRecovery, {engine::Value(device ? device->Index() : -1)});
@@ -146,7 +146,7 @@ void Patient_Recovery_Walk_State::Enter() {
     StateBase::Enter();
     RoleBase* role = tool.Role();
     RoleEventBehaviour* start = walkStartEventBehaviour.Get();
-    if (!role || !start) return;
+    if (!role || !start || !IsStepOfCurrentStay(*patientAi, fsmState)) return;
     const float speed = WalkLength / Patient_RecoveryState::ExerciseTime();
     if (auto* agent = dynamic_cast<PatientNavMeshAgent*>(role->GetNavMeshAgent())) {
         agent->SetRecoveryWlakNavMeshAgent(speed);
@@ -199,6 +199,7 @@ Patient_Recovery_FinishState::Patient_Recovery_FinishState(RoleAI& ai, std::func
 
 void Patient_Recovery_FinishState::Enter() {
     StateBase::Enter();
+    if (!IsStepOfCurrentStay(*roleAi, fsmState)) return;
     RoleBase* role = roleAi->GetRole();
     if (FinshCallBack) FinshCallBack();
     if (role) ThrowStayCoin(*role, DepartmentType::Recovery);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/RoleTitleMgr.h"
+#include "core/CSUtils.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Transform.h"
 #include "patients/PharmacyPoleCtrl.h"
@@ -63,6 +64,20 @@ TEST_F(StayWardTest, ASleepLastsEightSecondsLessTheBonusButAtLeastOne) {
         patient.Recycle();
         id += 2;
     }
+}
+
+TEST_F(StayWardTest, APatientCalledAwayBeforeItLiesDownStaysWhereItStands) {
+    StayDesk& desk = OneBed();
+    Patient& patient = Arrive<Ward>(2, *deskPoint);
+    ASSERT_TRUE(StepUntil([&] { return At<Ward, Patient_InHospital_FindBedState>(patient); }, 1));
+    StepSeconds(0.5);
+    ASSERT_FALSE(Sleeping(patient));
+    const engine::Vector3 walking = patient.transform().position();
+    ASSERT_GT(CSUtils::NavMeshDistance(walking, bed->Pos()), 0.5f) << "still on its way to the bed";
+    patient.GetRoleAI()->RootState()->ChangeState<Stay_ThinkState>();
+    EXPECT_LT(CSUtils::NavMeshDistance(patient.transform().position(), walking), 0.01f)
+        << "a patient that never lay down does not jump onto the bed";
+    EXPECT_EQ(desk.FreeSpots(), 1);
 }
 
 TEST_F(StayWardTest, TheWardPaysAWholeCoinAndNoneBelowOne) {
@@ -362,6 +377,69 @@ TEST_F(StayTest, AStaysSpotIsFreeAgainHoweverItsPatientLeaves) {
         world = {};
         for (engine::Transform* t : GameMgr::GetInstance().MoneyParent().transform().children())
             t->gameObject().SetActive(false);
+        if (nurse) nurse->Recycle();
+    }
+}
+
+TEST_F(StayTest, AStayLeftOnTheFrameItStartsTakesNoSpotAndSendsThePatientNowhere) {
+    const DepartmentType types[] = {DepartmentType::Ward, DepartmentType::Recovery, DepartmentType::Pharmacy};
+    for (const DepartmentType type : types) {
+        const std::string what = engine::ToString(type);
+        const Kind kind = type == DepartmentType::Ward       ? Kind::HospitalBed
+                          : type == DepartmentType::Pharmacy ? Kind::BuyMedicine
+                                                             : Kind::RunningMachine;
+        RoleEventBehaviour& deskPoint = Desk(type);
+        RoleEventBehaviour& spot = Spot(kind, type, {12, 0, 4}, 1);
+        StayDesk& desk = Fill(deskPoint, {&spot}, 1);
+        Patient& patient = type == DepartmentType::Ward       ? Arrive<Ward>(2, deskPoint)
+                           : type == DepartmentType::Pharmacy ? Arrive<Pharmacy>(2, deskPoint)
+                                                              : Arrive<Recovery>(2, deskPoint);
+        // Called away before the first step of the visit has begun.
+        patient.GetRoleAI()->RootState()->ChangeState<Stay_ThinkState>();
+        const engine::Vector3 from = patient.transform().position();
+        StepSeconds(1);
+        EXPECT_EQ(desk.FreeSpots(), 1) << what << ": the spot is free";
+        EXPECT_LT(CSUtils::NavMeshDistance(patient.transform().position(), from), 0.01f)
+            << what << ": a thinking patient does not walk to the spot";
+        patient.Recycle();
+        engine::DestroyImmediate(world.root);
+        world = {};
+    }
+}
+
+TEST_F(StayTest, AStayLeftOnTheFrameThePatientReachesItsSpotStartsNoSleepRunOrPurchase) {
+    const DepartmentType types[] = {DepartmentType::Ward, DepartmentType::Recovery, DepartmentType::Pharmacy};
+    for (const DepartmentType type : types) {
+        const std::string what = engine::ToString(type);
+        const bool ward = type == DepartmentType::Ward;
+        const bool pharmacy = type == DepartmentType::Pharmacy;
+        const Kind kind = ward ? Kind::HospitalBed : pharmacy ? Kind::BuyMedicine : Kind::RunningMachine;
+        RoleEventBehaviour& deskPoint = Desk(type);
+        RoleEventBehaviour& spot = Spot(kind, type, {12, 0, 4}, 1);
+        if (pharmacy) Spot(Kind::NurseIdle, type, {12, 0, 6}, 1);
+        StayDesk& desk = Fill(deskPoint, {&spot}, 1);
+        Nurse* nurse = pharmacy ? HirePharmacyNurse(1) : nullptr;
+        events().clear();
+        Patient& patient = ward       ? Arrive<Ward>(2, deskPoint)
+                           : pharmacy ? Arrive<Pharmacy>(2, deskPoint)
+                                      : Arrive<Recovery>(2, deskPoint);
+        // The step at the spot is changed to on arrival and begins on the next frame.
+        const auto atSpot = [&] {
+            return ward       ? At<Ward, Patient_InHospital_SleepState>(patient)
+                   : pharmacy ? At<Pharmacy, Patient_Pharmacy_BuyState>(patient)
+                              : At<Recovery, Patient_Recovery_Run_State>(patient);
+        };
+        ASSERT_TRUE(StepUntil(atSpot, 10)) << what;
+        patient.GetRoleAI()->RootState()->ChangeState<Stay_ThinkState>();
+        StepSeconds(10);
+        EXPECT_EQ(desk.FreeSpots(), 1) << what;
+        EXPECT_TRUE(events().empty()) << what << ": nothing starts for a patient that has left";
+        EXPECT_EQ(RoleTitleMgr::GetInstance().GetRoleTalkTransform(&patient.transform()), nullptr)
+            << what << ": no ring";
+        EXPECT_TRUE(Agent(patient).enabled()) << what;
+        patient.Recycle();
+        engine::DestroyImmediate(world.root);
+        world = {};
         if (nurse) nurse->Recycle();
     }
 }
