@@ -1,6 +1,7 @@
 // Nurses at work: the pharmacy's medicine run and its shelves, and the clinic nurse's hold on a
 // treatment device's workbench, taken and given back however her task ends.
 
+#include "characters/RoleAnimator.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/RegionMgr.h"
 #include "patients/CureDeviceQueueCtrl.h"
@@ -135,6 +136,74 @@ TEST_F(WorkbenchTest, TheHoldIsGivenBackHoweverTheTaskEnds) {
         DepartmentMgr::GetInstance().departmentCureRole.Clear();
         StepFrames(1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StaffTest, StayNursesTakeNotesOnlyForTheirOwnBedOrMachineAndPayForEachFinishedStay) {
+    Nurse& ward = MakeNurse(DepartmentType::Ward, RoleType::WardNurse, 2);
+    Nurse& recovery = MakeNurse(DepartmentType::Recovery, RoleType::RecoveryNurse, 1);
+    Data(ward).Physical(100);
+    Data(recovery).Physical(100);
+    struct Case {
+        GameEvent key;
+        int32_t index;
+        Nurse* nurse;
+        RoleAnimatorState stage;
+        int32_t physical;
+    };
+    const Case cases[] = {
+        {GameEvent::StartWard, 1, &ward, RoleAnimatorState::Ani_Idle, 100},
+        {GameEvent::StartWard, 2, &ward, RoleAnimatorState::Ani_Notebook, 100},
+        {GameEvent::WardFinish, 1, &ward, RoleAnimatorState::Ani_Notebook, 100},
+        {GameEvent::WardFinish, 2, &ward, RoleAnimatorState::Ani_InPocket, 95},
+        {GameEvent::StartRecovery, 2, &recovery, RoleAnimatorState::Ani_Idle, 100},
+        {GameEvent::StartRecovery, 1, &recovery, RoleAnimatorState::Ani_Notebook, 100},
+        {GameEvent::RecoveryFinish, 1, &recovery, RoleAnimatorState::Ani_InPocket, 95},
+    };
+    for (const Case& c : cases) {
+        QEventSystem::SendEvent(c.key, {engine::Value(c.index)});
+        EXPECT_EQ(c.nurse->GetAnimator()->RoleAnimatorState(), c.stage)
+            << engine::ToString(c.key) << " " << c.index << " to post " << c.nurse->Type();
+        EXPECT_EQ(Data(*c.nurse).Physical(), c.physical) << engine::ToString(c.key) << " " << c.index;
+        EXPECT_TRUE(Is<Nurse_WorkingState>(*c.nurse)) << "notes are taken at the post";
+    }
+    Data(ward).Physical(14);
+    QEventSystem::SendEvent(GameEvent::WardFinish, {engine::Value(2)});
+    EXPECT_TRUE(Is<Nurse_WorkingState>(ward)) << "the lounge has no room: she keeps working";
+    Data(ward).Physical(14);
+    Brain(ward).loungeOpen = true;
+    QEventSystem::SendEvent(GameEvent::WardFinish, {engine::Value(2)});
+    EXPECT_TRUE(Brain(ward).IsRestState()) << "tired out at 9 after a finished stay";
+}
+
+TEST_F(StaffTest, TheReceptionistPlaysTheAdmissionTalkOnlyForHerOwnPatients) {
+    Nurse& nurse = MakeNurse(DepartmentType::Reception, RoleType::Reception, 1);
+    RoleBase& other = engine::GameObject::Create("other").AddComponent<RoleBase>();
+    struct Case {
+        GameEvent key;
+        DepartmentType department;
+        RoleBase* staff;
+        RoleAnimatorState stage;
+    };
+    const Case cases[] = {
+        {GameEvent::PatientStartReception, DepartmentType::Reception, &other, RoleAnimatorState::Ani_Idle},
+        {GameEvent::PatientStartReception, DepartmentType::Poor, &nurse, RoleAnimatorState::Ani_Idle},
+        {GameEvent::PatientStartReception, DepartmentType::Reception, &nurse, RoleAnimatorState::Ani_JieDai},
+        {GameEvent::PatientStartReceptionFinish, DepartmentType::Reception, &other,
+         RoleAnimatorState::Ani_JieDai},
+        {GameEvent::PatientStartReceptionFinish, DepartmentType::Reception, &nurse,
+         RoleAnimatorState::Ani_Idle},
+    };
+    const int32_t physical = Data(nurse).Physical();
+    for (const Case& c : cases) {
+        QEventSystem::SendEvent(c.key, {engine::Value(c.department), engine::Value(c.staff)});
+        EXPECT_EQ(nurse.GetAnimator()->RoleAnimatorState(), c.stage)
+            << engine::ToString(c.key) << " of " << engine::ToString(c.department);
+    }
+    EXPECT_EQ(Data(nurse).Physical(), physical) << "admissions cost no stamina";
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // A small hospital for staff on the navigation test scene: a Poor clinic with its desk, two nurse
 // posts and a workbench for device 0, a pharmacy with its desk, two counters' posts and three
-// medicine shelves, a reception desk with its post, the doctor's seat, the dean's seat and a
-// handyman's spawn point. Nurses are made with a brain whose lounge the test opens or closes.
+// medicine shelves, a ward and a recovery room with a desk and two posts, a reception desk with its post, the
+// doctor's seat, the dean's seat and a handyman's spawn point. Nurses are made with a brain whose lounge the
+// test opens or closes.
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,12 @@ class StaffTest : public testing_support::EngineTest {
         for (int32_t i = 0; i < 3; ++i)
             shelves.push_back(
                 &world.Add(Kind::FindMedicine, DepartmentType::Pharmacy, {-6.0f + 2 * i, 0, -7}, i));
+        for (const DepartmentType stay : {DepartmentType::Ward, DepartmentType::Recovery}) {
+            const float x = stay == DepartmentType::Ward ? 12.0f : 16.0f;
+            world.Add(Kind::talk, stay, {x, 0, -4});
+            world.Add(Kind::NurseIdle, stay, {x, 0, -7}, 1);
+            world.Add(Kind::NurseIdle, stay, {x + 2, 0, -7}, 2);
+        }
         world.Add(Kind::talk, DepartmentType::Reception, {-4, 0, 0}, 1);
         world.Add(Kind::NurseIdle, DepartmentType::Reception, {-4, 0, 2}, 1);
         world.Add(Kind::DeanSit, DepartmentType::DeanOffice, {-6, 0, 6});
