@@ -3,6 +3,7 @@
 
 #include "characters/RoleAnimator.h"
 #include "hospital/DepartmentMgr.h"
+#include "hospital/DepartmentPowerUpData.h"
 #include "hospital/RegionMgr.h"
 #include "patients/CureDeviceQueueCtrl.h"
 #include "patients/Patient.h"
@@ -204,6 +205,43 @@ TEST_F(StaffTest, TheReceptionistPlaysTheAdmissionTalkOnlyForHerOwnPatients) {
             << engine::ToString(c.key) << " of " << engine::ToString(c.department);
     }
     EXPECT_EQ(Data(nurse).Physical(), physical) << "admissions cost no stamina";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StaffTest, PharmacyBonusesShortenTheSearchButNeverBelowASecond) {
+    struct Case {
+        float cureSpeed;
+        float pharmaSpeed;
+        float seconds;
+    };
+    DepartmentPowerUpData& pharmacy =
+        PowerUpMgr::GetInstance().GetDepartmentPowerUpData(DepartmentType::Pharmacy);
+    for (const Case c :
+         {Case{0, 0, 8}, Case{-2, -1.5f, 4.5f}, Case{-4, -3, 1}, Case{-4, -6, 1}, Case{1, 0, 9}}) {
+        pharmacy.PowerUpDataDic[PowerUpType::AddCureSpeed] = c.cureSpeed;
+        pharmacy.PowerUpDataDic[PowerUpType::AddPharmaSpeed] = c.pharmaSpeed;
+        EXPECT_FLOAT_EQ(Nurse_FindMedicineState::SearchTime(), c.seconds)
+            << c.cureSpeed << " and " << c.pharmaSpeed;
+    }
+}
+
+TEST_F(StaffTest, StaminaStartsBetweenAHundredAndTwoHundredPlusTheLoungeBonusRoundedUp) {
+    PowerUpMgr::GetInstance()
+        .GetDepartmentPowerUpData(DepartmentType::Lounge)
+        .PowerUpDataDic[PowerUpType::AddStaffPhysical] = 2.2f;
+    Nurse& nurse = MakeNurse(DepartmentType::Poor, RoleType::Nurse, 1);
+    int32_t lowest = 1000;
+    int32_t highest = 0;
+    for (int i = 0; i < 400; ++i) {
+        Data(nurse).ResetPhysical();
+        lowest = std::min(lowest, Data(nurse).Physical());
+        highest = std::max(highest, Data(nurse).Physical());
+    }
+    EXPECT_EQ(lowest, 103);
+    EXPECT_EQ(highest, 203);
 }
 
 }  // namespace
