@@ -2,6 +2,7 @@
 // the lounge thresholds, the break roll and the working state's idle check.
 
 #include "characters/Role_ChatState.h"
+#include "characters/Role_ClickRoleState.h"
 #include "characters/Role_CokeState.h"
 #include "characters/Role_DrinkingState.h"
 #include "characters/Role_EatState.h"
@@ -198,6 +199,37 @@ TEST_F(StaffTest, TheWorkingCheckLeavesForThinkWithinItsPeriodOnlyWhenNobodyWait
     Brain(nurse).ChangeWorking();
     StepSeconds(8);
     EXPECT_TRUE(Is<Nurse_WorkingState>(nurse)) << "an early tutorial step keeps her at work";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StaffTest, ATapOrAGhostReachesAMemberOnlyAwayFromWorkRestAndThought) {
+    struct Case {
+        std::string state;
+        void (*change)(Nurse&);
+        bool tapped;
+        bool scared;
+    };
+    const Case cases[] = {
+        {"coke", &Change<Role_CokeState>, true, true},
+        {"wash", &Change<Role_WashState>, true, true},
+        {"chat", &Change<Role_ChatState>, true, true},
+        {"toilet", &Change<Role_ToiletState>, true, true},
+        {"moving", &Change<Nurse_MovingState>, true, true},
+        {"drinking", &Change<Role_DrinkingState>, false, true},
+        {"working", &Change<Nurse_WorkingState>, false, false},
+        {"thinking", &Change<Nurse_ThinkState>, false, false},
+        {"resting", &Change<Staff_RestState>, false, false},
+    };
+    Nurse& nurse = MakeNurse(DepartmentType::Poor, RoleType::Nurse, 1);
+    for (const Case& c : cases) {
+        c.change(nurse);
+        EXPECT_EQ(nurse.IsCanScary(), c.scared) << c.state;
+        nurse.ClickRole();
+        EXPECT_EQ(Is<Role_ClickRoleState>(nurse), c.tapped) << c.state << ", " << Current(nurse);
+    }
 }
 
 }  // namespace
