@@ -22,6 +22,7 @@
 #include "staff/NurseData.h"
 #include "staff/Nurse_FindMedicineState.h"
 #include "staff/Nurse_MovingState.h"
+#include "staff/Nurse_RecycleState.h"
 #include "staff/Nurse_ThinkState.h"
 #include "staff/Nurse_WorkbenchState.h"
 #include "staff/Nurse_WorkingState.h"

@@ -26,12 +26,3 @@ class Nurse_MovingState : public StateBase {
     // Lets a walk's end find this state only while it exists.
     std::shared_ptr<int> alive = std::make_shared<int>(0);
 };
-
-// A member of staff on its way back to the pool.
-class Nurse_RecycleState : public StateBase {
-  public:
-    explicit Nurse_RecycleState(NurseAI& ai) : nurseAi(&ai) {}
-
-  protected:
-    NurseAI* nurseAi;
-};
