@@ -20,4 +20,6 @@ class CasualtyMgr : public Strake::Common::Singleton<CasualtyMgr> {
     void SetPatientWaitNurse(Patient*) {}
     // The cured patient's emergency bed is free again.
     void RecycleCasualtyCureEvent(Patient*) {}
+    // A patient on an emergency bed waits for a nurse.
+    bool IsHavePatient() const { return false; }
 };

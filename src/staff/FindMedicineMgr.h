@@ -1,8 +1,12 @@
 #pragma once
-// The pharmacy nurse's medicine shelves. The shelves come with the staff; until then the points
-// handed over are not kept.
+// The pharmacy's medicine shelves, handed out in rotation so that several pharmacy nurses spread
+// over them.
+
+#include <cstdint>
+#include <vector>
 
 #include "core/Singleton.h"
+#include "engine/base/Ref.h"
 
 class RoleEventBehaviour;
 
@@ -10,5 +14,11 @@ class FindMedicineMgr : public Strake::Common::Singleton<FindMedicineMgr> {
   public:
     void Init() override {}
 
-    void AddRoleEventBehaviour(RoleEventBehaviour&) {}
+    void AddRoleEventBehaviour(RoleEventBehaviour& point);
+    // The next usable shelf from the cursor on; the last one looked at when none is usable; none
+    // without shelves.
+    RoleEventBehaviour* GetFindMedicine();
+
+    std::vector<engine::Ref<RoleEventBehaviour>> findMedicineBehaviours;
+    int32_t index = 0;
 };

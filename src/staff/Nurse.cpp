@@ -1,15 +1,83 @@
 #include "staff/Nurse.h"
 
-#include "characters/RoleData.h"
+#include "core/ResourceMgr.h"
 #include "data/tables/StaffConfig.h"
+#include "staff/NurseAI.h"
+#include "staff/NurseData.h"
+#include "staff/NurseNavMeshAgent.h"
+
+namespace {
+
+template <class T, class Base>
+T* StaffComponent(engine::GameObject& obj, engine::Ref<T>& typed, engine::Ref<Base>& base) {
+    T* found = obj.GetComponent<T>();
+    if (!found) found = &obj.AddComponent<T>();
+    typed = engine::Ref<T>(found);
+    base = engine::Ref<Base>(found);
+    return found;
+}
+
+}  // namespace
+
+void Nurse::RegisterComponent() {
+    engine::GameObject& obj = gameObject();
+    StaffComponent(obj, nurseAi, roleAi);
+    StaffComponent(obj, nurseData, roleData);
+    StaffComponent(obj, nurseNavMeshAgent, roleNavMeshAgent);
+    RoleBase::RegisterComponent();
+}
 
 void Nurse::Init(int32_t roleID, int32_t configID, DepartmentType departmentType) {
     RoleBase::Init(roleID, configID);
     const auto row = Config::StaffConfig::getInstace().getCell(configID);
     staffType = row ? row->type() : 0;
-    if (::RoleData* data = GetRoleData()) {
-        data->BelongDepartmentType(departmentType);
-        data->RoleType(row ? static_cast<::RoleType>(row->roletype()) : ::RoleType::Nurse);
-        data->RoleSex(row ? static_cast<::RoleSex>(row->sexType()) : ::RoleSex::Null);
+    if (::RoleData* data = GetRoleData()) data->BelongDepartmentType(departmentType);
+}
+
+void Nurse::CallWork(int32_t index) {
+    if (index >= 0 && index != Type()) return;
+    if (NurseAI* ai = nurseAi.Get()) ai->CallWork();
+}
+
+::NurseData* Nurse::NurseData() const {
+    return nurseData.Get();
+}
+
+::NurseNavMeshAgent* Nurse::NurseNavMeshAgent() const {
+    return nurseNavMeshAgent.Get();
+}
+
+NurseAI* Nurse::NurseAi() const {
+    return nurseAi.Get();
+}
+
+bool Nurse::IsWorking() const {
+    const NurseAI* ai = nurseAi.Get();
+    return ai && ai->IsWorking();
+}
+
+void Nurse::ForceToReset() {
+    if (NurseAI* ai = nurseAi.Get()) ai->ForceToReset();
+}
+
+engine::GameObject* Nurse::FoodObj() {
+    if (!foodObj) {
+        engine::GameObject* plate = CreatHandProp("PanZi_R");
+        if (plate) {
+            plate->transform().SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
+            plate->transform().SetLocalScale(engine::Vector3(0.5f, 0.5f, 0.5f));
+        }
+        foodObj = ObjRef(plate);
     }
+    return foodObj.Get();
+}
+
+void Nurse::ShowFood(bool show) {
+    if (show) {
+        if (engine::GameObject* plate = FoodObj()) plate->SetActive(true);
+    } else if (engine::GameObject* plate = foodObj.Get()) {
+        ResourceMgr::GetInstance().Recycle(plate, true);
+        foodObj = nullptr;
+    }
+    if (::NurseData* data = nurseData.Get()) data->IsHaveFood(show);
 }

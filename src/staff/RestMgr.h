@@ -1,6 +1,6 @@
 #pragma once
-// The lounge where staff rest. Resting comes with the staff; until then the points handed over
-// are not kept.
+// The lounge where staff rest. Resting comes with the lounge; until then the points handed over
+// are not kept and nobody is let in.
 
 #include "core/Singleton.h"
 
@@ -11,4 +11,8 @@ class RestMgr : public Strake::Common::Singleton<RestMgr> {
     void Init() override {}
 
     void AddRoleEventBehaviour(RoleEventBehaviour&) {}
+
+    // neutral until built
+    // The lounge is open and has room for one more guest.
+    bool IsCanRest() const { return false; }
 };

@@ -15,6 +15,7 @@
 #include "patients/CureDeviceQueueCtrl.h"
 #include "patients/DeskFixture.h"
 #include "progression/HistoryMgr.h"
+#include "staff/NurseAI.h"
 #include "tutorial/GuideMgr.h"
 
 namespace {
@@ -390,6 +391,10 @@ TEST_F(DeskTest, APatientWhoGivesUpHeadsForItsWayOutSayingWhy) {
     Hospital();
     for (const int32_t pieces : {0, 34}) {
         TrashMgr::GetInstance().trashCount = pieces;
+        // An idle receptionist leaves her desk within 3.5 s; the next talk finds her back at it.
+        if (auto* ai = dynamic_cast<NurseAI*>(
+                RoleMgr::GetInstance().GetDepartmentTypeNurse(DepartmentType::Reception, 1)->GetRoleAI()))
+            ai->ChangeWorking();
         Patient& patient = NewPatient(reception->Pos(), reception);
         Talk(patient, *reception);
         StepSeconds(3);

@@ -239,6 +239,8 @@ class StayPharmacyTest : public StayTest {
 };
 
 TEST_F(StayPharmacyTest, TheThirdPatientWaitsForACounterAndTakesTheOneFreed) {
+    // This pharmacy has no medicine shelves: a nurse asked for medicine says so and stays at her post.
+    ExpectError("FindMedicine");
     StayDesk& desk = Counters(2);
     ASSERT_NE(HirePharmacyNurse(1), nullptr);
     ASSERT_NE(HirePharmacyNurse(2), nullptr);
@@ -273,10 +275,13 @@ TEST_F(StayPharmacyTest, APatientAtACounterWithoutItsNurseBuysWithinHalfASecondO
     ASSERT_NE(HirePharmacyNurse(1), nullptr);
     const double back = Now();
     ASSERT_TRUE(StepUntil([&] { return !EventsOf(GameEvent::BuyMedicine).empty(); }, 2));
-    EXPECT_LE(EventsOf(GameEvent::BuyMedicine)[0].at - back, 0.51);
+    // She starts work on the frame after she is hired.
+    EXPECT_LE(EventsOf(GameEvent::BuyMedicine)[0].at - back, 0.5 + 2.0 / 60 + 0.01);
 }
 
 TEST_F(StayPharmacyTest, ThePharmacyPaysAWholeCoinOnceWhateverTheNurseRepeats) {
+    // This pharmacy has no medicine shelves: a nurse asked for medicine says so and stays at her post.
+    ExpectError("FindMedicine");
     Counters(1);
     ASSERT_NE(HirePharmacyNurse(1), nullptr);
     SetPay(DepartmentType::Pharmacy, 12.9f);
@@ -296,6 +301,8 @@ TEST_F(StayPharmacyTest, ThePharmacyPaysAWholeCoinOnceWhateverTheNurseRepeats) {
 // patient recycled, or called away by something else) pays nothing, ends nothing and takes its
 // ring with it.
 TEST_F(StayTest, AStaysSpotIsFreeAgainHoweverItsPatientLeaves) {
+    // This pharmacy has no medicine shelves: a nurse asked for medicine says so and stays at her post.
+    ExpectError("FindMedicine");
     enum class How { Leaves, Recycled, CalledAway };
     struct Case {
         DepartmentType type;
