@@ -23,6 +23,11 @@ void Patient_WaitDeviceErrorState::CallQueueIndex() {
     if (!data || !IsCurrentState()) return;
     CureDeviceQueueCtrl& devices = CureDeviceQueueCtrl::GetInstance();
     const DepartmentType clinic = data->PatientDepartmentType();
+    // A device already held is not given up for another one: it would stay held by nobody.
+    if (data->UseCureDeviceIndex() > 0) {
+        patientAi->GotoCure();
+        return;
+    }
     const int32_t index = devices.GetCanUseCureDeviceIndex(clinic);
     data->UseCureDeviceIndex(index);
     if (index == -1) return;

@@ -309,4 +309,33 @@ TEST_F(CureTest, AWaitingPatientTakesTheDeviceWhenTheLineCallsAfterARepairOrARel
     }
 }
 
+TEST_F(CureTest, APatientWaitingAgainWithADeviceKeepsItAndGoesToIt) {
+    CureDeviceQueueCtrl& devices = CureDeviceQueueCtrl::GetInstance();
+    DepartmentData& record =
+        (*PlayerMgr::GetInstance().HospitalAllData().DepartmentDataDic)[DepartmentType::BigHead];
+    record.UnlockCureDeviceIndex.emplace();
+    for (int32_t index = 1; index <= 3; ++index)
+        record.UnlockCureDeviceIndex->Add(index);
+    devices.UpdateCanUseCureDevice(DepartmentType::BigHead);
+    Patient& patient = PatientOf(DepartmentType::BigHead, -1);
+    RoleEventBehaviour* desk = Points().GetTalkDepartmentEvent(DepartmentType::BigHead);
+    ASSERT_NE(desk, nullptr);
+    auto& route = patient.GetRoleData()->RoleEventBehaviourList;
+    route.insert(route.begin(), RoleData::PointRef(desk));
+    Points().QueueAddRole(*desk, patient);
+    const int32_t held = devices.GetCanUseCureDeviceIndex(DepartmentType::BigHead);
+    ASSERT_GT(held, 0);
+    ASSERT_TRUE(devices.UseCureDevice(DepartmentType::BigHead, held, patient));
+    patient.PatientData()->UseCureDeviceIndex(held);
+    Change<Patient_WaitDeviceErrorState>(patient);
+    StepFrames(2);
+    EXPECT_EQ(patient.PatientData()->UseCureDeviceIndex(), held);
+    EXPECT_FALSE(Is<Patient_WaitDeviceErrorState>(patient)) << "off to its device";
+    const auto* used = devices.UseingCureDevice.Find(DepartmentType::BigHead);
+    ASSERT_NE(used, nullptr);
+    EXPECT_EQ(used->size(), 1u) << "no second device taken";
+    patient.Recycle();
+    EXPECT_TRUE(devices.IsCanUseCureDevice(DepartmentType::BigHead, held)) << "given back with its patient";
+}
+
 }  // namespace
