@@ -29,10 +29,7 @@ uint64_t KeyOf(const Object& o) {
 // The parent's world pose times the object's local pose. Most interface objects are only moved,
 // and for them the product is the parent's with a new translation, summed in the order the full
 // product sums it (same result, a quarter of the work).
-glm::mat4 WorldUnder(const glm::mat4& parent, const Transform& t) {
-    const Vector3 p = t.localPosition();
-    const Quaternion q = t.localRotation();
-    const Vector3 s = t.localScale();
+glm::mat4 WorldUnder(const glm::mat4& parent, const Vector3& p, const Quaternion& q, const Vector3& s) {
     if (q == math::Identity() && s == Vector3(1, 1, 1)) {
         glm::mat4 world = parent;
         world[3] = parent[0] * p.x + parent[1] * p.y + parent[2] * p.z + parent[3];
@@ -273,6 +270,28 @@ void UISystem::KeepBranch(size_t index, const Context& parent, Walk& walk) {
     walk.at = end;
 }
 
+bool UISystem::MovedOnly(const Context& a, const Context& b) {
+    return a.sortingOrder == b.sortingOrder && a.eventCamera == b.eventCamera && a.rect == b.rect &&
+           !a.clip && !b.clip;
+}
+
+// The branch at `index` was just kept for a parent that only moved: its objects and their entries
+// take their new world poses from the local poses they were laid out with.
+void UISystem::RePose(size_t index, const glm::mat4& parentWorld, Root& out) {
+    Node& node = out.nodes[index];
+    node.handedDown.world = parentWorld;
+    if (!node.laidOut) return;
+    const glm::mat4 world = WorldUnder(parentWorld, node.localPosition, node.localRotation, node.localScale);
+    if (node.ownEntry) {
+        DrawEntry& e = out.entries[node.entryBegin];
+        Corners(world, e.rect, e.corners);
+        e.screenBounds = Bounds(e.corners);
+        e.localToWorld = world;
+    }
+    for (size_t child = index + 1; child < node.end; child = out.nodes[child].end)
+        RePose(child, world, out);
+}
+
 void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk& walk) {
     Root& out = walk.out;
     const size_t index = walk.at++;
@@ -285,11 +304,21 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         out.nodes.emplace_back();
     }
     const bool unmarked = matched && !isRoot && !rt.changed();
-    if (unmarked && !rt.changedBelow() && out.nodes[index].laidOut &&
-        SameHandedDown(out.nodes[index].handedDown, parent)) {
-        walk.at = index;
-        KeepBranch(index, parent, walk);
-        return;
+    if (unmarked && !rt.changedBelow() && out.nodes[index].laidOut) {
+        const Node& last = out.nodes[index];
+        if (SameHandedDown(last.handedDown, parent)) {
+            walk.at = index;
+            KeepBranch(index, parent, walk);
+            return;
+        }
+        // Under a parent that only moved, and with no clipping in or above it (a clip would
+        // follow the pose, and so would what it culls), the branch only takes new poses.
+        if (!last.clipsBranch && MovedOnly(last.handedDown, parent)) {
+            walk.at = index;
+            KeepBranch(index, parent, walk);
+            RePose(index, parent.world, out);
+            return;
+        }
     }
     // An unmarked object under a parent of the same rectangle keeps its own.
     const bool keepsRect =
@@ -303,6 +332,8 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         node.entryBegin = node.entryEnd = static_cast<uint32_t>(out.entries.size());
         node.groupBegin = node.groupEnd = static_cast<uint32_t>(out.groups.size());
         node.end = static_cast<uint32_t>(index + 1);
+        node.ownEntry = false;
+        node.clipsBranch = false;
     }
 
     GameObject& go = rt.gameObject();
@@ -349,7 +380,11 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         ctx.world = rt.localToWorldMatrix();
     } else {
         ctx.rect = keepsRect ? lastRect : RectLayout::SyncUnder(rt, parent.rect, *this);
-        ctx.world = WorldUnder(parent.world, rt);
+        Node& node = out.nodes[index];
+        node.localPosition = rt.localPosition();
+        node.localRotation = rt.localRotation();
+        node.localScale = rt.localScale();
+        ctx.world = WorldUnder(parent.world, node.localPosition, node.localRotation, node.localScale);
     }
     out.nodes[index].laidOut = true;
     out.nodes[index].rect = ctx.rect;
@@ -375,6 +410,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
             e.overlay = ctx.eventCamera == nullptr;
             e.group = ctx.group;
             e.visible = !(mask && !mask->showMaskGraphic);
+            out.nodes[index].ownEntry = true;
         }
     }
     if (clips) {
@@ -383,15 +419,20 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         const Rect own = Bounds(corners);
         ctx.clip = ctx.clip ? ctx.clip->Intersect(own) : own;
     }
+    bool clipsBranch = clips;
     for (Transform* child : rt.children()) {
-        if (child->isRect())
+        if (child->isRect()) {
+            const size_t at = walk.at;
             Visit(static_cast<RectTransform&>(*child), ctx, false, walk);
-        else
+            clipsBranch = clipsBranch || out.nodes[at].clipsBranch;
+        } else {
             ClearMarks(*child);
+        }
     }
     // Cleared once its branch is done: laying out the children may have marked it again.
     rt.ClearChangeMarks();
     Node& node = out.nodes[index];
+    node.clipsBranch = clipsBranch;
     node.end = static_cast<uint32_t>(walk.at);
     node.entryEnd = static_cast<uint32_t>(out.entries.size());
     node.groupEnd = static_cast<uint32_t>(out.groups.size());

@@ -134,8 +134,14 @@ class UISystem final : public EngineService {
         uint32_t entryBegin = 0, entryEnd = 0;  // its branch's entries
         uint32_t groupBegin = 0, groupEnd = 0;  // its branch's groups
         bool laidOut = false;                   // false: inactive, or a disabled canvas (`rect` unknown)
+        bool ownEntry = false;                  // its graphic's entry is the first of its branch
+        bool clipsBranch = false;               // it or an object below it clips
         Context handedDown;                     // what its parent handed down
         Rect rect;                              // its own rectangle
+        // The local pose it was laid out with (not for a root canvas).
+        Vector3 localPosition{0, 0, 0};
+        Quaternion localRotation{1, 0, 0, 0};
+        Vector3 localScale{1, 1, 1};
     };
     struct Root {
         Canvas* canvas = nullptr;
@@ -157,7 +163,10 @@ class UISystem final : public EngineService {
     void ActiveRoots(std::vector<Canvas*>& roots) const;
     void Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk& walk);
     static bool SameHandedDown(const Context& a, const Context& b);
+    // The same but for the world pose, and nothing clipped.
+    static bool MovedOnly(const Context& a, const Context& b);
     void KeepBranch(size_t index, const Context& parent, Walk& walk);
+    static void RePose(size_t index, const glm::mat4& parentWorld, Root& out);
     static void ClearMarks(Transform& t);
     void MergeDrawList();
     void TakeColours();
