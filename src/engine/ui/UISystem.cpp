@@ -324,6 +324,10 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
     const bool keepsRect =
         unmarked && out.nodes[index].laidOut && out.nodes[index].handedDown.rect == parent.rect;
     const Rect lastRect = out.nodes[index].rect;
+    // What the last pass made of its children, for keeping them when only this object moved.
+    const bool lastLaidOut = matched && out.nodes[index].laidOut;
+    const size_t lastEnd = out.nodes[index].end;
+    const int32_t lastChildCount = out.nodes[index].childCount;
     {
         Node& node = out.nodes[index];
         node.key = key;
@@ -420,6 +424,39 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         ctx.clip = ctx.clip ? ctx.clip->Intersect(own) : own;
     }
     bool clipsBranch = clips;
+    // Nothing below it changed and the same children are there: when they are only handed a new
+    // pose, their records are kept and moved, without visiting them.
+    if (!isRoot && lastLaidOut && !clips && !ctx.clip && !rt.changedBelow() &&
+        lastChildCount == rt.childCount() && ChildrenOnlyMove(index, lastEnd, ctx, out)) {
+        walk.at = index + 1;
+        while (walk.at < lastEnd) {
+            const size_t child = walk.at;
+            KeepBranch(child, ctx, walk);
+            RePose(child, ctx.world, out);
+        }
+    } else {
+        VisitChildren(rt, ctx, walk, clipsBranch);
+    }
+    // Cleared once its branch is done: laying out the children may have marked it again.
+    rt.ClearChangeMarks();
+    Node& node = out.nodes[index];
+    node.clipsBranch = clipsBranch;
+    node.childCount = rt.childCount();
+    node.end = static_cast<uint32_t>(walk.at);
+    node.entryEnd = static_cast<uint32_t>(out.entries.size());
+    node.groupEnd = static_cast<uint32_t>(out.groups.size());
+}
+
+bool UISystem::ChildrenOnlyMove(size_t index, size_t end, const Context& ctx, const Root& out) {
+    for (size_t child = index + 1; child < end; child = out.nodes[child].end) {
+        const Node& n = out.nodes[child];
+        if (n.clipsBranch || !MovedOnly(n.handedDown, ctx)) return false;
+    }
+    return true;
+}
+
+void UISystem::VisitChildren(RectTransform& rt, const Context& ctx, Walk& walk, bool& clipsBranch) {
+    Root& out = walk.out;
     for (Transform* child : rt.children()) {
         if (child->isRect()) {
             const size_t at = walk.at;
@@ -429,13 +466,6 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
             ClearMarks(*child);
         }
     }
-    // Cleared once its branch is done: laying out the children may have marked it again.
-    rt.ClearChangeMarks();
-    Node& node = out.nodes[index];
-    node.clipsBranch = clipsBranch;
-    node.end = static_cast<uint32_t>(walk.at);
-    node.entryEnd = static_cast<uint32_t>(out.entries.size());
-    node.groupEnd = static_cast<uint32_t>(out.groups.size());
 }
 
 bool UISystem::HitsPlane(const DrawEntry& entry, Vector2 screenPoint) {

@@ -136,6 +136,7 @@ class UISystem final : public EngineService {
         bool laidOut = false;                   // false: inactive, or a disabled canvas (`rect` unknown)
         bool ownEntry = false;                  // its graphic's entry is the first of its branch
         bool clipsBranch = false;               // it or an object below it clips
+        int32_t childCount = -1;                // of its transform when laid out
         Context handedDown;                     // what its parent handed down
         Rect rect;                              // its own rectangle
         // The local pose it was laid out with (not for a root canvas).
@@ -167,6 +168,9 @@ class UISystem final : public EngineService {
     static bool MovedOnly(const Context& a, const Context& b);
     void KeepBranch(size_t index, const Context& parent, Walk& walk);
     static void RePose(size_t index, const glm::mat4& parentWorld, Root& out);
+    // Whether every child record of the node at `index` (up to `end`) only needs a new pose.
+    static bool ChildrenOnlyMove(size_t index, size_t end, const Context& ctx, const Root& out);
+    void VisitChildren(RectTransform& rt, const Context& ctx, Walk& walk, bool& clipsBranch);
     static void ClearMarks(Transform& t);
     void MergeDrawList();
     void TakeColours();
