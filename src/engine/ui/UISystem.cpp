@@ -125,6 +125,7 @@ void UISystem::Pass() {
     screenHeight_ = Screen::height();
     canvasesChanged_ = false;
 
+    ReclaimEntries();
     // The last pass's roots are moved out and the vectors kept, so a steady frame allocates nothing.
     std::swap(lastRoots_, roots_);
     roots_.clear();
@@ -184,11 +185,30 @@ void UISystem::ClearMarks(Transform& t) {
         ClearMarks(*child);
 }
 
+void UISystem::ReclaimEntries() {
+    if (!lentTo_) return;
+    for (Root& root : roots_)
+        if (root.canvas == lentTo_) root.entries.swap(drawList_);
+    lentTo_ = nullptr;
+}
+
 void UISystem::MergeDrawList() {
     ++drawLists_;
     drawList_.clear();
     inverted_.clear();
     groups_.clear();
+    const auto bySorting = [](const DrawEntry& a, const DrawEntry& b) {
+        return a.sortingOrder < b.sortingOrder;
+    };
+    // One root canvas in draw order: its entries are the draw list, lent until the next pass
+    // rather than copied.
+    if (roots_.size() == 1 && std::is_sorted(roots_[0].entries.begin(), roots_[0].entries.end(), bySorting)) {
+        groups_ = roots_[0].groups;
+        drawList_.swap(roots_[0].entries);
+        lentTo_ = roots_[0].canvas;
+        NumberGraphics();
+        return;
+    }
     for (const Root& root : roots_) {
         const auto offset = static_cast<int32_t>(groups_.size());
         for (const Group& g : root.groups)
@@ -198,11 +218,12 @@ void UISystem::MergeDrawList() {
             if (e.group >= 0) drawList_.back().group = e.group + offset;
         }
     }
-    const auto bySorting = [](const DrawEntry& a, const DrawEntry& b) {
-        return a.sortingOrder < b.sortingOrder;
-    };
     if (!std::is_sorted(drawList_.begin(), drawList_.end(), bySorting))
         std::stable_sort(drawList_.begin(), drawList_.end(), bySorting);
+    NumberGraphics();
+}
+
+void UISystem::NumberGraphics() {
     for (size_t i = 0; i < drawList_.size(); ++i)
         if (Graphic* g = drawList_[i].graphic.Get()) {
             g->depth_ = static_cast<int32_t>(i);
@@ -509,6 +530,7 @@ void UISystem::AddCanvas(Canvas& canvas) {
     canvasesChanged_ = true;
 }
 void UISystem::RemoveCanvas(Canvas& canvas) {
+    if (lentTo_ == &canvas) lentTo_ = nullptr;  // the draw list keeps what it was lent
     RemoveFrom(canvases_, canvas);
     std::erase_if(roots_, [&](const Root& r) { return r.canvas == &canvas; });
     canvasesChanged_ = true;

@@ -40,10 +40,12 @@ class UIBehaviour;
 class UISystem final : public EngineService {
   public:
     struct DrawEntry {
+        // Every member has its own initializer: a new entry is not zeroed as a whole first.
+        DrawEntry() {}
         Ref<Graphic> graphic;
         int32_t sortingOrder = 0;
-        Vector3 corners[4];  // world: bottom-left, top-left, top-right, bottom-right
-        Rect rect;           // in the graphic's own space
+        Vector3 corners[4]{};  // world: bottom-left, top-left, top-right, bottom-right
+        Rect rect;             // in the graphic's own space
         glm::mat4 localToWorld{1};
         std::optional<Rect> clip;  // world rectangle (x, y) it is clipped to
         Color color;               // graphic colour x selectable tint, alpha x canvas groups
@@ -173,6 +175,10 @@ class UISystem final : public EngineService {
     void VisitChildren(RectTransform& rt, const Context& ctx, Walk& walk, bool& clipsBranch);
     static void ClearMarks(Transform& t);
     void MergeDrawList();
+    // The draw list's depth and list number on every graphic in it.
+    void NumberGraphics();
+    // The root canvas that lent its entries to the draw list takes them back.
+    void ReclaimEntries();
     void TakeColours();
     void SweepSyncStates();
 
@@ -186,6 +192,7 @@ class UISystem final : public EngineService {
     std::vector<Group> spareGroups_;
     std::vector<Group> groups_;  // of the draw list, every root's in turn
     std::vector<DrawEntry> drawList_;
+    const Canvas* lentTo_ = nullptr;   // whose entries the draw list holds, until the next pass
     std::vector<glm::mat4> inverses_;  // by place in the draw list
     std::vector<uint8_t> inverted_;
     std::vector<Selectable*> selectablesWalked_;  // storage of the colour pass
