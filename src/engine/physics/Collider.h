@@ -83,11 +83,6 @@ class Collider : public Component {
     // Brings the kept world shape up to date; true when the collider moved or changed since the
     // last look (or was never looked at), so that its trigger pairs must be tested again.
     bool RefreshShape();
-    // The settings differ from those the kept shape was made with.
-    bool SettingsChanged() const {
-        return Participates() != shapeParticipated_ || center_ != shapeCenter_ ||
-               ShapeSettings() != shapeSettings_;
-    }
 
     void Notify(std::vector<std::shared_ptr<Observer>>& observers, Collider& other);
     static Subscription Subscribe(std::vector<std::shared_ptr<Observer>>& list, TriggerHandler handler,
