@@ -2,11 +2,11 @@
 // "templates" is the pooled role models alone (their animators and nothing of the characters);
 // "idle characters" are the same models initialised as characters (data, brain with a current
 // state, animation stage, movement component with its agent stopped): the difference is what
-// the character framework costs an idle character per frame. What is left is the engine's: the
-// trigger test compares each collider's settings (its pose is looked at only when a transform
-// above it reports a move), the navigation step visits only agents with a destination (none
-// here), and the looping idle clip only moves its time between the end events it raises once a
-// loop.
+// the character framework costs an idle character per frame. What is left is its animation: the
+// looping idle clip only moves its time between the end events it raises once a loop. The trigger
+// test looks at a collider only when it moved or a setting changed, the navigation step visits
+// only agents with a destination (none here), and a pooled model's parts that were never active
+// are not visited by the update phases.
 
 #include <benchmark/benchmark.h>
 

@@ -30,7 +30,7 @@ struct Hospital {
         std::uniform_real_distribution<float> pos(-60, 60);
         GameObject& ground = GameObject::Create("ground");
         ground.SetLayer(engine::LayerMask::NameToLayer("CameraLook"));
-        ground.AddComponent<engine::BoxCollider>().size = {120, 0.1f, 120};
+        ground.AddComponent<engine::BoxCollider>().size({120, 0.1f, 120});
         for (int i = 0; i < 40; ++i)
             Trigger("room", {pos(rng), 1, pos(rng)}, {12, 2, 10}, "Department");
         for (int i = 0; i < 60; ++i)
@@ -39,13 +39,13 @@ struct Hospital {
             GameObject& go = GameObject::Create("furniture");
             go.transform().SetPosition({pos(rng), 0.5f, pos(rng)});
             go.transform().SetEulerAngles({0, pos(rng) * 3, 0});
-            go.AddComponent<engine::BoxCollider>().size = {1.5f, 1, 1};
+            go.AddComponent<engine::BoxCollider>().size({1.5f, 1, 1});
         }
         for (int i = 0; i < 20; ++i) {
             GameObject& coin = GameObject::Create("coin");
             coin.SetLayer(engine::LayerMask::NameToLayer("Money"));
             coin.transform().SetPosition({pos(rng), 0.3f, pos(rng)});
-            coin.AddComponent<engine::SphereCollider>().radius = 0.3f;
+            coin.AddComponent<engine::SphereCollider>().radius(0.3f);
         }
         GameObject& roleParent = GameObject::Create("roles");
         for (int i = 0; i < roles; ++i) {
@@ -54,9 +54,9 @@ struct Hospital {
             role.transform().SetPosition({pos(rng), 0, pos(rng)});
             role.transform().SetLocalScale({2, 2, 2});
             auto& cc = role.AddComponent<engine::CharacterController>();
-            cc.center = {0, 0.3f, 0};
-            cc.radius = 0.3f;
-            cc.height = 1;
+            cc.center({0, 0.3f, 0});
+            cc.radius(0.3f);
+            cc.height(1);
             this->roles.push_back(&role);
             velocity.push_back({pos(rng) / 60, 0, pos(rng) / 60});
         }
@@ -71,8 +71,8 @@ struct Hospital {
         go.SetLayer(engine::LayerMask::NameToLayer(layer));
         go.transform().SetPosition(p);
         auto& box = go.AddComponent<engine::BoxCollider>();
-        box.isTrigger = true;
-        box.size = size;
+        box.isTrigger(true);
+        box.size(size);
         box.SubscribeTriggerEnter([this](engine::Collider&) { ++enters; });
     }
     // Walks every character a step, bouncing off the floor's edges.

@@ -96,7 +96,7 @@ std::vector<engine::Transform*> BuildHospital(int characters) {
         room.SetLayer(department);
         room.transform().SetPosition(
             {-6 + 4.0f * static_cast<float>(i % 4), 0, -10 + 7.0f * static_cast<float>(i / 4)});
-        room.AddComponent<engine::BoxCollider>().size = {3.5f, 1, 5};
+        room.AddComponent<engine::BoxCollider>().size({3.5f, 1, 5});
         for (int k = 0; k < 3; ++k) {
             GameObject& bed = GameObject::Create("Bed", &room.transform());
             bed.transform().SetLocalPosition({-1 + static_cast<float>(k), 0, 1.5f});
@@ -107,7 +107,7 @@ std::vector<engine::Transform*> BuildHospital(int characters) {
     std::vector<engine::Transform*> walkers;
     for (int i = 0; i < characters; ++i) {
         GameObject& npc = GameObject::Create(fmt::format("Npc_Kind{}_{}", i % 6, i));
-        npc.AddComponent<engine::CharacterController>().radius = 0.35f;
+        npc.AddComponent<engine::CharacterController>().radius(0.35f);
         GameObject& body = GameObject::Create("Body", &npc.transform());
         AddMeshRenderer(body);
         walkers.push_back(&npc.transform());

@@ -1,8 +1,9 @@
-// The frame cost of overhead titles, headless: 200 characters in a crowd, each with a title in its
-// talk slot (half progress rings, half talk bubbles typing a long line) and a spy health bar, all
-// placed over their characters every frame; the characters walk a little each frame. A bubble
-// whose line ends starts another at once, so a run of any length shows all 400 titles. "no titles"
-// is the same crowd walking without a title: what following costs a character without one.
+// The frame cost of overhead titles, headless: 200 characters in a crowd that walk a little each
+// frame, their titles placed over them every frame. "crowd" is the hospital's busy hour: each
+// character shows one title, half of them queuing (a progress ring filling) and half talking (a
+// bubble typing a short line, another as soon as it ends). "titles" loads every character with
+// two: a ring or a bubble typing a long line, and a spy health bar (400 titles). "no titles" is the
+// same crowd walking without a title: what following costs a character without one.
 
 #include <benchmark/benchmark.h>
 
@@ -26,12 +27,15 @@
 namespace {
 
 constexpr int kCharacters = 200;
-constexpr size_t kTitles = 2 * kCharacters;
 
-// Typed for 100 s and more at 20 characters a second; of lengths that differ, so that the bubbles
-// end (and start again) a second or so apart rather than all in one frame.
-std::string Line(int character) {
-    return std::string(2000 + static_cast<size_t>(character) * 10, 'a');
+enum class Load { None, Crowd, Heavy };
+
+// Heavy: typed for 100 s and more at 20 characters a second; of lengths that differ, so that the
+// bubbles end (and start again) a second or so apart rather than all in one frame. Crowd: a line
+// of a few words, typed in a second or two.
+std::string Line(int character, Load load) {
+    if (load == Load::Heavy) return std::string(2000 + static_cast<size_t>(character) * 10, 'a');
+    return std::string(20 + static_cast<size_t>(character % 7) * 3, 'a');
 }
 
 std::unique_ptr<engine::Engine> Stage() {
@@ -71,24 +75,25 @@ void Walk(const std::vector<RoleBase*>& crowd, int64_t frame) {
 }
 
 // The bubbles (odd characters) whose line ended start another.
-void KeepTalking(RoleTitleMgr& mgr, const std::vector<RoleBase*>& crowd) {
+void KeepTalking(RoleTitleMgr& mgr, const std::vector<RoleBase*>& crowd, Load load) {
     for (int i = 1; i < kCharacters; i += 2) {
         RoleBase* role = crowd[static_cast<size_t>(i)];
-        if (!mgr.GetRoleTalkTransform(&role->transform())) mgr.AddRoleSelfTalk(role, Line(i));
+        if (!mgr.GetRoleTalkTransform(&role->transform())) mgr.AddRoleSelfTalk(role, Line(i, load));
     }
 }
 
-void Frames(benchmark::State& state, bool titles) {
+void Frames(benchmark::State& state, Load load) {
     std::unique_ptr<engine::Engine> stage = Stage();
     const std::vector<RoleBase*> crowd = Crowd();
     RoleTitleMgr& mgr = RoleTitleMgr::GetInstance();
-    if (titles) {
+    const size_t titles = load == Load::None ? 0 : load == Load::Crowd ? kCharacters : 2 * kCharacters;
+    if (load != Load::None) {
         for (int i = 0; i < kCharacters; ++i) {
             if (i % 2 == 0)
                 mgr.AddCureTime(crowd[static_cast<size_t>(i)], 1000);
             else
-                mgr.AddRoleSelfTalk(crowd[static_cast<size_t>(i)], Line(i));
-            mgr.AddSpyHpBar(crowd[static_cast<size_t>(i)]);
+                mgr.AddRoleSelfTalk(crowd[static_cast<size_t>(i)], Line(i, load));
+            if (load == Load::Heavy) mgr.AddSpyHpBar(crowd[static_cast<size_t>(i)]);
         }
     }
     stage->StepSeconds(1);  // rings filling, bubbles popped in and typing
@@ -96,7 +101,7 @@ void Frames(benchmark::State& state, bool titles) {
     for (auto _ : state) {
         Walk(crowd, frame++);
         stage->Step();
-        if (titles && mgr.TitleCount() < kTitles) KeepTalking(mgr, crowd);
+        if (mgr.TitleCount() < titles) KeepTalking(mgr, crowd, load);
     }
     state.counters["titles"] = static_cast<double>(mgr.TitleCount());
     state.counters["per_character_ns"] =
@@ -105,14 +110,18 @@ void Frames(benchmark::State& state, bool titles) {
     Strake::Common::SingletonRegistry::DestroyAll();
 }
 
-void BM_TitlesFrame(benchmark::State& state) {
-    Frames(state, true);
-}
 void BM_NoTitlesFrame(benchmark::State& state) {
-    Frames(state, false);
+    Frames(state, Load::None);
+}
+void BM_CrowdTitlesFrame(benchmark::State& state) {
+    Frames(state, Load::Crowd);
+}
+void BM_TitlesFrame(benchmark::State& state) {
+    Frames(state, Load::Heavy);
 }
 
 BENCHMARK(BM_NoTitlesFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CrowdTitlesFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TitlesFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -286,9 +286,9 @@ void RoleNavMeshAgent::SetRoleController() {
     capsule->stepOffset = 0.1f;
     capsule->skinWidth = 0.08f;
     capsule->minMoveDistance = 0.001f;
-    capsule->center = engine::Vector3(0, 0.3f, 0);
-    capsule->radius = 0.3f;
-    capsule->height = 1;
+    capsule->center(engine::Vector3(0, 0.3f, 0));
+    capsule->radius(0.3f);
+    capsule->height(1);
 }
 
 void RoleNavMeshAgent::Move(const engine::Vector3& pos, const engine::Vector3& orientation,

@@ -212,9 +212,9 @@ std::vector<engine::Vector3> CSUtils::GetBoxColliderVertex2DCameraPositions(
 
 std::vector<engine::Vector3> CSUtils::GetSphereColliderVertex2DCameraPositions(
     const engine::SphereCollider& sphereCollider) {
-    const float h = sphereCollider.radius / 2;
+    const float h = sphereCollider.radius() / 2;
     const engine::Transform& t = sphereCollider.transform();
-    const engine::Vector3 c = sphereCollider.center;
+    const engine::Vector3 c = sphereCollider.center();
     return SceneToInterfaceWorld(
         {t.TransformPoint(c + engine::Vector3(h, h, h)), t.TransformPoint(c + engine::Vector3(-h, h, h)),
          t.TransformPoint(c + engine::Vector3(-h, h, -h)), t.TransformPoint(c + engine::Vector3(h, h, -h))});
@@ -253,9 +253,9 @@ engine::Vector3 CSUtils::GetRandomPos(const engine::Vector3& pos, float radius) 
 }
 
 std::vector<engine::Vector3> CSUtils::GetBoxColliderVertexPositions(const engine::BoxCollider& boxcollider) {
-    const engine::Vector3 half = boxcollider.size * 0.5f;
+    const engine::Vector3 half = boxcollider.size() * 0.5f;
     const engine::Transform& t = boxcollider.transform();
-    const engine::Vector3 c = boxcollider.center;
+    const engine::Vector3 c = boxcollider.center();
     return {t.TransformPoint(c + engine::Vector3(half.x, -half.y, half.z)),
             t.TransformPoint(c + engine::Vector3(-half.x, -half.y, half.z)),
             t.TransformPoint(c + engine::Vector3(-half.x, -half.y, -half.z)),

@@ -1,6 +1,7 @@
 #include "hospital/PowerUpMgr.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -34,23 +35,60 @@ bool PowerUpRowMissing(const std::string& name) {
 // filed in the order they first came, as adding each amount to the totals would file them.
 class FurnitureSums {
   public:
+    FurnitureSums() { slotOfKind_.fill(kNoSlot); }
+
     void Add(PowerUpType kind, float amount) {
-        auto it = std::find_if(sums_.begin(), sums_.end(), [kind](const Sum& s) { return s.kind == kind; });
-        if (it == sums_.end()) it = sums_.insert(sums_.end(), Sum{kind});
-        it->total += amount;
-        if (amount != 0.0f && it->steps++ == 0) shown_.push_back(kind);
+        Sum& sum = SumOf(kind);
+        sum.total += amount;
+        if (amount != 0.0f && sum.steps++ == 0) shown_.push_back(kind);
+    }
+    // The first `owned` levels of a type, as Add on each of their pairs in turn would sum them.
+    void AddLevels(const FurnitureLevelPairs& levels, int32_t owned) {
+        const int32_t n = std::min(owned, levels.count);
+        if (n <= 0) return;
+        if (!levels.columnar) {
+            const size_t end = static_cast<size_t>(n) * 3;
+            for (size_t i = 0; i < end; ++i)
+                if (levels.pairs[i].kind >= 1)
+                    Add(static_cast<PowerUpType>(levels.pairs[i].kind), levels.pairs[i].amount);
+            return;
+        }
+        const int32_t positions = levels.positions;
+        std::array<size_t, 3> slot{};
+        for (int32_t p = 0; p < positions; ++p)
+            slot[p] = SlotOf(static_cast<PowerUpType>(levels.kinds[p]));
+        // Kinds that get their first non-zero amount here are shown in the order of that amount.
+        std::array<int32_t, 3> order{0, 1, 2};
+        for (int32_t i = 1; i < positions; ++i)
+            for (int32_t j = i; j > 0 && levels.firstNonZero[order[j]] < levels.firstNonZero[order[j - 1]];
+                 --j)
+                std::swap(order[j], order[j - 1]);
+        for (int32_t i = 0; i < positions; ++i) {
+            const int32_t p = order[i];
+            if (levels.firstNonZero[p] < n && sums_[slot[p]].steps == 0)
+                shown_.push_back(sums_[slot[p]].kind);
+        }
+        for (int32_t p = 0; p < positions; ++p) {
+            float total = sums_[slot[p]].total;
+            int32_t steps = 0;
+            const float* amounts = levels.columns[p].data();
+            for (int32_t l = 0; l < n; ++l) {
+                total += amounts[l];
+                steps += amounts[l] != 0.0f;
+            }
+            sums_[slot[p]].total = total;
+            sums_[slot[p]].steps += steps;
+        }
     }
     // Adds the sums to totals that hold nothing yet for the recomputation.
-    void AddTo(DepartmentPowerUpData& data) const {
+    void AddTo(DepartmentPowerUpData& data) {
         for (const Sum& s : sums_)
             data.PowerUpDataDic[s.kind] += s.total;
         for (const PowerUpType kind : shown_) {
             const PowerUpType code = PowerUpMgr::GetShowPowerUpType(kind);
             if (code == kind) continue;
-            const auto it =
-                std::find_if(sums_.begin(), sums_.end(), [kind](const Sum& s) { return s.kind == kind; });
             // A speed kind shows as one step of 10 per contributing level, whatever its seconds.
-            data.showPowerUpDataDic[code] += 10 * it->steps;
+            data.showPowerUpDataDic[code] += 10 * sums_[SlotOf(kind)].steps;
         }
     }
 
@@ -60,6 +98,22 @@ class FurnitureSums {
         float total = 0.0f;
         int32_t steps = 0;
     };
+    static constexpr uint8_t kNoSlot = 0xff;
+
+    Sum& SumOf(PowerUpType kind) { return sums_[SlotOf(kind)]; }
+    // Kind ids of the tables are small: they find their sum through a slot table, others by search.
+    size_t SlotOf(PowerUpType kind) {
+        const auto id = static_cast<uint32_t>(kind);
+        if (id < slotOfKind_.size() && slotOfKind_[id] != kNoSlot) return slotOfKind_[id];
+        const auto it =
+            std::find_if(sums_.begin(), sums_.end(), [kind](const Sum& s) { return s.kind == kind; });
+        const auto slot = static_cast<size_t>(it - sums_.begin());
+        if (it == sums_.end()) sums_.push_back(Sum{kind});
+        if (id < slotOfKind_.size() && slot < kNoSlot) slotOfKind_[id] = static_cast<uint8_t>(slot);
+        return slot;
+    }
+
+    std::array<uint8_t, 128> slotOfKind_{};
     std::vector<Sum> sums_;
     std::vector<PowerUpType> shown_;
 };
@@ -158,13 +212,7 @@ void PowerUpMgr::UpdataDepartmentPowerUpDatas(DepartmentType departmentType) {
                 for (const auto& [type, owned] : *record.FurnitureData) {
                     const auto* levels = types->Find(type);
                     if (!levels) continue;
-                    for (int32_t level = 1; level <= owned; ++level) {
-                        const FurnitureDataCell* row = levels->Find(level);
-                        if (!row || PowerUpRowMissing(row->name())) break;
-                        ForEachPowerUpPair(*row, [&](int32_t kind, float amount) {
-                            if (kind >= 1) sums.Add(static_cast<PowerUpType>(kind), amount);
-                        });
-                    }
+                    sums.AddLevels(LevelPairsOf(departmentType, type, *levels), owned);
                 }
             sums.AddTo(data);
             if (record.RoleDic)
@@ -182,6 +230,61 @@ void PowerUpMgr::UpdataDepartmentPowerUpDatas(DepartmentType departmentType) {
             data.SendUpdatePowerUp();
         },
         "departmentType = " + engine::ToString(departmentType));
+}
+
+namespace {
+
+void ReadLevelPairs(const DepartmentFurnitureData::LevelMap& levels, FurnitureLevelPairs& out) {
+    out = FurnitureLevelPairs{};
+    out.levels = &levels;
+    out.rows = levels.Count();
+    std::vector<const FurnitureDataCell*> rows;
+    for (int32_t level = 1;; ++level) {
+        const FurnitureDataCell* row = levels.Find(level);
+        if (!row || PowerUpRowMissing(row->name())) break;
+        rows.push_back(row);
+        ForEachPowerUpPair(*row, [&](int32_t kind, float amount) { out.pairs.push_back({kind, amount}); });
+    }
+    out.count = static_cast<int32_t>(rows.size());
+    if (rows.empty()) return;
+    // Columnar when every level gives the first level's kinds at the same places, none twice.
+    const std::array<int32_t, 3> first{rows[0]->type01(), rows[0]->type02(), rows[0]->type03()};
+    for (const FurnitureDataCell* row : rows)
+        if (std::array<int32_t, 3>{row->type01(), row->type02(), row->type03()} != first) return;
+    std::array<int32_t, 3> position{};
+    for (int32_t p = 0; p < 3; ++p) {
+        if (first[p] < 1) continue;
+        for (int32_t q = 0; q < out.positions; ++q)
+            if (out.kinds[q] == first[p]) return;
+        position[out.positions] = p;
+        out.kinds[out.positions++] = first[p];
+    }
+    for (int32_t q = 0; q < out.positions; ++q) {
+        for (int32_t l = 0; l < out.count; ++l) {
+            const float amount = out.pairs[static_cast<size_t>(l) * 3 + position[q]].amount;
+            out.columns[q].push_back(amount);
+            if (amount != 0.0f && out.firstNonZero[q] == FurnitureLevelPairs::kNever) out.firstNonZero[q] = l;
+        }
+    }
+    out.columnar = true;
+    out.pairs.clear();
+}
+
+}  // namespace
+
+const FurnitureLevelPairs& PowerUpMgr::LevelPairsOf(DepartmentType departmentType, int32_t type,
+                                                    const DepartmentFurnitureData::LevelMap& levels) {
+    // Type ids are small; a larger one is read each time rather than grow the table.
+    constexpr int32_t kCachedTypes = 1024;
+    FurnitureLevelPairs* cached = &uncachedLevels;
+    if (type >= 0 && type < kCachedTypes) {
+        std::vector<FurnitureLevelPairs>& byType = levelPairs[departmentType];
+        if (byType.size() <= static_cast<size_t>(type)) byType.resize(static_cast<size_t>(type) + 1);
+        cached = &byType[static_cast<size_t>(type)];
+        if (cached->levels == &levels && cached->rows == levels.Count()) return *cached;
+    }
+    ReadLevelPairs(levels, *cached);
+    return *cached;
 }
 
 void PowerUpMgr::AddStaffPowerUp(DepartmentType departmentType, int32_t id) {

@@ -4,12 +4,14 @@
 // the sum over every key. Totals are rebuilt from the saved record at every start, never saved.
 // Speed kinds are negative seconds; a kind id without a member (36) is summed like any other.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/Singleton.h"
 #include "data/FurnitureDataCell.h"
+#include "data/FurnitureDataMgr.h"
 #include "data/tables/StaffConfig.h"
 #include "engine/base/Dictionary.h"
 #include "hospital/DepartmentPowerUpData.h"
@@ -24,13 +26,42 @@ namespace engine {
 struct Sprite;
 }
 
+// One furniture type's (kind, amount) pairs of its levels from 1 up to the first missing or nameless
+// row, read once from the furniture index: a recomputation walks thousands of levels, and the rows
+// are large. A type that gives the same distinct kinds at every level (many do) keeps a column of
+// amounts per kind instead, which sums each kind in turn as the rows would, in registers.
+struct FurnitureLevelPairs {
+    struct Pair {
+        int32_t kind;
+        float amount;
+    };
+    static constexpr int32_t kNever = INT32_MAX;
+
+    const DepartmentFurnitureData::LevelMap* levels = nullptr;  // what the pairs were read from
+    size_t rows = 0;                                            // and its row count then
+    int32_t count = 0;                                          // levels read
+    bool columnar = false;
+    // Columnar: the row positions that give a kind (from 1), their kinds, amounts by level, and
+    // the first level (from 0) whose amount is not 0.
+    int32_t positions = 0;
+    std::array<int32_t, 3> kinds{};
+    std::array<std::vector<float>, 3> columns;
+    std::array<int32_t, 3> firstNonZero{kNever, kNever, kNever};
+    // Otherwise: three pairs a level, in row order.
+    std::vector<Pair> pairs;
+};
+
 class PowerUpMgr : public Strake::Common::Singleton<PowerUpMgr> {
   public:
     using PowerUpMap = engine::Dictionary<PowerUpType, float>;
 
-    void Init() override { departmentPowerUpDatas.Clear(); }
+    void Init() override {
+        departmentPowerUpDatas.Clear();
+        levelPairs.Clear();
+    }
     void Clear() {
         departmentPowerUpDatas.Clear();
+        levelPairs.Clear();
         departmentPowerUpTypes.Clear();
         unlockPowerUpAdded.Clear();
     }
@@ -88,5 +119,13 @@ class PowerUpMgr : public Strake::Common::Singleton<PowerUpMgr> {
     engine::HashSet<DepartmentType> unlockPowerUpAdded;
 
   private:
+    const FurnitureLevelPairs& LevelPairsOf(DepartmentType departmentType, int32_t type,
+                                            const DepartmentFurnitureData::LevelMap& levels);
+
+    // Per department, by furniture type id, read from the furniture index, whose level maps do not
+    // change once it is built.
+    engine::Dictionary<DepartmentType, std::vector<FurnitureLevelPairs>> levelPairs;
+    FurnitureLevelPairs uncachedLevels;
+
     static void AddToTotals(DepartmentPowerUpData& data, PowerUpType powerUpType, float buff);
 };

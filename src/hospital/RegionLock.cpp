@@ -24,7 +24,7 @@ void RegionLock::Awake() {
 }
 
 float RegionLock::BoxMagnitude() const {
-    return boxCollider != nullptr ? glm::length(boxCollider->size) : 0.0f;
+    return boxCollider != nullptr ? glm::length(boxCollider->size()) : 0.0f;
 }
 
 bool RegionLock::IsInRegion(const engine::Vector3& pos) const {

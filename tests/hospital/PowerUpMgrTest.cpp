@@ -11,6 +11,40 @@ namespace {
 
 class PowerUpMgrTest : public HospitalRecordTest {
   protected:
+    // Recomputes the department's totals (twice, from cleared totals) and expects what its
+    // furniture rows give when each amount is filed on its own, up to the first nameless row of a
+    // piece; answers the number of kinds.
+    size_t ExpectFiledOneByOne(DepartmentType department, const std::string& label) {
+        const auto spare = static_cast<DepartmentType>(1000);
+        const FurnitureDataMgr& furniture = FurnitureDataMgr::GetInstance();
+        powerUps().Clear();
+        powerUps().UpdataDepartmentPowerUpDatas(department);
+        powerUps().UpdataDepartmentPowerUpDatas(department);
+        for (const auto& [type, top] : *data().GetDepartmentData(department).FurnitureData)
+            for (int32_t level = 1; level <= top; ++level) {
+                const FurnitureDataCell row =
+                    furniture.GetDepartmentFurnitureLevelupCell(department, type, level);
+                if (row.name().find_first_not_of(' ') == std::string::npos) break;
+                for (const auto& [k, amount] :
+                     {std::pair{row.type01(), row.mount01()}, std::pair{row.type02(), row.mount02()},
+                      std::pair{row.type03(), row.mount03()}})
+                    if (k >= 1) powerUps().SetDepartmentPowerUp(spare, static_cast<PowerUpType>(k), amount);
+            }
+        const DepartmentPowerUpData& got = powerUps().GetDepartmentPowerUpData(department);
+        const DepartmentPowerUpData& want = powerUps().GetDepartmentPowerUpData(spare);
+        auto pairs = [](const auto& dic) {
+            std::vector<std::pair<int32_t, double>> out;
+            for (const auto& [kind, value] : dic)
+                out.emplace_back(static_cast<int32_t>(kind), static_cast<double>(value));
+            return out;
+        };
+        EXPECT_EQ(pairs(got.PowerUpDataDic), pairs(want.PowerUpDataDic))
+            << engine::ToString(department) << " at " << label;
+        EXPECT_EQ(pairs(got.showPowerUpDataDic), pairs(want.showPowerUpDataDic))
+            << engine::ToString(department) << " at " << label;
+        return got.PowerUpDataDic.Count();
+    }
+
     // The first furniture type of the department whose level-1 row gives the kind.
     int32_t TypeGiving(DepartmentType department, PowerUpType kind) {
         for (const FurnitureDataCell& row :
@@ -120,45 +154,85 @@ TEST_F(PowerUpMgrTest, AllSumsEveryKeyAndTheUnlockBonusIgnoresTheArea) {
     EXPECT_TRUE(powerUps().GetDepartmentAllPowerUp(DepartmentType::Phone).empty());
 }
 
-// The totals of every department with every piece at its top level equal the rows' amounts filed
-// one by one: the same sums, the kinds and display counters filed in the order they first came.
+// The totals of every department equal the rows' amounts filed one by one (the same sums, the kinds
+// and display counters filed in the order they first came), with its pieces at the first level, at
+// mixed levels, at the top, and past the top (the rows end there), recomputed more than once.
 TEST_F(PowerUpMgrTest, ARecomputationFilesWhatTheRowsGiveOneByOne) {
     data().InitDepartmentData();
     const FurnitureDataMgr& furniture = FurnitureDataMgr::GetInstance();
-    const auto spare = static_cast<DepartmentType>(1000);
+    struct Fill {
+        const char* name;
+        int32_t (*level)(int32_t top, size_t piece);
+    };
+    const Fill fills[] = {
+        {"first level", [](int32_t, size_t) { return 1; }},
+        {"mixed levels", [](int32_t top, size_t piece) { return static_cast<int32_t>(piece % 4) * top / 3; }},
+        {"top level", [](int32_t top, size_t) { return top; }},
+        {"past the top", [](int32_t top, size_t) { return top + 2; }},
+    };
     size_t kinds = 0;
-    for (const DepartmentType department : data().GetAllDepartmentTypes()) {
-        if (!data().HasDepartmentData(department)) continue;
-        DepartmentData& owned = data().GetDepartmentData(department);
-        if (!owned.FurnitureData) owned.FurnitureData.emplace();
-        for (const FurnitureDataCell& first : furniture.GetDepartmentFurnitureFirstConfigID(department))
-            owned.FurnitureData->Set(first.type(),
-                                     furniture.GetDepartmentFurnitureMaxLevel(department, first.type()));
-        powerUps().Clear();
-        powerUps().UpdataDepartmentPowerUpDatas(department);
-        for (const auto& [type, top] : *owned.FurnitureData)
-            for (int32_t level = 1; level <= top; ++level) {
-                const FurnitureDataCell row =
-                    furniture.GetDepartmentFurnitureLevelupCell(department, type, level);
-                for (const auto& [k, amount] :
-                     {std::pair{row.type01(), row.mount01()}, std::pair{row.type02(), row.mount02()},
-                      std::pair{row.type03(), row.mount03()}})
-                    if (k >= 1) powerUps().SetDepartmentPowerUp(spare, static_cast<PowerUpType>(k), amount);
-            }
-        const DepartmentPowerUpData& got = powerUps().GetDepartmentPowerUpData(department);
-        const DepartmentPowerUpData& want = powerUps().GetDepartmentPowerUpData(spare);
-        auto pairs = [](const auto& dic) {
-            std::vector<std::pair<int32_t, double>> out;
-            for (const auto& [kind, value] : dic)
-                out.emplace_back(static_cast<int32_t>(kind), static_cast<double>(value));
-            return out;
-        };
-        EXPECT_EQ(pairs(got.PowerUpDataDic), pairs(want.PowerUpDataDic)) << engine::ToString(department);
-        EXPECT_EQ(pairs(got.showPowerUpDataDic), pairs(want.showPowerUpDataDic))
-            << engine::ToString(department);
-        kinds += got.PowerUpDataDic.Count();
-    }
+    for (const Fill& fill : fills)
+        for (const DepartmentType department : data().GetAllDepartmentTypes()) {
+            if (!data().HasDepartmentData(department)) continue;
+            DepartmentData& owned = data().GetDepartmentData(department);
+            if (!owned.FurnitureData) owned.FurnitureData.emplace();
+            size_t piece = 0;
+            for (const FurnitureDataCell& first : furniture.GetDepartmentFurnitureFirstConfigID(department))
+                owned.FurnitureData->Set(
+                    first.type(),
+                    fill.level(furniture.GetDepartmentFurnitureMaxLevel(department, first.type()), piece++));
+            kinds += ExpectFiledOneByOne(department, fill.name);
+        }
     EXPECT_GT(kinds, 20u);
+}
+
+// Rows made to show the order: speed kinds whose first non-zero amount comes at different levels
+// and places, a kind given twice in a row, kinds that change from level to level, and a nameless
+// row that ends a piece's levels.
+TEST_F(PowerUpMgrTest, ARecomputationKeepsTheOrderOfRowsThatGiveKindsUnevenly) {
+    data().InitDepartmentData();
+    using enum PowerUpType;
+    auto row = [](int32_t type, int32_t level, std::string name, PowerUpType k1, float m1, PowerUpType k2,
+                  float m2, PowerUpType k3, float m3) {
+        return FurnitureDataCell(type, level, "", "", std::move(name), "", "", static_cast<int32_t>(k1), m1,
+                                 static_cast<int32_t>(k2), m2, static_cast<int32_t>(k3), m3, 0);
+    };
+    const std::vector<FurnitureDataCell> rows = {
+        // The same kinds at every level; the third place's kind shows first.
+        row(1, 1, "a", AddCureSpeed, 0, AddRoleSpeed, 0, AddTriageSpeed, -1),
+        row(1, 2, "a", AddCureSpeed, 0, AddRoleSpeed, -0.5f, AddTriageSpeed, -1),
+        row(1, 3, "a", AddCureSpeed, -0.25f, AddRoleSpeed, -0.5f, AddTriageSpeed, 0),
+        // One kind in two places.
+        row(2, 1, "b", AddEatSpeed, -1, AddEatSpeed, 0.1f, AddHappy, 3),
+        row(2, 2, "b", AddEatSpeed, -1, AddEatSpeed, 0.2f, AddHappy, 3),
+        // Kinds that change, and none in a place.
+        row(3, 1, "c", AddRestSpeed, 0, NULL_, 7, AddHappy, 0.3f),
+        row(3, 2, "c", AddPharmaSpeed, -2, AddRestSpeed, -1, AddHappy, 0.7f),
+        // A nameless row: the piece gives nothing from there on.
+        row(4, 1, "d", AddHappy, 1.1f, NULL_, 0, NULL_, 0),
+        row(4, 2, " ", AddHappy, 100, NULL_, 0, NULL_, 0),
+        row(4, 3, "d", AddHappy, 100, NULL_, 0, NULL_, 0),
+    };
+    const DepartmentType poor = DepartmentType::Poor;
+    FurnitureDataMgr& furniture = FurnitureDataMgr::GetInstance();
+    DepartmentFurnitureData::TypeMap& types =
+        *furniture.FurnitureConfigDataDic.At(furniture.HospitalID()).At(poor).FurnitureDatas;
+    types.Clear();
+    for (const FurnitureDataCell& r : rows)
+        types[r.type()].Set(r.level(), r);
+    const std::vector<std::vector<std::pair<int32_t, int32_t>>> records = {
+        {{1, 3}, {2, 2}, {3, 2}, {4, 3}},
+        {{3, 2}, {1, 1}, {4, 1}, {2, 1}},
+        {{2, 2}, {1, 2}, {3, 1}},
+        {{1, 9}, {3, 0}, {4, 9}},
+    };
+    for (size_t i = 0; i < records.size(); ++i) {
+        DepartmentData& owned = data().GetDepartmentData(poor);
+        owned.FurnitureData.emplace();
+        for (const auto& [type, level] : records[i])
+            owned.FurnitureData->Set(type, level);
+        ExpectFiledOneByOne(poor, "record " + std::to_string(i));
+    }
 }
 
 // A department's unlock bonus counts once hospital-wide, however often its unlock is announced

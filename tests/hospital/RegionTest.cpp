@@ -55,7 +55,7 @@ class AreaTest : public PlayerTest {
             GameObject& marker = GameObject::Create("RegionLock" + key, &root->transform());
             marker.SetActive(false);
             marker.transform().SetPosition({100.0f * static_cast<float>(row->region()), 0, 0});
-            marker.AddComponent<engine::BoxCollider>().size = {10, 1, 10};
+            marker.AddComponent<engine::BoxCollider>().size({10, 1, 10});
             marker.AddComponent<RegionLock>().regionID = row->region();
             marker.SetActive(true);
         }

@@ -252,12 +252,12 @@ TEST_F(SceneCheck, EveryDepartmentOfTheFirstHospitalHasItsObjects) {
         EXPECT_EQ(box->gameObject().layer(), engine::LayerMask::NameToLayer("Department"));
         const auto* collider = box->gameObject().GetComponent<engine::BoxCollider>();
         ASSERT_NE(collider, nullptr) << "the click box has no box";
-        EXPECT_TRUE(collider->isTrigger);
+        EXPECT_TRUE(collider->isTrigger());
         const DoorCtrl* door = doors[department];
         ASSERT_NE(door, nullptr) << "no door";
         EXPECT_EQ(door->gameObject().layer(), engine::LayerMask::NameToLayer("DoorBox"));
         const auto* doorBox = door->gameObject().GetComponent<engine::BoxCollider>();
-        EXPECT_TRUE(doorBox && doorBox->isTrigger) << "the door has no trigger";
+        EXPECT_TRUE(doorBox && doorBox->isTrigger()) << "the door has no trigger";
         const DepartmentLock* lock = locks[department];
         ASSERT_NE(lock, nullptr) << "no lock marker";
         EXPECT_FALSE(lock->gameObject().GetComponentsInChildren<engine::TextMesh>(true).empty())

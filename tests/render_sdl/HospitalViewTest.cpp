@@ -152,7 +152,7 @@ TEST_F(HospitalViewTest, TheZoomRangeShowsEveryOpenAreaWholeAndARoomAcrossTheScr
         if (box->gameObject().layer() != department) continue;
         ++rooms;
         const Vector3 c = box->transform().position();
-        const Vector3 half = box->size * 0.5f;
+        const Vector3 half = box->size() * 0.5f;
         LookAt(c.x, c.z, ctrl.CamSizeMin);
         const Rect seen = OnScreen({c.x - half.x, c.z - half.z, c.x + half.x, c.z + half.z});
         const float share = (seen.x1 - seen.x0) / width;

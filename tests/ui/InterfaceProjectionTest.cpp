@@ -45,7 +45,7 @@ TEST_F(InterfaceProjectionTest, ScenePointsLandOnTheInterfaceRoot) {
 
     // The bottom face of a unit box at the origin spans 1 x 1 world units: 192 interface units per unit.
     auto& box = engine::GameObject::Create("box").AddComponent<engine::BoxCollider>();
-    box.size = {1, 1, 1};
+    box.size({1, 1, 1});
     EXPECT_NEAR(CSUtils::GetBoxColliderDiagonalTo2DCamera(box), 192.0f, 0.01f)
         << "seen edge-on from the front, both diagonals are one unit wide";
     const auto corners = CSUtils::GetBoxColliderVertex2DCameraPositions(box);

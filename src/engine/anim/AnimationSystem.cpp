@@ -10,6 +10,7 @@ namespace {
 // One added while stepping waits for the next frame.
 template <class T>
 void StepAll(std::vector<Ref<T>>& list, float deltaTime, const char* what) {
+    Engine& engine = Engine::Current();
     const size_t count = list.size();
     bool dropped = false;
     for (size_t i = 0; i < count; ++i) {
@@ -18,7 +19,7 @@ void StepAll(std::vector<Ref<T>>& list, float deltaTime, const char* what) {
             dropped = true;
             continue;
         }
-        if (item->isActiveAndEnabled()) Engine::Current().Guard(what, [&] { item->Step(deltaTime); });
+        if (item->isActiveAndEnabled()) engine.Guard(what, [&] { item->Step(deltaTime); });
     }
     if (dropped) std::erase_if(list, [](const Ref<T>& r) { return r == nullptr; });
 }

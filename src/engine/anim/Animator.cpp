@@ -175,7 +175,7 @@ void Animator::Step(float deltaTime) {
         play.time = to;
         play.entered = false;
     }
-    Dispatch(fired, gameObject().life());
+    if (!fired.empty()) Dispatch(fired, gameObject().life());
 }
 
 void Animator::Dispatch(const std::vector<Fired>& fired, uint32_t life) {

@@ -7,12 +7,20 @@ namespace engine {
 
 class BoxCollider : public Collider {
   public:
-    Vector3 size{1, 1, 1};
-
-    std::array<float, 3> ShapeSettings() const override { return {size.x, size.y, size.z}; }
-    ColliderShape ShapeFrom(const glm::mat4& localToWorld) const override {
-        return ColliderShape::Box(localToWorld, center, size);
+    const Vector3& size() const { return size_; }
+    void size(const Vector3& value) {
+        size_ = value;
+        SettingsMoved();
     }
+
+    std::array<float, 3> ShapeSettings() const override { return {size_.x, size_.y, size_.z}; }
+    ColliderShape ShapeFrom(const glm::mat4& localToWorld) const override {
+        return ColliderShape::Box(localToWorld, center(), size_);
+    }
+
+  private:
+    friend class Physics;
+    Vector3 size_{1, 1, 1};
 };
 
 }  // namespace engine

@@ -9,18 +9,31 @@ namespace engine {
 
 class CharacterController : public Collider {
   public:
-    float radius = 0.5f;
-    float height = 2.0f;
+    float radius() const { return radius_; }
+    void radius(float value) {
+        radius_ = value;
+        SettingsMoved();
+    }
+    float height() const { return height_; }
+    void height(float value) {
+        height_ = value;
+        SettingsMoved();
+    }
     float slopeLimit = 45.0f;
     float stepOffset = 0.3f;
     float skinWidth = 0.08f;
     float minMoveDistance = 0.001f;
 
-    std::array<float, 3> ShapeSettings() const override { return {radius, height, 0}; }
+    std::array<float, 3> ShapeSettings() const override { return {radius_, height_, 0}; }
     ColliderShape ShapeFrom(const glm::mat4& localToWorld) const override {
-        return ColliderShape::Capsule(localToWorld, center, radius, height);
+        return ColliderShape::Capsule(localToWorld, center(), radius_, height_);
     }
     bool IsBody() const override { return true; }
+
+  private:
+    friend class Physics;
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
 };
 
 }  // namespace engine

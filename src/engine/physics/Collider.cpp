@@ -25,6 +25,10 @@ void Collider::OnDisable() {
     if (registry_) registry_->Remove(*this);
 }
 
+void Collider::SettingsMoved() {
+    if (registry_) registry_->Queue(*this);
+}
+
 ColliderShape Collider::WorldShape() const {
     // The affine 3x3 + offset product of the chain: far cheaper than 4x4 products per level, and
     // ray casts and trigger tests build one per collider.
@@ -52,7 +56,7 @@ bool Collider::RefreshShape() {
     const bool participates = Participates();
     // A collider that takes no part and took none has nothing a trigger test could see.
     if (!participates && !shapeParticipated_ && shapeKnown_) return false;
-    bool same = shapeKnown_ && participates == shapeParticipated_ && center == shapeCenter_ &&
+    bool same = shapeKnown_ && participates == shapeParticipated_ && center_ == shapeCenter_ &&
                 ShapeSettings() == shapeSettings_;
     size_t link = 0;
     for (const Transform* t = &transform(); same && t; t = t->parent(), ++link)
@@ -63,7 +67,7 @@ bool Collider::RefreshShape() {
     poseLinks_.clear();
     for (const Transform* t = &transform(); t; t = t->parent())
         poseLinks_.push_back({t, t->poseVersion()});
-    shapeCenter_ = center;
+    shapeCenter_ = center_;
     shapeSettings_ = ShapeSettings();
     shapeParticipated_ = participates;
     shapeKnown_ = true;

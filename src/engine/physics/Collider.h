@@ -32,8 +32,17 @@ class Collider : public Component {
   public:
     using TriggerHandler = std::function<void(Collider& other)>;
 
-    bool isTrigger = false;
-    Vector3 center{0, 0, 0};
+    // Settings are read by the trigger tests only after a change, which the setters report.
+    bool isTrigger() const { return isTrigger_; }
+    void isTrigger(bool value) {
+        isTrigger_ = value;
+        SettingsMoved();
+    }
+    const Vector3& center() const { return center_; }
+    void center(const Vector3& value) {
+        center_ = value;
+        SettingsMoved();
+    }
 
     // The shape in world space, from the object's current pose.
     ColliderShape WorldShape() const;
@@ -56,6 +65,10 @@ class Collider : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
+  protected:
+    // A setting changed: the next trigger test looks at the collider again.
+    void SettingsMoved();
+
   private:
     friend class Physics;
     struct Observer;
@@ -66,20 +79,17 @@ class Collider : public Component {
     };
 
     // Takes part in trigger tests: a body or a trigger volume.
-    bool Participates() const { return IsBody() || isTrigger; }
+    bool Participates() const { return IsBody() || isTrigger_; }
     // Brings the kept world shape up to date; true when the collider moved or changed since the
     // last look (or was never looked at), so that its trigger pairs must be tested again.
     bool RefreshShape();
-    // The settings differ from those the kept shape was made with.
-    bool SettingsChanged() const {
-        return Participates() != shapeParticipated_ || center != shapeCenter_ ||
-               ShapeSettings() != shapeSettings_;
-    }
 
     void Notify(std::vector<std::shared_ptr<Observer>>& observers, Collider& other);
     static Subscription Subscribe(std::vector<std::shared_ptr<Observer>>& list, TriggerHandler handler,
                                   Ref<GameObject> owner);
 
+    bool isTrigger_ = false;
+    Vector3 center_{0, 0, 0};
     std::vector<std::shared_ptr<Observer>> enterObservers_;
     std::vector<std::shared_ptr<Observer>> exitObservers_;
     Physics* registry_ = nullptr;  // while taking part

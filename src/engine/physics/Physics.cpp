@@ -68,25 +68,31 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, in
 }
 
 void Physics::RegisterComponentTypes() {
-    ComponentTypes::Register<BoxCollider>("BoxCollider", [](Fields<BoxCollider>& f) {
-        f.Add("isTrigger", &Collider::isTrigger)
-            .Add("center", &Collider::center)
-            .Add("size", &BoxCollider::size);
+    // Fields are written in place: the next trigger test looks at the collider again.
+    const auto moved = [](Collider& c) { c.SettingsMoved(); };
+    ComponentTypes::Register<BoxCollider>("BoxCollider", [moved](Fields<BoxCollider>& f) {
+        f.Add("isTrigger", &Collider::isTrigger_)
+            .Add("center", &Collider::center_)
+            .Add("size", &BoxCollider::size_)
+            .OnDeserialized(moved);
     });
-    ComponentTypes::Register<SphereCollider>("SphereCollider", [](Fields<SphereCollider>& f) {
-        f.Add("isTrigger", &Collider::isTrigger)
-            .Add("center", &Collider::center)
-            .Add("radius", &SphereCollider::radius);
+    ComponentTypes::Register<SphereCollider>("SphereCollider", [moved](Fields<SphereCollider>& f) {
+        f.Add("isTrigger", &Collider::isTrigger_)
+            .Add("center", &Collider::center_)
+            .Add("radius", &SphereCollider::radius_)
+            .OnDeserialized(moved);
     });
-    ComponentTypes::Register<CharacterController>("CharacterController", [](Fields<CharacterController>& f) {
-        f.Add("center", &Collider::center)
-            .Add("radius", &CharacterController::radius)
-            .Add("height", &CharacterController::height)
-            .Add("slopeLimit", &CharacterController::slopeLimit)
-            .Add("stepOffset", &CharacterController::stepOffset)
-            .Add("skinWidth", &CharacterController::skinWidth)
-            .Add("minMoveDistance", &CharacterController::minMoveDistance);
-    });
+    ComponentTypes::Register<CharacterController>(
+        "CharacterController", [moved](Fields<CharacterController>& f) {
+            f.Add("center", &Collider::center_)
+                .Add("radius", &CharacterController::radius_)
+                .Add("height", &CharacterController::height_)
+                .Add("slopeLimit", &CharacterController::slopeLimit)
+                .Add("stepOffset", &CharacterController::stepOffset)
+                .Add("skinWidth", &CharacterController::skinWidth)
+                .Add("minMoveDistance", &CharacterController::minMoveDistance)
+                .OnDeserialized(moved);
+        });
 }
 
 void Physics::Add(Collider& collider) {
@@ -263,8 +269,6 @@ void Physics::OnTriggers() {
             QueueBelow(*t);
         }
     movedPoses_.clear();
-    for (Collider* c : colliders_)
-        if (!c->queued_ && c->SettingsChanged()) Queue(*c);
     std::vector<Collider*> moved;
     for (Collider* c : queued_) {
         c->queued_ = false;

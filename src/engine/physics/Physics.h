@@ -8,9 +8,9 @@
 // Trigger tests look again only at colliders that moved or changed since the last test: a pose
 // change of a transform that carries a collider (or has one below it) reports itself to the
 // physics, and the colliders below a reported transform, and new ones, have their shapes brought
-// up to date (their transform chains' pose versions tell whether they really moved). Pairs of
-// colliders that stayed keep their state, so an unmoved collider costs no pose work; only its
-// settings (centre, sizes, trigger flag: plain fields) are compared each test. Few moved colliders are each
+// up to date (their transform chains' pose versions tell whether they really moved). A change of a
+// collider's settings (centre, sizes, trigger flag) queues it the same way. Pairs of colliders that
+// stayed keep their state, so an unmoved, unchanged collider costs nothing. Few moved colliders are each
 // tested against all others; many, by one sweep of the world boxes along x. Candidate pairs are then tested
 // exactly.
 
@@ -70,6 +70,7 @@ class Physics final : public EngineService, public PoseWatcher {
     bool CheckRay(const Ray& ray, float maxDistance);
 
   private:
+    friend class Collider;
     // One side of a pair: the collider and whether it still exists (a handler may destroy it at once).
     struct Side {
         Collider* collider = nullptr;

@@ -7,12 +7,20 @@ namespace engine {
 
 class SphereCollider : public Collider {
   public:
-    float radius = 0.5f;
-
-    std::array<float, 3> ShapeSettings() const override { return {radius, 0, 0}; }
-    ColliderShape ShapeFrom(const glm::mat4& localToWorld) const override {
-        return ColliderShape::Sphere(localToWorld, center, radius);
+    float radius() const { return radius_; }
+    void radius(float value) {
+        radius_ = value;
+        SettingsMoved();
     }
+
+    std::array<float, 3> ShapeSettings() const override { return {radius_, 0, 0}; }
+    ColliderShape ShapeFrom(const glm::mat4& localToWorld) const override {
+        return ColliderShape::Sphere(localToWorld, center(), radius_);
+    }
+
+  private:
+    friend class Physics;
+    float radius_ = 0.5f;
 };
 
 }  // namespace engine

@@ -46,9 +46,17 @@ void ComponentList<Slot>::Remove(Component& c) {
 }
 
 template <size_t Component::*Slot>
-void ComponentList<Slot>::Compact() {
+void ComponentList<Slot>::Insert(Component& c, size_t at) {
+    items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), &c);
+    for (size_t i = at; i < items_.size(); ++i)
+        items_[i]->*Slot = i;
+    ++live_;
+}
+
+template <size_t Component::*Slot>
+void ComponentList<Slot>::Compact(bool always) {
     const size_t dead = items_.size() - live_;
-    if (dead < 256 || dead * 2 < items_.size()) return;
+    if (dead == 0 || (!always && (dead < 256 || dead * 2 < items_.size()))) return;
     size_t out = 0;
     for (Component* c : items_) {
         if (!c) continue;
@@ -222,6 +230,34 @@ void Engine::DeliverAppEvents() {
 
 void Engine::RequestStart(Component& component) {
     pendingStart_.emplace_back(&component);
+    JoinUpdates(component, true);
+}
+
+void Engine::JoinUpdates(Component& component, bool appendOnly) {
+    const auto known = typeKinds_.find(&typeid(component));
+    // Until a base hook has run for the type, it may have either update.
+    const uint8_t kinds = known == typeKinds_.end() ? (kUpdate | kLateUpdate) : known->second;
+    if (kinds & kUpdate) JoinInOrder(updates_, component, appendOnly);
+    if (kinds & kLateUpdate) JoinInOrder(lateUpdates_, component, appendOnly);
+}
+
+template <size_t Component::*Slot>
+void Engine::JoinInOrder(detail::ComponentList<Slot>& list, Component& component, bool appendOnly) {
+    if (component.*Slot != SIZE_MAX) return;
+    const std::vector<Component*>& items = list.slots();
+    const Component* last = nullptr;
+    for (auto it = items.rbegin(); it != items.rend() && !last; ++it)
+        last = *it;
+    if (!last || last->creationIndex_ < component.creationIndex_) {
+        list.Add(component);
+        return;
+    }
+    if (appendOnly) return;
+    list.Compact(true);
+    const auto at =
+        std::upper_bound(items.begin(), items.end(), component.creationIndex_,
+                         [](uint64_t index, const Component* c) { return index < c->creationIndex_; });
+    list.Insert(component, static_cast<size_t>(at - items.begin()));
 }
 
 void Engine::RunStarts() {
@@ -237,6 +273,7 @@ void Engine::RunStarts() {
     for (Component* c : due) {
         Ref<Component> alive(c);
         if (!alive || c->started_ || !c->isActiveAndEnabled()) continue;
+        JoinUpdates(*c, false);
         c->started_ = true;
         Guard("Start", [&] { c->Start(); });
     }
@@ -283,11 +320,6 @@ void Engine::StepSeconds(double seconds) {
 void Engine::RegisterComponent(Component& component) {
     component.creationIndex_ = nextCreationIndex_++;
     components_.Add(component);
-    // Until a base hook has run for the type, it may have either update.
-    const auto known = typeKinds_.find(&typeid(component));
-    const uint8_t kinds = known == typeKinds_.end() ? (kUpdate | kLateUpdate) : known->second;
-    if (kinds & kUpdate) updates_.Add(component);
-    if (kinds & kLateUpdate) lateUpdates_.Add(component);
 }
 
 void Engine::UnregisterComponent(Component& component) {

@@ -12,7 +12,8 @@
 //   7. deferred destroys (OnDestroy, then memory), asynchronous scene switches, then OnRender
 // Hooks run in creation order (components); services run in the order of the table in
 // ServiceOrder.h. Only components whose type has an Update (a LateUpdate) are visited in 3 (in 4),
-// so an object without one costs nothing per frame. An exception escaping a callback is caught at
+// and only from their first activation on, so an object without one, or one that was never
+// active, costs nothing per frame. An exception escaping a callback is caught at
 // the boundary of that callback, logged and reported; the frame goes on.
 //
 // Component lifecycle: Awake when the component first exists on an active object (or when its
@@ -74,8 +75,10 @@ class ComponentList {
     const std::vector<Component*>& slots() const { return items_; }
     size_t size() const { return live_; }
     void Add(Component& c);
+    // At a place in the walk order, holes closed first; not while the list is walked.
+    void Insert(Component& c, size_t at);
     void Remove(Component& c);
-    void Compact();
+    void Compact(bool always = false);
 
   private:
     std::vector<Component*> items_;
@@ -174,6 +177,11 @@ class Engine {
     // The base Update / LateUpdate ran: the component's type has none, and no component of it is
     // visited in that phase again.
     void NoUpdateOfKind(Component& component, bool late);
+    // The component joins the update lists of its type's kinds, in creation order. `appendOnly`: only
+    // when it is the newest (an append, safe while a list is walked); otherwise when it starts.
+    void JoinUpdates(Component& component, bool appendOnly);
+    template <size_t Component::*Slot>
+    static void JoinInOrder(detail::ComponentList<Slot>& list, Component& component, bool appendOnly);
     struct ServiceEntry {
         size_t slot;
         std::unique_ptr<EngineService> service;

@@ -29,10 +29,7 @@ uint64_t KeyOf(const Object& o) {
 // The parent's world pose times the object's local pose. Most interface objects are only moved,
 // and for them the product is the parent's with a new translation, summed in the order the full
 // product sums it (same result, a quarter of the work).
-glm::mat4 WorldUnder(const glm::mat4& parent, const Transform& t) {
-    const Vector3 p = t.localPosition();
-    const Quaternion q = t.localRotation();
-    const Vector3 s = t.localScale();
+glm::mat4 WorldUnder(const glm::mat4& parent, const Vector3& p, const Quaternion& q, const Vector3& s) {
     if (q == math::Identity() && s == Vector3(1, 1, 1)) {
         glm::mat4 world = parent;
         world[3] = parent[0] * p.x + parent[1] * p.y + parent[2] * p.z + parent[3];
@@ -128,6 +125,7 @@ void UISystem::Pass() {
     screenHeight_ = Screen::height();
     canvasesChanged_ = false;
 
+    ReclaimEntries();
     // The last pass's roots are moved out and the vectors kept, so a steady frame allocates nothing.
     std::swap(lastRoots_, roots_);
     roots_.clear();
@@ -187,11 +185,30 @@ void UISystem::ClearMarks(Transform& t) {
         ClearMarks(*child);
 }
 
+void UISystem::ReclaimEntries() {
+    if (!lentTo_) return;
+    for (Root& root : roots_)
+        if (root.canvas == lentTo_) root.entries.swap(drawList_);
+    lentTo_ = nullptr;
+}
+
 void UISystem::MergeDrawList() {
     ++drawLists_;
     drawList_.clear();
     inverted_.clear();
     groups_.clear();
+    const auto bySorting = [](const DrawEntry& a, const DrawEntry& b) {
+        return a.sortingOrder < b.sortingOrder;
+    };
+    // One root canvas in draw order: its entries are the draw list, lent until the next pass
+    // rather than copied.
+    if (roots_.size() == 1 && std::is_sorted(roots_[0].entries.begin(), roots_[0].entries.end(), bySorting)) {
+        groups_ = roots_[0].groups;
+        drawList_.swap(roots_[0].entries);
+        lentTo_ = roots_[0].canvas;
+        NumberGraphics();
+        return;
+    }
     for (const Root& root : roots_) {
         const auto offset = static_cast<int32_t>(groups_.size());
         for (const Group& g : root.groups)
@@ -201,11 +218,12 @@ void UISystem::MergeDrawList() {
             if (e.group >= 0) drawList_.back().group = e.group + offset;
         }
     }
-    const auto bySorting = [](const DrawEntry& a, const DrawEntry& b) {
-        return a.sortingOrder < b.sortingOrder;
-    };
     if (!std::is_sorted(drawList_.begin(), drawList_.end(), bySorting))
         std::stable_sort(drawList_.begin(), drawList_.end(), bySorting);
+    NumberGraphics();
+}
+
+void UISystem::NumberGraphics() {
     for (size_t i = 0; i < drawList_.size(); ++i)
         if (Graphic* g = drawList_[i].graphic.Get()) {
             g->depth_ = static_cast<int32_t>(i);
@@ -273,6 +291,28 @@ void UISystem::KeepBranch(size_t index, const Context& parent, Walk& walk) {
     walk.at = end;
 }
 
+bool UISystem::MovedOnly(const Context& a, const Context& b) {
+    return a.sortingOrder == b.sortingOrder && a.eventCamera == b.eventCamera && a.rect == b.rect &&
+           !a.clip && !b.clip;
+}
+
+// The branch at `index` was just kept for a parent that only moved: its objects and their entries
+// take their new world poses from the local poses they were laid out with.
+void UISystem::RePose(size_t index, const glm::mat4& parentWorld, Root& out) {
+    Node& node = out.nodes[index];
+    node.handedDown.world = parentWorld;
+    if (!node.laidOut) return;
+    const glm::mat4 world = WorldUnder(parentWorld, node.localPosition, node.localRotation, node.localScale);
+    if (node.ownEntry) {
+        DrawEntry& e = out.entries[node.entryBegin];
+        Corners(world, e.rect, e.corners);
+        e.screenBounds = Bounds(e.corners);
+        e.localToWorld = world;
+    }
+    for (size_t child = index + 1; child < node.end; child = out.nodes[child].end)
+        RePose(child, world, out);
+}
+
 void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk& walk) {
     Root& out = walk.out;
     const size_t index = walk.at++;
@@ -285,16 +325,30 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         out.nodes.emplace_back();
     }
     const bool unmarked = matched && !isRoot && !rt.changed();
-    if (unmarked && !rt.changedBelow() && out.nodes[index].laidOut &&
-        SameHandedDown(out.nodes[index].handedDown, parent)) {
-        walk.at = index;
-        KeepBranch(index, parent, walk);
-        return;
+    if (unmarked && !rt.changedBelow() && out.nodes[index].laidOut) {
+        const Node& last = out.nodes[index];
+        if (SameHandedDown(last.handedDown, parent)) {
+            walk.at = index;
+            KeepBranch(index, parent, walk);
+            return;
+        }
+        // Under a parent that only moved, and with no clipping in or above it (a clip would
+        // follow the pose, and so would what it culls), the branch only takes new poses.
+        if (!last.clipsBranch && MovedOnly(last.handedDown, parent)) {
+            walk.at = index;
+            KeepBranch(index, parent, walk);
+            RePose(index, parent.world, out);
+            return;
+        }
     }
     // An unmarked object under a parent of the same rectangle keeps its own.
     const bool keepsRect =
         unmarked && out.nodes[index].laidOut && out.nodes[index].handedDown.rect == parent.rect;
     const Rect lastRect = out.nodes[index].rect;
+    // What the last pass made of its children, for keeping them when only this object moved.
+    const bool lastLaidOut = matched && out.nodes[index].laidOut;
+    const size_t lastEnd = out.nodes[index].end;
+    const int32_t lastChildCount = out.nodes[index].childCount;
     {
         Node& node = out.nodes[index];
         node.key = key;
@@ -303,6 +357,8 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         node.entryBegin = node.entryEnd = static_cast<uint32_t>(out.entries.size());
         node.groupBegin = node.groupEnd = static_cast<uint32_t>(out.groups.size());
         node.end = static_cast<uint32_t>(index + 1);
+        node.ownEntry = false;
+        node.clipsBranch = false;
     }
 
     GameObject& go = rt.gameObject();
@@ -349,7 +405,11 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         ctx.world = rt.localToWorldMatrix();
     } else {
         ctx.rect = keepsRect ? lastRect : RectLayout::SyncUnder(rt, parent.rect, *this);
-        ctx.world = WorldUnder(parent.world, rt);
+        Node& node = out.nodes[index];
+        node.localPosition = rt.localPosition();
+        node.localRotation = rt.localRotation();
+        node.localScale = rt.localScale();
+        ctx.world = WorldUnder(parent.world, node.localPosition, node.localRotation, node.localScale);
     }
     out.nodes[index].laidOut = true;
     out.nodes[index].rect = ctx.rect;
@@ -375,6 +435,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
             e.overlay = ctx.eventCamera == nullptr;
             e.group = ctx.group;
             e.visible = !(mask && !mask->showMaskGraphic);
+            out.nodes[index].ownEntry = true;
         }
     }
     if (clips) {
@@ -383,18 +444,49 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         const Rect own = Bounds(corners);
         ctx.clip = ctx.clip ? ctx.clip->Intersect(own) : own;
     }
-    for (Transform* child : rt.children()) {
-        if (child->isRect())
-            Visit(static_cast<RectTransform&>(*child), ctx, false, walk);
-        else
-            ClearMarks(*child);
+    bool clipsBranch = clips;
+    // Nothing below it changed and the same children are there: when they are only handed a new
+    // pose, their records are kept and moved, without visiting them.
+    if (!isRoot && lastLaidOut && !clips && !ctx.clip && !rt.changedBelow() &&
+        lastChildCount == rt.childCount() && ChildrenOnlyMove(index, lastEnd, ctx, out)) {
+        walk.at = index + 1;
+        while (walk.at < lastEnd) {
+            const size_t child = walk.at;
+            KeepBranch(child, ctx, walk);
+            RePose(child, ctx.world, out);
+        }
+    } else {
+        VisitChildren(rt, ctx, walk, clipsBranch);
     }
     // Cleared once its branch is done: laying out the children may have marked it again.
     rt.ClearChangeMarks();
     Node& node = out.nodes[index];
+    node.clipsBranch = clipsBranch;
+    node.childCount = rt.childCount();
     node.end = static_cast<uint32_t>(walk.at);
     node.entryEnd = static_cast<uint32_t>(out.entries.size());
     node.groupEnd = static_cast<uint32_t>(out.groups.size());
+}
+
+bool UISystem::ChildrenOnlyMove(size_t index, size_t end, const Context& ctx, const Root& out) {
+    for (size_t child = index + 1; child < end; child = out.nodes[child].end) {
+        const Node& n = out.nodes[child];
+        if (n.clipsBranch || !MovedOnly(n.handedDown, ctx)) return false;
+    }
+    return true;
+}
+
+void UISystem::VisitChildren(RectTransform& rt, const Context& ctx, Walk& walk, bool& clipsBranch) {
+    Root& out = walk.out;
+    for (Transform* child : rt.children()) {
+        if (child->isRect()) {
+            const size_t at = walk.at;
+            Visit(static_cast<RectTransform&>(*child), ctx, false, walk);
+            clipsBranch = clipsBranch || out.nodes[at].clipsBranch;
+        } else {
+            ClearMarks(*child);
+        }
+    }
 }
 
 bool UISystem::HitsPlane(const DrawEntry& entry, Vector2 screenPoint) {
@@ -438,6 +530,7 @@ void UISystem::AddCanvas(Canvas& canvas) {
     canvasesChanged_ = true;
 }
 void UISystem::RemoveCanvas(Canvas& canvas) {
+    if (lentTo_ == &canvas) lentTo_ = nullptr;  // the draw list keeps what it was lent
     RemoveFrom(canvases_, canvas);
     std::erase_if(roots_, [&](const Root& r) { return r.canvas == &canvas; });
     canvasesChanged_ = true;

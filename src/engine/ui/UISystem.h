@@ -40,10 +40,12 @@ class UIBehaviour;
 class UISystem final : public EngineService {
   public:
     struct DrawEntry {
+        // Every member has its own initializer: a new entry is not zeroed as a whole first.
+        DrawEntry() {}
         Ref<Graphic> graphic;
         int32_t sortingOrder = 0;
-        Vector3 corners[4];  // world: bottom-left, top-left, top-right, bottom-right
-        Rect rect;           // in the graphic's own space
+        Vector3 corners[4]{};  // world: bottom-left, top-left, top-right, bottom-right
+        Rect rect;             // in the graphic's own space
         glm::mat4 localToWorld{1};
         std::optional<Rect> clip;  // world rectangle (x, y) it is clipped to
         Color color;               // graphic colour x selectable tint, alpha x canvas groups
@@ -134,8 +136,15 @@ class UISystem final : public EngineService {
         uint32_t entryBegin = 0, entryEnd = 0;  // its branch's entries
         uint32_t groupBegin = 0, groupEnd = 0;  // its branch's groups
         bool laidOut = false;                   // false: inactive, or a disabled canvas (`rect` unknown)
+        bool ownEntry = false;                  // its graphic's entry is the first of its branch
+        bool clipsBranch = false;               // it or an object below it clips
+        int32_t childCount = -1;                // of its transform when laid out
         Context handedDown;                     // what its parent handed down
         Rect rect;                              // its own rectangle
+        // The local pose it was laid out with (not for a root canvas).
+        Vector3 localPosition{0, 0, 0};
+        Quaternion localRotation{1, 0, 0, 0};
+        Vector3 localScale{1, 1, 1};
     };
     struct Root {
         Canvas* canvas = nullptr;
@@ -157,9 +166,19 @@ class UISystem final : public EngineService {
     void ActiveRoots(std::vector<Canvas*>& roots) const;
     void Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk& walk);
     static bool SameHandedDown(const Context& a, const Context& b);
+    // The same but for the world pose, and nothing clipped.
+    static bool MovedOnly(const Context& a, const Context& b);
     void KeepBranch(size_t index, const Context& parent, Walk& walk);
+    static void RePose(size_t index, const glm::mat4& parentWorld, Root& out);
+    // Whether every child record of the node at `index` (up to `end`) only needs a new pose.
+    static bool ChildrenOnlyMove(size_t index, size_t end, const Context& ctx, const Root& out);
+    void VisitChildren(RectTransform& rt, const Context& ctx, Walk& walk, bool& clipsBranch);
     static void ClearMarks(Transform& t);
     void MergeDrawList();
+    // The draw list's depth and list number on every graphic in it.
+    void NumberGraphics();
+    // The root canvas that lent its entries to the draw list takes them back.
+    void ReclaimEntries();
     void TakeColours();
     void SweepSyncStates();
 
@@ -173,6 +192,7 @@ class UISystem final : public EngineService {
     std::vector<Group> spareGroups_;
     std::vector<Group> groups_;  // of the draw list, every root's in turn
     std::vector<DrawEntry> drawList_;
+    const Canvas* lentTo_ = nullptr;   // whose entries the draw list holds, until the next pass
     std::vector<glm::mat4> inverses_;  // by place in the draw list
     std::vector<uint8_t> inverted_;
     std::vector<Selectable*> selectablesWalked_;  // storage of the colour pass

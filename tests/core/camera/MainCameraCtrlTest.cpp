@@ -65,7 +65,7 @@ engine::BoxCollider& AddBox(const std::string& name, std::string_view layer, Vec
     go.SetLayer(engine::LayerMask::NameToLayer(layer));
     go.transform().SetPosition(centre);
     auto& box = go.AddComponent<engine::BoxCollider>();
-    box.size = size;
+    box.size(size);
     return box;
 }
 

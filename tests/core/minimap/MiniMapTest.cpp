@@ -261,7 +261,7 @@ class MiniMapShowTest : public MiniMapTest {
         engine::GameObject& ground = engine::GameObject::Create("Ground");
         ground.SetLayer(engine::LayerMask::NameToLayer("CameraLook"));
         ground.transform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<engine::BoxCollider>().size = {1000, 1, 1000};
+        ground.AddComponent<engine::BoxCollider>().size({1000, 1, 1000});
         engine::GameObject& go = engine::GameObject::Create("Main Camera");
         go.SetTag("MainCamera");
         go.transform().SetPosition({0, 50, 0});

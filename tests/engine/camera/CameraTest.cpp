@@ -77,7 +77,7 @@ TEST_F(CameraView, OrthographicScreenAndWorldRoundTrips) {
 TEST_F(CameraView, ScreenRaysFindTheGroundUnderThePointer) {
     Camera& cam = TopDown();
     GameObject& ground = GameObject::Create("ground");
-    ground.AddComponent<engine::BoxCollider>().size = {200, 0.1f, 200};
+    ground.AddComponent<engine::BoxCollider>().size({200, 0.1f, 200});
     const Vector3 spot(3, 0.05f, 4);
     const auto hit =
         engine::Physics::Raycast(cam.ScreenPointToRay(engine::Vector2(cam.WorldToScreenPoint(spot))));

@@ -42,16 +42,16 @@ TEST_F(ColliderTemplates, TemplatesCarryCollidersAndCameras) {
 
     const auto* box = ward.GetComponent<engine::BoxCollider>();
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(box->isTrigger);
-    EXPECT_EQ(box->center, engine::Vector3(0, 1, 0));
-    EXPECT_EQ(box->size, engine::Vector3(6, 2, 4));
+    EXPECT_TRUE(box->isTrigger());
+    EXPECT_EQ(box->center(), engine::Vector3(0, 1, 0));
+    EXPECT_EQ(box->size(), engine::Vector3(6, 2, 4));
     EXPECT_FLOAT_EQ(ward.GetComponent<engine::Camera>()->orthographicSize, 13);
     EXPECT_EQ(ward.GetComponent<engine::Camera>()->cullingMask, 7);
     EXPECT_FLOAT_EQ(ward.transform()
                         .Find("ScaryRoleCollider")
                         ->gameObject()
                         .GetComponent<engine::SphereCollider>()
-                        ->radius,
+                        ->radius(),
                     0.3f);
     const auto* cc = ward.transform().Find("role")->gameObject().GetComponent<engine::CharacterController>();
     ASSERT_NE(cc, nullptr);

@@ -29,7 +29,7 @@ class Raycast : public testing_support::EngineTest {
         GameObject& go = GameObject::Create(name);
         go.transform().SetPosition(pos);
         go.SetLayer(LayerMask::NameToLayer(layer));
-        go.AddComponent<BoxCollider>().size = size;
+        go.AddComponent<BoxCollider>().size(size);
         return go;
     }
     static std::string HitName(const Ray& ray, float maxDistance = Physics::kInfinity,
@@ -101,16 +101,16 @@ TEST_F(Raycast, ShapesFollowTheirObjectsPoseAndScale) {
     GameObject& ball = GameObject::Create("ball");
     ball.transform().SetPosition({0, 0, 20});
     ball.transform().SetLocalScale({1, 3, 1});  // the radius grows with the largest scale
-    ball.AddComponent<engine::SphereCollider>().radius = 0.5f;
+    ball.AddComponent<engine::SphereCollider>().radius(0.5f);
     EXPECT_NEAR(Physics::Raycast(forward)->distance, 18.5f, 1e-4f);
 
     // A character seen from above hits its cap; seen from the side, its body.
     GameObject& role = GameObject::Create("role");
     role.transform().SetPosition({3, 0, 0});
     auto& cc = role.AddComponent<engine::CharacterController>();
-    cc.center = {0, 1, 0};
-    cc.radius = 0.5f;
-    cc.height = 2;
+    cc.center({0, 1, 0});
+    cc.radius(0.5f);
+    cc.height(2);
     EXPECT_NEAR(Physics::Raycast(Ray({3, 10, 0}, {0, -1, 0}))->distance, 8.0f, 1e-4f);
     EXPECT_NEAR(Physics::Raycast(Ray({0, 1.2f, 0}, {1, 0, 0}))->distance, 2.5f, 1e-4f);
     EXPECT_EQ(HitName(Ray({0, 2.2f, 0}, {1, 0, 0})), "none");  // just above the top cap

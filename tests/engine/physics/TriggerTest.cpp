@@ -38,17 +38,17 @@ class Triggers : public testing_support::EngineTest {
         g_events.clear();
         door = &GameObject::Create("door");
         auto& box = door->AddComponent<engine::BoxCollider>();
-        box.isTrigger = true;
-        box.size = {4, 2, 4};
+        box.isTrigger(true);
+        box.size({4, 2, 4});
         door->AddComponent<TriggerLog>();
     }
     static GameObject& Role(const std::string& name, Vector3 pos) {
         GameObject& go = GameObject::Create(name);
         go.transform().SetPosition(pos);
         auto& cc = go.AddComponent<engine::CharacterController>();
-        cc.center = {0, 0.3f, 0};
-        cc.radius = 0.3f;
-        cc.height = 1;
+        cc.center({0, 0.3f, 0});
+        cc.radius(0.3f);
+        cc.height(1);
         go.AddComponent<TriggerLog>();
         return go;
     }
@@ -143,12 +143,12 @@ TEST_F(Triggers, LeavingByDeactivationDisablingOrDestructionRaisesExitAtOnce) {
 TEST_F(Triggers, OnlyTriggerAndCharacterPairsTouch) {
     // A static box and a second trigger overlapping the door, and a character's own trigger sphere.
     GameObject& wall = GameObject::Create("wall");
-    wall.AddComponent<engine::BoxCollider>().size = {10, 10, 10};
+    wall.AddComponent<engine::BoxCollider>().size({10, 10, 10});
     wall.AddComponent<TriggerLog>();
     GameObject& zone = GameObject::Create("zone");
     auto& zoneBox = zone.AddComponent<engine::BoxCollider>();
-    zoneBox.isTrigger = true;
-    zoneBox.size = {10, 10, 10};
+    zoneBox.isTrigger(true);
+    zoneBox.size({10, 10, 10});
     zone.AddComponent<TriggerLog>();
     StepFrames(2);
     EXPECT_EQ(Take(), Events{});
@@ -158,8 +158,8 @@ TEST_F(Triggers, OnlyTriggerAndCharacterPairsTouch) {
     ghost.transform().SetPosition({30, 0, 0});
     ghost.transform().SetLocalScale({9, 9, 9});
     auto& sphere = ghost.AddComponent<engine::SphereCollider>();
-    sphere.isTrigger = true;
-    sphere.radius = 0.8f;
+    sphere.isTrigger(true);
+    sphere.radius(0.8f);
     ghost.AddComponent<TriggerLog>();
     Role("handyman", {37, 0, 0});
     StepFrames(1);
@@ -267,16 +267,16 @@ TEST_F(Triggers, MovesThroughParentsSettingsAndReparentingAreSeen) {
          },
          {10, 0, 0}},
         {"the capsule grows",
-         [](GameObject&, GameObject& role) { role.GetComponent<engine::CharacterController>()->radius = 8; },
+         [](GameObject&, GameObject& role) { role.GetComponent<engine::CharacterController>()->radius(8); },
          [](GameObject&, GameObject& role) {
-             role.GetComponent<engine::CharacterController>()->radius = 0.3f;
+             role.GetComponent<engine::CharacterController>()->radius(0.3f);
          }},
         {"the capsule's centre shifts",
          [](GameObject&, GameObject& role) {
-             role.GetComponent<engine::CharacterController>()->center = {-10, 0.3f, 0};
+             role.GetComponent<engine::CharacterController>()->center({-10, 0.3f, 0});
          },
          [](GameObject&, GameObject& role) {
-             role.GetComponent<engine::CharacterController>()->center = {0, 0.3f, 0};
+             role.GetComponent<engine::CharacterController>()->center({0, 0.3f, 0});
          }},
         {"a new grandparent carries it in",
          [](GameObject& holder, GameObject&) {

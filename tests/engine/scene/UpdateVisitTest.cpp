@@ -58,15 +58,21 @@ TEST_F(UpdateVisit, OnlyComponentsWithAnUpdateOfTheirKindAreVisited) {
     EXPECT_EQ(Visited(true), 2u);
 }
 
+// One never active is not visited at all (a pooled model waiting in its pool); once active it
+// updates in creation order among the others.
 TEST_F(UpdateVisit, AComponentFirstSeenInactiveStillUpdatesOnceActive) {
     GameObject& ward = GameObject::Create("ward");
     ward.SetActive(false);
     GameObject::Create("x", &ward.transform()).AddComponent<Walker>("x");
+    GameObject::Create("y").AddComponent<Walker>("y");
     StepFrames(2);
-    EXPECT_TRUE(g_calls.empty());
+    EXPECT_EQ(g_calls, (Calls{"y.Update", "y.Update"}));
+    EXPECT_EQ(Visited(false), 1u) << "only the active walker";
+    g_calls.clear();
     ward.SetActive(true);
     StepFrames(1);
-    EXPECT_EQ(g_calls, (Calls{"x.Update"}));
+    EXPECT_EQ(g_calls, (Calls{"x.Update", "y.Update"}));
+    EXPECT_EQ(Visited(false), 2u);
 }
 
 TEST_F(UpdateVisit, UpdatesKeepCreationOrderThroughRemovalsAndCompaction) {

@@ -226,6 +226,10 @@ TEST_F(LayoutPassTest, WhatAPassKeepsIsWhatAFreshPassMakes) {
              rows[2]->transform().SetLocalRotation(engine::math::Euler({0, 0, 30}));
              rows[2]->transform().SetLocalScale({1.5f, 1.5f, 1});
          }},
+        {"the panel moved under its turned row",
+         [&] {
+             panel->transform().SetLocalPosition({30, -40, 0});
+         }},
         {"the clipped icon moved out of its row",
          [&] { RectOf(rows[1]->transform().GetChild(0)->gameObject()).anchoredPosition = Vector2(-400, 0); }},
         {"a row destroyed", [&] { engine::Destroy(rows[0]); }},
@@ -248,6 +252,7 @@ TEST_F(LayoutPassTest, WhatAPassKeepsIsWhatAFreshPassMakes) {
             for (int c = 0; c < 4; ++c)
                 EXPECT_EQ(a.corners[c], b.corners[c]) << at;
             EXPECT_EQ(a.rect, b.rect) << at;
+            EXPECT_EQ(a.screenBounds, b.screenBounds) << at;
             EXPECT_EQ(a.localToWorld, b.localToWorld) << at;
             EXPECT_EQ(a.clip, b.clip) << at;
             EXPECT_EQ(a.color.a, b.color.a) << at;

@@ -240,7 +240,7 @@ void SceneDrawer::Collect(const GameObject& go, bool insideMarker) {
                 m = Marker{&go, MarkerKind::Ghost, SceneStyle::kGhostRadius};
             else if (agent || controller)
                 m = Marker{&go, MarkerKind::Character,
-                           controller && !agent ? std::clamp(controller->radius, 0.2f, 1.0f)
+                           controller && !agent ? std::clamp(controller->radius(), 0.2f, 1.0f)
                                                 : SceneStyle::kCharacterRadius};
             else if (IsLitterName(go.name()) && (mesh || hasCollider))
                 m = Marker{&go, MarkerKind::Litter, SceneStyle::kLitterHalfSize};
@@ -271,8 +271,8 @@ void SceneDrawer::DrawFloors(bool walls) {
 void SceneDrawer::DrawRooms(bool labels) {
     for (const auto& [box, label] : rooms_) {
         const glm::mat4 m = box->transform().localToWorldMatrix();
-        const Vector3 c = box->center;
-        const Vector3 h = box->size * 0.5f;
+        const Vector3 c = box->center();
+        const Vector3 h = box->size() * 0.5f;
         world_.clear();
         for (const Vector2 corner : {Vector2(-1, -1), Vector2(1, -1), Vector2(1, 1), Vector2(-1, 1)})
             world_.push_back(Vector3(m * glm::vec4(c.x + corner.x * h.x, c.y, c.z + corner.y * h.z, 1.0f)));
