@@ -23,8 +23,8 @@ void PatientMoneyItem::OnEnable() {
                                                      {.owner = engine::Ref<engine::GameObject>(&coin)});
     if (!coin.GetComponent<engine::BoxCollider>()) {
         auto& box = coin.AddComponent<engine::BoxCollider>();
-        box.center = engine::Vector3(0, 0.1f, 0);
-        box.size = engine::Vector3(2, 0, 2);
+        box.center(engine::Vector3(0, 0.1f, 0));
+        box.size(engine::Vector3(2, 0, 2));
     }
 }
 

@@ -48,9 +48,9 @@ void PatientNavMeshAgent::SetCarInfo() {
         capsule->stepOffset = 0.1f;
         capsule->skinWidth = 0.08f;
         capsule->minMoveDistance = 0.001f;
-        capsule->center = engine::Vector3(0, 0.3f, 0);
-        capsule->radius = 1.5f;
-        capsule->height = 1;
+        capsule->center(engine::Vector3(0, 0.3f, 0));
+        capsule->radius(1.5f);
+        capsule->height(1);
     }
     if (engine::NavMeshAgent* agent = navMeshAgent.Get()) agent->autoBraking(true);
     SetSkinnedMeshRenderer(false);

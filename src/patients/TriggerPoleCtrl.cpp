@@ -10,9 +10,9 @@ void TriggerPoleCtrl::Watch(engine::GameObject& holder, const engine::Vector3& c
                             const engine::Vector3& size) {
     engine::BoxCollider* box = holder.GetComponent<engine::BoxCollider>();
     if (!box) box = &holder.AddComponent<engine::BoxCollider>();
-    box->center = center;
-    box->size = size;
-    box->isTrigger = true;
+    box->center(center);
+    box->size(size);
+    box->isTrigger(true);
     boxCollider = engine::Ref<engine::BoxCollider>(box);
     const engine::Ref<TriggerPoleCtrl> self(this);
     const engine::Ref<engine::GameObject> owner(&gameObject());

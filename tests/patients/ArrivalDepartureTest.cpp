@@ -193,7 +193,7 @@ TEST_F(ArrivalDepartureTest, TheBarrierOpensForTheFirstBodyAndClosesAfterTheLast
     engine::BoxCollider* trigger =
         pole->transform().parent()->gameObject().GetComponent<engine::BoxCollider>();
     ASSERT_NE(trigger, nullptr) << "the trigger is on the barrier's parent";
-    EXPECT_TRUE(trigger->isTrigger);
+    EXPECT_TRUE(trigger->isTrigger());
     const engine::Vector3 inside = pole->transform().parent()->TransformPoint(engine::Vector3(0, 0, 3.5f));
     const engine::Vector3 away = inside + engine::Vector3(0, 0, 20);
     std::vector<engine::GameObject*> cars;

@@ -57,8 +57,8 @@ TEST_F(CoinTest, AnUntappedCoinCollectsItselfAfterTenSecondsExceptDuringTheFirst
         PatientMoneyItem& coin = Throw(7);
         const auto* box = coin.gameObject().GetComponent<engine::BoxCollider>();
         ASSERT_NE(box, nullptr) << "a tap needs something to hit";
-        EXPECT_EQ(box->size, engine::Vector3(2, 0, 2));
-        EXPECT_EQ(box->center, engine::Vector3(0, 0.1f, 0));
+        EXPECT_EQ(box->size(), engine::Vector3(2, 0, 2));
+        EXPECT_EQ(box->center(), engine::Vector3(0, 0.1f, 0));
         const int32_t before = Gold();
         StepSeconds(9.9);
         EXPECT_TRUE(Lying(coin));

@@ -205,8 +205,8 @@ TEST_F(PatientRouteTest, CarModeSettingsAndBackToWalking) {
     EXPECT_EQ(nav.radius(), 1);
     EXPECT_EQ(nav.height(), 0.5f);
     EXPECT_TRUE(nav.autoBraking());
-    EXPECT_EQ(body.radius, 1.5f);
-    EXPECT_EQ(body.height, 1);
+    EXPECT_EQ(body.radius(), 1.5f);
+    EXPECT_EQ(body.height(), 1);
     EXPECT_FALSE(skin->enabled()) << "only the car shows";
 
     const engine::Vector3 parked = car->transform().position();
@@ -216,7 +216,7 @@ TEST_F(PatientRouteTest, CarModeSettingsAndBackToWalking) {
     EXPECT_EQ(nav.speed(), patient.PatientData()->PatientCell()->speed());
     EXPECT_EQ(agent.DefaultSpeed(), patient.PatientData()->PatientCell()->speed());
     EXPECT_EQ(nav.radius(), 0.02f);
-    EXPECT_EQ(body.radius, 0.3f);
+    EXPECT_EQ(body.radius(), 0.3f);
     EXPECT_TRUE(skin->enabled());
     EXPECT_EQ(patient.PatientData()->GetPatientCarState(), PatientCarState::GetDown);
 
@@ -467,8 +467,8 @@ TEST_F(PatientCharacterTest, TheGownGoesOnAtAWardDoorAndOffAtTheNext) {
         obj.AddComponent<DoorCtrl>().departmentType = department;
         auto& box =
             engine::GameObject::Create("trigger", &obj.transform()).AddComponent<engine::BoxCollider>();
-        box.isTrigger = true;
-        box.size = engine::Vector3(2, 2, 2);
+        box.isTrigger(true);
+        box.size(engine::Vector3(2, 2, 2));
         return obj;
     };
     const engine::GameObject& clinicDoor = door(DepartmentType::Poor, 10);

@@ -460,7 +460,7 @@ TEST_F(StayTest, ThePharmacyGateClosesOnlyAfterTheLastBodyHasLeft) {
     auto& pole = gate.AddComponent<PharmacyPoleCtrl>();
     StepFrames(1);
     ASSERT_TRUE(pole.boxCollider);
-    EXPECT_TRUE(pole.boxCollider->isTrigger);
+    EXPECT_TRUE(pole.boxCollider->isTrigger());
     auto body = [](const char* name) -> engine::GameObject& {
         engine::GameObject& go = engine::GameObject::Create(name);
         go.transform().SetPosition({0, 0, 0});
