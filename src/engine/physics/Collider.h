@@ -32,6 +32,13 @@ class Collider : public Component {
   public:
     using TriggerHandler = std::function<void(Collider& other)>;
 
+    // Colliders are picked out of an object's components by this tag, without a cast: a moved
+    // character's components are looked over every frame it walks.
+    static constexpr uint32_t kFamilyTag = 0x434C;  // "CL"
+    static Collider* From(Component* c) {
+        return c && c->familyTag() == kFamilyTag ? static_cast<Collider*>(c) : nullptr;
+    }
+
     // Settings are read by the trigger tests only after a change, which the setters report.
     bool isTrigger() const { return isTrigger_; }
     void isTrigger(bool value) {
@@ -61,6 +68,7 @@ class Collider : public Component {
     Subscription SubscribeTriggerEnter(TriggerHandler handler, Ref<GameObject> owner = {});
     Subscription SubscribeTriggerExit(TriggerHandler handler, Ref<GameObject> owner = {});
 
+    Collider() : Component(kFamilyTag) {}
     ~Collider() override;
     void OnEnable() override;
     void OnDisable() override;

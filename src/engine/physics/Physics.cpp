@@ -118,7 +118,7 @@ void Physics::Queue(Collider& collider) {
 
 void Physics::QueueBelow(Transform& transform) {
     for (const auto& component : transform.gameObject().components())
-        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->registry_ == this) Queue(*c);
+        if (Collider* c = Collider::From(component.get()); c && c->registry_ == this) Queue(*c);
     for (Transform* child : transform.children())
         if (child->poseWatched()) QueueBelow(*child);
 }
