@@ -28,6 +28,7 @@
 #include "patients/PatientAI.h"
 #include "patients/PatientMoneyItem.h"
 #include "patients/Patient_TalkState.h"
+#include "support/StateAccess.h"
 
 struct Facility_ThinkState : StateBase {};
 
@@ -65,7 +66,7 @@ class FacilityBrain : public PatientAI {
     bool forwardLineCalls = true;
 };
 
-class FacilityStateTest : public CharacterTest {
+class FacilityStateTest : public CharacterTest, protected testing_support::StateAccess {
   protected:
     FacilityStateTest() {
         engine::NavMesh::RegisterComponentTypes();
@@ -103,18 +104,6 @@ class FacilityStateTest : public CharacterTest {
         return *role;
     }
     static FacilityBrain& Brain(RoleBase& role) { return *dynamic_cast<FacilityBrain*>(role.GetRoleAI()); }
-    template <class T>
-    static T& State(RoleBase& role) {
-        return *role.GetRoleAI()->RootState()->GetState<T>();
-    }
-    template <class T>
-    static void Change(RoleBase& role) {
-        role.GetRoleAI()->RootState()->ChangeState<T>();
-    }
-    template <class T>
-    static bool Is(RoleBase& role) {
-        return role.GetRoleAI()->IsCurrentState<T>();
-    }
     static bool Thinking(RoleBase& role) { return Is<Facility_ThinkState>(role); }
 
     struct PointSpec {

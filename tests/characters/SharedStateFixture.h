@@ -22,6 +22,7 @@
 #include "hospital/GameSceneEventTarget.h"
 #include "patients/PatientAI.h"
 #include "patients/Patient_TalkState.h"
+#include "support/StateAccess.h"
 
 struct SharedStates_ThinkState : StateBase {};
 
@@ -54,7 +55,7 @@ class SharedStatesBrain : public PatientAI {
     bool goesToStay = false;
 };
 
-class SharedStateTest : public CharacterTest {
+class SharedStateTest : public CharacterTest, protected testing_support::StateAccess {
   protected:
     SharedStateTest() {
         engine::NavMesh::RegisterComponentTypes();
@@ -82,18 +83,6 @@ class SharedStateTest : public CharacterTest {
     }
     static SharedStatesBrain& Brain(RoleBase& role) {
         return *dynamic_cast<SharedStatesBrain*>(role.GetRoleAI());
-    }
-    template <class T>
-    static T& State(RoleBase& role) {
-        return *role.GetRoleAI()->RootState()->GetState<T>();
-    }
-    template <class T>
-    static void Change(RoleBase& role) {
-        role.GetRoleAI()->RootState()->ChangeState<T>();
-    }
-    template <class T>
-    static bool Is(RoleBase& role) {
-        return role.GetRoleAI()->IsCurrentState<T>();
     }
     static bool Thinking(RoleBase& role) { return Is<SharedStates_ThinkState>(role); }
 

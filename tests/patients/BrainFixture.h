@@ -17,8 +17,9 @@
 #include "patients/Patient.h"
 #include "patients/PatientAI.h"
 #include "support/HospitalWorld.h"
+#include "support/StateAccess.h"
 
-class BrainTest : public StartupTest {
+class BrainTest : public StartupTest, protected testing_support::StateAccess {
   protected:
     void SetUp() override {
         StartupTest::SetUp();
@@ -68,18 +69,6 @@ class BrainTest : public StartupTest {
             list.emplace_back(point);
     }
     static PatientAI& Brain(Patient& patient) { return *dynamic_cast<PatientAI*>(patient.GetRoleAI()); }
-    template <class T>
-    static T& State(Patient& patient) {
-        return *Brain(patient).RootState()->GetState<T>();
-    }
-    template <class T>
-    static void Change(Patient& patient) {
-        Brain(patient).RootState()->ChangeState<T>();
-    }
-    template <class T>
-    static bool Is(Patient& patient) {
-        return Brain(patient).IsCurrentState<T>();
-    }
     static std::string Current(Patient& patient) {
         const StateBase* state = Brain(patient).RootState()->GetCurrentState();
         return state ? state->StateName() : "none";

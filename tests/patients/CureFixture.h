@@ -29,6 +29,7 @@
 #include "patients/Patient_WaitDeviceErrorState.h"
 #include "progression/HistoryMgr.h"
 #include "support/HospitalWorld.h"
+#include "support/StateAccess.h"
 
 struct Cure_IdleState : StateBase {};
 
@@ -69,7 +70,7 @@ class CureBrain : public PatientAI {
     }
 };
 
-class CureWorldTest : public StartupTest {
+class CureWorldTest : public StartupTest, protected testing_support::StateAccess {
   protected:
     void SetUp() override {
         StartupTest::SetUp();
@@ -120,18 +121,6 @@ class CureWorldTest : public StartupTest {
         patient->GetRoleData()->RoleEventBehaviourList = {(*exits)[0], (*exits)[1]};
         StepFrames(1);
         return *patient;
-    }
-    template <class T>
-    static void Change(Patient& patient) {
-        patient.GetRoleAI()->RootState()->ChangeState<T>();
-    }
-    template <class T>
-    static bool Is(const Patient& patient) {
-        return patient.GetRoleAI()->IsCurrentState<T>();
-    }
-    template <class T>
-    static T& State(const Patient& patient) {
-        return *patient.GetRoleAI()->RootState()->GetState<T>();
     }
     static GameSceneEventTarget& Points() { return *GameSceneEventTarget::GetInstance(); }
     static void CuredSoFar(int32_t count) {

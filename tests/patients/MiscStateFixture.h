@@ -35,6 +35,7 @@
 #include "patients/Patient_TalkState.h"
 #include "patients/Patient_TrashState.h"
 #include "patients/Patient_WaitGhostGuideState.h"
+#include "support/StateAccess.h"
 
 struct Misc_ThinkState : StateBase {};
 // Where the brain sends a patient to its treatment.
@@ -113,7 +114,7 @@ class MiscBrain : public PatientAI {
     std::vector<std::string> changes;
 };
 
-class MiscStateTest : public CharacterTest {
+class MiscStateTest : public CharacterTest, protected testing_support::StateAccess {
   protected:
     MiscStateTest() {
         engine::NavMesh::RegisterComponentTypes();
@@ -148,18 +149,6 @@ class MiscStateTest : public CharacterTest {
     }
     static MiscBrain& Brain(RoleBase& role) { return *dynamic_cast<MiscBrain*>(role.GetRoleAI()); }
     static MiscAnimator& Animator(RoleBase& role) { return *dynamic_cast<MiscAnimator*>(role.GetAnimator()); }
-    template <class T>
-    static T& State(RoleBase& role) {
-        return *role.GetRoleAI()->RootState()->GetState<T>();
-    }
-    template <class T>
-    static void Change(RoleBase& role) {
-        role.GetRoleAI()->RootState()->ChangeState<T>();
-    }
-    template <class T>
-    static bool Is(RoleBase& role) {
-        return role.GetRoleAI()->IsCurrentState<T>();
-    }
     static bool Thinking(RoleBase& role) { return Is<Misc_ThinkState>(role); }
 
     struct PointSpec {
