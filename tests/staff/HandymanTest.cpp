@@ -158,4 +158,21 @@ TEST_F(HandymanTest, WalkingSpeedFollowsTheToolRoomBonusAndStaminaHasNoFloor) {
     EXPECT_EQ(h.CleanerData()->Physical(), -40);
 }
 
+TEST_F(HandymanTest, ARepairTapWhileWalkingGivesOneBurstOfTheRaisedSpeed) {
+    Cleaner& h = Hire();
+    StepFrames(3);
+    Break(1);
+    ASSERT_TRUE(StepUntil([&] { return h.CleanerAi()->IsFixState(); }, 1));
+    StepFrames(2);
+    CleanerNavMeshAgent& walk = *h.CleanerNavMeshAgent();
+    QEventSystem::SendEvent(GameEvent::ClickRepairBtn, {});
+    ASSERT_TRUE(walk.IsCatchGhostSpeed()) << "a tap while walking raises the speed";
+    EXPECT_FLOAT_EQ(walk.NavMeshAgent()->speed(), 2.6f);
+    StepSeconds(1);
+    QEventSystem::SendEvent(GameEvent::ClickRepairBtn, {});
+    StepSeconds(1.1);
+    EXPECT_FALSE(walk.IsCatchGhostSpeed()) << "the second tap added no second burst";
+    EXPECT_FLOAT_EQ(walk.NavMeshAgent()->speed(), 2.0f);
+}
+
 }  // namespace
