@@ -13,4 +13,7 @@ class GhostMgr : public Strake::Common::Singleton<GhostMgr> {
     // A character that is not a ghost removes nothing.
     void RemoGhost(RoleBase*) {}
     void Clear() {}
+
+    // neutral until built
+    bool IsNoCleanerCaughtGhost() const { return false; }
 };

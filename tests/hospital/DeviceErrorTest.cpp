@@ -190,9 +190,12 @@ TEST_F(DeviceErrorTest, TwoDevicesUnderRepairGoTwiceAsFastUntilOneIsDone) {
 TEST_F(DeviceErrorTest, TwoHandymenOnOneDeviceRepairItOnceAndStopWorking) {
     data().SetDepartmentDeviceError(DepartmentType::CosPlay, 1);
     events.clear();
+    // Handymen listen to repair taps themselves; only the runs' own handlers must go.
+    Cleaner& first = Handyman(1, 7);
+    Cleaner& second = Handyman(2, 8);
     const size_t tapHandlers = QEventSystem::HandlerCount(static_cast<int32_t>(GameEvent::ClickRepairBtn));
-    departments().StartFixDepartment(DepartmentType::CosPlay, Handyman(1, 7), 1);
-    departments().StartFixDepartment(DepartmentType::CosPlay, Handyman(2, 8), 1);
+    departments().StartFixDepartment(DepartmentType::CosPlay, first, 1);
+    departments().StartFixDepartment(DepartmentType::CosPlay, second, 1);
     StepFrames(40 * kFramesPerSecond);
     EXPECT_EQ(events, std::vector<std::string>{"FinishFixDepartmentDevice [CosPlay, 7, 1]"})
         << "the first handyman's run filled the work";

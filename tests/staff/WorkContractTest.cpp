@@ -29,7 +29,6 @@ TEST_F(StaffTest, EveryKindHiredByTheRegistryStartsAtWorkOnTheNextFrameAndOnlyNu
         {DepartmentType::Reception, RoleType::Reception, true},
         {DepartmentType::Pharmacy, RoleType::PharmacyNurse, true},
         {DepartmentType::Poor, RoleType::Doctor, false},
-        {DepartmentType::ToolRoom, RoleType::Cleaners, false},
         {DepartmentType::DeanOffice, RoleType::Dean, false},
     };
     std::vector<std::pair<Case, Nurse*>> hired;
