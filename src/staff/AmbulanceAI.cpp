@@ -7,6 +7,7 @@
 #include "core/QEventSystem.h"
 #include "engine/base/Math.h"
 #include "engine/time/Scheduler.h"
+#include "engine/time/Tweens.h"
 #include "hospital/SceneEventType.h"
 #include "staff/Ambulance.h"
 #include "staff/Stretcher.h"
@@ -23,8 +24,15 @@ int32_t IntArg(const RoleStateTool::Args& args, size_t index) {
     return args[index].IsInt() ? static_cast<int32_t>(args[index].AsInt()) : -1;
 }
 
-void TurnDoor(engine::Transform* door, float yaw) {
-    if (door) door->SetLocalRotation(engine::math::Euler(0, yaw, 0));
+// A door's turn; `done` (if any) runs when it is there.
+void TurnDoor(engine::Transform* door, float yaw, std::function<void()> done) {
+    if (!door) return;
+    engine::tweens::KillTweens(*door);
+    engine::Tween tween =
+        engine::tweens::LocalRotate(*door, engine::Vector3(0, yaw, 0),
+                                    static_cast<float>(AmbulanceAI::DoorSeconds), engine::RotateMode::Fast);
+    tween.SetAutoKill(true);
+    if (done) tween.OnComplete(std::move(done));
 }
 
 }  // namespace
@@ -39,6 +47,8 @@ void AmbulanceAI::Init(RoleBase* role) {
     RoleAI::Init(role);
     doorTimer.Dispose();
     startTimer.Dispose();
+    // The last life's door turns end with it.
+    engine::tweens::KillTweensInChildren(transform());
     if (rootState->StateCount() == 0) StateInit();
 }
 
@@ -75,9 +85,14 @@ void AmbulanceAI::SetRoleAnimatorState(AmbulanceAnimatorState state, std::functi
     if (state != AmbulanceAnimatorState::Idle && state != AmbulanceAnimatorState::OpenDoor) return;
     doorState = state;
     const bool open = state == AmbulanceAnimatorState::OpenDoor;
-    TurnDoor(transform().Find("men_L"), open ? -90.0f : 180.0f);
-    TurnDoor(transform().Find("men_R"), open ? 90.0f : 180.0f);
     doorTimer.Dispose();
+    engine::Transform* right = transform().Find("men_R");
+    TurnDoor(transform().Find("men_L"), open ? -90.0f : 180.0f, {});
+    if (right) {
+        TurnDoor(right, open ? 90.0f : 180.0f, std::move(done));
+        return;
+    }
+    // A model without doors still takes the doors' time.
     if (!done) return;
     const engine::Ref<engine::GameObject> self(&gameObject());
     doorTimer = engine::Scheduler::Get().After(DoorSeconds, std::move(done), {.owner = self});

@@ -11,6 +11,7 @@
 #include "engine/base/Math.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/time/Scheduler.h"
+#include "engine/time/Tweens.h"
 #include "hospital/GameSceneEventTarget.h"
 #include "hospital/SceneEventType.h"
 #include "patients/Patient.h"
@@ -55,6 +56,7 @@ void StretcherNavMeshAgent::SetRoleNavMeshAgent() {
 void StretcherAI::Init(RoleBase* role) {
     RoleAI::Init(role);
     startTimer.Dispose();
+    engine::tweens::KillTweens(transform());
     if (rootState->StateCount() == 0) StateInit();
 }
 

@@ -2,6 +2,8 @@
 // emergency bed and back, the emergency-room tutorial's holds, and a stretcher with no bed free.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "characters/RoleData.h"
 #include "engine/anim/Animator.h"
 #include "patients/Patient.h"
@@ -52,6 +54,11 @@ class AmbulanceTest : public StaffTest {
         engine::Animator* animator = npc ? npc->gameObject().GetComponent<engine::Animator>() : nullptr;
         return animator ? animator->GetInteger("Action") : -1;
     }
+    static int32_t DoorYaw(Ambulance& a, const char* door) {
+        const engine::Transform* t = a.transform().Find(door);
+        return t ? static_cast<int32_t>(std::lround(engine::math::EulerAngles(t->localRotation()).y)) % 360
+                 : -1;
+    }
     static size_t Count(GameEvent key) {
         size_t n = 0;
         for (const Event& e : events())
@@ -80,6 +87,8 @@ TEST_F(AmbulanceTest, TheWholeTripLaysThePatientOnTheBedAndLeavesWithoutWaitingF
     EXPECT_EQ(Count(GameEvent::AmbulanceParking), 0u);
     ASSERT_TRUE(StepUntil([&] { return Count(GameEvent::AmbulanceParking) == 1; }, 1));
     EXPECT_TRUE(stretcher.gameObject().activeSelf());
+    EXPECT_EQ(DoorYaw(ambulance, "men_L"), 270) << "the left door swung out";
+    EXPECT_EQ(DoorYaw(ambulance, "men_R"), 90);
     EXPECT_EQ(stretcher.transform().parent(), &ambulance.transform()) << "stays the ambulance's child";
 
     bool stoppedAtPickUp = false;
@@ -111,7 +120,8 @@ TEST_F(AmbulanceTest, TheWholeTripLaysThePatientOnTheBedAndLeavesWithoutWaitingF
     EXPECT_FALSE(ambulance.GetRoleData()->IsCureFinish()) << "the doors are still closing";
     ASSERT_TRUE(StepUntil([&] { return In<Ambulance_MovingState>(ambulance); }, 1));
     EXPECT_TRUE(ambulance.GetRoleData()->IsCureFinish()) << "the next ambulance may come";
-    EXPECT_EQ(ambulance.GetAmbulanceAI()->DoorState(), AmbulanceAnimatorState::Idle);
+    EXPECT_EQ(DoorYaw(ambulance, "men_L"), 180) << "closed before it drives off";
+    EXPECT_EQ(DoorYaw(ambulance, "men_R"), 180);
     ASSERT_TRUE(StepUntil([&] { return !ambulance.gameObject().activeSelf(); }, 30))
         << "recycled at the car exit";
 }
