@@ -124,6 +124,14 @@ TEST_F(AmbulanceTest, TheWholeTripLaysThePatientOnTheBedAndLeavesWithoutWaitingF
     EXPECT_EQ(DoorYaw(ambulance, "men_R"), 180);
     ASSERT_TRUE(StepUntil([&] { return !ambulance.gameObject().activeSelf(); }, 30))
         << "recycled at the car exit";
+
+    // The next ambulance may be the same pooled object: it starts closed and makes its own trip.
+    events().clear();
+    Ambulance& next = Make(false, true);
+    EXPECT_EQ(next.GetAmbulanceAI()->DoorState(), AmbulanceAnimatorState::Idle);
+    EXPECT_FALSE(next.GetRoleData()->IsCureFinish());
+    ASSERT_TRUE(StepUntil([&] { return Count(GameEvent::StretcherPutPatient) == 1; }, 40));
+    EXPECT_EQ(Count(GameEvent::AmbulanceParking), 1u);
 }
 
 TEST_F(AmbulanceTest, TheTutorialHoldsTheAmbulanceUntilStep6AndTheStretcherUntilStep7) {
