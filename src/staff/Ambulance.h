@@ -1,20 +1,27 @@
 #pragma once
-// The ambulance that brings an emergency patient on its stretcher. Its run comes with the staff;
-// until then it waits where it arrived, its run unfinished.
+// The ambulance that brings an emergency patient on its stretcher: it drives to the emergency
+// parking, opens its rear doors and lets the stretcher out, and once the stretcher is back it
+// closes them and drives away.
 
 #include <cstdint>
 
 #include "characters/RoleBase.h"
 #include "engine/base/Ref.h"
 
+class AmbulanceAI;
 class Stretcher;
 
 class Ambulance : public RoleBase {
   public:
     void Init(int32_t roleID, int32_t configID) override;
+    void RegisterComponent() override;
+    void StartAI() override;
     void SetStretcher(Stretcher* stretcher);
+    void ClearStretcher();
     Stretcher* GetStretcher() const;
+    AmbulanceAI* GetAmbulanceAI() const;
 
   private:
     engine::Ref<Stretcher> stretcher;
+    engine::Ref<AmbulanceAI> ambulanceAi;
 };

@@ -22,4 +22,6 @@ class CasualtyMgr : public Strake::Common::Singleton<CasualtyMgr> {
     void RecycleCasualtyCureEvent(Patient*) {}
     // A patient on an emergency bed waits for a nurse.
     bool IsHavePatient() const { return false; }
+    // Claims a free, usable emergency bed for the patient; none when there is none.
+    RoleEventBehaviour* GetCasualtyCureEvent(Patient*) { return nullptr; }
 };

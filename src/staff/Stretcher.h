@@ -1,5 +1,6 @@
 #pragma once
-// The stretcher an ambulance carries, with the patient on it (none when no clinic had room).
+// The stretcher an ambulance carries, pushed by two bearers, with the patient on it (none when no
+// clinic had room). It rolls its patient to the emergency bed claimed for it and back.
 
 #include <cstdint>
 
@@ -7,13 +8,21 @@
 #include "engine/base/Ref.h"
 
 class Patient;
+class StretcherAI;
 
 class Stretcher : public RoleBase {
   public:
     using RoleBase::Init;
+    // The patient is kept before the route is built: building it claims the patient's bed.
     void Init(int32_t roleID, int32_t configID, Patient* patient);
+    void RegisterComponent() override;
+    void StartAI() override;
+    void SetStretcherPatient(Patient* patient);
+    void ClearStretcherPatient();
     Patient* GetPatient() const;
+    StretcherAI* GetStretcherAI() const;
 
   private:
     engine::Ref<Patient> patient;
+    engine::Ref<StretcherAI> stretcherAi;
 };
