@@ -71,6 +71,7 @@ void Dean_FindStaffScolded_State::ExitChatState() {
         rootChatState->ChangeState<Dean_FindStaffScolded_ExitState>();
     RoleBase* self = tool.Role();
     ChatMgr::GetInstance().ChatFinish(self, DeanChatPartner(self), true);
+    if (RoleData* data = DeanChatData(self)) data->ChatRole(nullptr);
 }
 
 // ---- the walk up to the partner ------------------------------------------------------------------

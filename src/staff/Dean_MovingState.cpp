@@ -37,6 +37,7 @@ void Dean_MovingState::Exit() {
             if (RoleBase* role = tool.Role()) role->HideEffectAngry();
     }
     deanAi->ScoldingWalk(false);
+    arrived = false;
 }
 
 void Dean_MovingState::MoveFinish() {

@@ -19,8 +19,8 @@ void Dean_StaffScolded_State::Enter() {
             if (!StaffScoldedMgr::GetInstance().IsScoldedIng()) deanAi->ChangeThink();
         });
     } else {
-        deanAi->WalkTo(*desk);
         deanAi->ScoldingWalk(true);
+        deanAi->WalkTo(*desk);
     }
     tool.Listen(GameEvent::DeanCanCurseStaff, [this](const RoleStateTool::Args& args) {
         OnDeanCanCurseStaff(static_cast<int32_t>(GameEvent::DeanCanCurseStaff), args);

@@ -1,0 +1,171 @@
+// The dean: what his think roll picks, his turn at the desk, when a member of staff may come to
+// be scolded, his anger on the way to the desk and what a tap does to him.
+
+#include <string>
+#include <vector>
+
+#include "characters/RoleAnimator.h"
+#include "characters/Role_ClickRoleState.h"
+#include "incidents/ChatMgr.h"
+#include "staff/Dean.h"
+#include "staff/DeanAI.h"
+#include "staff/Dean_Drinking_State.h"
+#include "staff/Dean_FindStaffScolded_State.h"
+#include "staff/Dean_Find_State.h"
+#include "staff/Dean_MovingState.h"
+#include "staff/Dean_Sofa_State.h"
+#include "staff/Dean_StaffScolded_State.h"
+#include "staff/Dean_ThinkState.h"
+#include "staff/Dean_WorkingState.h"
+#include "staff/StaffFixture.h"
+
+namespace {
+
+class DeanTest : public StaffTest {
+  protected:
+    DeanTest() {
+        sofa = &world.Add(Kind::DeanSofa, DepartmentType::DeanOffice, {-2, 0, 4});
+        world.Add(Kind::DeanDrinking, DepartmentType::DeanOffice, {-8, 0, 4});
+        world.Add(Kind::DeanFind, DepartmentType::DeanOffice, {-4, 0, 4});
+    }
+    // Hired by the registry at his desk, at work a frame after his brain starts.
+    Dean& Hire() {
+        Points();
+        auto* dean = dynamic_cast<Dean*>(RoleMgr::GetInstance().CreatStaff(
+            DepartmentType::DeanOffice, Row(DepartmentType::DeanOffice, RoleType::Dean, 1)));
+        if (!dean) throw std::runtime_error("no dean");
+        StepFrames(2);
+        return *dean;
+    }
+    static DeanAI& Ai(Dean& dean) { return *dean.DeanAi(); }
+    static RoleAnimatorState Clip(Dean& dean) { return dean.GetAnimator()->Stage(); }
+    static bool AtDesk(RoleAnimatorState clip) {
+        return clip == RoleAnimatorState::Ani_SitCallPhone || clip == RoleAnimatorState::Ani_Book;
+    }
+    RoleEventBehaviour* sofa = nullptr;
+};
+
+TEST_F(DeanTest, TheThinkRollRedrawsOnlyAQuarrelWithNobodyIdling) {
+    struct Case {
+        int32_t roll;
+        bool someoneIdles;
+        bool chosen;
+        std::string next;
+    };
+    const Case cases[] = {
+        {1, false, true, StateBase::ClassName<Dean_Sofa_State>()},
+        {2, false, true, StateBase::ClassName<Dean_Drinking_State>()},
+        {3, false, true, StateBase::ClassName<Dean_Find_State>()},
+        {4, false, false, StateBase::ClassName<Dean_WorkingState>()},
+        {4, true, true, StateBase::ClassName<Dean_FindStaffScolded_State>()},
+        {5, false, true, StateBase::ClassName<Dean_WorkingState>()},
+    };
+    Dean& dean = Hire();
+    auto& idler = engine::GameObject::Create("idler").AddComponent<RoleBase>();
+    for (const Case& c : cases) {
+        ChatMgr::GetInstance().Clear();
+        if (c.someoneIdles) ChatMgr::GetInstance().AddChatList(&idler);
+        Change<Dean_WorkingState>(dean);
+        const bool chosen = Ai(dean).RootState()->GetState<Dean_ThinkState>()->ChooseNext(c.roll);
+        EXPECT_EQ(chosen, c.chosen) << "roll " << c.roll;
+        EXPECT_EQ(Current(dean), c.next) << "roll " << c.roll;
+    }
+    ChatMgr::GetInstance().Clear();
+}
+
+TEST_F(DeanTest, AtHisDeskHeWorksTwentySecondsDrawingOneMoreDeskClipAfterSix) {
+    Dean& dean = Hire();
+    ASSERT_TRUE(dean.IsWorking());
+    const double start = Now();
+    EXPECT_TRUE(AtDesk(Clip(dean)));
+    dean.GetAnimator()->SetStage(RoleAnimatorState::Ani_Idle);
+    ASSERT_TRUE(StepUntil([&] { return AtDesk(Clip(dean)); }, 7));
+    EXPECT_NEAR(Now() - start, Dean_WorkingState::SecondAniSeconds, 0.1) << "the second desk clip";
+    dean.GetAnimator()->SetStage(RoleAnimatorState::Ani_Idle);
+    StepSeconds(Dean_WorkingState::WorkSeconds - 0.3 - (Now() - start));
+    EXPECT_TRUE(dean.IsWorking()) << "still at his desk before 20 s";
+    EXPECT_EQ(Clip(dean), RoleAnimatorState::Ani_Idle) << "only one more desk clip";
+    StepSeconds(0.5);
+    EXPECT_FALSE(dean.IsWorking()) << "thinks again after 20 s";
+}
+
+TEST_F(DeanTest, StaffMayComeToBeScoldedOnlyWhileHeWorksOrVisits) {
+    struct Case {
+        std::string state;
+        void (*change)(Nurse&);
+        bool canScold;
+    };
+    const Case cases[] = {
+        {"working", &Change<Dean_WorkingState>, true},
+        {"sofa", &Change<Dean_Sofa_State>, true},
+        {"drinking", &Change<Dean_Drinking_State>, true},
+        {"find", &Change<Dean_Find_State>, true},
+        {"walking", &Change<Dean_MovingState>, false},
+        {"thinking", &Change<Dean_ThinkState>, false},
+        {"scolding", &Change<Dean_StaffScolded_State>, false},
+        {"quarrelling", &Change<Dean_FindStaffScolded_State>, false},
+        {"tapped", &Change<Role_ClickRoleState>, false},
+    };
+    Dean& dean = Hire();
+    for (const Case& c : cases) {
+        c.change(dean);
+        EXPECT_EQ(dean.IsCanStaffScolded(), c.canScold) << c.state;
+    }
+}
+
+TEST_F(DeanTest, TheScoldedOneArrivingFirstAngersHimOnHisWayToTheDesk) {
+    Dean& dean = Hire();
+    // To the sofa: no scolding walk, so the call is not his.
+    Change<Dean_Sofa_State>(dean);
+    ASSERT_TRUE(StepUntil([&] { return Is<Dean_MovingState>(dean); }, 1));
+    QEventSystem::SendEvent(GameEvent::DeanCanCurseStaff);
+    EXPECT_FALSE(dean.IsShowAngry()) << "walking to the sofa";
+    ASSERT_TRUE(StepUntil(
+        [&] { return Is<Dean_Sofa_State>(dean) && Clip(dean) == RoleAnimatorState::Ani_DefaultSit; }, 6))
+        << Current(dean);
+    QEventSystem::SendEvent(GameEvent::StartStaffScolded);
+    ASSERT_TRUE(StepUntil([&] { return Is<Dean_MovingState>(dean) && Ai(dean).IsScoldingWalk(); }, 1))
+        << Current(dean);
+    QEventSystem::SendEvent(GameEvent::DeanCanCurseStaff);
+    EXPECT_TRUE(dean.IsShowAngry()) << "walking to the desk to scold";
+    EXPECT_EQ(Clip(dean), RoleAnimatorState::Ani_Fuck);
+    // A tap on the way ends the walk and the anger with it.
+    dean.ClickRole();
+    EXPECT_TRUE(Is<Role_ClickRoleState>(dean));
+    EXPECT_FALSE(dean.IsShowAngry());
+    QEventSystem::SendEvent(GameEvent::DeanCanCurseStaff);
+    EXPECT_FALSE(dean.IsShowAngry()) << "no longer on the way to scold";
+}
+
+TEST_F(DeanTest, ATapReachesHimOnlyWhileHeWalksAndHeThinksAfterIt) {
+    struct Case {
+        std::string state;
+        void (*change)(Nurse&);
+    };
+    const Case ignored[] = {
+        {"working", &Change<Dean_WorkingState>},        {"sofa", &Change<Dean_Sofa_State>},
+        {"drinking", &Change<Dean_Drinking_State>},     {"find", &Change<Dean_Find_State>},
+        {"scolding", &Change<Dean_StaffScolded_State>}, {"quarrelling", &Change<Dean_FindStaffScolded_State>},
+    };
+    Dean& dean = Hire();
+    for (const Case& c : ignored) {
+        c.change(dean);
+        dean.ClickRole();
+        EXPECT_FALSE(Is<Role_ClickRoleState>(dean)) << c.state;
+        EXPECT_FALSE(dean.IsCanScary()) << c.state;
+    }
+    Change<Dean_Sofa_State>(dean);
+    ASSERT_TRUE(StepUntil([&] { return Is<Dean_MovingState>(dean); }, 1));
+    EXPECT_TRUE(dean.IsCanScary());
+    std::vector<std::string> changes;
+    Ai(dean).RootState()->SetChangeStateAction([&](const std::string& name) { changes.push_back(name); });
+    dean.ClickRole();
+    ASSERT_TRUE(Is<Role_ClickRoleState>(dean));
+    EXPECT_TRUE(
+        StepUntil([&] { return !Is<Role_ClickRoleState>(dean); }, Role_ClickRoleState::MaxSeconds + 1));
+    Ai(dean).RootState()->SetChangeStateAction({});
+    ASSERT_GE(changes.size(), 2u);
+    EXPECT_EQ(changes[1], StateBase::ClassName<Dean_ThinkState>()) << "after the tap reaction";
+}
+
+}  // namespace
