@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "characters/RoleAnimator.h"
+#include "characters/Role_ChatState.h"
 #include "characters/Role_ClickRoleState.h"
 #include "incidents/ChatMgr.h"
 #include "staff/Dean.h"
@@ -17,6 +18,7 @@
 #include "staff/Dean_StaffScolded_State.h"
 #include "staff/Dean_ThinkState.h"
 #include "staff/Dean_WorkingState.h"
+#include "staff/Nurse_WorkingState.h"
 #include "staff/StaffFixture.h"
 
 namespace {
@@ -166,6 +168,49 @@ TEST_F(DeanTest, ATapReachesHimOnlyWhileHeWalksAndHeThinksAfterIt) {
     Ai(dean).RootState()->SetChangeStateAction({});
     ASSERT_GE(changes.size(), 2u);
     EXPECT_EQ(changes[1], StateBase::ClassName<Dean_ThinkState>()) << "after the tap reaction";
+}
+
+TEST_F(DeanTest, AQuarrelWithAnIdlerEndsByTimeOrWhenThePartnerGoesAndHeThinksAgain) {
+    enum class End { ChatTime, PartnerLeavesOnTheWay, PartnerLeavesTheQuarrel };
+    struct Case {
+        std::string name;
+        End end;
+    };
+    const Case cases[] = {
+        {"the chat time runs out", End::ChatTime},
+        {"the partner leaves while he walks up", End::PartnerLeavesOnTheWay},
+        {"the partner leaves the quarrel", End::PartnerLeavesTheQuarrel},
+    };
+    Dean& dean = Hire();
+    Nurse& nurse = MakeNurse(DepartmentType::Poor, RoleType::Nurse, 1);
+    FSMState& quarrel = Ai(dean).RootState()->GetState<Dean_FindStaffScolded_State>()->RootChatState();
+    for (const Case& c : cases) {
+        ChatMgr::GetInstance().Clear();
+        Change<Role_ChatState>(nurse);
+        ASSERT_TRUE(StepUntil([&] { return ChatMgr::GetInstance().IsHaveChatStaff(); }, 1)) << c.name;
+        Change<Dean_FindStaffScolded_State>(dean);
+        StepFrames(2);
+        ASSERT_EQ(dean.GetRoleData()->ChatRole(), &nurse) << c.name << ": he takes the idler";
+        if (c.end == End::PartnerLeavesOnTheWay) {
+            ASSERT_TRUE(quarrel.IsCurrentState<Dean_FindStaffScolded_MovingState>()) << c.name;
+            Change<Nurse_WorkingState>(nurse);
+        } else {
+            ASSERT_TRUE(StepUntil([&] { return Clip(dean) == RoleAnimatorState::Ani_ChaoJia; }, 15))
+                << c.name;
+            EXPECT_TRUE(dean.IsShowAngry()) << c.name;
+            EXPECT_TRUE(Is<Dean_FindStaffScolded_State>(dean)) << c.name;
+            if (c.end == End::PartnerLeavesTheQuarrel) Change<Nurse_WorkingState>(nurse);
+        }
+        const double limit = c.end == End::ChatTime ? 26 : 0.5;
+        EXPECT_TRUE(StepUntil([&] { return !Is<Dean_FindStaffScolded_State>(dean); }, limit))
+            << c.name << ": " << Current(dean);
+        EXPECT_FALSE(dean.IsShowAngry()) << c.name;
+        EXPECT_EQ(dean.GetRoleData()->ChatRole(), nullptr) << c.name;
+        EXPECT_NE(nurse.GetRoleData()->ChatRole(), &dean) << c.name << ": the partner's chat ends with his";
+        Change<Dean_WorkingState>(dean);
+        Change<Nurse_WorkingState>(nurse);
+        StepFrames(2);
+    }
 }
 
 }  // namespace
