@@ -47,7 +47,8 @@ void DeanAI::StateInit() {
 }
 
 void DeanAI::OnStartStaffScolded(int32_t, const Args&) {
-    if (!GetRole() || !rootState || rootState->StateCount() == 0) return;
+    // A dean back in the pool is not called to scold.
+    if (!GetRole() || !gameObject().activeInHierarchy() || !rootState || rootState->StateCount() == 0) return;
     rootState->ChangeState<Dean_StaffScolded_State>();
 }
 

@@ -23,10 +23,13 @@
 
 namespace {
 
-class DeanTest : public StaffTest {
+// The office with its desk, and the sofa, water and find points unless the test leaves them out.
+template <bool WithVisitPoints>
+class DeanFixture : public StaffTest {
   protected:
-    DeanTest() {
-        sofa = &world.Add(Kind::DeanSofa, DepartmentType::DeanOffice, {-2, 0, 4});
+    DeanFixture() {
+        if (!WithVisitPoints) return;
+        world.Add(Kind::DeanSofa, DepartmentType::DeanOffice, {-2, 0, 4});
         world.Add(Kind::DeanDrinking, DepartmentType::DeanOffice, {-8, 0, 4});
         world.Add(Kind::DeanFind, DepartmentType::DeanOffice, {-4, 0, 4});
     }
@@ -44,8 +47,32 @@ class DeanTest : public StaffTest {
     static bool AtDesk(RoleAnimatorState clip) {
         return clip == RoleAnimatorState::Ani_SitCallPhone || clip == RoleAnimatorState::Ani_Book;
     }
-    RoleEventBehaviour* sofa = nullptr;
 };
+using DeanTest = DeanFixture<true>;
+using BareDeanOfficeTest = DeanFixture<false>;
+
+TEST_F(BareDeanOfficeTest, AVisitWithoutItsPointSendsHimBackToThinking) {
+    struct Case {
+        std::string state;
+        void (*change)(Nurse&);
+    };
+    const Case cases[] = {
+        {"sofa", &Change<Dean_Sofa_State>},
+        {"drinking", &Change<Dean_Drinking_State>},
+        {"find", &Change<Dean_Find_State>},
+    };
+    Dean& dean = Hire();
+    for (const Case& c : cases) {
+        std::vector<std::string> changes;
+        Ai(dean).RootState()->SetChangeStateAction([&](const std::string& name) { changes.push_back(name); });
+        c.change(dean);
+        StepFrames(1);
+        Ai(dean).RootState()->SetChangeStateAction({});
+        ASSERT_GE(changes.size(), 2u) << c.state;
+        EXPECT_EQ(changes[1], StateBase::ClassName<Dean_ThinkState>()) << c.state;
+        Change<Dean_WorkingState>(dean);
+    }
+}
 
 TEST_F(DeanTest, TheThinkRollRedrawsOnlyAQuarrelWithNobodyIdling) {
     struct Case {
