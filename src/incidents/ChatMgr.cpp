@@ -69,6 +69,13 @@ RoleBase* ChatMgr::GetChatStaff(RoleBase* dean) {
     return nullptr;
 }
 
+bool ChatMgr::IsHaveChatStaff() const {
+    for (const Waiting& waiting : chatList)
+        if (const RoleBase* role = waiting.Get(); role && role->RoleType() != ::RoleType::Patient)
+            return true;
+    return false;
+}
+
 float ChatMgr::GetChatTime(const RoleBase* role1, const RoleBase* role2) {
     if (!role1 || !role2) return 0;
     const PairKey key = ChatPair(*role1, *role2);

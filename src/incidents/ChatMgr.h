@@ -34,6 +34,8 @@ class ChatMgr : public Strake::Common::Singleton<ChatMgr> {
     RoleBase* GetChatRole(RoleBase* role, ::RoleType roleType);
     // The first waiting character that is not a patient, for the dean to scold.
     RoleBase* GetChatStaff(RoleBase* dean);
+    // Someone other than a patient waits: the dean has a member of staff to quarrel with.
+    bool IsHaveChatStaff() const;
     // Drawn once per pair and kept until the pair's chat finishes.
     float GetChatTime(const RoleBase* role1, const RoleBase* role2);
     // Raises ChatRoleQuit [role1, role2, isBreak] once per pair: only while its length is kept.

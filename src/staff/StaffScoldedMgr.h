@@ -4,6 +4,8 @@
 
 #include "core/Singleton.h"
 
+class Dean;
+
 class StaffScoldedMgr : public Strake::Common::Singleton<StaffScoldedMgr> {
   public:
     void Init() override {}
@@ -11,4 +13,8 @@ class StaffScoldedMgr : public Strake::Common::Singleton<StaffScoldedMgr> {
     // neutral until built
     // A dean is free to scold and nobody is being scolded.
     bool IsStaffCanScolded() const { return false; }
+    // The hospital's dean, who scolds.
+    void SetDean(Dean* /*dean*/) {}
+    // A member of staff is being scolded now.
+    bool IsScoldedIng() const { return false; }
 };

@@ -1,0 +1,243 @@
+// The dean: what his think roll picks, his turn at the desk, when a member of staff may come to
+// be scolded, his anger on the way to the desk and what a tap does to him.
+
+#include <string>
+#include <vector>
+
+#include "characters/RoleAnimator.h"
+#include "characters/Role_ChatState.h"
+#include "characters/Role_ClickRoleState.h"
+#include "incidents/ChatMgr.h"
+#include "staff/Dean.h"
+#include "staff/DeanAI.h"
+#include "staff/Dean_Drinking_State.h"
+#include "staff/Dean_FindStaffScolded_State.h"
+#include "staff/Dean_Find_State.h"
+#include "staff/Dean_MovingState.h"
+#include "staff/Dean_Sofa_State.h"
+#include "staff/Dean_StaffScolded_State.h"
+#include "staff/Dean_ThinkState.h"
+#include "staff/Dean_WorkingState.h"
+#include "staff/Nurse_WorkingState.h"
+#include "staff/StaffFixture.h"
+
+namespace {
+
+// The office with its desk, and the sofa, water and find points unless the test leaves them out.
+template <bool WithVisitPoints>
+class DeanFixture : public StaffTest {
+  protected:
+    DeanFixture() {
+        if (!WithVisitPoints) return;
+        world.Add(Kind::DeanSofa, DepartmentType::DeanOffice, {-2, 0, 4});
+        world.Add(Kind::DeanDrinking, DepartmentType::DeanOffice, {-8, 0, 4});
+        world.Add(Kind::DeanFind, DepartmentType::DeanOffice, {-4, 0, 4});
+    }
+    // Hired by the registry at his desk, at work a frame after his brain starts.
+    Dean& Hire() {
+        Points();
+        auto* dean = dynamic_cast<Dean*>(RoleMgr::GetInstance().CreatStaff(
+            DepartmentType::DeanOffice, Row(DepartmentType::DeanOffice, RoleType::Dean, 1)));
+        if (!dean) throw std::runtime_error("no dean");
+        StepFrames(2);
+        return *dean;
+    }
+    static DeanAI& Ai(Dean& dean) { return *dean.DeanAi(); }
+    static RoleAnimatorState Clip(Dean& dean) { return dean.GetAnimator()->Stage(); }
+    static bool AtDesk(RoleAnimatorState clip) {
+        return clip == RoleAnimatorState::Ani_SitCallPhone || clip == RoleAnimatorState::Ani_Book;
+    }
+};
+using DeanTest = DeanFixture<true>;
+using BareDeanOfficeTest = DeanFixture<false>;
+
+TEST_F(BareDeanOfficeTest, AVisitWithoutItsPointSendsHimBackToThinking) {
+    struct Case {
+        std::string state;
+        void (*change)(Nurse&);
+    };
+    const Case cases[] = {
+        {"sofa", &Change<Dean_Sofa_State>},
+        {"drinking", &Change<Dean_Drinking_State>},
+        {"find", &Change<Dean_Find_State>},
+    };
+    Dean& dean = Hire();
+    for (const Case& c : cases) {
+        std::vector<std::string> changes;
+        Ai(dean).RootState()->SetChangeStateAction([&](const std::string& name) { changes.push_back(name); });
+        c.change(dean);
+        StepFrames(1);
+        Ai(dean).RootState()->SetChangeStateAction({});
+        ASSERT_GE(changes.size(), 2u) << c.state;
+        EXPECT_EQ(changes[1], StateBase::ClassName<Dean_ThinkState>()) << c.state;
+        Change<Dean_WorkingState>(dean);
+    }
+}
+
+TEST_F(DeanTest, TheThinkRollRedrawsOnlyAQuarrelWithNobodyIdling) {
+    struct Case {
+        int32_t roll;
+        bool someoneIdles;
+        bool chosen;
+        std::string next;
+    };
+    const Case cases[] = {
+        {1, false, true, StateBase::ClassName<Dean_Sofa_State>()},
+        {2, false, true, StateBase::ClassName<Dean_Drinking_State>()},
+        {3, false, true, StateBase::ClassName<Dean_Find_State>()},
+        {4, false, false, StateBase::ClassName<Dean_WorkingState>()},
+        {4, true, true, StateBase::ClassName<Dean_FindStaffScolded_State>()},
+        {5, false, true, StateBase::ClassName<Dean_WorkingState>()},
+    };
+    Dean& dean = Hire();
+    auto& idler = engine::GameObject::Create("idler").AddComponent<RoleBase>();
+    for (const Case& c : cases) {
+        ChatMgr::GetInstance().Clear();
+        if (c.someoneIdles) ChatMgr::GetInstance().AddChatList(&idler);
+        Change<Dean_WorkingState>(dean);
+        const bool chosen = Ai(dean).RootState()->GetState<Dean_ThinkState>()->ChooseNext(c.roll);
+        EXPECT_EQ(chosen, c.chosen) << "roll " << c.roll;
+        EXPECT_EQ(Current(dean), c.next) << "roll " << c.roll;
+    }
+    ChatMgr::GetInstance().Clear();
+}
+
+TEST_F(DeanTest, AtHisDeskHeWorksTwentySecondsDrawingOneMoreDeskClipAfterSix) {
+    Dean& dean = Hire();
+    ASSERT_TRUE(dean.IsWorking());
+    const double start = Now();
+    EXPECT_TRUE(AtDesk(Clip(dean)));
+    dean.GetAnimator()->SetStage(RoleAnimatorState::Ani_Idle);
+    ASSERT_TRUE(StepUntil([&] { return AtDesk(Clip(dean)); }, 7));
+    EXPECT_NEAR(Now() - start, Dean_WorkingState::SecondAniSeconds, 0.1) << "the second desk clip";
+    dean.GetAnimator()->SetStage(RoleAnimatorState::Ani_Idle);
+    StepSeconds(Dean_WorkingState::WorkSeconds - 0.3 - (Now() - start));
+    EXPECT_TRUE(dean.IsWorking()) << "still at his desk before 20 s";
+    EXPECT_EQ(Clip(dean), RoleAnimatorState::Ani_Idle) << "only one more desk clip";
+    StepSeconds(0.5);
+    EXPECT_FALSE(dean.IsWorking()) << "thinks again after 20 s";
+}
+
+TEST_F(DeanTest, StaffMayComeToBeScoldedOnlyWhileHeWorksOrVisits) {
+    struct Case {
+        std::string state;
+        void (*change)(Nurse&);
+        bool canScold;
+    };
+    const Case cases[] = {
+        {"working", &Change<Dean_WorkingState>, true},
+        {"sofa", &Change<Dean_Sofa_State>, true},
+        {"drinking", &Change<Dean_Drinking_State>, true},
+        {"find", &Change<Dean_Find_State>, true},
+        {"walking", &Change<Dean_MovingState>, false},
+        {"thinking", &Change<Dean_ThinkState>, false},
+        {"scolding", &Change<Dean_StaffScolded_State>, false},
+        {"quarrelling", &Change<Dean_FindStaffScolded_State>, false},
+        {"tapped", &Change<Role_ClickRoleState>, false},
+    };
+    Dean& dean = Hire();
+    for (const Case& c : cases) {
+        c.change(dean);
+        EXPECT_EQ(dean.IsCanStaffScolded(), c.canScold) << c.state;
+    }
+}
+
+TEST_F(DeanTest, TheScoldedOneArrivingFirstAngersHimOnHisWayToTheDesk) {
+    Dean& dean = Hire();
+    // To the sofa: no scolding walk, so the call is not his.
+    Change<Dean_Sofa_State>(dean);
+    ASSERT_TRUE(StepUntil([&] { return Is<Dean_MovingState>(dean); }, 1));
+    QEventSystem::SendEvent(GameEvent::DeanCanCurseStaff);
+    EXPECT_FALSE(dean.IsShowAngry()) << "walking to the sofa";
+    ASSERT_TRUE(StepUntil(
+        [&] { return Is<Dean_Sofa_State>(dean) && Clip(dean) == RoleAnimatorState::Ani_DefaultSit; }, 6))
+        << Current(dean);
+    QEventSystem::SendEvent(GameEvent::StartStaffScolded);
+    ASSERT_TRUE(StepUntil([&] { return Is<Dean_MovingState>(dean) && Ai(dean).IsScoldingWalk(); }, 1))
+        << Current(dean);
+    QEventSystem::SendEvent(GameEvent::DeanCanCurseStaff);
+    EXPECT_TRUE(dean.IsShowAngry()) << "walking to the desk to scold";
+    EXPECT_EQ(Clip(dean), RoleAnimatorState::Ani_Fuck);
+    // A tap on the way ends the walk and the anger with it.
+    dean.ClickRole();
+    EXPECT_TRUE(Is<Role_ClickRoleState>(dean));
+    EXPECT_FALSE(dean.IsShowAngry());
+    QEventSystem::SendEvent(GameEvent::DeanCanCurseStaff);
+    EXPECT_FALSE(dean.IsShowAngry()) << "no longer on the way to scold";
+}
+
+TEST_F(DeanTest, ATapReachesHimOnlyWhileHeWalksAndHeThinksAfterIt) {
+    struct Case {
+        std::string state;
+        void (*change)(Nurse&);
+    };
+    const Case ignored[] = {
+        {"working", &Change<Dean_WorkingState>},        {"sofa", &Change<Dean_Sofa_State>},
+        {"drinking", &Change<Dean_Drinking_State>},     {"find", &Change<Dean_Find_State>},
+        {"scolding", &Change<Dean_StaffScolded_State>}, {"quarrelling", &Change<Dean_FindStaffScolded_State>},
+    };
+    Dean& dean = Hire();
+    for (const Case& c : ignored) {
+        c.change(dean);
+        dean.ClickRole();
+        EXPECT_FALSE(Is<Role_ClickRoleState>(dean)) << c.state;
+        EXPECT_FALSE(dean.IsCanScary()) << c.state;
+    }
+    Change<Dean_Sofa_State>(dean);
+    ASSERT_TRUE(StepUntil([&] { return Is<Dean_MovingState>(dean); }, 1));
+    EXPECT_TRUE(dean.IsCanScary());
+    std::vector<std::string> changes;
+    Ai(dean).RootState()->SetChangeStateAction([&](const std::string& name) { changes.push_back(name); });
+    dean.ClickRole();
+    ASSERT_TRUE(Is<Role_ClickRoleState>(dean));
+    EXPECT_TRUE(
+        StepUntil([&] { return !Is<Role_ClickRoleState>(dean); }, Role_ClickRoleState::MaxSeconds + 1));
+    Ai(dean).RootState()->SetChangeStateAction({});
+    ASSERT_GE(changes.size(), 2u);
+    EXPECT_EQ(changes[1], StateBase::ClassName<Dean_ThinkState>()) << "after the tap reaction";
+}
+
+TEST_F(DeanTest, AQuarrelWithAnIdlerEndsByTimeOrWhenThePartnerGoesAndHeThinksAgain) {
+    enum class End { ChatTime, PartnerLeavesOnTheWay, PartnerLeavesTheQuarrel };
+    struct Case {
+        std::string name;
+        End end;
+    };
+    const Case cases[] = {
+        {"the chat time runs out", End::ChatTime},
+        {"the partner leaves while he walks up", End::PartnerLeavesOnTheWay},
+        {"the partner leaves the quarrel", End::PartnerLeavesTheQuarrel},
+    };
+    Dean& dean = Hire();
+    Nurse& nurse = MakeNurse(DepartmentType::Poor, RoleType::Nurse, 1);
+    FSMState& quarrel = Ai(dean).RootState()->GetState<Dean_FindStaffScolded_State>()->RootChatState();
+    for (const Case& c : cases) {
+        ChatMgr::GetInstance().Clear();
+        Change<Role_ChatState>(nurse);
+        ASSERT_TRUE(StepUntil([&] { return ChatMgr::GetInstance().IsHaveChatStaff(); }, 1)) << c.name;
+        Change<Dean_FindStaffScolded_State>(dean);
+        StepFrames(2);
+        ASSERT_EQ(dean.GetRoleData()->ChatRole(), &nurse) << c.name << ": he takes the idler";
+        if (c.end == End::PartnerLeavesOnTheWay) {
+            ASSERT_TRUE(quarrel.IsCurrentState<Dean_FindStaffScolded_MovingState>()) << c.name;
+            Change<Nurse_WorkingState>(nurse);
+        } else {
+            ASSERT_TRUE(StepUntil([&] { return Clip(dean) == RoleAnimatorState::Ani_ChaoJia; }, 15))
+                << c.name;
+            EXPECT_TRUE(dean.IsShowAngry()) << c.name;
+            EXPECT_TRUE(Is<Dean_FindStaffScolded_State>(dean)) << c.name;
+            if (c.end == End::PartnerLeavesTheQuarrel) Change<Nurse_WorkingState>(nurse);
+        }
+        const double limit = c.end == End::ChatTime ? 26 : 0.5;
+        EXPECT_TRUE(StepUntil([&] { return !Is<Dean_FindStaffScolded_State>(dean); }, limit))
+            << c.name << ": " << Current(dean);
+        EXPECT_FALSE(dean.IsShowAngry()) << c.name;
+        EXPECT_EQ(dean.GetRoleData()->ChatRole(), nullptr) << c.name;
+        EXPECT_NE(nurse.GetRoleData()->ChatRole(), &dean) << c.name << ": the partner's chat ends with his";
+        Change<Dean_WorkingState>(dean);
+        Change<Nurse_WorkingState>(nurse);
+        StepFrames(2);
+    }
+}
+
+}  // namespace
