@@ -154,6 +154,49 @@ TEST_F(RealCleanerTest, ABroomInHandIsBroughtBackBeforeAnythingElse) {
     EXPECT_LT(engine::math::Distance(sweeper.transform().position(), tool->Pos()), 1.0f);
 }
 
+TEST_F(RealCleanerTest, ALitterSpotFoundEmptyIsReleasedWithoutAStaminaCharge) {
+    RealCleaner& sweeper = MakeSweeper();
+    StepFrames(1);
+    RealCleanerData& data = *sweeper.RealCleanerData();
+    // Held spot, broom in hand, swept away by the player before the sweeper got there.
+    sweeper.ShowBesom(true);
+    data.CleanerTrashEventBehaviour(wipe);
+    data.Physical(40);
+    Change<RealCleaner_SweepState>(sweeper);
+    StepFrames(1);
+    ASSERT_TRUE(Is<RealCleaner_SweepState>(sweeper)) << Current(sweeper);
+    FSMState& nested =
+        *sweeper.GetRoleAI()->RootState()->GetState<RealCleaner_SweepState>()->RootSweepState();
+    nested.ChangeState<RealCleaner_SweepingState>();
+    StepFrames(2);
+    EXPECT_EQ(data.CleanerTrashEventBehaviour(), nullptr) << "the spot is released";
+    EXPECT_EQ(data.Physical(), 40) << "nothing swept, nothing charged";
+    EXPECT_TRUE(nested.IsCurrentState<RealCleaner_BackBesomState>()) << "no litter left: tools go back";
+}
+
+TEST_F(RealCleanerTest, LeavingTheSweepFreesTheSpotButKeepsTheBroom) {
+    RealCleaner& sweeper = MakeSweeper();
+    StepFrames(1);
+    RealCleanerData& data = *sweeper.RealCleanerData();
+    sweeper.ShowBesom(true);
+    data.CleanerTrashEventBehaviour(wipe);
+    Change<RealCleaner_SweepState>(sweeper);
+    StepFrames(1);
+    // A walk with nowhere to go stays put: whatever follows shows up as a change.
+    data.MoveTargetEventBehaviour(nullptr);
+    Change<RealCleaner_MovingState>(sweeper);
+    StepFrames(2);
+    EXPECT_EQ(data.CleanerTrashEventBehaviour(), nullptr);
+    EXPECT_TRUE(data.IsHaveBesom());
+    EXPECT_TRUE(Is<RealCleaner_MovingState>(sweeper))
+        << "the nested end must not send it to think: " << Current(sweeper);
+    EXPECT_TRUE(sweeper.GetRoleAI()
+                    ->RootState()
+                    ->GetState<RealCleaner_SweepState>()
+                    ->RootSweepState()
+                    ->IsCurrentState<RealCleaner_SweepExitState>());
+}
+
 TEST_F(RealCleanerTest, EachWipeSendsOneFinishAndForgetsItsSpot) {
     RealCleaner& sweeper = MakeSweeper();
     StepFrames(1);
