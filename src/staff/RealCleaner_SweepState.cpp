@@ -18,10 +18,14 @@
 
 namespace {
 
-// Walks the sweeper to a tool point drawn anew for this visit.
+// Walks the sweeper to a tool point drawn anew for this visit. With no tool point in the scene
+// the tools change hands where it stands, so that it is never stuck holding or wanting them.
 void WalkToToolPoint(RealCleanerAI& ai, RoleStateTool& tool, std::function<void()> arrived) {
     RoleEventBehaviour* point = ai.GetCleanerToolEventBehaviour();
-    if (!point) return;
+    if (!point) {
+        arrived();
+        return;
+    }
     ai.Move(point->Pos(), point->Orientation(), tool.IfArrived(std::move(arrived)), true, 0);
     ai.SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }

@@ -23,6 +23,11 @@ void RealCleaner_WipeState::Enter() {
         GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
         RoleEventBehaviour* spot =
             points ? points->GetRandomSceneEventPos(SceneEventType::CleanerWipe, nullptr, -1) : nullptr;
+        // No floor spot to wipe: nothing was wiped, so no finish is sent.
+        if (!spot) {
+            realCleanerAi->ChangeThink();
+            return;
+        }
         data->WipeTargetEventBehaviour(spot);
         data->MoveTargetEventBehaviour(spot);
         ChangeState<RealCleaner_MovingState>();

@@ -35,15 +35,16 @@ class SweeperLoungeBrain : public RealCleanerAI {
 
 class RealCleanerTest : public StaffTest {
   protected:
-    RealCleanerTest() {
-        QEventSystem::RegisterEvent(GameEvent::WipeFinish, &StaffTest::Record);
-        tool = &world.Add(Kind::CleanerTool, DepartmentType::ToolRoom, {-2, 0, 4});
-        wipe = &world.Add(Kind::CleanerWipe, DepartmentType::Toilet, {2, 0, 4});
-    }
+    RealCleanerTest() { QEventSystem::RegisterEvent(GameEvent::WipeFinish, &StaffTest::Record); }
     ~RealCleanerTest() override { QEventSystem::UnRegisterEvent(GameEvent::WipeFinish, &StaffTest::Record); }
 
     // A sweeper of post 1 on the tool point, started: thinking a frame later.
-    RealCleaner& MakeSweeper() {
+    // withPoints false: a floor without tool point and without floor spots to wipe.
+    RealCleaner& MakeSweeper(bool withPoints = true) {
+        if (withPoints) {
+            tool = &world.Add(Kind::CleanerTool, DepartmentType::ToolRoom, {-2, 0, 4});
+            wipe = &world.Add(Kind::CleanerWipe, DepartmentType::Toilet, {2, 0, 4});
+        }
         Points();
         const int32_t row = Row(DepartmentType::Toilet, RoleType::RealCleaners, 1);
         const auto path = RoleConfigDataMgr::GetInstance().ConfigIDToResPath(row, RoleType::RealCleaners);
@@ -54,7 +55,7 @@ class RealCleanerTest : public StaffTest {
         RealCleaner* sweeper = obj->GetComponent<RealCleaner>();
         if (!sweeper) sweeper = &obj->AddComponent<RealCleaner>();
         sweeper->Init(++made, row, DepartmentType::Toilet);
-        sweeper->transform().SetPosition(tool->Pos());
+        sweeper->transform().SetPosition(tool ? tool->Pos() : engine::Vector3(-2, 0, 4));
         sweeper->StartAI();
         return *sweeper;
     }
@@ -195,6 +196,19 @@ TEST_F(RealCleanerTest, LeavingTheSweepFreesTheSpotButKeepsTheBroom) {
                     ->GetState<RealCleaner_SweepState>()
                     ->RootSweepState()
                     ->IsCurrentState<RealCleaner_SweepExitState>());
+}
+
+TEST_F(RealCleanerTest, WithoutToolPointOrFloorSpotNothingIsStuckAndNoWipeIsCounted) {
+    RealCleaner& sweeper = MakeSweeper(false);
+    StepFrames(1);
+    sweeper.ShowBesom(true);
+    Change<RealCleaner_SweepState>(sweeper);
+    EXPECT_TRUE(StepUntil([&] { return !sweeper.RealCleanerData()->IsHaveBesom(); }, 10.0))
+        << "the tools are given back where it stands; now " << Current(sweeper);
+    Change<RealCleaner_WipeState>(sweeper);
+    StepFrames(2);
+    EXPECT_FALSE(Is<RealCleaner_MovingState>(sweeper)) << "no spot to walk to";
+    EXPECT_EQ(WipesFinished(), 0);
 }
 
 TEST_F(RealCleanerTest, EachWipeSendsOneFinishAndForgetsItsSpot) {
