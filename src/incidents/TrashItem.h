@@ -3,7 +3,13 @@
 
 #include "engine/scene/Component.h"
 
+class RoleBase;
+
 class TrashItem : public engine::Component {
   public:
     virtual void Click() {}
+
+    // neutral until built
+    // The sweeper who has taken this piece (none: free for any sweeper).
+    void SetCleaner(RoleBase*) {}
 };

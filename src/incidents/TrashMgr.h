@@ -27,4 +27,8 @@ class TrashMgr : public Strake::Common::Singleton<TrashMgr> {
     RoleEventBehaviour* RandomDropTrash(RoleBase*) { return nullptr; }
     // The litter lying on the spot, or none.
     TrashItem* GetTrashItem(RoleEventBehaviour*) const { return nullptr; }
+    // The spot of the first piece no sweeper has taken, or none.
+    RoleEventBehaviour* GetNoCleanerTrashRoleEventBehaviour() const { return nullptr; }
+    // The pieces no sweeper has taken.
+    int32_t GetNoCleanerTrashCount() const { return 0; }
 };
