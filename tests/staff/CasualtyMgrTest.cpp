@@ -1,0 +1,139 @@
+// The emergency beds' bookkeeping: when an ambulance may come, the claim of a bed, and the
+// stages a treatment passes through with the events the lying patient reacts to.
+
+#include "patients/Patient.h"
+#include "staff/CasualtyMgr.h"
+#include "staff/StaffFixture.h"
+
+namespace {
+
+class CasualtyMgrTest : public StaffTest {
+  protected:
+    CasualtyMgrTest() {
+        CasualtyMgr::GetInstance().Cleaner();
+        for (GameEvent key : {GameEvent::CasualtyCureICD, GameEvent::CasualtyCureFinish})
+            QEventSystem::RegisterEvent(key, &StaffTest::Record);
+    }
+    ~CasualtyMgrTest() override { CasualtyMgr::GetInstance().Cleaner(); }
+
+    static void OpenEmergencyRoom(bool open) {
+        testing_support::HospitalWorld::OpenClinics({DepartmentType::Poor});
+        (*PlayerMgr::GetInstance().HospitalAllData().DepartmentDataDic)[DepartmentType::Casualty].UnLock =
+            open;
+    }
+    // Beds are handed over when the scene's point registry wakes.
+    std::vector<RoleEventBehaviour*> Beds(int32_t count) {
+        std::vector<RoleEventBehaviour*> beds;
+        for (int32_t i = 0; i < count; ++i)
+            beds.push_back(
+                &world.Add(Kind::CasualtyCure, DepartmentType::Casualty, {-8.0f + 2 * i, 0, -2}, i));
+        Points();
+        return beds;
+    }
+    template <class T>
+    static T& Plain(const char* name) {
+        return engine::GameObject::Create(name).AddComponent<T>();
+    }
+    static CasualtyMgr& Mgr() { return CasualtyMgr::GetInstance(); }
+    static CasualtyMgr::CasualtyCureState StageOf(const Patient& patient) {
+        for (const auto& info : Mgr().Entries())
+            if (info.Patient.Get() == &patient) return info.CasualtyCureState;
+        return CasualtyMgr::CasualtyCureState::End;
+    }
+    static std::vector<const Event*> EventsOf(GameEvent key) {
+        std::vector<const Event*> out;
+        for (const Event& e : events())
+            if (e.key == static_cast<int32_t>(key)) out.push_back(&e);
+        return out;
+    }
+};
+
+TEST_F(CasualtyMgrTest, AnAmbulanceMayComeOnlyWhileTheRoomIsOpenAndABedIsFree) {
+    struct Case {
+        const char* name;
+        bool open;
+        int32_t beds;
+        bool canCasualty;
+    };
+    const Case cases[] = {
+        {"open, one bed", true, 1, true},
+        {"locked, one bed", false, 1, false},
+        {"open, no bed", true, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Mgr().Cleaner();
+        OpenEmergencyRoom(c.open);
+        for (int32_t i = 0; i < c.beds; ++i)
+            Mgr().AddRoleEventBehaviour(world.Add(Kind::CasualtyCure, DepartmentType::Casualty));
+        EXPECT_EQ(Mgr().IsCanCasualty(), c.canCasualty);
+        Patient& patient = Plain<Patient>("lying");
+        RoleEventBehaviour* bed = Mgr().GetCasualtyCureEvent(&patient);
+        EXPECT_EQ(bed != nullptr, c.canCasualty) << "a bed is claimed exactly when an ambulance may come";
+        EXPECT_EQ(Mgr().IsHavePatient(), c.canCasualty) << "a refused claim leaves no entry";
+    }
+}
+
+TEST_F(CasualtyMgrTest, OnlyEmergencyBedsAreKept) {
+    ExpectError("not an emergency bed: NurseIdle");
+    Mgr().AddRoleEventBehaviour(world.Add(Kind::NurseIdle, DepartmentType::Casualty));
+    EXPECT_TRUE(Mgr().FreeBeds().empty());
+}
+
+TEST_F(CasualtyMgrTest, ATreatmentPassesEveryStageOnceAndTheFreedBedGoesLast) {
+    using Stage = CasualtyMgr::CasualtyCureState;
+    OpenEmergencyRoom(true);
+    const std::vector<RoleEventBehaviour*> beds = Beds(3);
+    ASSERT_EQ(Mgr().FreeBeds().size(), 3u) << "the registry hands every bed in when the scene wakes";
+    Patient& first = Plain<Patient>("first");
+    Patient& second = Plain<Patient>("second");
+    Nurse& nurse = Plain<Nurse>("nurse");
+    Nurse& other = Plain<Nurse>("other");
+
+    EXPECT_EQ(Mgr().GetCasualtyCureEvent(&first), beds[0]);
+    EXPECT_EQ(Mgr().GetCasualtyCureEvent(&second), beds[1]);
+    EXPECT_EQ(StageOf(first), Stage::WaitCasualty);
+
+    Mgr().StartCure(&nurse);
+    EXPECT_FALSE(Mgr().NurseHavePatient(&nurse)) << "nobody lies on a bed yet";
+    Mgr().NurseCureTremble(&nurse, CasualtyCureType::ICD);
+    Mgr().NurseCureFinish(&nurse);
+    Mgr().SetPatientWaitNurse(&second);
+    EXPECT_TRUE(Mgr().IsHaveWaitNurse());
+    Mgr().SetPatientWaitNurse(&first);
+
+    Mgr().StartCure(&nurse);
+    Mgr().StartCure(&other);
+    EXPECT_EQ(StageOf(first), Stage::WaitCure)
+        << "the first waiting entry in table order is taken, not the one that waited longest";
+    EXPECT_EQ(StageOf(second), Stage::WaitCure) << "the second nurse takes the next unbound patient";
+    EXPECT_FALSE(Mgr().IsHaveWaitNurse());
+
+    Mgr().NurseCureTremble(&nurse, CasualtyCureType::ICD);
+    EXPECT_TRUE(EventsOf(GameEvent::CasualtyCureICD).empty()) << "no shaking before she treats";
+    EXPECT_EQ(Mgr().GerNurseCureEvent(&nurse), beds[0]);
+    EXPECT_EQ(StageOf(first), Stage::CureIng);
+    Mgr().NurseCureTremble(&nurse, CasualtyCureType::ICD);
+    const auto shakes = EventsOf(GameEvent::CasualtyCureICD);
+    ASSERT_EQ(shakes.size(), 1u);
+    EXPECT_EQ(shakes[0]->args[0].AsRef<Patient>().Get(), &first);
+    EXPECT_EQ(shakes[0]->args[1].AsEnum<CasualtyCureType>(), CasualtyCureType::ICD);
+
+    Mgr().NurseCureFinish(&nurse);
+    EXPECT_EQ(StageOf(first), Stage::CureFinsh);
+    const auto finished = EventsOf(GameEvent::CasualtyCureFinish);
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0]->args[0].AsRef<Patient>().Get(), &first);
+    EXPECT_EQ(finished[0]->args[1].AsRef<RoleEventBehaviour>().Get(), beds[0]);
+
+    Mgr().RecycleCasualtyCureEvent(&first);
+    Mgr().RecycleCasualtyCureEvent(&first);
+    EXPECT_FALSE(Mgr().NurseHavePatient(&nurse));
+    ASSERT_EQ(Mgr().FreeBeds().size(), 2u) << "a bed is freed once";
+    EXPECT_EQ(Mgr().FreeBeds()[0].Get(), beds[2]);
+    EXPECT_EQ(Mgr().FreeBeds()[1].Get(), beds[0]) << "a freed bed goes to the end of the free list";
+    Patient& third = Plain<Patient>("third");
+    EXPECT_EQ(Mgr().GetCasualtyCureEvent(&third), beds[2]);
+}
+
+}  // namespace
