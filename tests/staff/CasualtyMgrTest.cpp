@@ -1,54 +1,11 @@
 // The emergency beds' bookkeeping: when an ambulance may come, the claim of a bed, and the
 // stages a treatment passes through with the events the lying patient reacts to.
 
-#include "patients/Patient.h"
-#include "staff/CasualtyMgr.h"
-#include "staff/StaffFixture.h"
+#include "staff/CasualtyFixture.h"
 
 namespace {
 
-class CasualtyMgrTest : public StaffTest {
-  protected:
-    CasualtyMgrTest() {
-        CasualtyMgr::GetInstance().Cleaner();
-        for (GameEvent key : {GameEvent::CasualtyCureICD, GameEvent::CasualtyCureFinish})
-            QEventSystem::RegisterEvent(key, &StaffTest::Record);
-    }
-    ~CasualtyMgrTest() override { CasualtyMgr::GetInstance().Cleaner(); }
-
-    static void OpenEmergencyRoom(bool open) {
-        testing_support::HospitalWorld::OpenClinics({DepartmentType::Poor});
-        (*PlayerMgr::GetInstance().HospitalAllData().DepartmentDataDic)[DepartmentType::Casualty].UnLock =
-            open;
-    }
-    // Beds are handed over when the scene's point registry wakes.
-    std::vector<RoleEventBehaviour*> Beds(int32_t count) {
-        std::vector<RoleEventBehaviour*> beds;
-        for (int32_t i = 0; i < count; ++i)
-            beds.push_back(
-                &world.Add(Kind::CasualtyCure, DepartmentType::Casualty, {-8.0f + 2 * i, 0, -2}, i));
-        Points();
-        return beds;
-    }
-    template <class T>
-    static T& Plain(const char* name) {
-        return engine::GameObject::Create(name).AddComponent<T>();
-    }
-    static CasualtyMgr& Mgr() { return CasualtyMgr::GetInstance(); }
-    static CasualtyMgr::CasualtyCureState StageOf(const Patient& patient) {
-        for (const auto& info : Mgr().Entries())
-            if (info.Patient.Get() == &patient) return info.CasualtyCureState;
-        return CasualtyMgr::CasualtyCureState::End;
-    }
-    static std::vector<const Event*> EventsOf(GameEvent key) {
-        std::vector<const Event*> out;
-        for (const Event& e : events())
-            if (e.key == static_cast<int32_t>(key)) out.push_back(&e);
-        return out;
-    }
-};
-
-TEST_F(CasualtyMgrTest, AnAmbulanceMayComeOnlyWhileTheRoomIsOpenAndABedIsFree) {
+TEST_F(CasualtyTest, AnAmbulanceMayComeOnlyWhileTheRoomIsOpenAndABedIsFree) {
     struct Case {
         const char* name;
         bool open;
@@ -74,13 +31,13 @@ TEST_F(CasualtyMgrTest, AnAmbulanceMayComeOnlyWhileTheRoomIsOpenAndABedIsFree) {
     }
 }
 
-TEST_F(CasualtyMgrTest, OnlyEmergencyBedsAreKept) {
+TEST_F(CasualtyTest, OnlyEmergencyBedsAreKept) {
     ExpectError("not an emergency bed: NurseIdle");
     Mgr().AddRoleEventBehaviour(world.Add(Kind::NurseIdle, DepartmentType::Casualty));
     EXPECT_TRUE(Mgr().FreeBeds().empty());
 }
 
-TEST_F(CasualtyMgrTest, ATreatmentPassesEveryStageOnceAndTheFreedBedGoesLast) {
+TEST_F(CasualtyTest, ATreatmentPassesEveryStageOnceAndTheFreedBedGoesLast) {
     using Stage = CasualtyMgr::CasualtyCureState;
     OpenEmergencyRoom(true);
     const std::vector<RoleEventBehaviour*> beds = Beds(3);
