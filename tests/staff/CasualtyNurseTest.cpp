@@ -12,6 +12,8 @@
 #include "staff/CasualtyNurse_WorkingState.h"
 #include "staff/Nurse_ThinkState.h"
 
+#include <typeinfo>
+
 namespace {
 
 class CasualtyNurseTest : public CasualtyTest {
@@ -131,6 +133,28 @@ TEST_F(CasualtyNurseTest, WithNoPatientInTheRoomSheLeavesHerPostToThink) {
     ASSERT_NE(Mgr().GetCasualtyCureEvent(&patient), nullptr);
     EXPECT_TRUE(StepUntil([&] { return Is<CasualtyNurse_WorkingState>(nurse); }, 20))
         << "a claimed bed calls her back to her post";
+}
+
+TEST_F(CasualtyNurseTest, AModelSharedWithAnotherKindKeepsEachKindsBrainDataAndAnimator) {
+    OpenEmergencyRoom(true);
+    Beds(1);
+    CasualtyNurse& emergency = Hire();
+    engine::GameObject& model = emergency.gameObject();
+    emergency.Recycle();
+    engine::Destroy(&emergency);
+    Nurse& ward = model.AddComponent<Nurse>();
+    ward.Init(++made, Row(DepartmentType::Ward, RoleType::WardNurse, 1), DepartmentType::Ward);
+    EXPECT_EQ(typeid(*ward.GetRoleAI()), typeid(NurseAI)) << "a ward nurse does not run the emergency brain";
+    EXPECT_EQ(typeid(*ward.GetRoleData()), typeid(NurseData));
+    EXPECT_EQ(typeid(*ward.GetAnimator()), typeid(RoleAnimator));
+
+    engine::Destroy(&ward);
+    CasualtyNurse& again = model.AddComponent<CasualtyNurse>();
+    again.Init(++made, Row(DepartmentType::Casualty, RoleType::CasualtyNurse, 1), DepartmentType::Casualty);
+    EXPECT_EQ(typeid(*again.GetRoleAI()), typeid(CasualtyNurseAI));
+    EXPECT_EQ(model.GetComponents<NurseAI>().size(), 1u) << "the plain brain is gone";
+    EXPECT_EQ(model.GetComponents<RoleAnimator>().size(), 1u);
+    EXPECT_NE(again.GetCasualtyNurseData(), nullptr);
 }
 
 }  // namespace
