@@ -93,4 +93,16 @@ TEST_F(CasualtyTest, ATreatmentPassesEveryStageOnceAndTheFreedBedGoesLast) {
     EXPECT_EQ(Mgr().GetCasualtyCureEvent(&third), beds[2]);
 }
 
+TEST_F(CasualtyTest, APatientTakenAwayBeforeItsCureGivesItsBedBack) {
+    OpenEmergencyRoom(true);
+    const std::vector<RoleEventBehaviour*> beds = Beds(1);
+    Patient& patient = Plain<Patient>("lying");
+    ASSERT_EQ(Mgr().GetCasualtyCureEvent(&patient), beds[0]);
+    Mgr().SetPatientWaitNurse(&patient);
+    EXPECT_FALSE(Mgr().IsCanCasualty());
+    patient.Recycle();
+    EXPECT_FALSE(Mgr().IsHavePatient());
+    EXPECT_TRUE(Mgr().IsCanCasualty()) << "the next ambulance may come";
+}
+
 }  // namespace

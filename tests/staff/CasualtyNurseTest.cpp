@@ -1,6 +1,8 @@
 // The emergency nurse: binding to a patient on a bed, the treatment's length and shaking, going
 // from one waiting patient to the next, and her tools.
 
+#include <typeinfo>
+
 #include "characters/RoleAnimator.h"
 #include "characters/RoleNavMeshAgent.h"
 #include "engine/base/Random.h"
@@ -11,8 +13,6 @@
 #include "staff/CasualtyNurse_CureState.h"
 #include "staff/CasualtyNurse_WorkingState.h"
 #include "staff/Nurse_ThinkState.h"
-
-#include <typeinfo>
 
 namespace {
 
