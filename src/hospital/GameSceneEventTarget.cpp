@@ -116,6 +116,7 @@ void GameSceneEventTarget::OnEnable() {
 
 void GameSceneEventTarget::OnDestroy() {
     DiningMgr::GetInstance().Cleaner();
+    CasualtyMgr::GetInstance().Cleaner();
 }
 
 bool GameSceneEventTarget::File(RoleEventBehaviour& point) {

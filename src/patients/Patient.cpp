@@ -1,4 +1,5 @@
 #include "patients/Patient.h"
+#include "staff/CasualtyMgr.h"
 
 #include <string>
 
@@ -309,6 +310,8 @@ void Patient::Recycle() {
     // A patient that leaves before getting back into its car (killed, caught, cleared) still
     // holds its parking place: without this the car park fills up with places nobody uses.
     GiveBackParking();
+    // Likewise an emergency bed: only a cure frees it otherwise, and a lost bed stops the ambulances.
+    CasualtyMgr::GetInstance().RecycleCasualtyCureEvent(this);
     CopyFinishRecycle();
     if (engine::GameObject* car = carObj.Get()) ResourceMgr::GetInstance().Recycle(car, false);
     carObj = nullptr;

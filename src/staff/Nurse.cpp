@@ -1,7 +1,12 @@
 #include "staff/Nurse.h"
 
+#include <typeinfo>
+
 #include "core/ResourceMgr.h"
 #include "data/tables/StaffConfig.h"
+#include "staff/CasualtyNurse.h"
+#include "staff/CasualtyNurseAI.h"
+#include "staff/CasualtyNurseAnimator.h"
 #include "staff/NurseAI.h"
 #include "staff/NurseData.h"
 #include "staff/NurseNavMeshAgent.h"
@@ -17,10 +22,23 @@ T* StaffComponent(engine::GameObject& obj, engine::Ref<T>& typed, engine::Ref<Ba
     return found;
 }
 
+// The model is shared with the emergency nurse: her brain, data and animator stay with her kind.
+template <class T>
+void DropEmergencyPart(engine::GameObject& obj) {
+    for (T* found : obj.GetComponents<T>())
+        if (typeid(*found) == typeid(T)) engine::Destroy(found);
+}
+
 }  // namespace
 
 void Nurse::RegisterComponent() {
     engine::GameObject& obj = gameObject();
+    if (!dynamic_cast<CasualtyNurse*>(this)) {
+        DropEmergencyPart<CasualtyNurseAI>(obj);
+        DropEmergencyPart<CasualtyNurseData>(obj);
+        DropEmergencyPart<CasualtyNurseAnimator>(obj);
+        if (dynamic_cast<CasualtyNurseAnimator*>(roleAnimator.Get())) roleAnimator = nullptr;
+    }
     StaffComponent(obj, nurseAi, roleAi);
     StaffComponent(obj, nurseData, roleData);
     StaffComponent(obj, nurseNavMeshAgent, roleNavMeshAgent);
