@@ -1,22 +1,25 @@
 #pragma once
 // The doctor who runs one treatment device of a clinic, made from an other-role row. Filed under
-// its id, not a post. The treatment work comes with the staff.
+// its id, not a post.
 
 #include <cstdint>
 
+#include "engine/base/Ref.h"
 #include "staff/Doctor.h"
+
+class CureDoctorAI;
 
 class CureDoctor : public Doctor {
   public:
     using Doctor::Init;
+    void RegisterComponent() override;
     void Init(int32_t roleID, int32_t configID, DepartmentType departmentType, int32_t cureDeviceIndex);
     int32_t Type() const override { return ID; }
-    int32_t CureDeviceIndex() const { return cureDeviceIndex; }
+    // The device it serves; -1 before it is made for one.
+    int32_t CureDeviceIndex() const;
+    // The device's treatment starts (the Frog clinic's kiss).
+    void StartCure();
 
   private:
-    int32_t cureDeviceIndex = -1;
-
-  public:
-    // neutral until built
-    void StartCure() {}
+    engine::Ref<CureDoctorAI> CureDoctorAi;
 };

@@ -156,6 +156,8 @@ bool NurseAI::LeavesPostWhenIdle() const {
         case RoleType::PharmacyNurse:
         case RoleType::RecoveryNurse:
         case RoleType::WardNurse:
+        case RoleType::Doctor:
+        case RoleType::CureDoctor:
             return true;
         default:
             return false;

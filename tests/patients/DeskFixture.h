@@ -39,6 +39,7 @@
 #include "patients/Patient_WaitGhostGuideState.h"
 #include "patients/Patient_WaitState.h"
 #include "staff/Doctor.h"
+#include "staff/NurseAI.h"
 #include "support/HospitalWorld.h"
 
 // A patient brain with the desk states and their neighbours only.
@@ -127,6 +128,12 @@ class DeskTest : public RoleTitleTestBase {
         while (data.GetCurrent() != current && data.GetNext()) {
         }
         return *patient;
+    }
+    // An idle doctor leaves his desk after a few seconds; the talks here start with him seated.
+    void SeatDoctor() {
+        if (Doctor* doctor = RoleMgr::GetInstance().GetDepartmentTypeDoctor(DepartmentType::Poor))
+            if (NurseAI* ai = doctor->NurseAi()) ai->ChangeWorking();
+        StepFrames(1);
     }
     // Sends the patient to talk at the desk; the state is entered on the next frame.
     static void Talk(Patient& patient, RoleEventBehaviour& desk) {

@@ -70,6 +70,7 @@ TEST_P(DeskTalkTimeTest, AdmissionAndConsultationLast) {
     EXPECT_EQ(admitted.GetRoleData()->GetCurrent(), clinic) << c.name << ": admitted, on to the clinic";
 
     Patient& seen = NewPatient(clinic->Pos(), clinic);
+    SeatDoctor();
     Talk(seen, *clinic);
     ASSERT_TRUE(StepUntilSent(GameEvent::PatientStartTalk, 1)) << c.name;
     RoleBase* doctor = RoleMgr::GetInstance().GetDepartmentTypeDoctor(DepartmentType::Poor);
@@ -177,6 +178,7 @@ TEST_F(DeskTest, OnAClinicsDeskAPatientIsSeenWhateverTheLine) {
         }
         Patient& patient = NewPatient(desk.Pos(), &desk);
         points().QueueAddRole(desk, patient);
+        SeatDoctor();
         events.clear();
         Talk(patient, desk);
         StepFrames(2);
