@@ -17,19 +17,21 @@
 
 namespace {
 
-TEST_F(StaffTest, EveryKindHiredByTheRegistryStartsAtWorkOnTheNextFrameAndOnlyNursesLeaveAnIdlePost) {
+TEST_F(StaffTest, EveryKindHiredByTheRegistryStartsAtWorkOnTheNextFrameAndLeavesAnIdlePostOnItsOwnCheck) {
     Points();
     struct Case {
         DepartmentType department;
         RoleType kind;
-        bool leavesIdlePost;
+        // Nurses check every 2.5 to 3.5 s, doctors every 4 to 5.5 s; the dean stays 20 s.
+        bool leftBy3_6;
+        bool leftBy5_6;
     };
     const Case cases[] = {
-        {DepartmentType::Poor, RoleType::Nurse, true},
-        {DepartmentType::Reception, RoleType::Reception, true},
-        {DepartmentType::Pharmacy, RoleType::PharmacyNurse, true},
-        {DepartmentType::Poor, RoleType::Doctor, false},
-        {DepartmentType::DeanOffice, RoleType::Dean, false},
+        {DepartmentType::Poor, RoleType::Nurse, true, true},
+        {DepartmentType::Reception, RoleType::Reception, true, true},
+        {DepartmentType::Pharmacy, RoleType::PharmacyNurse, true, true},
+        {DepartmentType::Poor, RoleType::Doctor, false, true},
+        {DepartmentType::DeanOffice, RoleType::Dean, false, false},
     };
     std::vector<std::pair<Case, Nurse*>> hired;
     for (const Case& c : cases) {
@@ -46,8 +48,10 @@ TEST_F(StaffTest, EveryKindHiredByTheRegistryStartsAtWorkOnTheNextFrameAndOnlyNu
         EXPECT_TRUE(staff->IsWorking()) << engine::ToString(c.kind);
     StepSeconds(3.6);
     for (auto& [c, staff] : hired)
-        EXPECT_EQ(!staff->IsWorking(), c.leavesIdlePost)
-            << engine::ToString(c.kind) << " with nobody waiting";
+        EXPECT_EQ(!staff->IsWorking(), c.leftBy3_6) << engine::ToString(c.kind) << " with nobody waiting";
+    StepSeconds(2);
+    for (auto& [c, staff] : hired)
+        EXPECT_EQ(!staff->IsWorking(), c.leftBy5_6) << engine::ToString(c.kind) << " with nobody waiting";
 }
 
 TEST_F(StaffTest, AQueueCallWakesTheAddressedPostsUnlessTheyWorkRestOrEat) {
