@@ -54,8 +54,6 @@ void Staff_RestState::Enter() {
     StateBase::Enter();
     NurseData* data = nurseAi->GetNurseData();
     RestMgr& lounge = RestMgr::GetInstance();
-    // One point per rest: a point still held from an earlier rest goes back first.
-    if (data && data->RestEventBehaviour()) lounge.RecycleRestEvent(data->RestEventBehaviour());
     RoleEventBehaviour* point = lounge.IsCanRest() ? lounge.GetOneRestEvent() : nullptr;
     if (!data || !point || !point->IsCanUseEvent()) {
         lounge.RecycleRestEvent(point);
@@ -63,6 +61,7 @@ void Staff_RestState::Enter() {
         return;
     }
     data->RestEventBehaviour(point);
+    heldPoint = engine::Ref<RoleEventBehaviour>(point);
     resting = true;
     rootRestState->ChangeState<Staff_Rest_Move_State>();
     SendWithRole(GameEvent::RoleRestStart, tool.Role());
@@ -71,7 +70,10 @@ void Staff_RestState::Enter() {
 void Staff_RestState::Exit() {
     tool.NewVisit();
     StateBase::Exit();
-    RestMgr::GetInstance().RecycleRestEvent(RestPointOf(*nurseAi));
+    // Only the point this rest took: the data keeps the last point after its rest, and by now
+    // another member may hold it.
+    RestMgr::GetInstance().RecycleRestEvent(heldPoint.Get());
+    heldPoint = {};
     // A rest cut short still ends with the reset, the happiness and the coin roll.
     if (resting && !rootRestState->IsCurrentState<Staff_Rest_Exit_State>())
         rootRestState->ChangeState<Staff_Rest_Exit_State>();

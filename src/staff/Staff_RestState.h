@@ -8,10 +8,12 @@
 #include "characters/FSMState.h"
 #include "characters/RoleStateTool.h"
 #include "characters/StateBase.h"
+#include "engine/base/Ref.h"
 #include "engine/time/Subscription.h"
 #include "patients/Patient_InHospitalState.h"
 
 class NurseAI;
+class RoleEventBehaviour;
 
 class Staff_RestState : public StateBase {
   public:
@@ -31,6 +33,7 @@ class Staff_RestState : public StateBase {
     std::unique_ptr<FSMState> rootRestState;
     // A point was taken and the end of this rest has not run yet.
     bool resting = false;
+    engine::Ref<RoleEventBehaviour> heldPoint;
 };
 
 class Staff_Rest_Move_State : public StateBase {

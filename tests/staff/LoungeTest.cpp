@@ -143,6 +143,7 @@ TEST_F(LoungeTest, TheRestEndsRefreshedWithHappinessAndTheStaffBackAtWork) {
         RoleEventBehaviour* point = Data(nurse).RestEventBehaviour();
         ASSERT_NE(point, nullptr);
         const bool bed = point == loungeBed;
+        SCOPED_TRACE(engine::ToString(point->GetSceneEventType()));
         if (bed) {
             ASSERT_TRUE(StepUntil([&] { return nurse.transform().position().y > 0.4f; }, 30)) << "lies down";
             EXPECT_FALSE(AgentOn(nurse));
@@ -165,6 +166,16 @@ TEST_F(LoungeTest, TheRestEndsRefreshedWithHappinessAndTheStaffBackAtWork) {
         // Hold this point so the next round takes another kind.
         ASSERT_NE(Lounge().GetOneRestEvent(), nullptr);
     }
+    // Every point held now: she comes straight back, stamina unchanged, and gives back nobody's
+    // point (her data still names her last one).
+    Data(nurse).Physical(3);
+    events().clear();
+    Change<Staff_RestState>(nurse);
+    StepFrames(3);
+    EXPECT_FALSE(Brain(nurse).IsRestState()) << Current(nurse);
+    EXPECT_EQ(Data(nurse).Physical(), 3);
+    EXPECT_EQ(Lounge().GetUseingCount(), 3);
+    EXPECT_TRUE(events().empty());
 }
 
 TEST_F(LoungeTest, ScoldingNeedsADeanAndEndsOnlyForTheOneScolded) {
