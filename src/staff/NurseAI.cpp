@@ -169,7 +169,9 @@ void NurseAI::ForceToReset() {
     resetCall.Dispose();
     resetCall = engine::Scheduler::Get().After(1.0,
                                                [this, life] {
-                                                   if (!life.Alive() || !LoungeHasRoom()) return;
+                                                   // Already resting: the rest under way is the one.
+                                                   if (!life.Alive() || IsRestState() || !LoungeHasRoom())
+                                                       return;
                                                    if (NurseData* data = GetNurseData()) data->Physical(0);
                                                    rootState->ChangeState<Staff_RestState>();
                                                },

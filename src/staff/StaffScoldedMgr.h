@@ -1,8 +1,12 @@
 #pragma once
-// The dean and the one member of staff being scolded. Scolding comes with the dean; until then
-// nobody can be scolded.
+// The dean and the one member of staff being scolded now. Only one is scolded at a time, and only
+// while the dean is free to do it.
 
 #include "core/Singleton.h"
+#include "engine/base/Ref.h"
+
+class Dean;
+class Nurse;
 
 class Dean;
 
@@ -10,11 +14,16 @@ class StaffScoldedMgr : public Strake::Common::Singleton<StaffScoldedMgr> {
   public:
     void Init() override {}
 
-    // neutral until built
+    void SetDean(Dean* dean);
     // A dean is free to scold and nobody is being scolded.
-    bool IsStaffCanScolded() const { return false; }
-    // The hospital's dean, who scolds.
-    void SetDean(Dean* /*dean*/) {}
-    // A member of staff is being scolded now.
-    bool IsScoldedIng() const { return false; }
+    bool IsStaffCanScolded() const;
+    void AddScoldedStaff(Nurse& nurse);
+    // Ends the scolding of this member only; a late call for anyone else is ignored.
+    void StaffScoldedFinish(Nurse& nurse);
+    bool IsScoldedIng() const { return staff.Get() != nullptr; }
+    Nurse* Staff() const { return staff.Get(); }
+
+  private:
+    engine::Ref<Dean> m_dean;
+    engine::Ref<Nurse> staff;
 };

@@ -1,15 +1,28 @@
 #pragma once
-// A member of staff being scolded by the dean. The walk to the dean and the apology come with the
-// dean; until then nobody can be scolded.
+// A member of staff reporting to the dean: walk to a scolding spot, apologise for a while as the
+// dean curses, then think again. It costs and gives nothing.
 
+#include "characters/RoleStateTool.h"
 #include "characters/StateBase.h"
+#include "engine/time/Subscription.h"
 
 class NurseAI;
 
 class Staff_Scolded_State : public StateBase {
   public:
-    explicit Staff_Scolded_State(NurseAI& ai) : nurseAi(&ai) {}
+    static constexpr float ScoldedTime = 10;
+
+    explicit Staff_Scolded_State(NurseAI& ai);
+
+    void Enter() override;
+    void Exit() override;
+    void StartMoveScolded();
+    void ScoldedMoveFinish(bool finish);
+    void StartScolded();
+    void PlayAni();
 
   protected:
+    RoleStateTool tool;
     NurseAI* nurseAi;
+    engine::Subscription iDisposable;
 };

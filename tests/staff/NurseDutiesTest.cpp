@@ -119,7 +119,7 @@ TEST_F(WorkbenchTest, TheHoldIsGivenBackHoweverTheTaskEnds) {
             case Ends::NobodyUnderCure:
                 break;
             case Ends::CalledToRest:
-                Brain(nurse).loungeOpen = true;
+                OpenLounge({&nurse});
                 Brain(nurse).ForceToReset();
                 StepSeconds(1.1);
                 EXPECT_TRUE(Brain(nurse).IsRestState());

@@ -23,6 +23,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/Time.h"
+#include "hospital/DepartmentDataMgr.h"
 #include "hospital/GameSceneEventTarget.h"
 #include "hospital/PowerUpMgr.h"
 #include "staff/Nurse.h"
@@ -73,6 +74,22 @@ class StaffTest : public testing_support::EngineTest {
         world.Add(Kind::NurseIdle, DepartmentType::Reception, {-4, 0, 2}, 1);
         world.Add(Kind::DeanSit, DepartmentType::DeanOffice, {-6, 0, 6});
         world.Add(Kind::CreatCleaner, DepartmentType::ToolRoom, {-6, 0, 2});
+        // The lounge, locked until a test opens it: a bed with its lying point, a game corner
+        // and a computer.
+        loungeBed = &world.Add(Kind::StaffRestSleep, DepartmentType::Lounge, {-8, 0, -4});
+        auto& lying = engine::GameObject::Create("lying", &loungeBed->transform());
+        lying.transform().SetPosition({-8, 0.5f, -5});
+        world.Add(Kind::StaffRestPlay, DepartmentType::Lounge, {-10, 0, -4});
+        world.Add(Kind::StaffRestComputer, DepartmentType::Lounge, {-12, 0, -4});
+    }
+
+    // Unlocks the lounge department, and lets the brains send staff there.
+    void OpenLounge(std::initializer_list<Nurse*> brains = {}) {
+        DepartmentDataMgr::GetInstance().InitDepartmentData();
+        auto& records = *PlayerMgr::GetInstance().HospitalAllData().DepartmentDataDic;
+        records[DepartmentType::Lounge].UnLock = true;
+        for (Nurse* nurse : brains)
+            Brain(*nurse).loungeOpen = true;
     }
 
     struct Event {
@@ -161,6 +178,7 @@ class StaffTest : public testing_support::EngineTest {
     RoleEventBehaviour* poorDesk = nullptr;
     RoleEventBehaviour* pharmacyDesk = nullptr;
     RoleEventBehaviour* bench = nullptr;
+    RoleEventBehaviour* loungeBed = nullptr;
     std::vector<RoleEventBehaviour*> shelves;
     bool filled = false;
     int32_t made = 0;
