@@ -137,6 +137,7 @@ TEST_F(DoctorTest, AnIdleDoctorLeavesHisSeatAndAQueueCallBringsHimBackUnlessHeRe
     Waiting(*poorDesk);
     EXPECT_TRUE(StepUntil([&] { return Is<Doctor_WorkingState>(doctor); }, 10)) << Current(doctor);
 
+    OpenLounge();
     Change<Staff_RestState>(doctor);
     StepFrames(1);
     RoleMgr::GetInstance().DepartmentQueueCallNurseOrDoctor(DepartmentType::Poor, -1);
@@ -146,6 +147,7 @@ TEST_F(DoctorTest, AnIdleDoctorLeavesHisSeatAndAQueueCallBringsHimBackUnlessHeRe
 
 TEST_F(DoctorTest, TheCureDoctorKissesOnlyFromItsSeatAndTheHeartKeepsItsOwnTime) {
     CureDoctor& doctor = HireCureDoctor();
+    OpenLounge();
     Change<Staff_RestState>(doctor);
     StepFrames(1);
     doctor.StartCure();

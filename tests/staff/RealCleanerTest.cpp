@@ -110,6 +110,7 @@ TEST_F(RealCleanerTest, StaminaGoesBelowZeroWithoutRestUntilTheNextDecision) {
     RealCleaner& sweeper = MakeSweeper();
     StepFrames(1);
     SweeperLoungeBrain& brain = SweeperBrain(sweeper);
+    OpenLounge();
     brain.loungeOpen = true;
     Change<Role_WashState>(sweeper);
     Data(sweeper).Physical(15);
