@@ -3,12 +3,21 @@
 
 #include "staff/Nurse.h"
 
+class WaiterAI;
+class WaiterNavMeshAgent;
+
 class Waiter : public Nurse {
   public:
     // Walking speed and acceleration with the restaurant's waiter speed bonus P.
     static float MoveSpeed(float bonus);
     static float MoveAcceleration(float bonus);
 
+    void RegisterComponent() override;
     // The waiter's guest left: a dish in hand is dropped. Nothing while it is not serving.
-    void GiveUpFood() {}
+    void GiveUpFood();
+    WaiterAI* GetWaiterAI() const;
+
+  private:
+    engine::Ref<WaiterAI> waiterAI;
+    engine::Ref<WaiterNavMeshAgent> waiterNavMeshAgent;
 };
