@@ -5,9 +5,17 @@
 #include <vector>
 
 #include "characters/FacilityStateFixture.h"
+#include "characters/RoleMgr.h"
+#include "data/StaffConfigDataMgr.h"
 #include "staff/Cook.h"
+#include "staff/CookAI.h"
+#include "staff/Cook_CookingState.h"
+#include "staff/Cook_WorkingState.h"
 #include "staff/DiningMgr.h"
 #include "staff/Waiter.h"
+#include "staff/WaiterAI.h"
+#include "staff/Waiter_GetFoodState.h"
+#include "staff/Waiter_WorkingState.h"
 
 namespace {
 
@@ -16,6 +24,7 @@ using Kind = SceneEventType;
 class DiningTest : public FacilityStateTest {
   protected:
     static DiningMgr& Dining() { return DiningMgr::GetInstance(); }
+    static FSMState& Inner(RoleBase& role) { return State<Role_EatState>(role).RootEatState(); }
     static const DiningMgr::RoleEatFootInfo& Order(RoleBase& guest) {
         const DiningMgr::RoleEatFootInfo* info = Dining().GetRoleEatFootInfo(&guest);
         if (!info) throw std::runtime_error("no order");
@@ -177,6 +186,56 @@ TEST(DiningPaceTest, BonusesSpeedUpCooksAndWaitersWithinTheirLimits) {
         EXPECT_DOUBLE_EQ(Cook::CookingTime(c.bonus), c.cooking) << c.bonus;
     }
     EXPECT_GT(Cook::MinCookingTime, 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A hired cook and waiter serve a patient-brained guest: the dish is cooked, carried and eaten.
+TEST_F(DiningTest, AHiredCookAndWaiterServeASeatedGuest) {
+    Points({{Kind::Cooking, {-4, 0, 3}},
+            {Kind::CookSetFood, {-2, 0, 3}},
+            {Kind::GetFood, {0, 0, 3}},
+            {Kind::WaiterIdle, {2, 0, 3}},
+            {Kind::EatFood, {4, 0, 0}}});
+    DiningMgr& d = Dining();
+    RoleEventBehaviour& seat = *d.EatFootEventBehaviours[0];
+    RoleEventBehaviour& spot = *Child(seat, "Set", true).GetComponent<RoleEventBehaviour>();
+    spot.transform().SetPosition({4, 0, 1});
+    Child(seat, "Food", false);
+    Child(*d.CookSetFoodEventBehaviours[0], "Dish", false);
+    const int32_t cookRow =
+        StaffConfigDataMgr::GetInstance().GetStaffID(DepartmentType::Dining, RoleType::Cook, 1, 1);
+    const int32_t waiterRow =
+        StaffConfigDataMgr::GetInstance().GetStaffID(DepartmentType::Dining, RoleType::Waiter, 1, 1);
+    ASSERT_GT(cookRow, 0);
+    ASSERT_GT(waiterRow, 0);
+    auto* cook = dynamic_cast<Cook*>(RoleMgr::GetInstance().CreatStaff(DepartmentType::Dining, cookRow));
+    auto* waiter =
+        dynamic_cast<Waiter*>(RoleMgr::GetInstance().CreatStaff(DepartmentType::Dining, waiterRow));
+    ASSERT_NE(cook, nullptr);
+    ASSERT_NE(waiter, nullptr);
+    StepFrames(3);
+    ASSERT_TRUE(cook->GetCookAI()->IsCurrentState<Cook_WorkingState>());
+    ASSERT_TRUE(waiter->GetWaiterAI()->IsCurrentState<Waiter_WorkingState>());
+
+    RoleBase& guest = Character(11, {0, 0, 0});
+    Change<Role_EatState>(guest);
+    ASSERT_TRUE(StepUntil([&] { return cook->GetCookAI()->IsCurrentState<Cook_CookingState>(); }, 30));
+    const double started = Now();
+    ASSERT_TRUE(StepUntil([&] { return d.IsWaitGetFood() || !d.IsHaveRoleEat(); }, 30));
+    EXPECT_GE(Now() - started, 4.0 - 0.05) << "Dining_cookingcd with no bonus";
+    ASSERT_TRUE(StepUntil([&] { return waiter->GetWaiterAI()->IsCurrentState<Waiter_GetFoodState>(); }, 5));
+    ASSERT_TRUE(StepUntil([&] { return Inner(guest).IsCurrentState<Role_Eat_EatingState>(); }, 60))
+        << "the waiter served the guest";
+    ASSERT_TRUE(StepUntil([&] { return Thinking(guest); }, 30));
+    EXPECT_EQ(Coins().size(), 1u);
+    ASSERT_TRUE(StepUntil([&] { return waiter->GetWaiterAI()->IsCurrentState<Waiter_WorkingState>(); }, 30))
+        << "back at the post";
+    EXPECT_TRUE(
+        StepUntil([&] { return cook->GetCookAI()->IsThinkState() || !cook->GetCookAI()->IsWorking(); }, 10))
+        << "no guest left: the cook leaves work";
 }
 
 }  // namespace
