@@ -29,9 +29,18 @@ void WaiterNavMeshAgent::SetRoleNavMeshAgent() {
     DefaultSpeedMaking();
 }
 
+namespace {
+
+// The bus carries kinds as enums or as their numbers.
+bool WaiterSpeedArgIs(const engine::Value& arg, int64_t expected) {
+    return (arg.IsEnum() && arg.AsEnumBox().value == expected) || (arg.IsInt() && arg.AsInt() == expected);
+}
+
+}  // namespace
+
 void WaiterNavMeshAgent::OnUpdateDepartmentPowerUp(int32_t, const std::vector<engine::Value>& args) {
-    if (args.size() < 3 || !args[0].IsEnum() || !args[1].IsEnum()) return;
-    if (args[0].AsEnum<DepartmentType>() != DepartmentType::Dining) return;
-    if (args[1].AsEnum<PowerUpType>() != PowerUpType::AddWaiterMoveSpeed) return;
+    if (args.size() < 3) return;
+    if (!WaiterSpeedArgIs(args[0], static_cast<int64_t>(DepartmentType::Dining))) return;
+    if (!WaiterSpeedArgIs(args[1], static_cast<int64_t>(PowerUpType::AddWaiterMoveSpeed))) return;
     DefaultSpeedMaking();
 }

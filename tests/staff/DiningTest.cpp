@@ -7,6 +7,8 @@
 #include "characters/FacilityStateFixture.h"
 #include "characters/RoleMgr.h"
 #include "data/StaffConfigDataMgr.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "hospital/PowerUpMgr.h"
 #include "staff/Cook.h"
 #include "staff/CookAI.h"
 #include "staff/Cook_CookingState.h"
@@ -29,6 +31,19 @@ class DiningTest : public FacilityStateTest {
         const DiningMgr::RoleEatFootInfo* info = Dining().GetRoleEatFootInfo(&guest);
         if (!info) throw std::runtime_error("no order");
         return *info;
+    }
+    template <class T>
+    static T* Hire(RoleType kind) {
+        const int32_t row = StaffConfigDataMgr::GetInstance().GetStaffID(DepartmentType::Dining, kind, 1, 1);
+        return row > 0 ? dynamic_cast<T*>(RoleMgr::GetInstance().CreatStaff(DepartmentType::Dining, row))
+                       : nullptr;
+    }
+    void Stations() {
+        Points({{Kind::Cooking, {-4, 0, 3}},
+                {Kind::CookSetFood, {-2, 0, 3}},
+                {Kind::GetFood, {0, 0, 3}},
+                {Kind::WaiterIdle, {2, 0, 3}},
+                {Kind::EatFood, {4, 0, 0}}});
     }
     static RoleEventBehaviour* Seat(RoleBase& guest) { return Order(guest).EatRoleEventBehaviour.Get(); }
     // A child of the point with a serving spot ("Set") or a table ("Food").
@@ -194,11 +209,7 @@ namespace {
 
 // A hired cook and waiter serve a patient-brained guest: the dish is cooked, carried and eaten.
 TEST_F(DiningTest, AHiredCookAndWaiterServeASeatedGuest) {
-    Points({{Kind::Cooking, {-4, 0, 3}},
-            {Kind::CookSetFood, {-2, 0, 3}},
-            {Kind::GetFood, {0, 0, 3}},
-            {Kind::WaiterIdle, {2, 0, 3}},
-            {Kind::EatFood, {4, 0, 0}}});
+    Stations();
     DiningMgr& d = Dining();
     RoleEventBehaviour& seat = *d.EatFootEventBehaviours[0];
     RoleEventBehaviour& spot = *Child(seat, "Set", true).GetComponent<RoleEventBehaviour>();
@@ -236,6 +247,49 @@ TEST_F(DiningTest, AHiredCookAndWaiterServeASeatedGuest) {
     EXPECT_TRUE(
         StepUntil([&] { return cook->GetCookAI()->IsThinkState() || !cook->GetCookAI()->IsWorking(); }, 10))
         << "no guest left: the cook leaves work";
+}
+
+// A guest who leaves mid-cooking takes the dish with it; the waiter's pace follows only its own
+// bonus.
+TEST_F(DiningTest, AGuestLeavingMidCookingFreesTheCookAndOnlyTheWaitersBonusMovesItsPace) {
+    Stations();
+    DiningMgr& d = Dining();
+    auto* cook = Hire<Cook>(RoleType::Cook);
+    auto* waiter = Hire<Waiter>(RoleType::Waiter);
+    ASSERT_NE(cook, nullptr);
+    ASSERT_NE(waiter, nullptr);
+    StepFrames(3);
+    engine::NavMeshAgent& agent = *waiter->GetNavMeshAgent()->NavMeshAgent();
+    EXPECT_FLOAT_EQ(agent.speed(), 2.0f);
+    PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::Dining, PowerUpType::AddWaiterMoveSpeed,
+                                                   100);
+    const struct {
+        DepartmentType department;
+        PowerUpType kind;
+        float speed;
+    } updates[] = {
+        {DepartmentType::Poor, PowerUpType::AddWaiterMoveSpeed, 2.0f},
+        {DepartmentType::Dining, PowerUpType::AddCookSpeed, 2.0f},
+        {DepartmentType::Dining, PowerUpType::AddWaiterMoveSpeed, 4.0f},
+    };
+    for (const auto& u : updates) {
+        QEventSystem::SendEvent(GameEvent::UpdateDepartmentPowerUp,
+                                {engine::Value(u.department), engine::Value(u.kind), engine::Value(100)});
+        EXPECT_FLOAT_EQ(agent.speed(), u.speed)
+            << static_cast<int>(u.department) << " " << static_cast<int>(u.kind);
+    }
+
+    RoleBase& guest = Character(11, {0, 0, 0});
+    Change<Role_EatState>(guest);
+    ASSERT_TRUE(StepUntil([&] { return cook->GetCookAI()->IsCurrentState<Cook_CookingState>(); }, 30));
+    StepSeconds(1);
+    guest.Recycle();
+    StepFrames(2);
+    EXPECT_FALSE(cook->GetCookAI()->IsCurrentState<Cook_CookingState>()) << "its guest left";
+    StepSeconds(6);
+    EXPECT_FALSE(cook->GetCookAI()->IsCurrentState<Cook_CookingState>());
+    EXPECT_FALSE(d.IsHaveRoleEat());
+    EXPECT_EQ(d.CookSetFoodEventBehaviours[0]->transform().childCount(), 0) << "no dish was shelved";
 }
 
 }  // namespace
