@@ -21,4 +21,6 @@ void Cook::RegisterComponent() {
 void Cook::GiveUpFood() {
     if (CookAI* ai = cookai.Get()) ai->GiveUpFood();
 }
-CookAI* Cook::GetCookAI() const { return cookai.Get(); }
+CookAI* Cook::GetCookAI() const {
+    return cookai.Get();
+}

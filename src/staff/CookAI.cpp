@@ -10,11 +10,11 @@
 #include "characters/Role_WashState.h"
 #include "staff/Cook.h"
 #include "staff/Cook_CookingState.h"
+#include "staff/Cook_MovingState.h"
+#include "staff/Cook_ThinkState.h"
 #include "staff/Cook_WorkingState.h"
 #include "staff/DiningMgr.h"
-#include "staff/Nurse_MovingState.h"
 #include "staff/Nurse_RecycleState.h"
-#include "staff/Nurse_ThinkState.h"
 #include "staff/Staff_RestState.h"
 #include "staff/Staff_Scolded_State.h"
 
@@ -26,10 +26,10 @@ void CookAI::Init(RoleBase* role) {
 void CookAI::StateInit() {
     rootState->AddState(std::make_unique<Role_ChatState>(*this))
         .AddState(std::make_unique<Role_CokeState>(*this))
-        .AddState(std::make_unique<Nurse_MovingState>(*this))
+        .AddState(std::make_unique<Cook_MovingState>(*this))
         .AddState(std::make_unique<Nurse_RecycleState>(*this))
         .AddState(std::make_unique<Staff_Scolded_State>(*this))
-        .AddState(std::make_unique<Nurse_ThinkState>(*this))
+        .AddState(std::make_unique<Cook_ThinkState>(*this))
         .AddState(std::make_unique<Role_WashState>(*this))
         .AddState(std::make_unique<Cook_CookingState>(*this))
         .AddState(std::make_unique<Cook_WorkingState>(*this))
@@ -80,4 +80,25 @@ void CookAI::GiveUpFood() {
     if (!IsCurrentState<Cook_CookingState>()) return;
     if (Cook* self = cook.Get()) self->ShowFood(false);
     ChangeThink();
+}
+
+void CookAI::ClickRole() {
+    if (IsCurrentState<Role_CokeState>() || IsCurrentState<Role_WashState>() ||
+        IsCurrentState<Role_ChatState>() || IsCurrentState<Role_ToiletState>() ||
+        IsCurrentState<Cook_MovingState>())
+        rootState->ChangeState<Role_ClickRoleState>();
+}
+
+bool CookAI::IsCanScary() const {
+    return IsCurrentState<Role_ChatState>() || IsCurrentState<Role_CokeState>() ||
+           IsCurrentState<Cook_MovingState>() || IsCurrentState<Role_WashState>() ||
+           IsCurrentState<Role_ToiletState>() || IsCurrentState<Role_DrinkingState>();
+}
+
+void CookAI::ChangeThink() {
+    if (!IsThinkState()) rootState->ChangeState<Cook_ThinkState>();
+}
+
+bool CookAI::IsThinkState() const {
+    return IsCurrentState<Cook_ThinkState>();
 }

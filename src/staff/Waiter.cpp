@@ -27,4 +27,6 @@ void Waiter::RegisterComponent() {
 void Waiter::GiveUpFood() {
     if (WaiterAI* ai = waiterAI.Get()) ai->GiveUpFood();
 }
-WaiterAI* Waiter::GetWaiterAI() const { return waiterAI.Get(); }
+WaiterAI* Waiter::GetWaiterAI() const {
+    return waiterAI.Get();
+}

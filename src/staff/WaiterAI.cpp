@@ -9,13 +9,13 @@
 #include "characters/Role_ToiletState.h"
 #include "characters/Role_WashState.h"
 #include "staff/DiningMgr.h"
-#include "staff/Nurse_MovingState.h"
 #include "staff/Nurse_RecycleState.h"
-#include "staff/Nurse_ThinkState.h"
 #include "staff/Staff_RestState.h"
 #include "staff/Staff_Scolded_State.h"
 #include "staff/Waiter.h"
 #include "staff/Waiter_GetFoodState.h"
+#include "staff/Waiter_MovingState.h"
+#include "staff/Waiter_ThinkState.h"
 #include "staff/Waiter_WorkingState.h"
 
 void WaiterAI::Init(RoleBase* role) {
@@ -27,9 +27,9 @@ void WaiterAI::StateInit() {
     rootState->AddState(std::make_unique<Role_ChatState>(*this))
         .AddState(std::make_unique<Role_CokeState>(*this))
         .AddState(std::make_unique<Staff_Scolded_State>(*this))
-        .AddState(std::make_unique<Nurse_MovingState>(*this))
+        .AddState(std::make_unique<Waiter_MovingState>(*this))
         .AddState(std::make_unique<Nurse_RecycleState>(*this))
-        .AddState(std::make_unique<Nurse_ThinkState>(*this))
+        .AddState(std::make_unique<Waiter_ThinkState>(*this))
         .AddState(std::make_unique<Role_WashState>(*this))
         .AddState(std::make_unique<Waiter_GetFoodState>(*this))
         .AddState(std::make_unique<Waiter_WorkingState>(*this))
@@ -50,7 +50,7 @@ void WaiterAI::StartNurseAI() {
 
 void WaiterAI::CallWork() {
     // Re-entered even when already thinking, so that a new guest sends it to its post.
-    if (!IsWorking() && IsCanWork()) rootState->ChangeState<Nurse_ThinkState>();
+    if (!IsWorking() && IsCanWork()) rootState->ChangeState<Waiter_ThinkState>();
 }
 
 bool WaiterAI::IsWorking() const {
@@ -75,4 +75,25 @@ void WaiterAI::GiveUpFood() {
     if (!IsCurrentState<Waiter_GetFoodState>()) return;
     if (Waiter* self = waiter.Get()) self->ShowFood(false);
     ChangeThink();
+}
+
+void WaiterAI::ClickRole() {
+    if (IsCurrentState<Role_CokeState>() || IsCurrentState<Role_WashState>() ||
+        IsCurrentState<Role_ChatState>() || IsCurrentState<Role_ToiletState>() ||
+        IsCurrentState<Waiter_MovingState>())
+        rootState->ChangeState<Role_ClickRoleState>();
+}
+
+bool WaiterAI::IsCanScary() const {
+    return IsCurrentState<Role_ChatState>() || IsCurrentState<Role_CokeState>() ||
+           IsCurrentState<Waiter_MovingState>() || IsCurrentState<Role_WashState>() ||
+           IsCurrentState<Role_ToiletState>() || IsCurrentState<Role_DrinkingState>();
+}
+
+void WaiterAI::ChangeThink() {
+    if (!IsThinkState()) rootState->ChangeState<Waiter_ThinkState>();
+}
+
+bool WaiterAI::IsThinkState() const {
+    return IsCurrentState<Waiter_ThinkState>();
 }

@@ -9,6 +9,10 @@ class Waiter;
 class WaiterAI : public NurseAI {
   public:
     void Init(RoleBase* role) override;
+    void ClickRole() override;
+    bool IsCanScary() const override;
+    void ChangeThink() override;
+    bool IsThinkState() const override;
     void StateInit() override;
     void StartNurseAI() override;
     void CallWork() override;

@@ -247,6 +247,12 @@ TEST_F(DiningTest, AHiredCookAndWaiterServeASeatedGuest) {
     EXPECT_TRUE(
         StepUntil([&] { return cook->GetCookAI()->IsThinkState() || !cook->GetCookAI()->IsWorking(); }, 10))
         << "no guest left: the cook leaves work";
+
+    // The next guest's seat claim calls the cook back to its stove, where it cooks again.
+    RoleBase& next = Character(12, {0, 0, 0});
+    Change<Role_EatState>(next);
+    EXPECT_TRUE(StepUntil([&] { return cook->GetCookAI()->IsCurrentState<Cook_CookingState>(); }, 60))
+        << "called back to work";
 }
 
 // A guest who leaves mid-cooking takes the dish with it; the waiter's pace follows only its own
