@@ -1,9 +1,8 @@
 #pragma once
 // The restaurant: its cooks' and waiters' spots, its guests' table seats, and one record per
 // seated guest. A guest takes a free seat, waits while its dish is cooked and brought, eats and
-// gives the seat back. The cooks and waiters who work through the records come with the staff;
-// until then a record waits for its dish until the guest gives up or is told it was served
-// (GameEvent::RoleStartEatFood).
+// gives the seat back. Cooks and waiters poll the records; the manager moves nobody, it only binds
+// an order to one of them and tells the guest when it is served (GameEvent::RoleStartEatFood).
 
 #include <cstdint>
 #include <vector>
