@@ -1,9 +1,8 @@
 #pragma once
 // The restaurant: its cooks' and waiters' spots, its guests' table seats, and one record per
 // seated guest. A guest takes a free seat, waits while its dish is cooked and brought, eats and
-// gives the seat back. The cooks and waiters who work through the records come with the staff;
-// until then a record waits for its dish until the guest gives up or is told it was served
-// (GameEvent::RoleStartEatFood).
+// gives the seat back. Cooks and waiters poll the records; the manager moves nobody, it only binds
+// an order to one of them and tells the guest when it is served (GameEvent::RoleStartEatFood).
 
 #include <cstdint>
 #include <vector>
@@ -19,6 +18,7 @@ class RoleEventBehaviour;
 
 class DiningMgr : public Strake::Common::Singleton<DiningMgr> {
   public:
+    static constexpr const char* FoodPrefab = "Prefab/Prop/PanZi_R";
     using PointList = std::vector<engine::Ref<RoleEventBehaviour>>;
 
     enum class EatFootState : int32_t {
@@ -34,6 +34,8 @@ class DiningMgr : public Strake::Common::Singleton<DiningMgr> {
         engine::Ref<RoleBase> Waiter;
         int32_t FoodIndex = -1;
         engine::Ref<engine::GameObject> Food;
+        // The guest, told when it is served.
+        engine::Ref<RoleBase> Role;
     };
 
     void Init() override {}
@@ -56,9 +58,29 @@ class DiningMgr : public Strake::Common::Singleton<DiningMgr> {
     // The guest's record; none for a character without one.
     const RoleEatFootInfo* GetRoleEatFootInfo(const RoleBase* role) const;
 
-    // neutral until built
-    // The restaurant's point of that kind for a staff post.
-    RoleEventBehaviour* GetEventBehaviours(SceneEventType, int32_t) const { return nullptr; }
+    // Any guest holds a seat, whatever its dish's progress.
+    bool IsHaveRoleEat() const { return roleEatFootStateList.Count() > 0; }
+    bool IsHaveCanEatEventBehaviour() const;
+    // The restaurant's point of that kind for staff post k (counted from 1); none outside the list.
+    RoleEventBehaviour* GetEventBehaviours(SceneEventType type, int32_t k) const;
+
+    // Orders are matched in table order: the first seated guest without a cook (or waiter) wins.
+    bool IsWaitCooking() const;
+    void StartCooking(RoleBase* cook);
+    // The cook's dish stands on its shelf; nothing when its guest has left.
+    void CookingFinish(RoleBase* cook, engine::Transform* anchor);
+    engine::GameObject* CreatFood(engine::Transform* parent);
+    bool IsWaitGetFood() const;
+    void StartGetFoot(RoleBase* waiter);
+    RoleEventBehaviour* WaiterGetFootEventBehaviour(RoleBase* waiter) const;
+    // The waiter took the shelf dish in hand.
+    void HideFood(RoleBase* waiter);
+    // The seat's serving spot; none without an order or without a spot.
+    RoleEventBehaviour* WaiterSetFootEventBehaviour(RoleBase* waiter) const;
+    // The guest is served: its dish is on the table and it starts eating.
+    void GetFootFinish(RoleBase* waiter);
+    // The cook or waiter still busy with a given-up order drops it.
+    void GiveUpEatFoot(const RoleEatFootInfo& info);
 
     PointList CookingEventBehaviours;
     PointList GetFoodEventBehaviours;
@@ -66,6 +88,12 @@ class DiningMgr : public Strake::Common::Singleton<DiningMgr> {
     PointList WaiterIdleEventBehaviours;
     PointList EatFootEventBehaviours;
     PointList CanUseEatFootEventBehaviours;
+
+  private:
+    RoleEatFootInfo* FindOrder(EatFootState state, const RoleBase* staff, bool byWaiter);
+    const RoleEatFootInfo* FindOrder(EatFootState state, const RoleBase* staff, bool byWaiter) const;
+
+  public:
     // Keyed by character id: a pooled character's next life is another guest.
     engine::Dictionary<int32_t, RoleEatFootInfo> roleEatFootStateList;
 };

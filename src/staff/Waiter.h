@@ -1,6 +1,23 @@
 #pragma once
-// The restaurant's waiter. Serving comes with the staff.
+// The restaurant's waiter: carries a shelved dish to its guest's seat.
 
 #include "staff/Nurse.h"
 
-class Waiter : public Nurse {};
+class WaiterAI;
+class WaiterNavMeshAgent;
+
+class Waiter : public Nurse {
+  public:
+    // Walking speed and acceleration with the restaurant's waiter speed bonus P.
+    static float MoveSpeed(float bonus);
+    static float MoveAcceleration(float bonus);
+
+    void RegisterComponent() override;
+    // The waiter's guest left: a dish in hand is dropped. Nothing while it is not serving.
+    void GiveUpFood();
+    WaiterAI* GetWaiterAI() const;
+
+  private:
+    engine::Ref<WaiterAI> waiterAI;
+    engine::Ref<WaiterNavMeshAgent> waiterNavMeshAgent;
+};
