@@ -83,16 +83,12 @@ void CookAI::GiveUpFood() {
 }
 
 void CookAI::ClickRole() {
-    if (IsCurrentState<Role_CokeState>() || IsCurrentState<Role_WashState>() ||
-        IsCurrentState<Role_ChatState>() || IsCurrentState<Role_ToiletState>() ||
-        IsCurrentState<Cook_MovingState>())
+    if (IsOnTappableBreak() || IsCurrentState<Cook_MovingState>())
         rootState->ChangeState<Role_ClickRoleState>();
 }
 
 bool CookAI::IsCanScary() const {
-    return IsCurrentState<Role_ChatState>() || IsCurrentState<Role_CokeState>() ||
-           IsCurrentState<Cook_MovingState>() || IsCurrentState<Role_WashState>() ||
-           IsCurrentState<Role_ToiletState>() || IsCurrentState<Role_DrinkingState>();
+    return IsOnScaryBreak() || IsCurrentState<Cook_MovingState>();
 }
 
 void CookAI::ChangeThink() {

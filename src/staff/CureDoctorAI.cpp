@@ -62,16 +62,12 @@ void CureDoctorAI::StartCure() {
 }
 
 void CureDoctorAI::ClickRole() {
-    if (IsCurrentState<Role_CokeState>() || IsCurrentState<Role_WashState>() ||
-        IsCurrentState<Role_ChatState>() || IsCurrentState<Role_ToiletState>() ||
-        IsCurrentState<CureDoctor_MovingState>())
+    if (IsOnTappableBreak() || IsCurrentState<CureDoctor_MovingState>())
         rootState->ChangeState<Role_ClickRoleState>();
 }
 
 bool CureDoctorAI::IsCanScary() const {
-    return IsCurrentState<Role_ChatState>() || IsCurrentState<Role_CokeState>() ||
-           IsCurrentState<CureDoctor_MovingState>() || IsCurrentState<Role_WashState>() ||
-           IsCurrentState<Role_ToiletState>() || IsCurrentState<Role_DrinkingState>();
+    return IsOnScaryBreak() || IsCurrentState<CureDoctor_MovingState>();
 }
 
 CureDoctor* CureDoctorAI::GetDoctor() const {

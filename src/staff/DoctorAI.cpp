@@ -83,16 +83,12 @@ bool DoctorAI::IsThinkState() const {
 }
 
 void DoctorAI::ClickRole() {
-    if (IsCurrentState<Role_CokeState>() || IsCurrentState<Role_WashState>() ||
-        IsCurrentState<Role_ChatState>() || IsCurrentState<Role_ToiletState>() ||
-        IsCurrentState<Doctor_MovingState>())
+    if (IsOnTappableBreak() || IsCurrentState<Doctor_MovingState>())
         rootState->ChangeState<Role_ClickRoleState>();
 }
 
 bool DoctorAI::IsCanScary() const {
-    return IsCurrentState<Role_ChatState>() || IsCurrentState<Role_CokeState>() ||
-           IsCurrentState<Doctor_MovingState>() || IsCurrentState<Role_WashState>() ||
-           IsCurrentState<Role_ToiletState>() || IsCurrentState<Role_DrinkingState>();
+    return IsOnScaryBreak() || IsCurrentState<Doctor_MovingState>();
 }
 
 void DoctorAI::Rest() {

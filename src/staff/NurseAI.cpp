@@ -194,17 +194,22 @@ bool NurseAI::IsRestState() const {
     return IsCurrentState<Staff_RestState>();
 }
 
+bool NurseAI::IsOnTappableBreak() const {
+    return IsCurrentState<Role_CokeState>() || IsCurrentState<Role_WashState>() ||
+           IsCurrentState<Role_ChatState>() || IsCurrentState<Role_ToiletState>();
+}
+
+bool NurseAI::IsOnScaryBreak() const {
+    return IsOnTappableBreak() || IsCurrentState<Role_DrinkingState>();
+}
+
 void NurseAI::ClickRole() {
-    if (IsCurrentState<Role_CokeState>() || IsCurrentState<Role_WashState>() ||
-        IsCurrentState<Role_ChatState>() || IsCurrentState<Role_ToiletState>() ||
-        IsCurrentState<Nurse_MovingState>())
+    if (IsOnTappableBreak() || IsCurrentState<Nurse_MovingState>())
         rootState->ChangeState<Role_ClickRoleState>();
 }
 
 bool NurseAI::IsCanScary() const {
-    return IsCurrentState<Role_ChatState>() || IsCurrentState<Role_CokeState>() ||
-           IsCurrentState<Nurse_MovingState>() || IsCurrentState<Role_WashState>() ||
-           IsCurrentState<Role_ToiletState>() || IsCurrentState<Role_DrinkingState>();
+    return IsOnScaryBreak() || IsCurrentState<Nurse_MovingState>();
 }
 
 void NurseAI::CallQueueIndex(RoleEventBehaviour* roleEventBehaviour, int32_t index) {

@@ -59,6 +59,10 @@ class NurseAI : public RoleAI {
     bool LeavesPostWhenIdle() const;
 
   protected:
+    // On a break a tap may end: the vending machine, a wash basin, a chat or a toilet.
+    bool IsOnTappableBreak() const;
+    // On a break a ghost may end: those, or the water dispenser.
+    bool IsOnScaryBreak() const;
     engine::Ref<Nurse> nurse;
     engine::Subscription startCall;
     engine::Subscription resetCall;

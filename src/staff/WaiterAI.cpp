@@ -78,16 +78,12 @@ void WaiterAI::GiveUpFood() {
 }
 
 void WaiterAI::ClickRole() {
-    if (IsCurrentState<Role_CokeState>() || IsCurrentState<Role_WashState>() ||
-        IsCurrentState<Role_ChatState>() || IsCurrentState<Role_ToiletState>() ||
-        IsCurrentState<Waiter_MovingState>())
+    if (IsOnTappableBreak() || IsCurrentState<Waiter_MovingState>())
         rootState->ChangeState<Role_ClickRoleState>();
 }
 
 bool WaiterAI::IsCanScary() const {
-    return IsCurrentState<Role_ChatState>() || IsCurrentState<Role_CokeState>() ||
-           IsCurrentState<Waiter_MovingState>() || IsCurrentState<Role_WashState>() ||
-           IsCurrentState<Role_ToiletState>() || IsCurrentState<Role_DrinkingState>();
+    return IsOnScaryBreak() || IsCurrentState<Waiter_MovingState>();
 }
 
 void WaiterAI::ChangeThink() {
