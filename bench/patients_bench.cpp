@@ -1,8 +1,9 @@
 // Frames of the hospital full of patients, headless: every area open, every clinic built, then
-// half an hour of play so that patients stand at every stage of their visit (walking, queuing,
-// talking, treated, staying, on a pastime). "patients" is how many were present while measured,
-// "waiting" how many of them stood in a line or held for something; a waiting patient has no
-// per-frame work of its own (its state acts on timers and events), only its animation.
+// half an hour of play with an extra arrival every second while there is room, so that patients
+// stand at every stage of their visit (walking, queuing, talking, treated, staying, on a
+// pastime). "patients" is how many were present while measured, "waiting" how many of them stood
+// in a line or held for something; a waiting patient has no per-frame work of its own (its state
+// acts on timers and events), only its animation.
 
 #include <benchmark/benchmark.h>
 
@@ -39,8 +40,14 @@ bool FullHospital() {
         departments.StartUnlockDepartment(department);
         departments.FinishUnlockDepartment(department);
     }
-    bench_support::Hospital().StepSeconds(30 * 60);
-    return RoleMgr::GetInstance().PatientCount() > 0;
+    // Half an hour of play, with a patient tapped in every second while there is room: a busy
+    // hospital with patients at every stage of their visit.
+    RoleMgr& roles = RoleMgr::GetInstance();
+    for (int second = 0; second < 30 * 60; ++second) {
+        if (roles.IsCanCreatePatient()) roles.ClickCreatePatient();
+        bench_support::Hospital().StepSeconds(1);
+    }
+    return roles.PatientCount() > 0;
 }
 
 int32_t WaitingPatients() {
