@@ -35,7 +35,7 @@ bool FullHospital() {
     DepartmentMgr& departments = DepartmentMgr::GetInstance();
     for (int32_t type = 1; type < 20; ++type) {
         const auto department = static_cast<DepartmentType>(type);
-        if (!departments.GetDepartmentSceneInfoCell(department) || departments.IsDepartmentUnlock(department))
+        if (!departments.GetDepartmentByType(department) || departments.IsDepartmentUnlock(department))
             continue;
         departments.StartUnlockDepartment(department);
         departments.FinishUnlockDepartment(department);
