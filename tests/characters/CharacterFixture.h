@@ -14,27 +14,12 @@
 #include "core/QEventSystem.h"
 #include "core/ResourceMgr.h"
 #include "engine/scene/GameObject.h"
+#include "support/BusRecorder.h"
 #include "support/EngineFixture.h"
 
-class CharacterTest : public testing_support::EngineTest {
+class CharacterTest : public testing_support::EngineTest,
+                      protected testing_support::BusRecorder<CharacterTest> {
   protected:
-    // Bus events a test registers `Record` for, in the order they were sent.
-    struct Event {
-        int32_t key;
-        std::vector<engine::Value> args;
-    };
-    static std::vector<Event>& events() {
-        static std::vector<Event> recorded;
-        return recorded;
-    }
-    static void Record(int32_t key, const QEventSystem::Args& args) { events().push_back({key, args}); }
-    static std::vector<Event> EventsOf(GameEvent key) {
-        std::vector<Event> out;
-        for (const Event& e : events())
-            if (e.key == static_cast<int32_t>(key)) out.push_back(e);
-        return out;
-    }
-
     // A pooled instance of the model, carrying a RoleBase, initialised with the id.
     RoleBase& Spawn(int32_t id, const std::string& model = "Npc_12") {
         engine::GameObject* obj =

@@ -39,6 +39,7 @@
 #include "patients/Patient_PharmacyState.h"
 #include "patients/Patient_RecoveryState.h"
 #include "staff/Nurse.h"
+#include "support/BusRecorder.h"
 #include "support/EngineFixture.h"
 #include "support/HospitalWorld.h"
 
@@ -119,7 +120,7 @@ class StayDesk : public DepartmentWaitCtrl {
     int32_t usable;
 };
 
-class StayTest : public testing_support::EngineTest {
+class StayTest : public testing_support::EngineTest, protected testing_support::BusRecorder<StayTest> {
   protected:
     using Kind = SceneEventType;
 
@@ -134,32 +135,6 @@ class StayTest : public testing_support::EngineTest {
                               GameEvent::StartRecovery, GameEvent::RecoveryFinish, GameEvent::BuyMedicine})
             QEventSystem::RegisterEvent(key, &StayTest::Record);
         events().clear();
-    }
-
-    struct Event {
-        int32_t key;
-        std::vector<engine::Value> args;
-        double at;
-    };
-    static std::vector<Event>& events() {
-        static std::vector<Event> recorded;
-        return recorded;
-    }
-    static void Record(int32_t key, const QEventSystem::Args& args) {
-        events().push_back({key, args, engine::Time::GameTime()});
-    }
-    static std::vector<Event> EventsOf(GameEvent key) {
-        std::vector<Event> out;
-        for (const Event& e : events())
-            if (e.key == static_cast<int32_t>(key)) out.push_back(e);
-        return out;
-    }
-    // The int arguments of every send of the key.
-    static std::vector<int32_t> IndexesOf(GameEvent key) {
-        std::vector<int32_t> out;
-        for (const Event& e : EventsOf(key))
-            out.push_back(e.args.empty() ? -99 : e.args[0].AsInt());
-        return out;
     }
 
     // A stay's desk at (8, 0, 0) facing +z (its line stands behind it), the spots given and an exit

@@ -29,6 +29,7 @@
 #include "staff/Nurse.h"
 #include "staff/NurseAI.h"
 #include "staff/NurseData.h"
+#include "support/BusRecorder.h"
 #include "support/EngineFixture.h"
 #include "support/HospitalWorld.h"
 
@@ -39,7 +40,7 @@ class LoungeBrain : public NurseAI {
     bool loungeOpen = false;
 };
 
-class StaffTest : public testing_support::EngineTest {
+class StaffTest : public testing_support::EngineTest, protected testing_support::BusRecorder<StaffTest> {
   protected:
     using Kind = SceneEventType;
 
@@ -90,25 +91,6 @@ class StaffTest : public testing_support::EngineTest {
         records[DepartmentType::Lounge].UnLock = true;
         for (Nurse* nurse : brains)
             Brain(*nurse).loungeOpen = true;
-    }
-
-    struct Event {
-        int32_t key;
-        std::vector<engine::Value> args;
-        double at;
-    };
-    static std::vector<Event>& events() {
-        static std::vector<Event> recorded;
-        return recorded;
-    }
-    static void Record(int32_t key, const QEventSystem::Args& args) {
-        events().push_back({key, args, engine::Time::GameTime()});
-    }
-    static std::vector<int32_t> IndexesOf(GameEvent key) {
-        std::vector<int32_t> out;
-        for (const Event& e : events())
-            if (e.key == static_cast<int32_t>(key)) out.push_back(e.args.empty() ? -99 : e.args[0].AsInt());
-        return out;
     }
 
     GameSceneEventTarget& Points() {
