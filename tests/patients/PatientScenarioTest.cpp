@@ -106,8 +106,8 @@ TEST_F(PatientScenarioTest, HalfAnHourOfANewGameTreatsPatientsWhoPayAndLeave) {
 
     // Reservations held now are held by live characters.
     GameSceneEventTarget& points = *GameSceneEventTarget::GetInstance();
+    const auto live = LivePatients();
     for (const auto& seat : points.UseingSeat) {
-        const auto live = LivePatients();
         const bool held = std::any_of(live.begin(), live.end(), [&](const Patient* patient) {
             return patient->PatientData()->SeatEventBehaviour() == seat.Get();
         });
