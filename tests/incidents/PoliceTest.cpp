@@ -1,0 +1,97 @@
+// The police on the authored hospital: the officer a deadly fight calls drives in, arrests the
+// prisoner, walks back and drives away; an errand whose walks keep failing is given up.
+#include "incidents/PoliceFixture.h"
+
+#include "characters/RoleEventBehaviour.h"
+#include "characters/RoleNavMeshAgent.h"
+#include "core/CSUtils.h"
+#include "incidents/Police_CatchState.h"
+#include "incidents/Police_GetDownCar.h"
+#include "incidents/Police_GetOnCar.h"
+#include "incidents/Police_MovingState.h"
+#include "incidents/Police_RecycleState.h"
+#include "patients/Patient_CaughtState.h"
+
+namespace {
+
+TEST_F(PoliceTest, TheOfficerDrivesInArrestsThePrisonerAndDrivesAway) {
+    OpenHospital();
+    Patient* prisoner = Prisoner();
+    ASSERT_NE(prisoner, nullptr);
+    FightMgr& fights = FightMgr::GetInstance();
+    ASSERT_TRUE(fights.IsPrisoner(prisoner));
+    Police* police = Officer();
+    ASSERT_NE(police, nullptr) << "the result calls one officer";
+    const engine::ObjectLife officer = engine::ObjectLife::Of(police);
+    engine::GameObject* car = police->CarObj();
+    ASSERT_NE(car, nullptr) << "he comes by car";
+    EXPECT_EQ(police->PoliceData()->patientCarState, PatientCarState::GetOn);
+    const auto& route = police->PoliceData()->RoleEventBehaviourList;
+    ASSERT_EQ(route.size(), 4u);
+    EXPECT_EQ(route[0].Get(), route[1].Get()) << "he gets out and back in at one parking place";
+    RoleEventBehaviour* parking = route[0].Get();
+    EXPECT_EQ(parking->GetSceneEventType(), SceneEventType::PoliceParking);
+
+    ASSERT_TRUE(StepUntil([] { return OfficerIn<Police_CatchState>(); }, 90)) << "he parks and gets out";
+    EXPECT_EQ(police->PoliceData()->patientCarState, PatientCarState::GetDown);
+    EXPECT_NE(car->transform().parent(), &police->transform()) << "the car stays parked";
+    EXPECT_LT(CSUtils::NavMeshDistance(car->transform().position(), parking->Pos()), 1.0f);
+
+    ASSERT_TRUE(StepUntil([&] { return prisoner->GetRoleAI()->IsCurrentState<Patient_CaughtState>(); }, 90))
+        << "he reaches the prisoner";
+    EXPECT_TRUE(OfficerIn<Police_MovingState>()) << "and leads him back to the car";
+    ASSERT_TRUE(StepUntil([] { return OfficerIn<Police_GetOnCar>(); }, 90)) << "he walks back to the car";
+    StepFrames(1);
+    EXPECT_EQ(car->transform().parent(), &police->transform()) << "he sits in his car again";
+    StepSeconds(0.25);
+    EXPECT_TRUE(OfficerIn<Police_GetOnCar>()) << "he drives off only after a pause in the car";
+
+    ASSERT_TRUE(StepUntil([&] { return !officer.Alive() && !Officer(); }, 120))
+        << "he drives to the car exit and is recycled";
+    EXPECT_FALSE(car->activeSelf()) << "the car went back to its pool";
+    EXPECT_TRUE(StepUntil([&] { return !fights.IsPrisoner(prisoner); }, 60)) << "the prisoner is led away";
+    EXPECT_TRUE(fights.IsCanFight());
+}
+
+// A walk of the officer that fails is tried again; one that keeps failing ends the errand, and
+// the prisoner is let go: before, a failed walk left the prisoner waiting and fights closed for
+// good.
+TEST_F(PoliceTest, AWalkThatFailsIsTriedAgainAndOneThatKeepsFailingEndsTheArrest) {
+    OpenHospital();
+    struct Case {
+        const char* what;
+        int32_t failures;
+        bool arrested;
+    };
+    for (const Case c :
+         {Case{"fails once", 1, true}, Case{"keeps failing", Police_MovingState::MoveRetries + 1, false}}) {
+        Patient* prisoner = Prisoner();
+        ASSERT_NE(prisoner, nullptr) << c.what;
+        Police* police = Officer();
+        ASSERT_NE(police, nullptr) << c.what;
+        const engine::ObjectLife officer = engine::ObjectLife::Of(police);
+        int32_t stopped = 0;
+        const auto walking = [&] {
+            return officer.Alive() && OfficerIn<Police_MovingState>() &&
+                   police->GetNavMeshAgent()->RootState()->IsCurrentState<RoleNavMeshAgent_MovingState>();
+        };
+        // Each walk stopped a moment after it set off, as a walk that cannot get through ends.
+        while (stopped < c.failures && StepUntil(walking, 5)) {
+            StepSeconds(0.5);
+            police->GetRoleAI()->StopMove();
+            ++stopped;
+        }
+        ASSERT_EQ(stopped, c.failures) << c.what << ": the officer did not set off again";
+        const bool caught =
+            StepUntil([&] { return prisoner->GetRoleAI()->IsCurrentState<Patient_CaughtState>(); }, 90);
+        EXPECT_EQ(caught, c.arrested) << c.what;
+        ASSERT_TRUE(StepUntil([&] { return !officer.Alive() && !Officer(); }, 120))
+            << c.what << ": he never left";
+        EXPECT_TRUE(StepUntil([&] { return FightMgr::GetInstance().IsCanFight(); }, 60))
+            << c.what << ": fights stay closed";
+        EXPECT_EQ(FightMgr::GetInstance().IsPrisoner(prisoner), false) << c.what;
+    }
+    EXPECT_EQ(LogLines("lets prisoner"), 1) << "only the errand given up lets its prisoner go";
+}
+
+}  // namespace
