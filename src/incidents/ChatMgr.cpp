@@ -55,7 +55,8 @@ RoleBase* ChatMgr::GetChatRole(RoleBase* role, ::RoleType roleType) {
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
     for (size_t i = order.size(); i > 1; --i)
-        std::swap(order[i - 1], order[static_cast<size_t>(CSUtils::RandomInt(0, static_cast<int32_t>(i) - 1))]);
+        std::swap(order[i - 1],
+                  order[static_cast<size_t>(CSUtils::RandomInt(0, static_cast<int32_t>(i) - 1))]);
     const bool anyKind = roleType == ::RoleType::NULL_ || roleType == ::RoleType::Spy;
     for (const size_t i : order) {
         const RoleBase* candidate = chatList[i].Get();

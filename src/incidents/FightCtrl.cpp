@@ -24,10 +24,12 @@ void NameOpponent(RoleBase* role, RoleBase* opponent) {
 
 const engine::EnumTable<FightCtrl::FightState>& EnumNames(FightCtrl::FightState) {
     using enum FightCtrl::FightState;
-    static const engine::EnumTable<FightCtrl::FightState> table{
-        "FightCtrl::FightState",
-        {{Null, "Null"}, {Boxing, "Boxing"}, {TakeBoxing, "TakeBoxing"}, {Kicking, "Kicking"},
-         {TakeKicking, "TakeKicking"}}};
+    static const engine::EnumTable<FightCtrl::FightState> table{"FightCtrl::FightState",
+                                                                {{Null, "Null"},
+                                                                 {Boxing, "Boxing"},
+                                                                 {TakeBoxing, "TakeBoxing"},
+                                                                 {Kicking, "Kicking"},
+                                                                 {TakeKicking, "TakeKicking"}}};
     return table;
 }
 
@@ -86,14 +88,14 @@ void FightCtrl::SetLookAt() {
 void FightCtrl::Curse() {
     PlayFightAni(Role1(), RoleAnimatorState::Ani_ChaoJia);
     PlayFightAni(Role2(), RoleAnimatorState::Ani_ChaoJia);
-    curseTimer = engine::Scheduler::Get().After(ArgueTime, Bound([](FightCtrl& fight) { fight.StartFight(); }));
+    curseTimer =
+        engine::Scheduler::Get().After(ArgueTime, Bound([](FightCtrl& fight) { fight.StartFight(); }));
 }
 
 void FightCtrl::StartFight() {
     iDisposable.Dispose();
-    iDisposable = engine::Scheduler::Get().Every(BoutTime, [bout = Bound([](FightCtrl& fight) {
-                                                     fight.RandomFight();
-                                                 })](int64_t) { bout(); });
+    iDisposable = engine::Scheduler::Get().Every(
+        BoutTime, [bout = Bound([](FightCtrl& fight) { fight.RandomFight(); })](int64_t) { bout(); });
     RandomFight();
 }
 
@@ -125,11 +127,20 @@ void FightCtrl::SetFightState() {
     };
     Pair pair{};
     switch (role1FightState) {
-        case FightState::Null: return;
-        case FightState::Boxing: pair = {Ani_Boxing, Ani_TakeBoxing}; break;
-        case FightState::TakeBoxing: pair = {Ani_TakeBoxing, Ani_Boxing}; break;
-        case FightState::Kicking: pair = {Ani_Kicking, Ani_TakeKicking}; break;
-        case FightState::TakeKicking: pair = {Ani_TakeKicking, Ani_Kicking}; break;
+        case FightState::Null:
+            return;
+        case FightState::Boxing:
+            pair = {Ani_Boxing, Ani_TakeBoxing};
+            break;
+        case FightState::TakeBoxing:
+            pair = {Ani_TakeBoxing, Ani_Boxing};
+            break;
+        case FightState::Kicking:
+            pair = {Ani_Kicking, Ani_TakeKicking};
+            break;
+        case FightState::TakeKicking:
+            pair = {Ani_TakeKicking, Ani_Kicking};
+            break;
     }
     PlayFightAni(Role1(), pair.first);
     PlayFightAni(Role2(), pair.second);
@@ -149,10 +160,11 @@ void FightCtrl::FightFinish() {
     const bool deadly = isDie && !IsGone();
     const LiveRole first = role1;
     const LiveRole second = role2;
-    finishTimer = engine::Scheduler::Get().After(deadly ? DeadlyFinishDelay : FinishDelay, [id, deadly, first, second] {
-        QEventSystem::SendEvent(GameEvent::FightFinish, {engine::Value(id)});
-        RoleBase* prisoner = deadly ? first.Get() : nullptr;
-        RoleBase* victim = deadly ? second.Get() : nullptr;
-        QEventSystem::SendEvent(GameEvent::FightResult, {engine::Value(prisoner), engine::Value(victim)});
-    });
+    finishTimer =
+        engine::Scheduler::Get().After(deadly ? DeadlyFinishDelay : FinishDelay, [id, deadly, first, second] {
+            QEventSystem::SendEvent(GameEvent::FightFinish, {engine::Value(id)});
+            RoleBase* prisoner = deadly ? first.Get() : nullptr;
+            RoleBase* victim = deadly ? second.Get() : nullptr;
+            QEventSystem::SendEvent(GameEvent::FightResult, {engine::Value(prisoner), engine::Value(victim)});
+        });
 }

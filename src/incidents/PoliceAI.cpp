@@ -66,5 +66,6 @@ void PoliceAI::ReleasePrisoner() {
 
 void PoliceAI::GiveUpArrest() {
     ReleasePrisoner();
-    if (rootState && !rootState->IsCurrentState<Police_RecycleState>()) rootState->ChangeState<Police_RecycleState>();
+    if (rootState && !rootState->IsCurrentState<Police_RecycleState>())
+        rootState->ChangeState<Police_RecycleState>();
 }

@@ -18,7 +18,7 @@ void PoliceData::InitData() {
         return points->GetRandomSceneEventPos(kind, nullptr, -1);
     };
     RoleEventBehaviour* parking = random(SceneEventType::PoliceParking);
-    for (RoleEventBehaviour* point : {parking, parking, random(SceneEventType::carExit),
-                                      random(SceneEventType::carRecycle)})
+    for (RoleEventBehaviour* point :
+         {parking, parking, random(SceneEventType::carExit), random(SceneEventType::carRecycle)})
         if (point) RoleEventBehaviourList.emplace_back(point);
 }

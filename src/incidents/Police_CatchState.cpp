@@ -53,7 +53,8 @@ void Police_CatchState::Chase() {
     RoleBase* target = prisoner.Get();
     Police* police = policeAi->GetPolice();
     if (!target || !police) return;
-    policeAi->Move(target->transform().position(), target->transform().forward(), {}, false, ChaseArriveDistance);
+    policeAi->Move(target->transform().position(), target->transform().forward(), {}, false,
+                   ChaseArriveDistance);
     policeAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Run, {});
     if (PatientNavMeshAgent* agent = police->GetPatientNavMeshAgent()) agent->SpeedUpMaking();
 }

@@ -15,7 +15,9 @@ class Police_GetDownCar : public StateBase {
     explicit Police_GetDownCar(PoliceAI& ai) : policeAi(&ai) {}
 
     void Enter() override;
-    void SetParking(RoleEventBehaviour* parking) { roleEventBehaviour = engine::Ref<RoleEventBehaviour>(parking); }
+    void SetParking(RoleEventBehaviour* parking) {
+        roleEventBehaviour = engine::Ref<RoleEventBehaviour>(parking);
+    }
 
   protected:
     PoliceAI* policeAi;

@@ -17,7 +17,9 @@ class Police_GetOnCar : public StateBase {
 
     void Enter() override;
     void Exit() override;
-    void SetParking(RoleEventBehaviour* parking) { roleEventBehaviour = engine::Ref<RoleEventBehaviour>(parking); }
+    void SetParking(RoleEventBehaviour* parking) {
+        roleEventBehaviour = engine::Ref<RoleEventBehaviour>(parking);
+    }
 
   protected:
     void PlaceOnParking(bool turn);

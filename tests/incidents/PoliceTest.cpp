@@ -4,6 +4,7 @@
 
 #include "characters/RoleEventBehaviour.h"
 #include "characters/RoleNavMeshAgent.h"
+#include "characters/Role_FightState.h"
 #include "core/CSUtils.h"
 #include "incidents/Police_CatchState.h"
 #include "incidents/Police_GetDownCar.h"
@@ -11,6 +12,8 @@
 #include "incidents/Police_MovingState.h"
 #include "incidents/Police_RecycleState.h"
 #include "patients/Patient_CaughtState.h"
+#include "patients/Patient_OnKillState.h"
+#include "patients/Patient_RecycleState.h"
 
 namespace {
 
@@ -92,6 +95,51 @@ TEST_F(PoliceTest, AWalkThatFailsIsTriedAgainAndOneThatKeepsFailingEndsTheArrest
         EXPECT_EQ(FightMgr::GetInstance().IsPrisoner(prisoner), false) << c.what;
     }
     EXPECT_EQ(LogLines("lets prisoner"), 1) << "only the errand given up lets its prisoner go";
+}
+
+int32_t s_fightResults = 0;
+bool s_deadly = false;
+void OnFightResult(int32_t, const QEventSystem::Args& args) {
+    ++s_fightResults;
+    s_deadly = RoleArg(args, 0) != nullptr;
+}
+
+// Two patients of the authored hospital fight until a fight ends deadly: the loser dies, the
+// winner is led away by the officer called for him, and fights open again once he is gone.
+TEST_F(PoliceTest, ADeadlyFightBetweenTwoPatientsEndsWithTheWinnerLedAway) {
+    OpenHospital();
+    FightMgr& fights = FightMgr::GetInstance();
+    s_fightResults = 0;
+    QEventSystem::RegisterEvent(GameEvent::FightResult, &OnFightResult);
+    Patient* winner = nullptr;
+    Patient* loser = nullptr;
+    for (int32_t attempt = 0; attempt < 8 && !s_deadly; ++attempt) {
+        ASSERT_TRUE(StepUntil([&] { return fights.IsCanFight(); }, 70)) << "fights stay closed";
+        Patient* a = RoleMgr::GetInstance().ClickCreatePatient();
+        Patient* b = RoleMgr::GetInstance().ClickCreatePatient();
+        ASSERT_TRUE(a && b);
+        StepSeconds(2);
+        const int32_t results = s_fightResults;
+        for (Patient* p : {a, b})
+            p->GetRoleAI()->RootState()->ChangeState<Role_FightState>();
+        ASSERT_TRUE(StepUntil([&] { return s_fightResults > results; }, 90))
+            << "the pair never fought to the end";
+        winner = a;
+        loser = b;
+    }
+    QEventSystem::UnRegisterEvent(GameEvent::FightResult, &OnFightResult);
+    ASSERT_TRUE(s_deadly) << "no fight of eight ended deadly";
+    StepFrames(1);
+    EXPECT_TRUE(loser->GetRoleAI()->IsCurrentState<Patient_OnKillState>() ||
+                loser->GetRoleAI()->IsCurrentState<Patient_RecycleState>())
+        << "the one named second dies";
+    EXPECT_TRUE(fights.IsPrisoner(winner));
+    ASSERT_NE(Officer(), nullptr) << "an officer is called";
+    EXPECT_FALSE(fights.IsCanFight()) << "no fight while a prisoner waits";
+    ASSERT_TRUE(StepUntil([&] { return !fights.IsPrisoner(winner); }, 180))
+        << "the prisoner is never led away";
+    EXPECT_TRUE(StepUntil([] { return !Officer(); }, 120)) << "the officer stays";
+    EXPECT_TRUE(StepUntil([&] { return fights.IsCanFight(); }, 60));
 }
 
 }  // namespace
