@@ -19,7 +19,8 @@ T& FindOrAddPolicePart(engine::GameObject& obj) {
 }  // namespace
 
 void Police::Init(int32_t roleID, int32_t configID) {
-    // The car of a last life went back to its pool with it.
+    // A life that never reached Recycle (the registry could not file it) still holds its car.
+    if (engine::GameObject* car = carObj.Get()) ResourceMgr::GetInstance().Recycle(car, false);
     carObj = nullptr;
     _carWheelCtrl = nullptr;
     RoleBase::Init(roleID, configID);

@@ -13,10 +13,13 @@
 #include "incidents/Police_GetOnCar.h"
 #include "incidents/Police_MovingState.h"
 #include "incidents/Police_RecycleState.h"
+#include "patients/Patient_CaughtState.h"
+#include "patients/Patient_RecycleState.h"
 
 void PoliceAI::Init(RoleBase* role) {
     RoleAI::Init(role);
     hasCaught = false;
+    arrested = LiveRole();
     police = engine::Ref<Police>(dynamic_cast<Police*>(role));
     if (!police) {
         engine::log::Error("PoliceAI::Init: the role is not a Police");
@@ -52,6 +55,20 @@ void PoliceAI::StartPoliceAI() {
 PoliceData* PoliceAI::GetPoliceData() const {
     const Police* self = police.Get();
     return self ? self->PoliceData() : nullptr;
+}
+
+void PoliceAI::SetCaught(RoleBase* prisoner) {
+    hasCaught = true;
+    arrested = LiveRole(prisoner);
+}
+
+void PoliceAI::FinishArrest() {
+    RoleBase* prisoner = arrested.Get();
+    if (!prisoner || !FightMgr::GetInstance().RemovePrisoner(prisoner)) return;
+    engine::log::Warning("prisoner {} did not reach the police parking and leaves with the officer",
+                         prisoner->GetID());
+    if (RoleAI* ai = prisoner->GetRoleAI(); ai && ai->IsCurrentState<Patient_CaughtState>())
+        ai->RootState()->ChangeState<Patient_RecycleState>();
 }
 
 void PoliceAI::ReleasePrisoner() {

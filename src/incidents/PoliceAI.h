@@ -5,6 +5,7 @@
 
 #include "characters/RoleAI.h"
 #include "engine/base/Ref.h"
+#include "incidents/FightCtrl.h"
 #include "incidents/Police.h"
 
 class PoliceData;
@@ -18,8 +19,11 @@ class PoliceAI : public RoleAI {
     void StartPoliceAI();
 
     // The officer has arrested his prisoner: from then on the prisoner leads himself away.
-    void SetCaught(bool caught) { hasCaught = caught; }
+    void SetCaught(RoleBase* prisoner);
     bool HasCaught() const { return hasCaught; }
+    // The officer leaves: a prisoner he arrested who is still held (his walk to the police
+    // parking failed) leaves with him, or fights would stay closed for good.
+    void FinishArrest();
     // Lets a prisoner not yet arrested go: nobody else would come for him.
     void ReleasePrisoner();
     // The errand cannot go on: the prisoner is let go and the officer leaves the map.
@@ -32,4 +36,5 @@ class PoliceAI : public RoleAI {
     engine::Ref<Police> police;
     engine::Ref<StateDebug> AIStateDebug;
     bool hasCaught = false;
+    LiveRole arrested;
 };

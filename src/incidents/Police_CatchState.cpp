@@ -74,7 +74,7 @@ void Police_CatchState::Check() {
 
 void Police_CatchState::Catch() {
     Cancel();
-    policeAi->SetCaught(true);
+    policeAi->SetCaught(prisoner.Get());
     if (auto* patient = dynamic_cast<Patient*>(prisoner.Get())) patient->OnCaught();
     policeAi->StopMove();
     policeAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Idle, {});

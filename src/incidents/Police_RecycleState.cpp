@@ -8,6 +8,7 @@ Police_RecycleState::Police_RecycleState(PoliceAI& ai) : tool(*this, ai), police
 void Police_RecycleState::Enter() {
     tool.NewVisit();
     StateBase::Enter();
+    policeAi->FinishArrest();
     tool.NextFrame([this] { policeAi->Recycle(); });
     policeAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Idle, {});
 }

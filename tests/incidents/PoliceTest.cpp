@@ -54,47 +54,61 @@ TEST_F(PoliceTest, TheOfficerDrivesInArrestsThePrisonerAndDrivesAway) {
     EXPECT_FALSE(car->activeSelf()) << "the car went back to its pool";
     EXPECT_TRUE(StepUntil([&] { return !fights.IsPrisoner(prisoner); }, 60)) << "the prisoner is led away";
     EXPECT_TRUE(fights.IsCanFight());
+    EXPECT_EQ(LogLines("did not reach the police parking"), 0) << "he walked there himself";
 }
 
 // A walk of the officer that fails is tried again; one that keeps failing ends the errand, and
-// the prisoner is let go: before, a failed walk left the prisoner waiting and fights closed for
-// good.
-TEST_F(PoliceTest, AWalkThatFailsIsTriedAgainAndOneThatKeepsFailingEndsTheArrest) {
+// the prisoner is let go. An arrested prisoner whose own walk fails leaves with the officer.
+// Before, either failure left the prisoner held and fights closed for good.
+TEST_F(PoliceTest, AFailedWalkOfTheArrestEndsItAndFightsOpenAgain) {
     OpenHospital();
     struct Case {
         const char* what;
-        int32_t failures;
+        int32_t officerFailures;
+        bool prisonerWalkFails;
         bool arrested;
     };
     for (const Case c :
-         {Case{"fails once", 1, true}, Case{"keeps failing", Police_MovingState::MoveRetries + 1, false}}) {
+         {Case{"the officer's walk fails once", 1, false, true},
+          Case{"the officer's walk keeps failing", Police_MovingState::MoveRetries + 1, false, false},
+          Case{"the prisoner's walk fails", 0, true, true}}) {
         Patient* prisoner = Prisoner();
         ASSERT_NE(prisoner, nullptr) << c.what;
         Police* police = Officer();
         ASSERT_NE(police, nullptr) << c.what;
         const engine::ObjectLife officer = engine::ObjectLife::Of(police);
+        const engine::ObjectLife held = engine::ObjectLife::Of(prisoner);
         int32_t stopped = 0;
         const auto walking = [&] {
             return officer.Alive() && OfficerIn<Police_MovingState>() &&
                    police->GetNavMeshAgent()->RootState()->IsCurrentState<RoleNavMeshAgent_MovingState>();
         };
         // Each walk stopped a moment after it set off, as a walk that cannot get through ends.
-        while (stopped < c.failures && StepUntil(walking, 5)) {
+        while (stopped < c.officerFailures && StepUntil(walking, 5)) {
             StepSeconds(0.5);
             police->GetRoleAI()->StopMove();
             ++stopped;
         }
-        ASSERT_EQ(stopped, c.failures) << c.what << ": the officer did not set off again";
+        ASSERT_EQ(stopped, c.officerFailures) << c.what << ": the officer did not set off again";
         const bool caught =
             StepUntil([&] { return prisoner->GetRoleAI()->IsCurrentState<Patient_CaughtState>(); }, 90);
         EXPECT_EQ(caught, c.arrested) << c.what;
+        if (c.prisonerWalkFails) {
+            StepSeconds(0.5);
+            prisoner->GetRoleAI()->StopMove();
+        }
         ASSERT_TRUE(StepUntil([&] { return !officer.Alive() && !Officer(); }, 120))
             << c.what << ": he never left";
         EXPECT_TRUE(StepUntil([&] { return FightMgr::GetInstance().IsCanFight(); }, 60))
             << c.what << ": fights stay closed";
-        EXPECT_EQ(FightMgr::GetInstance().IsPrisoner(prisoner), false) << c.what;
+        EXPECT_FALSE(FightMgr::GetInstance().IsPrisoner(prisoner)) << c.what;
+        if (c.prisonerWalkFails) {
+            EXPECT_TRUE(StepUntil([&] { return !held.Alive(); }, 1))
+                << c.what << ": left standing in the car park";
+        }
     }
     EXPECT_EQ(LogLines("lets prisoner"), 1) << "only the errand given up lets its prisoner go";
+    EXPECT_EQ(LogLines("did not reach the police parking"), 1);
 }
 
 int32_t s_fightResults = 0;
