@@ -18,6 +18,8 @@ void PoliceData::InitData() {
         return points->GetRandomSceneEventPos(kind, nullptr, -1);
     };
     RoleEventBehaviour* parking = random(SceneEventType::PoliceParking);
+    // Without a police parking place there is no arrest to drive to.
+    if (!parking) return;
     for (RoleEventBehaviour* point :
          {parking, parking, random(SceneEventType::carExit), random(SceneEventType::carRecycle)})
         if (point) RoleEventBehaviourList.emplace_back(point);

@@ -13,7 +13,8 @@ class PoliceData : public RoleData {
     // A new life: kind Police, a man, the route rebuilt with the cursor on its first point.
     void Init(int32_t configID, RoleBase* role) override;
     // Fills the route from the scene's points: a random police parking place (twice), car exit
-    // and car recycling point; a kind the scene lacks is left out.
+    // and car recycling point; a kind the scene lacks is left out, and without a police parking
+    // place the route is empty.
     void InitData();
 
     engine::Ref<RoleEventBehaviour> moveTargetEventBehaviour;

@@ -5,6 +5,7 @@
 #include "incidents/PoliceAI.h"
 #include "incidents/PoliceData.h"
 #include "incidents/Police_MovingState.h"
+#include "incidents/Police_RecycleState.h"
 
 Police_GetOnCar::Police_GetOnCar(PoliceAI& ai) : tool(*this, ai), policeAi(&ai) {}
 
@@ -19,8 +20,11 @@ void Police_GetOnCar::Enter() {
         PlaceOnParking(true);
         tool.After(DriveOffDelay, [this] {
             PlaceOnParking(false);
-            if (PoliceData* data = policeAi->GetPoliceData()) data->GetNext();
-            ChangeState<Police_MovingState>();
+            PoliceData* data = policeAi->GetPoliceData();
+            if (data && data->GetNext())
+                ChangeState<Police_MovingState>();
+            else
+                ChangeState<Police_RecycleState>();  // a route that ends at the parking place
         });
     });
 }

@@ -73,9 +73,12 @@ void Police_MovingState::Arrived(RoleEventBehaviour& target) {
             ChangeState<Police_RecycleState>();
             break;
         case SceneEventType::carExit:
-            data->GetNext();
-            // The same state again: Enter runs anew for the next point.
-            ChangeState<Police_MovingState>();
+            // The same state again: Enter runs anew for the next point; a route that ends at the
+            // exit ends there.
+            if (data->GetNext())
+                ChangeState<Police_MovingState>();
+            else
+                ChangeState<Police_RecycleState>();
             break;
         case SceneEventType::PoliceParking:
             if (data->patientCarState == PatientCarState::GetOn) {
