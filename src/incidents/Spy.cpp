@@ -25,7 +25,8 @@ void Spy::RegisterComponent() {
     engine::GameObject& obj = gameObject();
     if (!roleAnimator) roleAnimator = engine::Ref<RoleAnimator>(&FindOrAddSpyPart<SpyAnimator>(obj));
     if (!roleAi) roleAi = engine::Ref<RoleAI>(&FindOrAddSpyPart<SpyAI>(obj));
-    if (!spyNavMeshAgent) spyNavMeshAgent = engine::Ref<::SpyNavMeshAgent>(&FindOrAddSpyPart<::SpyNavMeshAgent>(obj));
+    if (!spyNavMeshAgent)
+        spyNavMeshAgent = engine::Ref<::SpyNavMeshAgent>(&FindOrAddSpyPart<::SpyNavMeshAgent>(obj));
     if (!roleNavMeshAgent) roleNavMeshAgent = engine::Ref<RoleNavMeshAgent>(spyNavMeshAgent.Get());
     if (!spyData) spyData = engine::Ref<::SpyData>(&FindOrAddSpyPart<::SpyData>(obj));
     if (!roleData) roleData = engine::Ref<::RoleData>(spyData.Get());

@@ -26,15 +26,17 @@ void SpyAI::Init(RoleBase* role) {
     RoleAI::Init(role);
     Spy* spy = dynamic_cast<Spy*>(role);
     m_spy = engine::Ref<Spy>(spy);
-    m_spyAnimator = engine::Ref<SpyAnimator>(role ? dynamic_cast<SpyAnimator*>(role->GetAnimator()) : nullptr);
-    m_spyNavMeshAgent =
-        engine::Ref<SpyNavMeshAgent>(role ? dynamic_cast<SpyNavMeshAgent*>(role->GetNavMeshAgent()) : nullptr);
+    m_spyAnimator =
+        engine::Ref<SpyAnimator>(role ? dynamic_cast<SpyAnimator*>(role->GetAnimator()) : nullptr);
+    m_spyNavMeshAgent = engine::Ref<SpyNavMeshAgent>(
+        role ? dynamic_cast<SpyNavMeshAgent*>(role->GetNavMeshAgent()) : nullptr);
     StateDebug* debug = gameObject().GetComponent<StateDebug>();
     AIStateDebug = engine::Ref<StateDebug>(debug ? debug : &gameObject().AddComponent<StateDebug>());
     if (rootState->StateCount() == 0) StateInit();
     m_isClickState = false;
     disposables.emplace();
-    if (engine::SphereCollider* sphere = m_spyNavMeshAgent ? m_spyNavMeshAgent->SpySphereColliderPersuadeRole() : nullptr) {
+    if (engine::SphereCollider* sphere =
+            m_spyNavMeshAgent ? m_spyNavMeshAgent->SpySphereColliderPersuadeRole() : nullptr) {
         const engine::Ref<SpyAI> self(this);
         disposables->Add(sphere->SubscribeTriggerEnter(
             [self](engine::Collider& other) {
@@ -122,7 +124,8 @@ bool SpyAI::IsOverMaxTrickyCount() const {
 }
 
 void SpyAI::SetRunAnimatorState(int32_t animatorType, Action action) {
-    if (SpyAnimator* animator = m_spyAnimator.Get()) animator->SetRuningStage(animatorType, std::move(action));
+    if (SpyAnimator* animator = m_spyAnimator.Get())
+        animator->SetRuningStage(animatorType, std::move(action));
 }
 
 void SpyAI::ClickRole() {

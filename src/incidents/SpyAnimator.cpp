@@ -8,10 +8,14 @@ const std::unordered_map<RoleAnimatorState, RoleAnimatorType>& SpyStageClips() {
     using S = RoleAnimatorState;
     using T = RoleAnimatorType;
     static const std::unordered_map<S, T> table = {
-        {S::Ani_Move, T::TeGong_Walk},       {S::Ani_Run, T::TeGong_Run},
-        {S::Ani_Die, T::Die},                {S::Ani_Phone, T::TeGong_DaDianHua},
-        {S::Ani_Observe, T::TeGong_GuanCha}, {S::Ani_Destory, T::TeGong_QiaoDa},
-        {S::Ani_Persuade, T::TeGong_QuanShuo}, {S::Ani_Beaten, T::TeGong_Shouji},
+        {S::Ani_Move, T::TeGong_Walk},
+        {S::Ani_Run, T::TeGong_Run},
+        {S::Ani_Die, T::Die},
+        {S::Ani_Phone, T::TeGong_DaDianHua},
+        {S::Ani_Observe, T::TeGong_GuanCha},
+        {S::Ani_Destory, T::TeGong_QiaoDa},
+        {S::Ani_Persuade, T::TeGong_QuanShuo},
+        {S::Ani_Beaten, T::TeGong_Shouji},
     };
     return table;
 }

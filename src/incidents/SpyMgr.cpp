@@ -30,7 +30,8 @@ void SpyMgr::RegisterEvents() {
 }
 
 void SpyMgr::OnCurePatient(int32_t, const QEventSystem::Args& param) {
-    if (param.size() < 2 || !param[1].IsEnum() || param[1].AsEnum<CureResultType>() != CureResultType::Success)
+    if (param.size() < 2 || !param[1].IsEnum() ||
+        param[1].AsEnum<CureResultType>() != CureResultType::Success)
         return;
     TryToCreateSpy();
 }
@@ -45,7 +46,8 @@ void SpyMgr::TryToCreateSpy() {
 bool SpyMgr::IsCanCreateSpy() const {
     const Config::GlobalConfig& config = Config::GlobalConfig::getInstace();
     return !GuideMgr::GetInstance().IsGuide() &&
-           DepartmentMgr::GetInstance().GetAllTpyesUnlockedDepartmentCount() >= config.Unlock_spy_department &&
+           DepartmentMgr::GetInstance().GetAllTpyesUnlockedDepartmentCount() >=
+               config.Unlock_spy_department &&
            HistoryMgr::GetInstance().GetTotalCurePatientsCount() >= config.Unlock_spy_cure;
 }
 
@@ -87,7 +89,7 @@ void SpyMgr::AddSpy(Spy* spy) {
 void SpyMgr::RemoveSpy(RoleBase* role) {
     const Spy* spy = dynamic_cast<const Spy*>(role);
     if (!spy) return;
-    const auto found =
-        std::find_if(m_spylist.begin(), m_spylist.end(), [spy](const engine::Ref<Spy>& listed) { return listed.Get() == spy; });
+    const auto found = std::find_if(m_spylist.begin(), m_spylist.end(),
+                                    [spy](const engine::Ref<Spy>& listed) { return listed.Get() == spy; });
     if (found != m_spylist.end()) m_spylist.erase(found);
 }

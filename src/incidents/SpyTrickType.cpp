@@ -3,6 +3,7 @@
 const engine::EnumTable<SpyTrickType>& EnumNames(SpyTrickType) {
     using enum SpyTrickType;
     static const engine::EnumTable<SpyTrickType> table{
-        "SpyTrickType", {{UnKnown, "UnKnown"}, {DropTrash, "DropTrash"}, {Destroy, "Destroy"}, {Persuade, "Persuade"}}};
+        "SpyTrickType",
+        {{UnKnown, "UnKnown"}, {DropTrash, "DropTrash"}, {Destroy, "Destroy"}, {Persuade, "Persuade"}}};
     return table;
 }

@@ -47,8 +47,7 @@ void Spy_ClickRoleState::PlayBeatenAni() {
     // One blow per tap, whatever the hammer reports.
     auto struck = std::make_shared<bool>(false);
     GameMgr::GetInstance().ShowHammer(
-        role->transform().position(), [this] { OnHammerBeatingSpy(); },
-        tool.IfCurrent([this, struck] {
+        role->transform().position(), [this] { OnHammerBeatingSpy(); }, tool.IfCurrent([this, struck] {
             if (std::exchange(*struck, true)) return;
             OnHammerBeatGround();
         }));
@@ -149,7 +148,8 @@ void Spy_ClickRoleDieState::Enter() {
     const engine::Vector3 deathPos = role->transform().position();
     if (SoundMgr* sound = SoundMgr::Inst()) sound->PlaySound("death_man", false);
     // The death completes once its clip has ended, in this visit or not.
-    spyAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Die, tool.IfCurrent([this, deathPos] { AfterDeathClip(deathPos); }));
+    spyAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Die,
+                                tool.IfCurrent([this, deathPos] { AfterDeathClip(deathPos); }));
 }
 
 void Spy_ClickRoleDieState::AfterDeathClip(const engine::Vector3& deathPos) {
@@ -161,12 +161,12 @@ void Spy_ClickRoleDieState::AfterDeathClip(const engine::Vector3& deathPos) {
         EffectCureFinish = engine::Ref<engine::GameObject>(effect);
         // Bound to the effect, not to the spy: the spy goes back to its pool before it is due.
         const engine::Ref<engine::GameObject> shown(effect);
-        engine::Scheduler::Get().After(
-            kEffectSeconds,
-            [shown] {
-                if (engine::GameObject* obj = shown.Get()) ResourceMgr::GetInstance().Recycle(obj, false);
-            },
-            {.owner = shown});
+        engine::Scheduler::Get().After(kEffectSeconds,
+                                       [shown] {
+                                           if (engine::GameObject* obj = shown.Get())
+                                               ResourceMgr::GetInstance().Recycle(obj, false);
+                                       },
+                                       {.owner = shown});
     }
     RoleMgr::GetInstance().CreateGhost(deathPos);
     RoleTitleMgr::GetInstance().RecycleSpyHpBar(role);

@@ -79,7 +79,8 @@ void Spy_MovingDestoryState::Enter() {
     if (!IsSpyTargetDepartment(m_targetDepart)) return;
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
     const GameSceneEventTarget::PointList* spots =
-        points ? points->GetDepartmentFixEventBehaviours(m_targetDepart, Spy_DestroyState::kTargetDevice) : nullptr;
+        points ? points->GetDepartmentFixEventBehaviours(m_targetDepart, Spy_DestroyState::kTargetDevice)
+               : nullptr;
     RoleEventBehaviour* spot = spots && !spots->empty() ? spots->front().Get() : nullptr;
     if (!spot) {
         // A device without a repair spot cannot be reached: the break-in ends without effect.
@@ -87,8 +88,8 @@ void Spy_MovingDestoryState::Enter() {
         return;
     }
     roleAi->SetTrickykRunSpeed();
-    roleAi->Move(spot->Pos(), spot->Orientation(), tool.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }),
-                 true, -1);
+    roleAi->Move(spot->Pos(), spot->Orientation(),
+                 tool.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), true, -1);
     roleAi->SetRunAnimatorState(static_cast<int32_t>(RoleAnimatorType::TeGong_Run), {});
 }
 

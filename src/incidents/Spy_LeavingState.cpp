@@ -13,7 +13,8 @@ void Spy_LeavingState::Enter() {
     tool.NewVisit();
     StateBase::Enter();
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
-    RoleEventBehaviour* point = points ? points->GetRandomSceneEventPos(SceneEventType::recycle, nullptr, -1) : nullptr;
+    RoleEventBehaviour* point =
+        points ? points->GetRandomSceneEventPos(SceneEventType::recycle, nullptr, -1) : nullptr;
     exitPoint = engine::Ref<RoleEventBehaviour>(point);
     spyAi->SetHpBarVisible(false);
     if (!point) {
@@ -34,7 +35,8 @@ void Spy_LeavingState::Enter() {
 
 void Spy_LeavingState::WarpOut() {
     RoleBase* role = tool.Role();
-    if (RoleEventBehaviour* point = exitPoint.Get(); role && point) role->transform().SetPosition(point->Pos());
+    if (RoleEventBehaviour* point = exitPoint.Get(); role && point)
+        role->transform().SetPosition(point->Pos());
     tool.NextFrame([this] { ChangeState<Spy_RecycleState>(); });
 }
 

@@ -17,8 +17,8 @@ void Spy_ObserveState::Enter() {
     tool.NewVisit();
     StateBase::Enter();
     spyAi->ObserveCount(spyAi->ObserveCount() + 1);
-    const RoleAnimatorState stage =
-        CSUtils::RandomInt(0, 100) > kPhoneBound ? RoleAnimatorState::Ani_Observe : RoleAnimatorState::Ani_Phone;
+    const RoleAnimatorState stage = CSUtils::RandomInt(0, 100) > kPhoneBound ? RoleAnimatorState::Ani_Observe
+                                                                             : RoleAnimatorState::Ani_Phone;
     ShowPhone(stage == RoleAnimatorState::Ani_Phone);
     spyAi->SetRoleAnimatorState(stage, tool.IfCurrent([this] {
         ShowPhone(false);

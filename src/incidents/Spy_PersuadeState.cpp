@@ -22,7 +22,9 @@ RoleBase* SpyChatPartner(RoleBase* spy) {
 // ---- Spy_PersuadeState -------------------------------------------------------------------------
 
 Spy_PersuadeState::Spy_PersuadeState(SpyAI& ai, std::function<void()> persuadeFinish)
-    : Spy_WanderState(ai), rootPersuadeState(std::make_unique<FSMState>()), m_persuadeFinish(std::move(persuadeFinish)) {
+    : Spy_WanderState(ai),
+      rootPersuadeState(std::make_unique<FSMState>()),
+      m_persuadeFinish(std::move(persuadeFinish)) {
     rootPersuadeState->UniRxAddObj(&ai.gameObject());
     rootPersuadeState->AddState(std::make_unique<Spy_PersuadeChatingState>(
         ai, [this] { return IsPersuadeState(); }, [this] { PersuadeChattingFinish(); }));

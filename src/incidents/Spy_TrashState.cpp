@@ -59,7 +59,8 @@ void Spy_TrashState::ChangeMovingTrash() {
 }
 
 void Spy_TrashState::ToExit() {
-    if (!rootTrashState->IsCurrentState<Spy_ExitTrashState>()) rootTrashState->ChangeState<Spy_ExitTrashState>();
+    if (!rootTrashState->IsCurrentState<Spy_ExitTrashState>())
+        rootTrashState->ChangeState<Spy_ExitTrashState>();
 }
 
 void Spy_TrashState::TrashFinish() {
@@ -92,8 +93,8 @@ void Spy_MovingTrashState::Enter() {
     RoleEventBehaviour* spot = data ? data->TrashEventBehaviour() : nullptr;
     if (!spot) return;
     roleAi->SetTrickykRunSpeed();
-    roleAi->Move(spot->Pos(), spot->Orientation(), tool.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }),
-                 true, -1);
+    roleAi->Move(spot->Pos(), spot->Orientation(),
+                 tool.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), true, -1);
     roleAi->SetRunAnimatorState(static_cast<int32_t>(RoleAnimatorType::TeGong_Run), {});
 }
 

@@ -14,10 +14,11 @@ Spy_WanderState::Spy_WanderState(SpyAI& ai) : tool(*this, ai), spyAi(&ai) {}
 RoleEventBehaviour* Spy_WanderState::RandomWanderPoint() {
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
     if (!points) return nullptr;
-    const auto drawn = static_cast<size_t>(CSUtils::RandomInt(0, static_cast<int32_t>(WanderEventType.size()) - 1));
+    const auto drawn =
+        static_cast<size_t>(CSUtils::RandomInt(0, static_cast<int32_t>(WanderEventType.size()) - 1));
     for (size_t i = 0; i < WanderEventType.size(); ++i)
-        if (RoleEventBehaviour* point =
-                points->GetRandomSceneEventPos(WanderEventType[(drawn + i) % WanderEventType.size()], nullptr, -1))
+        if (RoleEventBehaviour* point = points->GetRandomSceneEventPos(
+                WanderEventType[(drawn + i) % WanderEventType.size()], nullptr, -1))
             return point;
     return nullptr;
 }
@@ -34,7 +35,9 @@ void Spy_WanderState::Start() {
         iDisposable = {};
         spyAi->StopMove();
     });
-    const RoleStateTool::Action observe = [this] { tool.NextFrame([this] { ChangeState<Spy_ObserveState>(); }); };
+    const RoleStateTool::Action observe = [this] {
+        tool.NextFrame([this] { ChangeState<Spy_ObserveState>(); });
+    };
     RoleEventBehaviour* point = RandomWanderPoint();
     if (!point) {
         // Nowhere to go: it observes where it stands.

@@ -15,8 +15,8 @@ class SpyAI;
 class Spy_WanderState : public StateBase {
   public:
     static constexpr double kWanderSeconds = 5.0;
-    static constexpr std::array<SceneEventType, 3> WanderEventType{SceneEventType::Trash, SceneEventType::PublicSit,
-                                                                   SceneEventType::stroll};
+    static constexpr std::array<SceneEventType, 3> WanderEventType{
+        SceneEventType::Trash, SceneEventType::PublicSit, SceneEventType::stroll};
 
     explicit Spy_WanderState(SpyAI& ai);
 
