@@ -9,7 +9,9 @@
 #include <functional>
 #include <vector>
 
+#include "characters/RoleEventBehaviour.h"
 #include "characters/RoleMgr.h"
+#include "characters/RoleNavMeshAgent.h"
 #include "core/CSUtils.h"
 #include "core/GameMgr.h"
 #include "core/PlayerMgr.h"
@@ -18,13 +20,21 @@
 #include "engine/scene/GameObject.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
+#include "hospital/GameSceneEventTarget.h"
 #include "hospital/RegionMgr.h"
 #include "incidents/BeatHammerItem.h"
 #include "incidents/Spy.h"
 #include "incidents/SpyAI.h"
 #include "incidents/SpyMgr.h"
+#include "incidents/Spy_ClickRoleState.h"
+#include "incidents/Spy_DestroyState.h"
+#include "incidents/Spy_LeavingState.h"
+#include "incidents/Spy_PersuadeState.h"
 #include "incidents/Spy_RecycleState.h"
+#include "incidents/Spy_ThinkState.h"
+#include "incidents/Spy_TrashState.h"
 #include "incidents/Spy_TrickyState.h"
+#include "incidents/Spy_WanderState.h"
 #include "progression/HistoryMgr.h"
 #include "support/BusRecorder.h"
 #include "tutorial/GuideMgr.h"
@@ -122,7 +132,8 @@ class SpyTest : public StartupTest, protected testing_support::BusRecorder<SpyTe
         StepFrames(1);
         Spy_TrickyState& tricky = State<Spy_TrickyState>(spy);
         if (tricky.GetTrickyType() != trick) tricky.DoTrickAction(trick);
-        StepFrames(1);
+        // The trick, then its first step.
+        StepFrames(2);
     }
 
     // The hammer over the spy comes down; false when none was shown.
@@ -136,6 +147,22 @@ class SpyTest : public StartupTest, protected testing_support::BusRecorder<SpyTe
             }
         return false;
     }
+
+    // The litter spots free at this moment.
+    static int32_t FreeLitterSpots() {
+        GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
+        std::vector<RoleEventBehaviour*> taken;
+        while (RoleEventBehaviour* spot = points->GetUseTrash())
+            taken.push_back(spot);
+        for (RoleEventBehaviour* spot : taken)
+            points->RecycleTrash(spot);
+        return static_cast<int32_t>(taken.size());
+    }
+    template <class S>
+    static S& Trick(Spy& spy) {
+        return *State<Spy_TrickyState>(spy).RootTrickState().GetState<S>();
+    }
+    static float Speed(Spy& spy) { return spy.GetNavMeshAgent()->NavMeshAgent()->speed(); }
 
     std::vector<GameEvent> watched;
 };

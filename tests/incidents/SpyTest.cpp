@@ -7,6 +7,7 @@
 
 #include "core/PlayerDataJson.h"
 #include "core/PlayerDataValidator.h"
+#include "data/GlobalConfig.h"
 #include "engine/base/DateTime.h"
 #include "patients/CureResultType.h"
 
@@ -135,6 +136,146 @@ TEST_F(SpyTest, AStoredCoolDownOutsideTheCalendarIsReset) {
     EXPECT_EQ(PlayerDataValidator::Validate(data, PlayerDataValidator::Limits::FromTables()), 1);
     EXPECT_EQ(data.HospitalAllData->Find(1)->LastSpyTime, 0);
     ClearLog();
+}
+
+// ---- tricks ------------------------------------------------------------------------------------
+
+// A draw of 0 to the sum of the weights, both included, against the running totals.
+TEST_F(SpyTest, TheTrickIsDrawnByWeightWithBothBoundsIncluded) {
+    const Config::GlobalConfig& config = Config::GlobalConfig::getInstace();
+    const std::vector<int32_t> all{config.Spy_destroy_trash_weight, config.Spy_destroy_talk_weight,
+                                   config.Spy_destroy_hit_weight};
+    const std::vector<SpyTrickType> allTypes{SpyTrickType::DropTrash, SpyTrickType::Persuade,
+                                             SpyTrickType::Destroy};
+    const std::vector<int32_t> noBreakIn(all.begin(), all.end() - 1);
+    const std::vector<SpyTrickType> noBreakInTypes(allTypes.begin(), allTypes.end() - 1);
+    struct Case {
+        bool breakIn;
+        int32_t draw;
+        SpyTrickType trick;
+    };
+    const Case cases[] = {
+        {true, 0, SpyTrickType::DropTrash},    {true, 500, SpyTrickType::DropTrash},
+        {true, 501, SpyTrickType::Persuade},   {true, 800, SpyTrickType::Persuade},
+        {true, 801, SpyTrickType::Destroy},    {true, 850, SpyTrickType::Destroy},
+        {false, 500, SpyTrickType::DropTrash}, {false, 800, SpyTrickType::Persuade},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.draw) + (c.breakIn ? " of 850" : " of 800"));
+        NextDraw(0, c.breakIn ? 850 : 800, c.draw);
+        EXPECT_EQ(Spy_TrickyState::CalcRandTrickyByWeight(c.breakIn ? all : noBreakIn,
+                                                          c.breakIn ? allTypes : noBreakInTypes),
+                  c.trick);
+    }
+}
+
+// The litter trick reserves a free spot, runs there at three times the walking speed and throws
+// litter on it, then the spy wanders again with one trick more.
+TEST_F(SpyTest, TheLitterTrickRunsToAReservedSpotAndThrowsThere) {
+    EnterHospital();
+    Spy& spy = MakeSpy();
+    const int32_t freeBefore = FreeLitterSpots();
+    StartTrick(spy, SpyTrickType::DropTrash);
+    const RoleEventBehaviour* spot = spy.GetRoleData()->TrashEventBehaviour();
+    ASSERT_NE(spot, nullptr) << "a spot is reserved";
+    EXPECT_EQ(FreeLitterSpots(), freeBefore - 1);
+    EXPECT_FLOAT_EQ(Speed(spy), 3 * spy.SpyData()->Speed());
+    Spy_TrashState& trash = Trick<Spy_TrashState>(spy);
+    ASSERT_TRUE(StepUntil([&] { return trash.RootTrashState().IsCurrentState<Spy_DropTrashState>(); }, 90))
+        << "the spy reaches the spot";
+    EXPECT_LT(glm::distance(spy.transform().position(), spot->Pos()), 0.3f);
+    EXPECT_FLOAT_EQ(Speed(spy), spy.SpyData()->Speed());
+    ASSERT_TRUE(StepUntil([&] { return Is<Spy_WanderState>(spy); }, 7))
+        << "back to wandering after the throw";
+    EXPECT_EQ(Ai(spy).TrickyCount(), 1);
+}
+
+// A run to the litter spot cut short gives the spot back. Stopped by anything but a tap, the
+// trick ends without litter and counts; a tap abandons it uncounted.
+TEST_F(SpyTest, ALitterRunCutShortGivesTheSpotBack) {
+    EnterHospital();
+    Spy& spy = MakeSpy();
+    struct Case {
+        const char* name;
+        bool tap;
+    };
+    for (const Case c : {Case{"stopped", false}, Case{"tapped", true}}) {
+        SCOPED_TRACE(c.name);
+        const int32_t tricks = Ai(spy).TrickyCount();
+        const int32_t freeBefore = FreeLitterSpots();
+        StartTrick(spy, SpyTrickType::DropTrash);
+        ASSERT_EQ(FreeLitterSpots(), freeBefore - 1);
+        StepFrames(10);
+        if (c.tap)
+            Ai(spy).ClickRole();
+        else
+            Ai(spy).StopMove();
+        StepFrames(2);
+        EXPECT_EQ(FreeLitterSpots(), freeBefore) << "the spot is free again";
+        EXPECT_EQ(spy.GetRoleData()->TrashEventBehaviour(), nullptr);
+        EXPECT_EQ(Ai(spy).TrickyCount(), tricks + (c.tap ? 0 : 1));
+        EXPECT_TRUE(c.tap ? Is<Spy_ClickRoleState>(spy) : Is<Spy_WanderState>(spy));
+    }
+}
+
+// The break-in picks a clinic with every device working, runs to the repair spot of its first
+// device and breaks that device with the hammer out.
+TEST_F(SpyTest, TheBreakInBreaksTheFirstDeviceOfAClinicWithEveryDeviceWorking) {
+    EnterHospital();
+    const std::vector<DepartmentType> clinics = DepartmentMgr::GetInstance().GetUnlockedCureDepartmentList();
+    ASSERT_GE(clinics.size(), 2u);
+    const DepartmentType target = clinics.back();
+    DepartmentDataMgr& devices = DepartmentDataMgr::GetInstance();
+    for (const DepartmentType clinic : clinics)
+        if (clinic != target) devices.SetDepartmentDeviceError(clinic, 2);
+    Watch({GameEvent::DepartmentDeviceError});
+    Spy& spy = MakeSpy();
+    StartTrick(spy, SpyTrickType::Destroy);
+    Spy_DestroyState& breakIn = Trick<Spy_DestroyState>(spy);
+    ASSERT_TRUE(breakIn.RootDestoryState().IsCurrentState<Spy_MovingDestoryState>());
+    EXPECT_FLOAT_EQ(Speed(spy), 3 * spy.SpyData()->Speed());
+    ASSERT_TRUE(
+        StepUntil([&] { return breakIn.RootDestoryState().IsCurrentState<Spy_DestoryMachineState>(); }, 120))
+        << "the spy reaches the device";
+    StepFrames(2);
+    const auto& spots = *GameSceneEventTarget::GetInstance()->GetDepartmentFixEventBehaviours(target, 1);
+    EXPECT_LT(glm::distance(spy.transform().position(), spots.front()->Pos()), 0.3f);
+    ASSERT_NE(spy.HammerObj(), nullptr);
+    EXPECT_TRUE(spy.HammerObj()->activeSelf()) << "the hammer is out for the blow";
+    EXPECT_FALSE(devices.GetDepartmentDeviceIsError(target, 1));
+    ASSERT_TRUE(StepUntil([&] { return Is<Spy_WanderState>(spy); }, 7));
+    EXPECT_TRUE(devices.GetDepartmentDeviceIsError(target, 1)) << "device 1 of " << engine::ToString(target);
+    const auto broken = EventsOf(GameEvent::DepartmentDeviceError);
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(broken[0].args[0].AsEnum<DepartmentType>(), target);
+    EXPECT_EQ(broken[0].args[1].AsInt(), 1);
+    EXPECT_FALSE(spy.HammerObj()->activeSelf()) << "the hammer is put away";
+    EXPECT_EQ(Ai(spy).TrickyCount(), 1);
+}
+
+// Without a clinic to break into, or with the run cut short, the break-in ends without a
+// breakdown and counts; with every clinic broken it is not even drawn.
+TEST_F(SpyTest, ABreakInWithoutATargetOrCutShortBreaksNothing) {
+    EnterHospital();
+    Watch({GameEvent::DepartmentDeviceError});
+    Spy& spy = MakeSpy();
+    StartTrick(spy, SpyTrickType::Destroy);
+    StepFrames(10);
+    Ai(spy).StopMove();
+    ASSERT_TRUE(StepUntil([&] { return Is<Spy_WanderState>(spy); }, 1)) << "cut short";
+    EXPECT_EQ(Ai(spy).TrickyCount(), 1);
+    EXPECT_TRUE(EventsOf(GameEvent::DepartmentDeviceError).empty());
+
+    for (const DepartmentType clinic : DepartmentMgr::GetInstance().GetUnlockedCureDepartmentList())
+        DepartmentDataMgr::GetInstance().SetDepartmentDeviceError(clinic, 2);
+    events().clear();
+    ASSERT_TRUE(DepartmentMgr::GetInstance().IsAllDepartmentDeviceError());
+    for (int32_t i = 0; i < 200; ++i)
+        ASSERT_NE(Spy_TrickyState::GetRandTrickType(), SpyTrickType::Destroy);
+    StartTrick(spy, SpyTrickType::Destroy);
+    ASSERT_TRUE(StepUntil([&] { return Is<Spy_WanderState>(spy); }, 1)) << "no clinic to break into";
+    EXPECT_EQ(Ai(spy).TrickyCount(), 2);
+    EXPECT_TRUE(EventsOf(GameEvent::DepartmentDeviceError).empty());
 }
 
 }  // namespace
