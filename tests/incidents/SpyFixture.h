@@ -35,6 +35,7 @@
 #include "incidents/Spy_TrashState.h"
 #include "incidents/Spy_TrickyState.h"
 #include "incidents/Spy_WanderState.h"
+#include "patients/PatientMoneyItem.h"
 #include "progression/HistoryMgr.h"
 #include "support/BusRecorder.h"
 #include "tutorial/GuideMgr.h"
@@ -157,6 +158,25 @@ class SpyTest : public StartupTest, protected testing_support::BusRecorder<SpyTe
         for (RoleEventBehaviour* spot : taken)
             points->RecycleTrash(spot);
         return static_cast<int32_t>(taken.size());
+    }
+    static void TakeEveryLitterSpot() {
+        while (GameSceneEventTarget::GetInstance()->GetUseTrash()) {
+        }
+    }
+    // Hammers shown and coins of that worth lying about.
+    static int32_t Hammers() {
+        int32_t n = 0;
+        for (engine::Transform* child : GameMgr::GetInstance().MoneyParent().transform().children())
+            n += child->gameObject().GetComponent<BeatHammerItem>() != nullptr;
+        return n;
+    }
+    static int32_t Coins(int32_t worth) {
+        int32_t n = 0;
+        for (engine::Transform* child : GameMgr::GetInstance().MoneyParent().transform().children())
+            if (const auto* coin = child->gameObject().GetComponent<PatientMoneyItem>();
+                coin && child->gameObject().activeSelf() && coin->Money() == worth)
+                ++n;
+        return n;
     }
     template <class S>
     static S& Trick(Spy& spy) {

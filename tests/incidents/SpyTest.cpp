@@ -5,11 +5,16 @@
 #include <cstdint>
 #include <string>
 
+#include "characters/RoleTitleMgr.h"
 #include "core/PlayerDataJson.h"
 #include "core/PlayerDataValidator.h"
 #include "data/GlobalConfig.h"
 #include "engine/base/DateTime.h"
+#include "engine/ui/Slider.h"
 #include "patients/CureResultType.h"
+#include "patients/Patient.h"
+#include "patients/PatientAI.h"
+#include "patients/PatientData.h"
 
 #include "incidents/SpyFixture.h"
 
@@ -276,6 +281,164 @@ TEST_F(SpyTest, ABreakInWithoutATargetOrCutShortBreaksNothing) {
     ASSERT_TRUE(StepUntil([&] { return Is<Spy_WanderState>(spy); }, 1)) << "no clinic to break into";
     EXPECT_EQ(Ai(spy).TrickyCount(), 2);
     EXPECT_TRUE(EventsOf(GameEvent::DepartmentDeviceError).empty());
+}
+
+// The persuasion: the spy runs about until a patient it may talk to comes within its trigger,
+// talks to it for 5 s, and the patient heads for the exit untreated. A patient inside a department
+// is left alone, and so is a second one while the first listens.
+TEST_F(SpyTest, APersuadedPatientLeavesTheHospitalUntreated) {
+    EnterHospital();
+    Patient* inside = RoleMgr::GetInstance().ClickCreatePatient();
+    Patient* listener = RoleMgr::GetInstance().ClickCreatePatient();
+    Patient* other = RoleMgr::GetInstance().ClickCreatePatient();
+    ASSERT_TRUE(inside && listener && other);
+    ASSERT_TRUE(StepUntil([&] { return listener->IsCanPersuade() && other->IsCanPersuade(); }, 5))
+        << "patients walking in may be persuaded";
+    Spy& spy = MakeSpy();
+    StartTrick(spy, SpyTrickType::Persuade);
+    Spy_PersuadeState& persuade = Trick<Spy_PersuadeState>(spy);
+    EXPECT_FLOAT_EQ(Speed(spy), 3 * spy.SpyData()->Speed()) << "it runs about";
+    const auto talking = [&] {
+        return persuade.RootPersuadeState().IsCurrentState<Spy_PersuadeChatingState>();
+    };
+
+    inside->EnterDepartment(DepartmentType::Reception);
+    spy.transform().SetPosition(inside->transform().position());
+    StepFrames(3);
+    EXPECT_FALSE(talking()) << "a patient inside a department is left alone";
+
+    spy.transform().SetPosition(listener->transform().position());
+    ASSERT_TRUE(StepUntil(talking, 0.5)) << "the patient within the trigger is talked to";
+    StepFrames(2);
+    EXPECT_TRUE(listener->GetPatientAI()->IsPersuadeState());
+    EXPECT_EQ(spy.GetRoleData()->ChatRole(), listener);
+    other->transform().SetPosition(spy.transform().position());
+    StepFrames(3);
+    EXPECT_FALSE(other->GetPatientAI()->IsPersuadeState()) << "one patient at a time";
+
+    StepSeconds(4.5);
+    EXPECT_TRUE(listener->GetPatientAI()->IsPersuadeState()) << "the talk lasts 5 s";
+    EXPECT_EQ(Ai(spy).TrickyCount(), 0);
+    ASSERT_TRUE(StepUntil([&] { return Is<Spy_WanderState>(spy); }, 1));
+    EXPECT_EQ(Ai(spy).TrickyCount(), 1);
+    EXPECT_EQ(spy.GetRoleData()->ChatRole(), nullptr);
+    const RoleEventBehaviour* next = listener->PatientData()->GetCurrent();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->GetSceneEventType() == SceneEventType::recycle ||
+                next->GetSceneEventType() == SceneEventType::carParking)
+        << "the patient heads for the exit";
+}
+
+// ---- taps and departure ------------------------------------------------------------------------
+
+// Each tap brings the hammer down: the spy drops a coin worth an average cure and loses a point of
+// health. The first two make it flee at six times its walking speed; the third kills it on the
+// spot, where a ghost rises, and it goes back to its pool. Taps while one is handled are ignored.
+TEST_F(SpyTest, TapsBeatTheSpyAndTheThirdKillsItWhereAGhostRises) {
+    EnterHospital();
+    Watch({GameEvent::CreateGhost});
+    Spy& spy = MakeSpy();
+    SpyAI& ai = Ai(spy);
+    const int32_t pay = DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney();
+    for (int32_t tap = 1; tap <= 3; ++tap) {
+        SCOPED_TRACE("tap " + std::to_string(tap));
+        ai.ObserveCount(1);
+        ai.ClickRole();
+        StepFrames(1);
+        ASSERT_TRUE(Is<Spy_ClickRoleState>(spy));
+        EXPECT_TRUE(ai.IsClickState());
+        EXPECT_EQ(ai.ObserveCount(), 0) << "two observations again before the next trick";
+        ai.ClickRole();
+        StepFrames(1);
+        EXPECT_EQ(Hammers(), 1) << "a tap while one is handled brings no second hammer";
+        const int32_t coinsBefore = Coins(pay);
+        const engine::Vector3 struckAt = spy.transform().position();
+        ASSERT_TRUE(Strike());
+        EXPECT_EQ(ai.ClickCount(), tap);
+        EXPECT_EQ(Coins(pay), coinsBefore + 1) << "a coin worth " << pay;
+        if (tap < 3) {
+            EXPECT_FLOAT_EQ(RoleTitleMgr::GetInstance().GetSpyHpBar(&spy)->value(), 3.0f - tap);
+            Spy_ClickRoleState& click = State<Spy_ClickRoleState>(spy);
+            ASSERT_TRUE(StepUntil(
+                [&] { return click.RootClickRoleState().IsCurrentState<Spy_ClickRoleRunState>(); }, 6));
+            StepFrames(2);
+            EXPECT_FLOAT_EQ(Speed(spy), 6 * spy.SpyData()->Speed()) << "it flees";
+            ai.ClickRole();
+            StepFrames(1);
+            EXPECT_EQ(Hammers(), 0) << "a tap during the flee is ignored";
+            ASSERT_TRUE(StepUntil([&] { return Is<Spy_WanderState>(spy); }, 30)) << "the flee ends";
+            EXPECT_FALSE(ai.IsClickState());
+            continue;
+        }
+        ASSERT_TRUE(StepUntil([&] { return !Present(spy); }, 7)) << "the third tap kills";
+        const auto ghosts = EventsOf(GameEvent::CreateGhost);
+        ASSERT_EQ(ghosts.size(), 1u) << "a ghost rises";
+        EXPECT_LT(glm::distance(ghosts[0].args[0].AsRef<RoleBase>()->transform().position(), struckAt),
+                  0.01f);
+        EXPECT_EQ(RoleTitleMgr::GetInstance().GetSpyHpBar(&spy), nullptr) << "its health bar goes";
+        EXPECT_TRUE(SpyMgr::GetInstance().IsInLastSpyCdTime()) << "the cool-down starts";
+    }
+}
+
+// The eighth trick sends the spy out (the seventh back to wandering); running out it takes no
+// taps, and at the exit it goes back to its pool and the cool-down starts.
+TEST_F(SpyTest, AfterItsEighthTrickTheSpyRunsOutUntouchable) {
+    EnterHospital();
+    Spy& spy = MakeSpy();
+    SpyAI& ai = Ai(spy);
+    TakeEveryLitterSpot();
+    ai.TrickyCount(6);
+    StartTrick(spy, SpyTrickType::DropTrash);
+    ASSERT_TRUE(StepUntil([&] { return Is<Spy_WanderState>(spy); }, 1)) << "no spot: the trick ends at once";
+    EXPECT_EQ(ai.TrickyCount(), 7);
+    StartTrick(spy, SpyTrickType::DropTrash);
+    ASSERT_TRUE(StepUntil([&] { return Is<Spy_LeavingState>(spy); }, 1));
+    EXPECT_EQ(ai.TrickyCount(), 8);
+    StepFrames(2);
+    EXPECT_FLOAT_EQ(Speed(spy), 3 * spy.SpyData()->Speed());
+    EXPECT_FALSE(RoleTitleMgr::GetInstance().GetSpyHpBar(&spy)->gameObject().activeSelf())
+        << "health bar hidden";
+    ai.ClickRole();
+    StepFrames(1);
+    EXPECT_TRUE(Is<Spy_LeavingState>(spy)) << "a tap while leaving is ignored";
+    EXPECT_EQ(Hammers(), 0);
+    ASSERT_TRUE(StepUntil([&] { return !Present(spy); }, 90)) << "it reaches the exit";
+    EXPECT_EQ(RoleMgr::GetInstance().GetSpyCount(), 0);
+    EXPECT_TRUE(SpyMgr::GetInstance().IsInLastSpyCdTime());
+}
+
+// A flee or a departure stopped before it arrives no longer leaves the spy stuck: a stuck flee
+// ignored every later tap, and a stuck departure kept the spy counted as present, so that no spy
+// ever came again. The flee now ends where the spy stands; the departure ends at the exit.
+TEST_F(SpyTest, AFleeOrDepartureCutShortStillEnds) {
+    EnterHospital();
+    Spy& spy = MakeSpy();
+    SpyAI& ai = Ai(spy);
+    ai.ClickRole();
+    StepFrames(1);
+    ASSERT_TRUE(Strike());
+    Spy_ClickRoleState& click = State<Spy_ClickRoleState>(spy);
+    ASSERT_TRUE(
+        StepUntil([&] { return click.RootClickRoleState().IsCurrentState<Spy_ClickRoleRunState>(); }, 6));
+    StepFrames(5);
+    ai.StopMove();
+    ASSERT_TRUE(StepUntil([&] { return Is<Spy_WanderState>(spy); }, 0.5)) << "the flee is over";
+    EXPECT_FALSE(ai.IsClickState());
+    ai.ClickRole();
+    StepFrames(1);
+    EXPECT_TRUE(Is<Spy_ClickRoleState>(spy)) << "the next tap is taken";
+    ASSERT_TRUE(Strike());
+
+    ai.RootState()->ChangeState<Spy_LeavingState>();
+    StepFrames(5);
+    ai.StopMove();
+    ASSERT_TRUE(StepUntil([&] { return !Present(spy); }, 0.5)) << "the departure is over";
+    EXPECT_EQ(RoleMgr::GetInstance().GetSpyCount(), 0);
+    EXPECT_TRUE(SpyMgr::GetInstance().IsInLastSpyCdTime());
+    clock().Advance(engine::TimeSpan::FromSeconds(121));
+    NextDraw(0, 100, 0);
+    SpyMgr::GetInstance().TryToCreateSpy();
+    EXPECT_EQ(RoleMgr::GetInstance().GetSpyCount(), 1) << "a later spy may come";
 }
 
 }  // namespace
