@@ -41,7 +41,7 @@ void Spy_WanderState::Start() {
     RoleEventBehaviour* point = RandomWanderPoint();
     if (!point) {
         // Nowhere to go: it observes where it stands.
-        tool.IfCurrent(observe)();
+        observe();
         return;
     }
     spyAi->SetNormalSpeed();

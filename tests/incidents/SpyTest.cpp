@@ -22,6 +22,19 @@ namespace {
 
 constexpr int64_t kTicksPerSecond = engine::TimeSpan::TicksPerSecond;
 
+// ---- a whole visit -----------------------------------------------------------------------------
+
+// Left alone in a running hospital, the spy wanders, observes and plays eight tricks of its own
+// drawing, then runs out; the cool-down starts as it goes.
+TEST_F(SpyTest, LeftAloneTheSpyPlaysEightTricksAndLeaves) {
+    EnterHospital();
+    Spy& spy = MakeSpy();
+    ASSERT_TRUE(StepUntil([&] { return !Present(spy); }, 20 * 60)) << "the visit ends within 20 minutes";
+    EXPECT_EQ(Ai(spy).TrickyCount(), 8);
+    EXPECT_EQ(RoleMgr::GetInstance().GetSpyCount(), 0);
+    EXPECT_TRUE(SpyMgr::GetInstance().IsInLastSpyCdTime());
+}
+
 // ---- when a spy comes --------------------------------------------------------------------------
 
 // Each successful cure rolls once the hospital is ready, while no spy is present and no cool-down
@@ -405,6 +418,31 @@ TEST_F(SpyTest, AfterItsEighthTrickTheSpyRunsOutUntouchable) {
     ASSERT_TRUE(StepUntil([&] { return !Present(spy); }, 90)) << "it reaches the exit";
     EXPECT_EQ(RoleMgr::GetInstance().GetSpyCount(), 0);
     EXPECT_TRUE(SpyMgr::GetInstance().IsInLastSpyCdTime());
+}
+
+// A tap does not stop a break-in already under way: the device breaks and the trick counts, but
+// the spy stays in the tap's hands until its flee is over; having played its eighth trick, it then
+// leaves.
+TEST_F(SpyTest, ABreakInUnderWayCompletesDuringATapWhichKeepsTheSpy) {
+    EnterHospital();
+    Spy& spy = MakeSpy();
+    SpyAI& ai = Ai(spy);
+    ai.TrickyCount(7);
+    StartTrick(spy, SpyTrickType::Destroy);
+    Spy_DestroyState& breakIn = Trick<Spy_DestroyState>(spy);
+    ASSERT_TRUE(
+        StepUntil([&] { return breakIn.RootDestoryState().IsCurrentState<Spy_DestoryMachineState>(); }, 120));
+    StepFrames(2);
+    ai.ClickRole();
+    StepFrames(1);
+    ASSERT_TRUE(Is<Spy_ClickRoleState>(spy));
+    ASSERT_TRUE(StepUntil([&] { return ai.TrickyCount() == 8; }, 7)) << "the blow still lands";
+    EXPECT_TRUE(Is<Spy_ClickRoleState>(spy)) << "the tap keeps the spy";
+    ASSERT_TRUE(Strike());
+    ASSERT_TRUE(StepUntil([&] { return !Is<Spy_ClickRoleState>(spy); }, 40));
+    ASSERT_TRUE(StepUntil([&] { return Is<Spy_LeavingState>(spy); }, 0.1))
+        << "done with its tricks, it leaves";
+    EXPECT_EQ(ai.ClickCount(), 1);
 }
 
 // A flee or a departure stopped before it arrives no longer leaves the spy stuck: a stuck flee
