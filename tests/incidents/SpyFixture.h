@@ -29,6 +29,7 @@
 #include "incidents/Spy_ClickRoleState.h"
 #include "incidents/Spy_DestroyState.h"
 #include "incidents/Spy_LeavingState.h"
+#include "incidents/Spy_ObserveState.h"
 #include "incidents/Spy_PersuadeState.h"
 #include "incidents/Spy_RecycleState.h"
 #include "incidents/Spy_ThinkState.h"

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "characters/RoleAnimator.h"
+#include "characters/RoleAnimatorState.h"
 #include "characters/RoleTitleMgr.h"
 #include "core/PlayerDataJson.h"
 #include "core/PlayerDataValidator.h"
@@ -154,6 +156,32 @@ TEST_F(SpyTest, AStoredCoolDownOutsideTheCalendarIsReset) {
     EXPECT_EQ(PlayerDataValidator::Validate(data, PlayerDataValidator::Limits::FromTables()), 1);
     EXPECT_EQ(data.HospitalAllData->Find(1)->LastSpyTime, 0);
     ClearLog();
+}
+
+// ---- observing ---------------------------------------------------------------------------------
+
+// An observation draws 0 to 100: above 50 the spy looks around, otherwise it telephones with the
+// phone out. The phone is put away when a tap interrupts it.
+TEST_F(SpyTest, AnObservationLooksAroundOrTelephonesAndThePhoneIsPutAway) {
+    EnterHospital();
+    Spy& spy = MakeSpy();
+    Ai(spy).RootState()->ChangeState<Spy_ObserveState>();
+    StepFrames(1);
+    Spy_ObserveState& observe = State<Spy_ObserveState>(spy);
+    struct Case {
+        int32_t draw;
+        RoleAnimatorState stage;
+    };
+    for (const Case c : {Case{51, RoleAnimatorState::Ani_Observe}, Case{50, RoleAnimatorState::Ani_Phone},
+                         Case{0, RoleAnimatorState::Ani_Phone}, Case{100, RoleAnimatorState::Ani_Observe}}) {
+        SCOPED_TRACE(c.draw);
+        NextDraw(0, 100, c.draw);
+        observe.Enter();
+        EXPECT_EQ(spy.GetAnimator()->Stage(), c.stage);
+        EXPECT_EQ(spy.GetRoleData()->IsHavePhone(), c.stage == RoleAnimatorState::Ani_Phone);
+    }
+    Ai(spy).ClickRole();
+    EXPECT_FALSE(spy.GetRoleData()->IsHavePhone()) << "a tap puts the phone away";
 }
 
 // ---- tricks ------------------------------------------------------------------------------------
