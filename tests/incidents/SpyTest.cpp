@@ -507,4 +507,29 @@ TEST_F(SpyTest, AFleeOrDepartureCutShortStillEnds) {
     EXPECT_EQ(RoleMgr::GetInstance().GetSpyCount(), 1) << "a later spy may come";
 }
 
+// A flee or a departure that never arrives (here: its agent can no longer walk) ends all the same
+// once it has taken longer than any run across the hospital.
+TEST_F(SpyTest, AFleeOrDepartureThatNeverArrivesEndsInTime) {
+    EnterHospital();
+    Spy& spy = MakeSpy();
+    SpyAI& ai = Ai(spy);
+    ai.ClickRole();
+    StepFrames(1);
+    ASSERT_TRUE(Strike());
+    Spy_ClickRoleState& click = State<Spy_ClickRoleState>(spy);
+    ASSERT_TRUE(
+        StepUntil([&] { return click.RootClickRoleState().IsCurrentState<Spy_ClickRoleRunState>(); }, 6));
+    spy.GetNavMeshAgent()->SetNavMeshAgentEnabled(false);
+    StepSeconds(Spy_ClickRoleRunState::kFleeBackstopSeconds - 1);
+    EXPECT_TRUE(Is<Spy_ClickRoleState>(spy));
+    ASSERT_TRUE(StepUntil([&] { return Is<Spy_WanderState>(spy); }, 2)) << "the flee is given up";
+    EXPECT_FALSE(ai.IsClickState());
+
+    ai.RootState()->ChangeState<Spy_LeavingState>();
+    StepFrames(2);
+    StepSeconds(Spy_LeavingState::kLeaveBackstopSeconds - 1);
+    EXPECT_TRUE(Present(spy));
+    ASSERT_TRUE(StepUntil([&] { return !Present(spy); }, 2)) << "the departure is given up";
+}
+
 }  // namespace
