@@ -3,10 +3,13 @@
 // litter and the scene's reset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iostream>
 #include <string>
 
 #include "core/ResourceMgr.h"
+#include "data/GlobalConfig.h"
 #include "engine/base/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -297,6 +300,51 @@ TEST_F(LitterTest, TheScenesResetSendsEveryPieceBackWithoutAWord) {
     EXPECT_FALSE(a.gameObject().activeSelf());
     EXPECT_FALSE(b.gameObject().activeSelf());
     EXPECT_TRUE(EventsOf(GameEvent::CleanTrash).empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Ten minutes of a new game on the authored hospital.
+class LitterScenarioTest : public StartupTest, public testing_support::BusRecorder<LitterScenarioTest> {
+  protected:
+    using Bus = testing_support::BusRecorder<LitterScenarioTest>;
+};
+
+TEST_F(LitterScenarioTest, PatientsLitterTheHospitalAndTheSweeperSweepsItUp) {
+    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
+    StepSeconds(8);
+    ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
+    Bus::events().clear();
+    for (const GameEvent key : {GameEvent::DropTrash, GameEvent::CleanTrash, GameEvent::CleanChanged})
+        QEventSystem::RegisterEvent(key, &Bus::Record);
+    TrashMgr& trash = TrashMgr::GetInstance();
+    GameSceneEventTarget& points = *GameSceneEventTarget::GetInstance();
+    int32_t most = 0;
+    for (int32_t second = 0; second < 600; second += 5) {
+        StepSeconds(5);
+        most = std::max(most, trash.GetTrashCount());
+        // Every piece lies on a spot the registry holds as taken.
+        for (const auto& [key, lying] : trash.m_trashDict) {
+            if (!lying.Get()) continue;
+            const bool taken = std::any_of(points.UseingTrash.begin(), points.UseingTrash.end(),
+                                           [&](const auto& spot) { return spot.Get() == lying.spot.Get(); });
+            ASSERT_TRUE(taken) << "a piece on a spot the registry calls free, at " << second << " s";
+        }
+    }
+    const auto dropped = Bus::EventsOf(GameEvent::DropTrash);
+    const auto cleaned = Bus::EventsOf(GameEvent::CleanTrash);
+    const size_t swept = static_cast<size_t>(std::count_if(
+        cleaned.begin(), cleaned.end(), [](const auto& e) { return !e.args.empty() && e.args[0].IsInt(); }));
+    std::cout << "litter dropped " << dropped.size() << ", cleaned " << cleaned.size() << " (" << swept
+              << " by sweepers), at most " << most << " lying, cleanliness "
+              << PlayerMgr::GetInstance().GetData().clean << "\n";
+    EXPECT_GT(dropped.size(), 0u) << "patients litter";
+    EXPECT_GT(swept, 0u) << "the sweeper sweeps";
+    EXPECT_LE(most, Config::GlobalConfig::getInstace().Trash_limit + 1)
+        << "patients stop littering at the limit (one more may be on its way)";
+    EXPECT_FALSE(Bus::EventsOf(GameEvent::CleanChanged).empty());
 }
 
 }  // namespace
