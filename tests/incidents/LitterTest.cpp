@@ -8,16 +8,20 @@
 #include <iostream>
 #include <string>
 
+#include "characters/RoleTitleMgr.h"
 #include "core/ResourceMgr.h"
 #include "data/GlobalConfig.h"
 #include "engine/base/Math.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Button.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "incidents/LitterFixture.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/GuideType.h"
+#include "ui/UIManager.h"
+#include "ui/UIRoleTitle.h"
 
 namespace {
 
@@ -179,6 +183,38 @@ TEST_F(LitterTest, CleaningAPieceFreesItsSpotPaysAndSaysWhoseSweeperHadIt) {
         piece.Click();
         EXPECT_EQ(EventsOf(GameEvent::CleanTrash).size(), 1u) << "cleaned once";
         EXPECT_EQ(PlayerMgr::GetInstance().Gold(), gold + 100) << "paid once";
+    }
+}
+
+TEST_F(LitterTest, TheCleanButtonCleansItsPieceAndGoesWithItHoweverItIsCleaned) {
+    Watch({GameEvent::CleanTrash});
+    UIManager::GetInstance().ShowPage<UIRoleTitle>();
+    StepSeconds(1);
+    RoleTitleMgr& titles = RoleTitleMgr::GetInstance();
+    BareRole& sweeper = BareRole::Create(2001);
+    struct Case {
+        const char* name;
+        bool byButton;
+    };
+    for (const Case c : {Case{"its button tapped", true}, Case{"swept", false}}) {
+        SCOPED_TRACE(c.name);
+        Bus::events().clear();
+        TrashItem& piece = Drop(4);
+        titles.AddCleanTrashClick(&piece.transform());
+        engine::Transform* button = titles.GetCleanTrashClick(&piece.transform());
+        ASSERT_NE(button, nullptr);
+        StepSeconds(0.5);
+        if (c.byButton) {
+            button->gameObject().GetComponent<engine::Button>()->Press();
+        } else {
+            piece.SetCleaner(&sweeper);
+            piece.Click();
+        }
+        StepSeconds(0.2);
+        EXPECT_EQ(trash().GetTrashCount(), 0);
+        EXPECT_EQ(EventsOf(GameEvent::CleanTrash).size(), 1u);
+        EXPECT_EQ(titles.GetCleanTrashClick(&piece.transform()), nullptr) << "the button goes with its piece";
+        EXPECT_FALSE(button->gameObject().activeInHierarchy());
     }
 }
 
