@@ -99,9 +99,7 @@ void AwardCarAI::ClickCar() {
     if (!car || claimed) return;
     claimed = true;
     RoleTitleMgr::GetInstance().RemoveClickAwardCarList(&car->transform());
-    const int32_t pay = DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney();
-    const auto gold =
-        static_cast<int32_t>(Config::GlobalConfig::getInstace().Car_money * static_cast<float>(pay));
+    const int32_t gold = ClaimGold(DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney());
     PlayerMgr::GetInstance().AddGold(gold);
     SetRoleAnimatorState(RoleAnimatorState::Ani_CLickCar, {});
     if (SoundMgr* sound = SoundMgr::Inst()) sound->PlaySound(SoundName::car, false);
@@ -116,6 +114,11 @@ void AwardCarAI::ClickCar() {
                                               },
                                               {.owner = self}));
     QEventSystem::SendEvent(GameEvent::GetClickCarAward, {engine::Value(static_cast<RoleBase*>(car))});
+}
+
+int32_t AwardCarAI::ClaimGold(int32_t averagePay) {
+    return static_cast<int32_t>(Config::GlobalConfig::getInstace().Car_money *
+                                static_cast<float>(averagePay));
 }
 
 void AwardCarAI::PlayEffect(int64_t) {

@@ -30,6 +30,8 @@ class AwardCarAI : public RoleAI {
     // The claim: the button goes, the gold is paid, the prompt shows, and a second later it leaves.
     void ClickCar();
     void PlayEffect(int64_t tick);
+    // Car_money average cure payments, in single precision and truncated.
+    static int32_t ClaimGold(int32_t averagePay);
     bool IsClaimed() const { return claimed; }
 
   private:
