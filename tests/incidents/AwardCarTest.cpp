@@ -2,6 +2,7 @@
 // place as it backs out, and the tutorials' taps.
 #include <gtest/gtest.h>
 
+#include "engine/audio/AudioSystem.h"
 #include "hospital/DepartmentMgr.h"
 #include "incidents/AwardCarFixture.h"
 
@@ -35,6 +36,8 @@ TEST_F(AwardCarTest, ACarIsClaimedOnceAndLeavesFreeingItsPlaceAsItBacksOut) {
     EXPECT_EQ(PlayerMgr::GetInstance().Gold(), gold + pay);
     EXPECT_EQ(EventsOf(GameEvent::GetClickCarAward).size(), 1u);
     EXPECT_EQ(ButtonOf(car), nullptr) << "the button stayed after the claim";
+    const auto played = engine::AudioSystem::Get().nullOutput()->Played();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "car"), 1);
     const auto toasts = ShownToasts();
     EXPECT_EQ(std::count_if(toasts.begin(), toasts.end(),
                             [](const std::string& t) { return t.find("dollars") != std::string::npos; }),

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "characters/RoleMgr.h"
@@ -16,7 +18,9 @@
 #include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
 #include "core/ResourceMgr.h"
+#include "core/SoundMgr.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Random.h"
 #include "engine/nav/NavMesh.h"
@@ -56,6 +60,10 @@ class DeathTest : public testing_support::EngineTest,
             QEventSystem::RegisterEvent(key, &DeathTest::Record);
         events().clear();
         DeathMgr::GetInstance();
+        engine::GameObject& soundRoot = engine::GameObject::Create("GameRoot");
+        engine::DontDestroyOnLoad(soundRoot);
+        const engine::Ref<engine::GameObject> rootRef(&soundRoot);
+        SoundMgr::SetRootObjectLookup([rootRef] { return rootRef.Get(); });
         rise = &world.Add(SceneEventType::DeathAppear, DepartmentType::Unkown, {-4, 0, 0});
         walkTo = &world.Add(SceneEventType::stroll, DepartmentType::Unkown, {4, 0, 0});
     }
@@ -99,6 +107,11 @@ class DeathTest : public testing_support::EngineTest,
     static void Cure(CureResultType result) {
         QEventSystem::SendEvent(GameEvent::CurePatient,
                                 {engine::Value(static_cast<RoleBase*>(nullptr)), engine::Value(result)});
+    }
+    // How often the clip was started so far.
+    static int64_t Sounds(const std::string& clip) {
+        const auto played = engine::AudioSystem::Get().nullOutput()->Played();
+        return std::count(played.begin(), played.end(), clip);
     }
     static int32_t Reapers() { return RoleMgr::GetInstance().GetDeathCount(); }
     static int64_t& CoolDownEndRef() { return PlayerMgr::GetInstance().CurrentHospitalData().LastDeathTime; }

@@ -81,6 +81,7 @@ TEST_F(DeathTest, AReaperKillsAPatientItMeetsThenNobodyForTenSeconds) {
     EXPECT_EQ(Data(death).killNum, 1);
     EXPECT_EQ(Data(death).canKillNum, 2);
     EXPECT_EQ(Data(death).lastKillTime, Now() + 10 * kSecond);
+    EXPECT_EQ(Sounds("swordswing"), 1) << "the swing was silent";
 
     RoleBase& second = Prey(2, {0, 0, 0.2f});
     StepSeconds(20);
