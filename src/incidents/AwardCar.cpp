@@ -34,11 +34,20 @@ void AwardCarData::Init(int32_t configID, RoleBase* role) {
 }
 
 void AwardCarData::InitData() {
+    heldParking = nullptr;
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
     if (!points) return;
-    AddRoutePoint(*this, points->GetUseParking());
+    heldParking = engine::Ref<RoleEventBehaviour>(points->GetUseParking());
+    AddRoutePoint(*this, heldParking.Get());
     AddRoutePoint(*this, points->GetRandomSceneEventPos(SceneEventType::carExit, nullptr, -1));
     AddRoutePoint(*this, points->GetRandomSceneEventPos(SceneEventType::carRecycle, nullptr, -1));
+}
+
+void AwardCarData::ReleaseParking() {
+    RoleEventBehaviour* parking = heldParking.Get();
+    heldParking = nullptr;
+    GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
+    if (parking && points) points->RecycleParking(parking);
 }
 
 // ---- animator ----
@@ -82,6 +91,11 @@ void AwardCar::RegisterComponent() {
         animator = engine::Ref<AwardCarAnimator>(found);
     CarComponent(obj, animator, roleAnimator);
     RoleBase::RegisterComponent();
+}
+
+void AwardCar::Recycle() {
+    if (::AwardCarData* data = _awardCarData.Get()) data->ReleaseParking();
+    RoleBase::Recycle();
 }
 
 void AwardCar::StartAI() {

@@ -18,6 +18,11 @@ class AwardCarData : public RoleData {
     void Init(int32_t configID, RoleBase* role) override;
     // The route: its reserved parking place, an exit point and a removal point.
     void InitData();
+    // Gives the reserved parking place back, once a life.
+    void ReleaseParking();
+
+  private:
+    engine::Ref<RoleEventBehaviour> heldParking;
 };
 
 class AwardCarAnimator : public RoleAnimator {
@@ -38,6 +43,8 @@ class AwardCar : public RoleBase {
     void Init(int32_t roleID, int32_t configID) override;
     void RegisterComponent() override;
     void StartAI() override;
+    // A car taken off the grounds before it backed out (a scene reset) gives its place back.
+    void Recycle() override;
 
     ::AwardCarData* AwardCarData() const { return _awardCarData.Get(); }
     AwardCarAI* GetAwardCarAI() const;

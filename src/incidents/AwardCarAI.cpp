@@ -180,7 +180,7 @@ void Car_ExitParkingState::Enter() {
         return;
     }
     const engine::Vector3 to = parking->Pos() - parking->Orientation() * kBackDistance;
-    if (GameSceneEventTarget* points = GameSceneEventTarget::GetInstance()) points->RecycleParking(parking);
+    if (::AwardCarData* route = car->AwardCarData()) route->ReleaseParking();
     // The agent would hold the car where it stood: the tween moves it alone.
     _awardCarAi->StopMove();
     backOut = engine::tweens::Move(car->transform(), to, kBackSeconds);

@@ -68,3 +68,22 @@ TEST_F(AwardCarTest, DuringATutorialOnlyTheButtonClaims) {
 }
 
 }  // namespace
+
+namespace {
+
+// A scene reset takes a waiting car away unclaimed: its place (listed once) and its button go
+// with it.
+TEST_F(AwardCarTest, ACarTakenAwayUnclaimedGivesItsPlaceBack) {
+    AwardCar& car = ParkedCar();
+    RoleEventBehaviour* parking = ParkingOf(car);
+    ASSERT_FALSE(IsFree(parking));
+    RoleMgr::GetInstance().Clear();
+    StepFrames(1);
+    const auto& free = GameSceneEventTarget::GetInstance()->CanUseParking;
+    EXPECT_EQ(
+        std::count_if(free.begin(), free.end(), [parking](const auto& p) { return p.Get() == parking; }), 1);
+    EXPECT_EQ(ButtonOf(car), nullptr);
+    EXPECT_EQ(RoleMgr::GetInstance().GetAwardCarCount(), 0);
+}
+
+}  // namespace
