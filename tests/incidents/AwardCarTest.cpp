@@ -5,6 +5,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "hospital/DepartmentMgr.h"
 #include "incidents/AwardCarFixture.h"
+#include "ui/SpeakerMgr.h"
 
 namespace {
 
@@ -84,6 +85,28 @@ TEST_F(AwardCarTest, ACarTakenAwayUnclaimedGivesItsPlaceBack) {
         std::count_if(free.begin(), free.end(), [parking](const auto& p) { return p.Get() == parking; }), 1);
     EXPECT_EQ(ButtonOf(car), nullptr);
     EXPECT_EQ(RoleMgr::GetInstance().GetAwardCarCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+bool AnnouncesIllegalParking() {
+    SpeakerMgr& speaker = SpeakerMgr::GetInstance();
+    speaker.CheckIllegalParking();
+    const auto& queue = speaker.MsgQueue();
+    return (speaker.IsRunningMsg() && speaker.CurMsgType() == SpeakerMsgType::IllegalParking) ||
+           std::any_of(queue.begin(), queue.end(),
+                       [](const SpeakerMsgData& m) { return m.type == SpeakerMsgType::IllegalParking; });
+}
+
+// The announcer complains once more than two unclaimed cars stand about.
+TEST_F(AwardCarTest, TheAnnouncerComplainsAboutAThirdCar) {
+    ParkedCar();
+    ParkedCar();
+    EXPECT_FALSE(AnnouncesIllegalParking()) << "two cars";
+    ParkedCar();
+    EXPECT_TRUE(AnnouncesIllegalParking()) << "three cars";
 }
 
 }  // namespace
