@@ -6,8 +6,6 @@
 #include "characters/RoleData.h"
 #include "characters/RoleEventBehaviour.h"
 #include "characters/StateDebug.h"
-#include "data/GlobalConfig.h"
-#include "engine/base/DateTime.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "incidents/Death.h"
@@ -129,8 +127,7 @@ void DeathAI::AddKillCount() {
     if (!data) return;
     ++data->killNum;
     data->canKillNum = std::max(data->canKillNum - 1, 0);
-    data->lastKillTime =
-        engine::DateTime::Now().AddSeconds(Config::GlobalConfig::getInstace().Death_kill_time).Ticks();
+    data->lastKillTime = DeathMgr::GetInstance().KillCoolDownEnd();
 }
 
 void DeathAI::MinusCanKillCount() {

@@ -20,9 +20,15 @@ const Config::GlobalConfig& DeathConfig() {
     return Config::GlobalConfig::getInstace();
 }
 
+// The guarded wall clock, as the spy's cool-down reads it: a clock set back does not reopen a
+// cool-down that has already been counted out.
+engine::DateTime WallNow() {
+    return PlayerMgr::GetInstance().WallClockNow();
+}
+
 // A cool-down end in local ticks runs while it is not earlier than now.
 bool CoolDownRuns(int64_t until) {
-    return until >= 1 && until >= engine::DateTime::Now().Ticks();
+    return until >= 1 && until >= WallNow().Ticks();
 }
 
 }  // namespace
@@ -80,13 +86,17 @@ int32_t DeathMgr::GetCurrentDeathRate() const {
 
 void DeathMgr::SetLastDeathTime() {
     if (IsInLastDeathCdTime()) return;
-    const engine::DateTime until = engine::DateTime::Now().AddSeconds(DeathConfig().Death_time);
+    const engine::DateTime until = WallNow().AddSeconds(DeathConfig().Death_time);
     PlayerMgr::GetInstance().CurrentHospitalData().LastDeathTime = until.Ticks();
 }
 
 bool DeathMgr::IsDeathCanContinueToKill(const Death* death) const {
     const DeathData* data = death ? death->DeathData() : nullptr;
     return data && data->canKillNum > 0;
+}
+
+int64_t DeathMgr::KillCoolDownEnd() const {
+    return WallNow().AddSeconds(DeathConfig().Death_kill_time).Ticks();
 }
 
 bool DeathMgr::IsInLastKillPatientCdTime(const Death* death) const {

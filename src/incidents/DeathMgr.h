@@ -31,6 +31,8 @@ class DeathMgr : public Strake::Common::Singleton<DeathMgr> {
     void SetLastDeathTime();
     bool IsDeathCanContinueToKill(const Death* death) const;
     bool IsInLastKillPatientCdTime(const Death* death) const;
+    // The end of a kill cool-down starting now, on the same clock.
+    int64_t KillCoolDownEnd() const;
     void AddDeath(Death* death);
     void RemoveDeath(RoleBase* role);
     void Clear();

@@ -201,6 +201,17 @@ TEST_F(DeathTest, TheCoolDownIsKeptInTheSaveRecord) {
 
 namespace {
 
+// The cool-down is read on the guarded wall clock: once counted out, setting the clock back does
+// not bring it back.
+TEST_F(DeathTest, AClockSetBackDoesNotReopenACoolDownThatIsOver) {
+    Ready();
+    DeathMgr::GetInstance().SetLastDeathTime();
+    clock().Advance(engine::TimeSpan(0, 0, 121));
+    ASSERT_FALSE(DeathMgr::GetInstance().IsInLastDeathCdTime());
+    clock().Advance(-engine::TimeSpan(0, 0, 121));
+    EXPECT_FALSE(DeathMgr::GetInstance().IsInLastDeathCdTime());
+}
+
 // A tap during the blow wins: the patient is spared and goes on, and the tap costs a kill.
 TEST_F(DeathTest, ATapDuringTheBlowSparesThePatient) {
     RoleBase& patient = Prey(1, {0, 0, 0.2f});
