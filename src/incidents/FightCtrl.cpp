@@ -163,8 +163,11 @@ void FightCtrl::FightFinish() {
     finishTimer =
         engine::Scheduler::Get().After(deadly ? DeadlyFinishDelay : FinishDelay, [id, deadly, first, second] {
             QEventSystem::SendEvent(GameEvent::FightFinish, {engine::Value(id)});
-            RoleBase* prisoner = deadly ? first.Get() : nullptr;
-            RoleBase* victim = deadly ? second.Get() : nullptr;
-            QEventSystem::SendEvent(GameEvent::FightResult, {engine::Value(prisoner), engine::Value(victim)});
+            QEventSystem::Args result(2);
+            if (deadly) {
+                result[0] = engine::Value(first.Get());
+                result[1] = engine::Value(second.Get());
+            }
+            QEventSystem::SendEvent(GameEvent::FightResult, result);
         });
 }
