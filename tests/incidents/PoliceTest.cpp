@@ -6,6 +6,7 @@
 #include "characters/RoleNavMeshAgent.h"
 #include "characters/Role_FightState.h"
 #include "core/CSUtils.h"
+#include "incidents/CarWheelCtrl.h"
 #include "incidents/Police_CatchState.h"
 #include "incidents/Police_GetDownCar.h"
 #include "incidents/Police_GetOnCar.h"
@@ -29,6 +30,8 @@ TEST_F(PoliceTest, TheOfficerDrivesInArrestsThePrisonerAndDrivesAway) {
     engine::GameObject* car = police->CarObj();
     ASSERT_NE(car, nullptr) << "he comes by car";
     EXPECT_EQ(police->PoliceData()->patientCarState, PatientCarState::GetOn);
+    ASSERT_NE(police->CarWheel(), nullptr);
+    EXPECT_TRUE(police->CarWheel()->IsRunning()) << "the wheels spin as he drives in";
     const auto& route = police->PoliceData()->RoleEventBehaviourList;
     ASSERT_EQ(route.size(), 4u);
     EXPECT_EQ(route[0].Get(), route[1].Get()) << "he gets out and back in at one parking place";
@@ -38,6 +41,7 @@ TEST_F(PoliceTest, TheOfficerDrivesInArrestsThePrisonerAndDrivesAway) {
     ASSERT_TRUE(StepUntil([] { return OfficerIn<Police_CatchState>(); }, 90)) << "he parks and gets out";
     EXPECT_EQ(police->PoliceData()->patientCarState, PatientCarState::GetDown);
     EXPECT_NE(car->transform().parent(), &police->transform()) << "the car stays parked";
+    EXPECT_FALSE(police->CarWheel()->IsRunning()) << "its wheels still";
     EXPECT_LT(CSUtils::NavMeshDistance(car->transform().position(), parking->Pos()), 1.0f);
 
     ASSERT_TRUE(StepUntil([&] { return prisoner->GetRoleAI()->IsCurrentState<Patient_CaughtState>(); }, 90))
@@ -46,6 +50,7 @@ TEST_F(PoliceTest, TheOfficerDrivesInArrestsThePrisonerAndDrivesAway) {
     ASSERT_TRUE(StepUntil([] { return OfficerIn<Police_GetOnCar>(); }, 90)) << "he walks back to the car";
     StepFrames(1);
     EXPECT_EQ(car->transform().parent(), &police->transform()) << "he sits in his car again";
+    EXPECT_TRUE(police->CarWheel()->IsRunning());
     StepSeconds(0.25);
     EXPECT_TRUE(OfficerIn<Police_GetOnCar>()) << "he drives off only after a pause in the car";
 
