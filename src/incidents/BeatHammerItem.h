@@ -22,6 +22,9 @@ class BeatHammerItem final : public engine::Component {
     void SetBeatCallBack(std::function<void()> callback) { m_beatingCallback = std::move(callback); }
     void SetBeatGroundCallBack(std::function<void()> callback) { m_beatGroundCallback = std::move(callback); }
 
+    const std::function<void()>& BeatCallBack() const { return m_beatingCallback; }
+    const std::function<void()>& BeatGroundCallBack() const { return m_beatGroundCallback; }
+
     void OnEnable() override { ShowHammer(); }
     void ShowHammer();
     void HammerCallBack(int32_t value);
