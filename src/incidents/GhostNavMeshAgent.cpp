@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/Tweens.h"
@@ -105,6 +106,8 @@ void GhostNavMeshAgent::Init() {
         child->SetLocalRotation(engine::math::Identity());
         child->SetLocalScale(engine::Vector3(1, 1, 1));
     }
+    // On the ghost's layer, which taps pass through: the sphere must not hide what lies around it.
+    child->gameObject().SetLayer(engine::LayerMask::NameToLayer("Ghost"));
     engine::SphereCollider& scareSphere = GhostSphereOn(child->gameObject());
     scareSphere.radius(ScareRadius);
     sphereColliderScaryRole = engine::Ref<engine::SphereCollider>(&scareSphere);

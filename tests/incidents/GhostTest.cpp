@@ -433,3 +433,106 @@ TEST_F(GhostTest, TheRegistryPairsEachGhostWithOneHandymanByRoleId) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GhostTest, AGhostRecycledWhileStunnedRisesAgainWithItsFullCountAndNoBlink) {
+    Ghost& ghost = Rise();
+    StepSeconds(1);
+    ghost.ClickRole();
+    ASSERT_TRUE(StepUntil([&] { return ghost.DizzyEffect() && ghost.DizzyEffect()->activeSelf(); }, 3));
+    ghost.Recycle();
+    StepFrames(2);
+    Ghost& again = Rise({4, 0, 4});
+    ASSERT_EQ(&again, &ghost) << "the pooled ghost is used again";
+    EXPECT_EQ(Data(again).FlightCount(), 3) << "the last life's stun is not carried over";
+    EXPECT_FLOAT_EQ(CatchRadius(again), 0.8f);
+    EXPECT_FALSE(again.IsFlashing());
+    EXPECT_FALSE(again.DizzyEffect()->activeSelf());
+    EXPECT_EQ(again.GhostMaterial()->color(), again.OriginColor());
+    StepSeconds(5);
+    EXPECT_FALSE(Is<Ghost_ClickRoleState>(again)) << "nothing of the last life's stun runs on";
+    EXPECT_EQ(again.gameObject().layer(), engine::LayerMask::NameToLayer("Ghost"));
+}
+
+TEST_F(GhostTest, TheGhostsSpheresAreTriggersOnTheLayerTapsPassThrough) {
+    Ghost& ghost = Rise();
+    const int32_t ghostLayer = engine::LayerMask::NameToLayer("Ghost");
+    for (const engine::SphereCollider* sphere :
+         {ghost.GhostNavMeshAgent()->CatchSphere(), ghost.GhostNavMeshAgent()->ScareSphere()}) {
+        ASSERT_NE(sphere, nullptr);
+        EXPECT_TRUE(sphere->isTrigger());
+        EXPECT_EQ(sphere->gameObject().layer(), ghostLayer) << sphere->gameObject().name();
+    }
+    EXPECT_FLOAT_EQ(ghost.GhostNavMeshAgent()->ScareSphere()->radius(), 0.3f);
+}
+
+TEST_F(GhostTest, AChaserReachingAGhostAlreadyDyingIsToldHeCaughtItButItDiesOnce) {
+    std::vector<Cleaner*> crew{&Hire(), &Hire()};
+    StepFrames(3);
+    Ghost& first = Rise({-6, 0, 0});
+    Ghost& second = Rise({6, 0, 6});
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return Hunting<Cleaner_TraceGhostState>(*crew[0]) && Hunting<Cleaner_TraceGhostState>(*crew[1]);
+        },
+        60));
+    Cleaner& own = *crew[GhostMgr::GetInstance().GetCleanerCaughtGhost(crew[0]) == &first ? 0 : 1];
+    Cleaner& other = *crew[&own == crew[0] ? 1 : 0];
+    Data(first).FlightCount(0);
+    Touch(first, own);
+    StepFrames(1);
+    ASSERT_TRUE(Is<Ghost_CaughtState>(first));
+    ASSERT_TRUE(other.IsCanCatchGhost());
+    Touch(first, other);
+    const auto told = EventsOf(GameEvent::StartCatchGhost);
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(RoleArg(told[1].args, 0), &other);
+    EXPECT_EQ(first.GetRoleAI()->RootState()->GetState<Ghost_CaughtState>()->Catcher(), &own)
+        << "no second catch";
+    EXPECT_EQ(&second, GhostMgr::GetInstance().GetCleanerCaughtGhost(&other));
+}
+
+TEST_F(GhostTest, AfterACatchTheHandymanChasesTheNextFreeGhostWithTheVacuumHeHolds) {
+    Cleaner& h = Hire();
+    StepFrames(3);
+    Ghost& first = Rise({-6, 0, 0});
+    Ghost& second = Rise({6, 0, 6});
+    Data(first).FlightCount(0);
+    Data(second).FlightCount(0);
+    std::vector<std::string> steps;
+    const auto note = [&] {
+        const StateBase* nested = h.IsCatchingGhost() ? Hunt(h).RootCatchState().GetCurrentState() : nullptr;
+        const std::string name = nested ? nested->StateName() : "out";
+        if (steps.empty() || steps.back() != name) steps.push_back(name);
+    };
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            note();
+            return EventsOf(GameEvent::RemoveGhost).size() == 2 && !h.IsCatchingGhost();
+        },
+        240));
+    const std::vector<std::string> expected{"out",
+                                            "Cleaner_CatchGhostThinkState",
+                                            "Cleaner_FindGhostState",
+                                            "Cleaner_CatchGhostThinkState",
+                                            "Cleaner_GetVacuumState",
+                                            "Cleaner_CatchGhostThinkState",
+                                            "Cleaner_TraceGhostState",
+                                            "Cleaner_CatchingState",
+                                            "Cleaner_CatchGhostThinkState",
+                                            "Cleaner_FindGhostState",
+                                            "Cleaner_CatchGhostThinkState",
+                                            "Cleaner_TraceGhostState",
+                                            "Cleaner_CatchingState",
+                                            "Cleaner_CatchGhostThinkState",
+                                            "Cleaner_BackVacuumState",
+                                            "Cleaner_CatchGhostThinkState",
+                                            "Cleaner_CatchGhostExitState",
+                                            "out"};
+    EXPECT_EQ(steps, expected) << "the second ghost is chased straight away; the vacuum goes back once";
+    EXPECT_FALSE(h.CleanerData()->IsHaveVacuum());
+    EXPECT_EQ(GhostMgr::GetInstance().GhostCount(), 0);
+}
+
+}  // namespace
