@@ -10,6 +10,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Ray.h"
 #include "engine/platform/Platform.h"
 #include "hospital/DepartmentMgr.h"
 #include "incidents/BeatHammerItem.h"
@@ -465,6 +467,20 @@ TEST_F(GhostTest, TheGhostsSpheresAreTriggersOnTheLayerTapsPassThrough) {
         EXPECT_EQ(sphere->gameObject().layer(), ghostLayer) << sphere->gameObject().name();
     }
     EXPECT_FLOAT_EQ(ghost.GhostNavMeshAgent()->ScareSphere()->radius(), 0.3f);
+
+    // A tap looks past the ghost's layer: straight down onto the ghost it finds the tap box, and
+    // beside the ghost, still inside its scare sphere, nothing of the ghost.
+    StepSeconds(0.6);
+    const int32_t tapMask = ~engine::LayerMask::GetMask({"DoorBox", "Ghost"});
+    const engine::Vector3 at = ghost.transform().position();
+    const auto onGhost =
+        engine::Physics::Raycast(engine::Ray(at + engine::Vector3(0, 20, 0), {0, -1, 0}), 40, tapMask);
+    ASSERT_TRUE(onGhost.has_value());
+    EXPECT_EQ(onGhost->gameObject(), &ghost.ClickObj()->gameObject());
+    const auto beside =
+        engine::Physics::Raycast(engine::Ray(at + engine::Vector3(2, 20, 0), {0, -1, 0}), 40, tapMask);
+    EXPECT_TRUE(!beside || beside->gameObject()->transform().parent() != &ghost.transform())
+        << "the scare sphere does not catch taps meant for what stands near the ghost";
 }
 
 TEST_F(GhostTest, AChaserReachingAGhostAlreadyDyingIsToldHeCaughtItButItDiesOnce) {
