@@ -20,6 +20,7 @@
 #include "incidents/Ghost_ClickRoleState.h"
 #include "incidents/Ghost_ScaryRoleState.h"
 #include "incidents/Ghost_ThinkState.h"
+#include "incidents/Ghost_WaitGuideState.h"
 #include "incidents/Ghost_WanderState.h"
 #include "staff/CleanerNavMeshAgent.h"
 #include "staff/Cleaner_CatchGhostState.h"
@@ -434,10 +435,6 @@ TEST_F(GhostTest, TheRegistryPairsEachGhostWithOneHandymanByRoleId) {
     EXPECT_EQ(ghosts.GhostCount(), 1);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(GhostTest, AGhostRecycledWhileStunnedRisesAgainWithItsFullCountAndNoBlink) {
     Ghost& ghost = Rise();
     StepSeconds(1);
@@ -549,6 +546,22 @@ TEST_F(GhostTest, AfterACatchTheHandymanChasesTheNextFreeGhostWithTheVacuumHeHol
     EXPECT_EQ(steps, expected) << "the second ghost is chased straight away; the vacuum goes back once";
     EXPECT_FALSE(h.CleanerData()->IsHaveVacuum());
     EXPECT_EQ(GhostMgr::GetInstance().GhostCount(), 0);
+}
+
+TEST_F(GhostTest, AGhostHeldForTheTutorialStandsDeafToTapsUntilTheLessonLetsItGo) {
+    Ghost& ghost = Rise();
+    StepSeconds(1);
+    ghost.GetRoleAI()->RootState()->ChangeState<Ghost_WaitGuideState>();
+    StepFrames(2);
+    EXPECT_FALSE(ghost.GhostNavMeshAgent()->IsMoving());
+    EXPECT_EQ(Data(ghost).FlightCount(), 0) << "held, the first contact catches it";
+    EXPECT_FLOAT_EQ(CatchRadius(ghost), 0.2f);
+    ghost.ClickRole();
+    StepFrames(1);
+    EXPECT_TRUE(Is<Ghost_WaitGuideState>(ghost));
+    QEventSystem::SendEvent(GameEvent::GuideGhostWaitFinish, {});
+    StepFrames(1);
+    EXPECT_TRUE(Is<Ghost_WanderState>(ghost));
 }
 
 }  // namespace
