@@ -85,7 +85,8 @@ TEST_F(GhostScenarioTest, APatientWhoDiesInTreatmentLeavesAGhostThatTheHandymanC
     EXPECT_EQ(haunting.deaths, 1) << "where a patient died";
     for (int32_t i = 0; i < 600 && haunting.removed == 0; ++i)
         StepSeconds(1);
-    std::cout << "at " << engine::Time::GameTime() << "s: ghost caught " << haunting.catches << " time(s), removed " << haunting.removed << "\n";
+    std::cout << "at " << engine::Time::GameTime() << "s: ghost caught " << haunting.catches
+              << " time(s), removed " << haunting.removed << "\n";
     EXPECT_GE(haunting.catches, 1) << "the handyman catches it";
     EXPECT_EQ(haunting.removed, 1);
     StepSeconds(1);
