@@ -46,6 +46,10 @@ void ShowClaimPrompt(int32_t gold) {
 
 // ---- brain ----
 
+::AwardCar* AwardCarAI::AwardCar() const {
+    return _awardCar.Get();
+}
+
 void AwardCarAI::Init(RoleBase* role) {
     RoleAI::Init(role);
     _awardCar = engine::Ref<::AwardCar>(dynamic_cast<::AwardCar*>(role));

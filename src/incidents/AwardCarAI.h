@@ -26,7 +26,7 @@ class AwardCarAI : public RoleAI {
     void StartAI() override;
     void ClickRole() override;
     void StartPatientAI();
-    ::AwardCar* AwardCar() const { return _awardCar.Get(); }
+    ::AwardCar* AwardCar() const;
     // The claim: the button goes, the gold is paid, the prompt shows, and a second later it leaves.
     void ClickCar();
     void PlayEffect(int64_t tick);
