@@ -7,8 +7,12 @@
 
 #include "characters/RoleMgr.h"
 #include "core/SingletonRegistry.h"
+#include "core/startup/StartupFixture.h"
 #include "incidents/GameEventFixture.h"
+#include "incidents/UIGameEvent.h"
 #include "services/ADMgr.h"
+#include "ui/ButtonCtrl.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -255,3 +259,32 @@ TEST_F(GameEventTest, EachRewardGrantsItsRowAndIsCounted) {
 }
 
 }  // namespace
+
+// ---- on the real main screen --------------------------------------------------------------
+
+class MainScreenOffersTest : public StartupTest {};
+
+TEST_F(MainScreenOffersTest, TheFirstOfferSlidesInOnTheMainScreenAndItsTapOpensTheOfferPage) {
+    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
+    StepSeconds(8);
+    ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
+    GameEventMgr& offers = GameEventMgr::GetInstance();
+    ASSERT_TRUE(offers.IsStarted()) << "the main screen's first refresh starts the offers";
+    ASSERT_EQ(offers.FreeEventBtns().size(), 4u);
+    StepSeconds(2.1 * 60 + 5 + 2);
+    ASSERT_EQ(offers.ActiveEvents().size(), 1u) << "AddMoney falls due first";
+    const auto& offer = *offers.ActiveEvents().front();
+    EXPECT_EQ(offer.GameEventType, AddMoney);
+    EXPECT_EQ(offer.EventBtnState, EventBtnState::Show);
+    engine::Button* button = offer.Btn.Get();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->transform().parent()->gameObject().name(), "node_evts");
+    EXPECT_NEAR(button->transform().localPosition().y, -108.0f, 0.1f);
+
+    ButtonCtrl::GetInstance().lastClick = -1;
+    button->Press();
+    StepSeconds(1);
+    UIManager& ui = UIManager::GetInstance();
+    ASSERT_TRUE(ui.IsActive<UIGameEvent>());
+    EXPECT_EQ(ui.GetPage<UIGameEvent>()->m_eventID, 4);
+}
