@@ -22,18 +22,18 @@
 namespace {
 
 // An amount or a price as the page shows it: "x" and the value.
-std::string Times(const std::string& value) {
+std::string OfferTimes(const std::string& value) {
     std::string text = "x";
     text += value;
     return text;
 }
 
-GameEventType RowType(const Config::EventConfig::CellPtr& row) {
+GameEventType OfferRowType(const Config::EventConfig::CellPtr& row) {
     return row ? static_cast<GameEventType>(row->type()) : GameEventType::Unknown;
 }
 
 // Item `index` of the page data as an int; none for anything else.
-std::optional<int32_t> PageInt(const engine::Value& pageData, size_t index) {
+std::optional<int32_t> OfferPageInt(const engine::Value& pageData, size_t index) {
     if (!pageData.IsRecord()) return std::nullopt;
     try {
         const auto& items = pageData.AsRecord<std::vector<engine::Value>>();
@@ -83,10 +83,10 @@ void UIGameEvent::Refresh() {
         CloseMe();
         return;
     }
-    m_eventID = PageInt(m_pageData, 0).value_or(0);
+    m_eventID = OfferPageInt(m_pageData, 0).value_or(0);
     m_eventCell = Config::EventConfig::getInstace().getCell(m_eventID);
-    if (RowType(m_eventCell) == GameEventType::OffLineRewards)
-        m_doubleOfflineRewardNum = PageInt(m_pageData, 1).value_or(0);
+    if (OfferRowType(m_eventCell) == GameEventType::OffLineRewards)
+        m_doubleOfflineRewardNum = OfferPageInt(m_pageData, 1).value_or(0);
     UpdateUI();
 }
 
@@ -97,18 +97,18 @@ void UIGameEvent::UpdateUI() {
 
 std::string UIGameEvent::AmountText() const {
     const Config::EventCell& row = *m_eventCell;
-    switch (RowType(m_eventCell)) {
+    switch (OfferRowType(m_eventCell)) {
         case GameEventType::AddMoney:
-            return Times(MoneyData(GameEventMgr::AddMoneyAmount(row)).GetUnitFormat());
+            return OfferTimes(MoneyData(GameEventMgr::AddMoneyAmount(row)).GetUnitFormat());
         case GameEventType::OffLineRewards:
-            return Times(MoneyData(m_doubleOfflineRewardNum).GetUnitFormat());
+            return OfferTimes(MoneyData(m_doubleOfflineRewardNum).GetUnitFormat());
         case GameEventType::DoubleRevenues:
         case GameEventType::AutoClick:
             // The boost's seconds.
-            return Times(MoneyData(row.num01() * 60).GetUnitFormat()) +
+            return OfferTimes(MoneyData(row.num01() * 60).GetUnitFormat()) +
                    (CSUtils::IsCurrentChineseLanguage() ? "秒" : "s");
         default:
-            return Times(std::to_string(row.num01()));
+            return OfferTimes(std::to_string(row.num01()));
     }
 }
 
@@ -147,7 +147,7 @@ void UIGameEvent::SetBottomButtons(const std::string& buttonIds) {
             case kDiamondButton:
                 PageWidgets::Show(m_diamondBtn, true);
                 PageWidgets::SetText(m_diamondNum.Get(),
-                                     Times(std::to_string(m_eventCell ? m_eventCell->diamond() : 0)));
+                                     OfferTimes(std::to_string(m_eventCell ? m_eventCell->diamond() : 0)));
                 TextExtension::SetText(m_diamondBtnText.Get(), name);
                 break;
             case kVideoButton:
@@ -179,7 +179,7 @@ std::string UIGameEvent::GetBtnName(int32_t position) const {
 }
 
 VideoEventType UIGameEvent::GetVideoEventType() const {
-    const auto type = static_cast<int32_t>(RowType(m_eventCell));
+    const auto type = static_cast<int32_t>(OfferRowType(m_eventCell));
     if (type >= 1 && type <= 6) return static_cast<VideoEventType>(type + 3);
     return VideoEventType::Unkonwn;
 }
@@ -190,7 +190,7 @@ void UIGameEvent::OnClose(const std::string&) {
 
 void UIGameEvent::OnCancel(const std::string&) {
     CloseMe();
-    GameEventMgr::GetInstance().RemoveActiveEvent(RowType(m_eventCell));
+    GameEventMgr::GetInstance().RemoveActiveEvent(OfferRowType(m_eventCell));
 }
 
 void UIGameEvent::OnDiamond(const std::string&) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-engine::AdsBackend& Ads() {
+engine::AdsBackend& AdsSdk() {
     return engine::Platform::Get().ads();
 }
 
@@ -21,7 +21,7 @@ ThirdPartMgr::~ThirdPartMgr() {
 
 void ThirdPartMgr::Init() {
     using enum engine::AdsSdkEvent;
-    engine::AdsBackend& ads = Ads();
+    engine::AdsBackend& ads = AdsSdk();
     subscriptions.push_back(ads.Subscribe(SdkInitialized, [this](const engine::AdsEvent&) { Fetch(); }));
     subscriptions.push_back(
         ads.Subscribe(RewardedVideoReceivedReward, [this](const engine::AdsEvent&) { rewardEarned = true; }));
@@ -37,12 +37,12 @@ void ThirdPartMgr::Init() {
 }
 
 void ThirdPartMgr::Fetch() {
-    Ads().RequestRewardedVideo(kRewardedUnit);
+    AdsSdk().RequestRewardedVideo(kRewardedUnit);
 }
 
 void ThirdPartMgr::ShowRewardedAd(RewardCallback callback) {
     if (!callback) callback = [](bool) {};
-    engine::AdsBackend& ads = Ads();
+    engine::AdsBackend& ads = AdsSdk();
     if (playing || !ads.IsRewardedVideoReady(kRewardedUnit)) {
         engine::log::Info("ThirdPartMgr: no rewarded video ready");
         if (!playing && ads.IsInitialized()) Fetch();
