@@ -227,6 +227,8 @@ void GameEventMgr::ShowEventBtn(const InfoPtr& info) {
     engine::Button* button = info->Btn.Get();
     if (!button || info->EventBtnState != EventBtnState::Hide) return;
     engine::Transform& t = button->transform();
+    // A button back from the pool may still be moving for the offer it carried last.
+    engine::tweens::KillTweens(t);
     const float targetY = GetEventBtnPosY(*info);
     const engine::Vector3 target(showPos.x, targetY, t.localPosition().z);
     t.SetLocalScale(engine::Vector3(0, 0, 0));
