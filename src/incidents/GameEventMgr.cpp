@@ -246,6 +246,13 @@ void GameEventMgr::ShowEventBtn(const InfoPtr& info) {
                 .OnComplete(mgr.Guarded([weak, targetY](GameEventMgr& owner) {
                     const InfoPtr grown = weak.lock();
                     if (!grown) return;
+                    if (grown->CreatTime < 0) {
+                        // Retired while it slid in (declined during the grow): it leaves now,
+                        // not at whatever layout pass comes next.
+                        grown->EventBtnState = EventBtnState::Show;
+                        owner.UpdateEventButtons();
+                        return;
+                    }
                     if (std::abs(owner.GetEventBtnPosY(*grown) - targetY) >= 0.1f)
                         owner.UpMove(grown);
                     else

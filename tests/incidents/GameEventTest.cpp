@@ -187,6 +187,19 @@ TEST_F(GameEventTest, AThirdOfferRetiresTheOldestAndTheOthersMoveUpIntoItsSlot) 
     }
 }
 
+TEST_F(GameEventTest, AnOfferDeclinedWhileItsButtonStillGrowsLeavesOnceTheGrowEnds) {
+    HandOverControls();
+    events().StartGameEvent();
+    events().AddActiveEvent(AddMoney);
+    const engine::Button* button = events().ActiveEvents().front()->Btn.Get();
+    StepSeconds(1);
+    events().RemoveActiveEvent(AddMoney);
+    StepSeconds(2);
+    EXPECT_TRUE(events().ActiveEvents().empty()) << "the declined offer's button stayed on the main screen";
+    EXPECT_EQ(events().FreeEventBtns().size(), 4u);
+    EXPECT_EQ(button->transform().localScale().x, 0.0f);
+}
+
 TEST_F(GameEventTest, ADueOfferIsDroppedWhileItsKindIsLiveItsBoostRunsOrNoVideoCanPlay) {
     HandOverControls();
     events().StartGameEvent();
