@@ -205,6 +205,9 @@ TEST_F(CureTest, AFailureAngersAndWalksOnAndADeathLeavesAGhost) {
         CuredSoFar(5);
         PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::BigHead, PowerUpType::SubtractFail,
                                                        94);
+        // Nobody litters on the way out: the patient walks straight on.
+        PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::BigHead, PowerUpType::SubtractTrash,
+                                                       1000);
         Patient& patient = PatientOf(DepartmentType::BigHead);
         patient.PatientData()->AddPay(7);
         Change<Patient_CureFinishState>(patient);

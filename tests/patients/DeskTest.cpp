@@ -11,11 +11,11 @@
 #include "core/CSUtils.h"
 #include "hospital/PowerUpMgr.h"
 #include "incidents/FightMgr.h"
-#include "incidents/TrashMgr.h"
 #include "patients/CureDeviceQueueCtrl.h"
 #include "patients/DeskFixture.h"
 #include "progression/HistoryMgr.h"
 #include "staff/NurseAI.h"
+#include "support/LyingLitter.h"
 #include "tutorial/GuideMgr.h"
 
 namespace {
@@ -392,7 +392,7 @@ TEST_F(DeskTest, EachPieceOfLitterAddsThreeToTheChanceOfLeaving) {
 TEST_F(DeskTest, APatientWhoGivesUpHeadsForItsWayOutSayingWhy) {
     Hospital();
     for (const int32_t pieces : {0, 34}) {
-        TrashMgr::GetInstance().trashCount = pieces;
+        testing_support::LitterLyingAbout(pieces);
         // An idle receptionist leaves her desk within 3.5 s; the next talk finds her back at it.
         if (auto* ai = dynamic_cast<NurseAI*>(
                 RoleMgr::GetInstance().GetDepartmentTypeNurse(DepartmentType::Reception, 1)->GetRoleAI()))

@@ -19,6 +19,7 @@
 #include "core/QEventSystem.h"
 #include "core/startup/StartupFixture.h"
 #include "hospital/GameSceneEventTarget.h"
+#include "incidents/TrashMgr.h"
 #include "patients/CureDeviceQueueCtrl.h"
 #include "patients/CureResultType.h"
 #include "patients/Patient.h"
@@ -31,6 +32,8 @@ struct Tally {
     int32_t results[3] = {0, 0, 0};
     int32_t coins = 0;
     int64_t gold = 0;
+    int32_t litterCleaned = 0;
+    int32_t diamondRewards = 0;
 };
 Tally* s_tally = nullptr;
 
@@ -47,12 +50,21 @@ void OnReward(int32_t, const QEventSystem::Args& args) {
     if (args[0].IsInt()) s_tally->gold += args[0].AsInt();
 }
 
+void OnCleanTrash(int32_t, const QEventSystem::Args&) {
+    ++s_tally->litterCleaned;
+}
+void OnDiamonds(int32_t, const QEventSystem::Args& args) {
+    if (!args.empty() && args[0].IsInt() && args[0].AsInt() > 0) ++s_tally->diamondRewards;
+}
+
 class PatientScenarioTest : public StartupTest {
   protected:
     void TearDown() override {
         QEventSystem::UnRegisterEvent(GameEvent::CreatePatient, &OnCreate);
         QEventSystem::UnRegisterEvent(GameEvent::CurePatient, &OnCure);
         QEventSystem::UnRegisterEvent(GameEvent::GetCureReward, &OnReward);
+        QEventSystem::UnRegisterEvent(GameEvent::CleanTrash, &OnCleanTrash);
+        QEventSystem::UnRegisterEvent(GameEvent::DiamondChanged, &OnDiamonds);
         s_tally = nullptr;
         StartupTest::TearDown();
     }
@@ -79,6 +91,8 @@ TEST_F(PatientScenarioTest, HalfAnHourOfANewGameTreatsPatientsWhoPayAndLeave) {
     QEventSystem::RegisterEvent(GameEvent::CreatePatient, &OnCreate);
     QEventSystem::RegisterEvent(GameEvent::CurePatient, &OnCure);
     QEventSystem::RegisterEvent(GameEvent::GetCureReward, &OnReward);
+    QEventSystem::RegisterEvent(GameEvent::CleanTrash, &OnCleanTrash);
+    QEventSystem::RegisterEvent(GameEvent::DiamondChanged, &OnDiamonds);
     PlayerMgr& player = PlayerMgr::GetInstance();
     const int32_t goldBefore = player.Gold();
 
@@ -95,13 +109,16 @@ TEST_F(PatientScenarioTest, HalfAnHourOfANewGameTreatsPatientsWhoPayAndLeave) {
     const int32_t cured = tally.results[0], failed = tally.results[1], died = tally.results[2];
     std::cout << "arrivals " << tally.arrivals << ", seen " << seen.size() << " (" << byCar.size()
               << " by car), cured " << cured << ", failed " << failed << ", died " << died << ", coins "
-              << tally.coins << " worth " << tally.gold << "\n";
+              << tally.coins << " worth " << tally.gold << ", litter cleaned " << tally.litterCleaned << "\n";
     EXPECT_GT(tally.arrivals, 10);
     EXPECT_GT(byCar.size(), 0u) << "some come by car";
     EXPECT_GT(seen.size(), byCar.size()) << "most walk in";
     EXPECT_GT(cured, 5);
     EXPECT_GT(tally.coins, 0);
-    EXPECT_EQ(player.Gold(), goldBefore + tally.gold) << "the coins collected are the gold earned";
+    // Litter pays 100 gold a piece, or now and then diamonds instead.
+    const int64_t litterGold = 100 * int64_t{tally.litterCleaned - tally.diamondRewards};
+    EXPECT_EQ(player.Gold(), goldBefore + tally.gold + litterGold)
+        << "the coins collected and the litter cleaned are the gold earned";
     EXPECT_LT(static_cast<int32_t>(LivePatients().size()), tally.arrivals) << "patients leave";
 
     // Reservations held now are held by live characters.
@@ -135,7 +152,8 @@ TEST_F(PatientScenarioTest, HalfAnHourOfANewGameTreatsPatientsWhoPayAndLeave) {
     StepFrames(2);
     EXPECT_TRUE(points.UseingParking.empty()) << "parking places";
     EXPECT_TRUE(points.UseingSeat.empty()) << "seats";
-    EXPECT_TRUE(points.UseingTrash.empty()) << "litter spots";
+    EXPECT_EQ(points.UseingTrash.size(), static_cast<size_t>(TrashMgr::GetInstance().GetTrashCount()))
+        << "litter spots: only those with litter lying on them stay taken";
     EXPECT_TRUE(CureDeviceQueueCtrl::GetInstance().UseingCurerole.empty()) << "devices";
     for (const auto& [type, used] : CureDeviceQueueCtrl::GetInstance().UseingCureDevice)
         EXPECT_TRUE(used.empty()) << "devices of " << engine::ToString(type);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameEvent.h"
+#include "core/GameMgr.h"
 #include "core/LevelMgr.h"
 #include "engine/scene/GameObject.h"
 #include "hospital/DepartmentBehaviour.h"
@@ -148,13 +149,16 @@ TEST_F(OverviewTest, BrokenDeviceShowsInTheRow) {
 
 TEST_F(OverviewTest, RowsUnregisterOnCloseAndAnUnlockRebuildsThem) {
     const auto key = static_cast<int32_t>(GameEvent::DepartmentDeviceError);
+    // The ratings manager the game manager starts listens too, and stays.
+    GameMgr::GetInstance();
+    const size_t managers = QEventSystem::HandlerCount(key);
     Open();
-    EXPECT_GT(QEventSystem::HandlerCount(key), 0u);
+    EXPECT_GT(QEventSystem::HandlerCount(key), managers);
     page->CloseMe();
     StepSeconds(1);
-    EXPECT_EQ(QEventSystem::HandlerCount(key), 0u) << "closing the overview unregisters every row";
+    EXPECT_EQ(QEventSystem::HandlerCount(key), managers) << "closing the overview unregisters every row";
     Open();
-    EXPECT_GT(QEventSystem::HandlerCount(key), 0u);
+    EXPECT_GT(QEventSystem::HandlerCount(key), managers);
 
     departments().GetDepartmentData(DepartmentType::Poor).UnLock = true;
     QEventSystem::SendEvent(GameEvent::UnlockDepartment, {engine::Value(DepartmentType::Poor)});

@@ -20,10 +20,10 @@
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/GameSceneEventTarget.h"
-#include "incidents/TrashMgr.h"
 #include "localisation/LanguageMgr.h"
 #include "progression/RedDotMgr.h"
 #include "progression/TrophyMgr.h"
+#include "support/LyingLitter.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/SpeakerMgr.h"
 #include "ui/SpeakerMsg.h"
@@ -57,7 +57,7 @@ struct FakeHospital {
         void operator=(int32_t n) { TrophyMgr::GetInstance().availableItemCount = n; }
     } trophies;
     struct Trash {
-        void operator=(int32_t n) { TrashMgr::GetInstance().trashCount = n; }
+        void operator=(int32_t n) { testing_support::LitterLyingAbout(n); }
     } trash;
     // Plain characters filed as award cars, in place of those filed before.
     struct AwardCars {
