@@ -197,13 +197,18 @@ Death_KillPatientState::Death_KillPatientState(DeathAI& ai) : Death_WanderState(
 
 void Death_KillPatientState::SetColliderPatient(RoleBase* patient) {
     target = engine::Ref<RoleBase>(patient);
+    targetLife = engine::ObjectLife(patient ? &patient->gameObject() : nullptr);
+}
+
+RoleBase* Death_KillPatientState::ColliderPatient() const {
+    return targetLife.Alive() ? target.Get() : nullptr;
 }
 
 void Death_KillPatientState::Enter() {
     tool.NewVisit();
     StateBase::Enter();
     struck = false;
-    RoleBase* patient = target.Get();
+    RoleBase* patient = ColliderPatient();
     ::Death* death = deathAi->Death();
     if (!patient || !death) {
         deathAi->KillPatientFinish();
@@ -220,7 +225,7 @@ void Death_KillPatientState::Enter() {
 
 void Death_KillPatientState::AttackFinish() {
     struck = true;
-    if (auto* patient = dynamic_cast<Patient*>(target.Get()); patient && !IsDying(*patient))
+    if (auto* patient = dynamic_cast<Patient*>(ColliderPatient()); patient && !IsDying(*patient))
         patient->OnKill();
     deathAi->KillPatientFinish();
 }
@@ -229,10 +234,11 @@ void Death_KillPatientState::Exit() {
     tool.NewVisit();
     deathAi->StopMove();
     // Spared by a tap before the blow: it stopped to hold its head, and goes on with its day.
-    RoleBase* patient = target.Get();
+    RoleBase* patient = ColliderPatient();
     if (!struck && patient && patient->IsCanKilled())
         if (RoleAI* victim = patient->GetRoleAI()) victim->ChangeThink();
     target = nullptr;
+    targetLife = {};
     StateBase::Exit();
 }
 
