@@ -218,6 +218,7 @@ void Death_KillPatientState::Enter() {
         victim->StopMove();
         victim->SetRoleAnimatorState(RoleAnimatorState::Ani_HoldHead, {});
     }
+    held = true;
     deathAi->StopMove();
     RoleStateTool::FaceTo(*death, patient->transform().position());
     deathAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Attack, tool.IfCurrent([this] { AttackFinish(); }));
@@ -235,8 +236,9 @@ void Death_KillPatientState::Exit() {
     deathAi->StopMove();
     // Spared by a tap before the blow: it stopped to hold its head, and goes on with its day.
     RoleBase* patient = ColliderPatient();
-    if (!struck && patient && patient->IsCanKilled())
+    if (held && !struck && patient && patient->IsCanKilled())
         if (RoleAI* victim = patient->GetRoleAI()) victim->ChangeThink();
+    held = false;
     target = nullptr;
     targetLife = {};
     StateBase::Exit();

@@ -87,6 +87,8 @@ class Death_KillPatientState : public Death_WanderState {
 
     engine::Ref<RoleBase> target;
     engine::ObjectLife targetLife;
+    // The patient stopped to hold its head in this visit: left before the blow, it is let go.
+    bool held = false;
     bool struck = false;
 };
 

@@ -257,3 +257,21 @@ TEST_F(DeathTest, ThePatientItWentForIsNotFoundAgainInItsNextLife) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tap on the frame after the reaper met a patient, before it stepped up to it: the patient was
+// never held, so nothing is undone and it keeps to what it was doing.
+TEST_F(DeathTest, ATapBeforeTheReaperStepsUpLeavesThePatientAlone) {
+    RoleBase& patient = Prey(1, {6, 0, 6});
+    Death& death = Reaper();
+    FSMState& machine = *death.GetRoleAI()->RootState();
+    machine.GetState<Death_KillPatientState>()->SetColliderPatient(&patient);
+    machine.ChangeState<Death_KillPatientState>();
+    death.ClickRole();
+    StepSeconds(3);
+    EXPECT_EQ(Brain(patient).thinks, 0) << "a patient the reaper never held was sent to think";
+    EXPECT_TRUE(EventsOf(GameEvent::CreateGhost).empty());
+}
+
+}  // namespace
