@@ -150,7 +150,8 @@ void Car_WaitClickState::Enter() {
     tool.NewVisit();
     StateBase::Enter();
     ::AwardCar* car = _awardCarAi->AwardCar();
-    if (!car) return;
+    // A tap on the body can claim it on the frame after it came to rest, before this entry.
+    if (!car || _awardCarAi->IsClaimed()) return;
     const engine::ObjectLife life(&car->gameObject());
     AwardCarAI* ai = _awardCarAi;
     RoleTitleMgr::GetInstance().AddClickAwardCar(&car->transform(), [life, ai](const std::string&) {

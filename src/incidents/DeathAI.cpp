@@ -197,13 +197,18 @@ Death_KillPatientState::Death_KillPatientState(DeathAI& ai) : Death_WanderState(
 
 void Death_KillPatientState::SetColliderPatient(RoleBase* patient) {
     target = engine::Ref<RoleBase>(patient);
+    targetLife = engine::ObjectLife(patient ? &patient->gameObject() : nullptr);
+}
+
+RoleBase* Death_KillPatientState::ColliderPatient() const {
+    return targetLife.Alive() ? target.Get() : nullptr;
 }
 
 void Death_KillPatientState::Enter() {
     tool.NewVisit();
     StateBase::Enter();
     struck = false;
-    RoleBase* patient = target.Get();
+    RoleBase* patient = ColliderPatient();
     ::Death* death = deathAi->Death();
     if (!patient || !death) {
         deathAi->KillPatientFinish();
@@ -213,6 +218,7 @@ void Death_KillPatientState::Enter() {
         victim->StopMove();
         victim->SetRoleAnimatorState(RoleAnimatorState::Ani_HoldHead, {});
     }
+    held = true;
     deathAi->StopMove();
     RoleStateTool::FaceTo(*death, patient->transform().position());
     deathAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Attack, tool.IfCurrent([this] { AttackFinish(); }));
@@ -220,7 +226,7 @@ void Death_KillPatientState::Enter() {
 
 void Death_KillPatientState::AttackFinish() {
     struck = true;
-    if (auto* patient = dynamic_cast<Patient*>(target.Get()); patient && !IsDying(*patient))
+    if (auto* patient = dynamic_cast<Patient*>(ColliderPatient()); patient && !IsDying(*patient))
         patient->OnKill();
     deathAi->KillPatientFinish();
 }
@@ -229,10 +235,12 @@ void Death_KillPatientState::Exit() {
     tool.NewVisit();
     deathAi->StopMove();
     // Spared by a tap before the blow: it stopped to hold its head, and goes on with its day.
-    RoleBase* patient = target.Get();
-    if (!struck && patient && patient->IsCanKilled())
+    RoleBase* patient = ColliderPatient();
+    if (held && !struck && patient && patient->IsCanKilled())
         if (RoleAI* victim = patient->GetRoleAI()) victim->ChangeThink();
+    held = false;
     target = nullptr;
+    targetLife = {};
     StateBase::Exit();
 }
 

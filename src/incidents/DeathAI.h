@@ -10,6 +10,7 @@
 #include "characters/RoleStateTool.h"
 #include "characters/StateBase.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Subscription.h"
 
 class Death;
@@ -77,13 +78,17 @@ class Death_KillPatientState : public Death_WanderState {
     void Enter() override;
     void Exit() override;
     void SetColliderPatient(RoleBase* patient);
-    RoleBase* ColliderPatient() const { return target.Get(); }
+    // The patient in the life it was met in: once it went back to its pool, none.
+    RoleBase* ColliderPatient() const;
 
   protected:
     void StartWander() override {}
     void AttackFinish();
 
     engine::Ref<RoleBase> target;
+    engine::ObjectLife targetLife;
+    // The patient stopped to hold its head in this visit: left before the blow, it is let go.
+    bool held = false;
     bool struck = false;
 };
 

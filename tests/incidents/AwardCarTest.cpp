@@ -110,3 +110,23 @@ TEST_F(AwardCarTest, TheAnnouncerComplainsAboutAThirdCar) {
 }
 
 }  // namespace
+
+namespace {
+
+// A tap on the car's body on the frame after it came to rest, before it began to wait: the claim
+// stands, and no button comes up over a car already claimed, nor word of a car waiting.
+TEST_F(AwardCarTest, ACarClaimedAsItComesToRestShowsNoButton) {
+    RoleMgr::GetInstance().TryCreateAwardCar(true);
+    AwardCar* car = RoleMgr::GetInstance().GetFirstAWardCar();
+    ASSERT_NE(car, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Is<Car_WaitClickState>(*car); }, 60));
+    ASSERT_EQ(ButtonOf(*car), nullptr) << "the car was waiting already";
+    car->ClickRole();
+    StepFrames(2);
+    EXPECT_EQ(EventsOf(GameEvent::GetClickCarAward).size(), 1u);
+    EXPECT_EQ(ButtonOf(*car), nullptr) << "a button came up over a claimed car";
+    EXPECT_TRUE(EventsOf(GameEvent::AddClickAwardCar).empty()) << "a claimed car was announced as waiting";
+    EXPECT_TRUE(StepUntil([&] { return Is<Car_ExitParkingState>(*car); }, 1.1));
+}
+
+}  // namespace

@@ -229,3 +229,49 @@ TEST_F(DeathTest, ATapDuringTheBlowSparesThePatient) {
 }
 
 }  // namespace
+
+namespace {
+
+// The patient the reaper went for is gone back to its pool during the blow, and its object has
+// begun a new patient's life: that newcomer is neither struck nor sent to think by a tap.
+TEST_F(DeathTest, ThePatientItWentForIsNotFoundAgainInItsNextLife) {
+    for (const bool tap : {false, true}) {
+        SCOPED_TRACE(tap ? "a tap during the blow" : "the blow lands");
+        RoleBase& first = Prey(1, {0, 0, 0.2f});
+        Death& death = Reaper();
+        ASSERT_TRUE(StepUntil([&] { return Is<Death_KillPatientState>(death); }, 20));
+        StepFrames(2);
+        ResourceMgr::GetInstance().Recycle(&first.gameObject(), false);
+        RoleBase& next = Prey(2, {6, 0, 6});
+        ASSERT_EQ(&next, &first) << "the pool gave out another object";
+        if (tap) death.ClickRole();
+        StepSeconds(3);
+        EXPECT_TRUE(EventsOf(GameEvent::CreateGhost).empty()) << "a ghost rose for the newcomer";
+        EXPECT_FALSE(Brain(next).WentThrough<Patient_OnKillState>()) << "the newcomer was struck";
+        EXPECT_EQ(Brain(next).thinks, 0) << "the newcomer was told to think";
+        death.OnRecycle();
+        ResourceMgr::GetInstance().Recycle(&next.gameObject(), false);
+        events().clear();
+        StepFrames(1);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A tap on the frame after the reaper met a patient, before it stepped up to it: the patient was
+// never held, so nothing is undone and it keeps to what it was doing.
+TEST_F(DeathTest, ATapBeforeTheReaperStepsUpLeavesThePatientAlone) {
+    RoleBase& patient = Prey(1, {6, 0, 6});
+    Death& death = Reaper();
+    FSMState& machine = *death.GetRoleAI()->RootState();
+    machine.GetState<Death_KillPatientState>()->SetColliderPatient(&patient);
+    machine.ChangeState<Death_KillPatientState>();
+    death.ClickRole();
+    StepSeconds(3);
+    EXPECT_EQ(Brain(patient).thinks, 0) << "a patient the reaper never held was sent to think";
+    EXPECT_TRUE(EventsOf(GameEvent::CreateGhost).empty());
+}
+
+}  // namespace
