@@ -261,6 +261,23 @@ TEST_F(LitterTest, TheRewardIsDrawnByWeightAndTheToolRoomBonusAddsGold) {
     EXPECT_GT(twoDiamonds, 0);
 }
 
+// The weights add up row by row: draws 0 to 959 pay gold, 960 to 989 a diamond, 990 to 999 two.
+TEST_F(LitterTest, TheRewardIsTheFirstRowWhoseAddedWeightsExceedTheDraw) {
+    TrashItem& piece = Drop(0);
+    struct Case {
+        int32_t draw;
+        int32_t gold, diamonds;
+    };
+    for (const Case c : {Case{959, 100, 0}, Case{960, 0, 1}, Case{989, 0, 1}, Case{990, 0, 2}}) {
+        const int32_t gold = PlayerMgr::GetInstance().Gold();
+        const auto diamonds = record().diamond;
+        NextDrawIs(0, 999, c.draw);
+        trash().GetReward(piece);
+        EXPECT_EQ(PlayerMgr::GetInstance().Gold() - gold, c.gold) << "draw " << c.draw;
+        EXPECT_EQ(record().diamond - diamonds, c.diamonds) << "draw " << c.draw;
+    }
+}
+
 TEST_F(LitterTest, SweepersAreHandedTheFirstUntakenPieceOutsideTheFirstTwoTutorials) {
     BareRole& sweeper = BareRole::Create(2001);
     EXPECT_EQ(trash().GetNoCleanerTrashRoleEventBehaviour(), nullptr) << "no litter";
