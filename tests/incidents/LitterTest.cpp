@@ -218,6 +218,27 @@ TEST_F(LitterTest, TheCleanButtonCleansItsPieceAndGoesWithItHoweverItIsCleaned) 
     }
 }
 
+// A throw that ends after its piece was tapped away still puts a button over the pooled piece.
+TEST_F(LitterTest, AButtonOverAPieceAlreadyCleanedGoesWhenTappedAndPaysNothing) {
+    Watch({GameEvent::CleanTrash});
+    UIManager::GetInstance().ShowPage<UIRoleTitle>();
+    StepSeconds(1);
+    RoleTitleMgr& titles = RoleTitleMgr::GetInstance();
+    TrashItem& piece = Drop(4);
+    piece.Click();
+    titles.AddCleanTrashClick(&piece.transform());
+    engine::Transform* button = titles.GetCleanTrashClick(&piece.transform());
+    ASSERT_NE(button, nullptr);
+    StepSeconds(0.5);
+    const int32_t gold = PlayerMgr::GetInstance().Gold();
+    button->gameObject().GetComponent<engine::Button>()->Press();
+    StepSeconds(0.2);
+    EXPECT_EQ(titles.GetCleanTrashClick(&piece.transform()), nullptr) << "the button stayed over nothing";
+    EXPECT_FALSE(button->gameObject().activeInHierarchy());
+    EXPECT_EQ(EventsOf(GameEvent::CleanTrash).size(), 1u) << "cleaned once";
+    EXPECT_EQ(PlayerMgr::GetInstance().Gold(), gold) << "paid once";
+}
+
 TEST_F(LitterTest, TheCleanEffectShowsAtThePieceForTwoSeconds) {
     TrashItem& piece = Drop(3);
     StepSeconds(0.5);
