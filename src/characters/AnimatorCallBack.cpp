@@ -26,7 +26,8 @@ void AnimatorCallBack::AnimatorOverCall(int32_t parameter) {
 }
 
 bool AnimatorCallBack::ReceiveMessage(std::string_view name, const std::vector<engine::Value>& args) {
-    if (name != "AnimatorOverCall") return false;
+    // Clips name the receiver's method or the receiver itself.
+    if (name != "AnimatorOverCall" && name != "AnimatorCallBack") return false;
     AnimatorOverCall(args.empty() ? 0 : args[0].AsInt());
     return true;
 }

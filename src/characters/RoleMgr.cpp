@@ -617,6 +617,9 @@ void RoleMgr::Recycle(RoleBase* role) {
             case RoleType::Spy:
                 SpyMgr::GetInstance().RemoveSpy(role);
                 break;
+            case RoleType::Death:
+                DeathMgr::GetInstance().RemoveDeath(role);
+                break;
             default:
                 break;
         }

@@ -85,7 +85,7 @@ void Role_FightState::Exit() {
     tool.Unlisten(GameEvent::StartFight);
     // A patient that leaves before it is paired no longer waits for an opponent; one that leaves
     // paired calls its fight off, or fighting would stay closed with the fight on record.
-    FightMgr::GetInstance().RemoveFightList(tool.Role());
+    FightMgr::GetInstance().RomeFightList(tool.Role());
     FightMgr::GetInstance().QuitFight(tool.Role());
     StateBase::Exit();
 }
@@ -114,7 +114,7 @@ void Role_FindRoleFightState::Enter() {
     if (!IsFightState()) return;
     if (IsCanFight())
         ChangeState<Role_MovingFightState>();
-    else if (FightMgr::GetInstance().IsInFightList(Self()))
+    else if (FightMgr::GetInstance().IsHaveFightList(Self()))
         ChangeState<Role_FightStrollState>();
     else
         CallOff();  // paired at sign-up, and the opponent left before this patient took it in

@@ -224,7 +224,7 @@ void CheckHospital(Checker& c, const std::string& name, int32_t hospitalId, Hosp
     c.Range(name + ".Star", h.Star, 0, kMaxStar, 0);
     c.AtLeast(name + ".ReduceRevenuesCount", h.ReduceRevenuesCount, 0, 0);
     c.Time(name + ".LastSpyTime", h.LastSpyTime);
-    c.AtLeast(name + ".LastDeathTime", h.LastDeathTime, 0, int64_t{0});
+    c.Time(name + ".LastDeathTime", h.LastDeathTime);
     c.Range(name + ".clean", h.clean, 0, kMaxRating, 5000);
     c.Range(name + ".happy", h.happy, 0, kMaxRating, 5000);
     if (h.randMission) CheckRandMission(c, name + ".randMission", *h.randMission);

@@ -622,7 +622,9 @@ void PlayerMgr::AddEventRevenuesInfo(float minutes, GameEventType type) {
         engine::log::Warning("PlayerMgr: a boost of {} minutes is ignored", minutes);
         return;
     }
-    const engine::DateTime now = engine::DateTime::Now();
+    // The boost clock's now: with the device clock set back, a boost bought still ends after the
+    // latest time seen, not before it (it would be stopped at the next tick).
+    const engine::DateTime now = WallClockNow();
     // Time bought while the boost runs is added to its end.
     const engine::DateTime base =
         *end > 0 && *end > now.Ticks() ? engine::DateTime(*end, engine::DateTimeKind::Local) : now;

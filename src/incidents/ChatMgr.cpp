@@ -7,7 +7,7 @@
 #include "core/GameEvent.h"
 #include "core/QEventSystem.h"
 
-ChatMgr::PairKey ChatMgr::ChatPair(const RoleBase& role1, const RoleBase& role2) {
+ChatMgr::PairKey ChatMgr::GetChatID(const RoleBase& role1, const RoleBase& role2) {
     return std::minmax(role1.GetID(), role2.GetID());
 }
 
@@ -22,7 +22,7 @@ void ChatMgr::Prune() {
     std::erase_if(chatList, [](const Waiting& w) { return w.Get() == nullptr; });
 }
 
-bool ChatMgr::IsInChatList(const RoleBase* role) const {
+bool ChatMgr::IsHaveChatList(const RoleBase* role) const {
     return role && std::any_of(chatList.begin(), chatList.end(), [role](const Waiting& w) {
                return w.Get() != nullptr && w.Get()->GetID() == role->GetID();
            });
@@ -30,7 +30,7 @@ bool ChatMgr::IsInChatList(const RoleBase* role) const {
 
 void ChatMgr::AddChatList(RoleBase* role) {
     Prune();
-    if (role && !IsInChatList(role))
+    if (role && !IsHaveChatList(role))
         chatList.push_back({engine::Ref<RoleBase>(role), engine::ObjectLife::Of(role)});
 }
 
@@ -49,13 +49,19 @@ RoleBase* ChatMgr::TakeAt(size_t index, RoleBase* seeker) {
 
 RoleBase* ChatMgr::GetChatRole(RoleBase* role, ::RoleType roleType) {
     Prune();
-    for (size_t i = chatList.size(); i > 1; --i)
-        std::swap(chatList[i - 1],
-                  chatList[static_cast<size_t>(CSUtils::RandomInt(0, static_cast<int32_t>(i) - 1))]);
-    for (size_t i = 0; i < chatList.size(); ++i) {
-        RoleBase* candidate = chatList[i].Get();
+    // The draw shuffles a copy: the list keeps the order the characters began waiting in, which
+    // is the order the dean takes staff in.
+    std::vector<size_t> order(chatList.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    for (size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1],
+                  order[static_cast<size_t>(CSUtils::RandomInt(0, static_cast<int32_t>(i) - 1))]);
+    const bool anyKind = roleType == ::RoleType::NULL_ || roleType == ::RoleType::Spy;
+    for (const size_t i : order) {
+        const RoleBase* candidate = chatList[i].Get();
         if (role && candidate->GetID() == role->GetID()) continue;
-        if (roleType != ::RoleType::NULL_ && candidate->RoleType() != roleType) continue;
+        if (!anyKind && candidate->RoleType() != roleType) continue;
         return TakeAt(i, role);
     }
     if (roleType != ::RoleType::Spy) AddChatList(role);
@@ -78,19 +84,19 @@ bool ChatMgr::IsHaveChatStaff() const {
 
 float ChatMgr::GetChatTime(const RoleBase* role1, const RoleBase* role2) {
     if (!role1 || !role2) return 0;
-    const PairKey key = ChatPair(*role1, *role2);
+    const PairKey key = GetChatID(*role1, *role2);
     if (const auto found = chatTimes.find(key); found != chatTimes.end()) return found->second;
     const engine::Vector2 range = GameDefine::Current().ChatTime;
     return chatTimes[key] = CSUtils::RandomFloat(range.x, range.y);
 }
 
 bool ChatMgr::HasChatTime(const RoleBase* role1, const RoleBase* role2) const {
-    return role1 && role2 && chatTimes.contains(ChatPair(*role1, *role2));
+    return role1 && role2 && chatTimes.contains(GetChatID(*role1, *role2));
 }
 
 void ChatMgr::ChatFinish(RoleBase* role1, RoleBase* role2, bool isBreak) {
     if (!role1 || !role2) return;
-    if (chatTimes.erase(ChatPair(*role1, *role2)) == 0) return;
+    if (chatTimes.erase(GetChatID(*role1, *role2)) == 0) return;
     QEventSystem::SendEvent(GameEvent::ChatRoleQuit,
                             {engine::Value(role1), engine::Value(role2), engine::Value(isBreak)});
 }

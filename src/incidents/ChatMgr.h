@@ -20,7 +20,7 @@ class ChatMgr : public Strake::Common::Singleton<ChatMgr> {
     // of the ids, which gave pairs such as (2, 6) and (3, 4) one shared length and wrapped for
     // large ids.
     using PairKey = std::pair<int32_t, int32_t>;
-    static PairKey ChatPair(const RoleBase& role1, const RoleBase& role2);
+    static PairKey GetChatID(const RoleBase& role1, const RoleBase& role2);
 
     void Init() override {}
     // Both characters exist and each names the other as its chat partner.
@@ -28,10 +28,12 @@ class ChatMgr : public Strake::Common::Singleton<ChatMgr> {
 
     void AddChatList(RoleBase* role);
     void RomeChatList(RoleBase* role);
-    bool IsInChatList(const RoleBase* role) const;
-    // A waiting partner for `role`, taken off the list and told (FindChatRoleSucceed
-    // [partner, role]); with nobody waiting, none, and `role` waits itself (a spy never does).
+    bool IsHaveChatList(const RoleBase* role) const;
+    // A waiting partner for `role` drawn at random, taken off the list and told
+    // (FindChatRoleSucceed [partner, role]); with nobody waiting, none, and `role` waits itself
+    // (a spy never does). RoleType::NULL_ and Spy take anyone; another kind only that kind.
     RoleBase* GetChatRole(RoleBase* role, ::RoleType roleType);
+    RoleBase* GetChatPatient(RoleBase* role) { return GetChatRole(role, ::RoleType::Patient); }
     // The first waiting character that is not a patient, for the dean to scold.
     RoleBase* GetChatStaff(RoleBase* dean);
     // Someone other than a patient waits: the dean has a member of staff to quarrel with.

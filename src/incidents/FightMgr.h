@@ -1,17 +1,19 @@
 #pragma once
-// The fights between patients: who has signed up, the fights running, who is ready, and the
-// prisoners held for the police. One fight runs at a time, at least 60 s after the last began.
-// Its staging (quarrel, bouts, a deadly kick) comes with the incidents; until then a fight ends
-// at once without harm: both fighters are released and the result names nobody.
+// The fights between patients: who waits for an opponent, the fights running, who stands ready,
+// and the prisoners held for the police. No fight starts while one runs, while a prisoner waits,
+// or within 60 s of the start of the last one. A deadly fight's first fighter becomes a prisoner
+// and one police officer is called for him.
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "core/QEventSystem.h"
 #include "core/Singleton.h"
 #include "engine/base/Ref.h"
-#include "engine/scene/GameObject.h"
+#include "incidents/FightCtrl.h"
 
 class RoleBase;
 
@@ -19,48 +21,39 @@ namespace engine {
 class Transform;
 }
 
-// One fight between two patients; each names the other as its opponent while it runs.
-class FightCtrl {
-  public:
-    FightCtrl(int32_t id, RoleBase* first, RoleBase* second);
-    int32_t FightID() const { return fightID; }
-    RoleBase* First() const { return first.Get(); }
-    RoleBase* Second() const { return second.Get(); }
-    bool IsFighter(const RoleBase* role) const;
-    void Fighting();
-    // Staging has begun: from then on the fight ends by its own timers.
-    bool IsStaged() const { return staged; }
-    // A fighter's life that the pair was made in has ended: a pooled patient fights no more.
-    bool IsGone() const { return !firstLife.Alive() || !secondLife.Alive(); }
-
-  private:
-    int32_t fightID;
-    bool staged = false;
-    engine::Ref<RoleBase> first;
-    engine::Ref<RoleBase> second;
-    engine::ObjectLife firstLife;
-    engine::ObjectLife secondLife;
-};
-
 class FightMgr : public Strake::Common::Singleton<FightMgr> {
   public:
     static constexpr double FightCD = 60;
+    using FightInfoMap = std::map<int32_t, std::shared_ptr<FightCtrl>>;
 
-    void Init() override {}
-    // Calls off first the fights whose fighter went back to its pool.
+    ~FightMgr() override;
+    // Listens to the fights' end and result before any fighter does: the prisoner is on record
+    // before the fighters react.
+    void Init() override;
+
+    // Calls off first the unstaged fights whose fighter went back to its pool.
     bool IsCanFight();
+    // With two candidates waiting, the fight between them starts.
     void AddFightList(RoleBase* role);
-    // A patient that stops waiting for an opponent.
-    void RemoveFightList(const RoleBase* role);
-    bool IsInFightList(const RoleBase* role) const { return Listed(fightList, role); }
+    bool IsHaveFightList(const RoleBase* role) const;
+    // A candidate that stops waiting for an opponent.
+    void RomeFightList(const RoleBase* role);
+    void StartFight();
     void ReadyFight(RoleBase* role);
+    // The id of the fight between the two, in either order; -1 when they are not paired.
+    int32_t GetFightID(const RoleBase* role1, const RoleBase* role2) const;
+    void OnFightFinish(int32_t key, const QEventSystem::Args& param);
+    void OnFightResult(int32_t key, const QEventSystem::Args& param);
     bool IsPrisoner(const RoleBase* role) const;
-    void RemovePrisoner(const RoleBase* role);
-    // Both fighters of every running fight, each character once.
-    std::vector<engine::Ref<engine::Transform>> Fighters() const;
+    bool RemovePrisoner(const RoleBase* role);
+    // The first prisoner still in the life he was taken in; none without one.
+    RoleBase* GetPrisoner() const;
+    const FightInfoMap& FightInfos() const { return fightInfos; }
     void Clear();
 
-    // The fight's end: it stops running, and a first fighter named by the result is held.
+    // Both fighters of every running fight, each character once.
+    std::vector<engine::Ref<engine::Transform>> Fighters() const;
+    // The fight stops running, and the prisoner named (if any) is held.
     void FinishFight(int32_t fightID, RoleBase* prisoner);
     // A paired fighter that gives up before the fight is staged calls it off: both are released
     // and the end is told with a result that names nobody, so the other goes back to thinking.
@@ -68,27 +61,21 @@ class FightMgr : public Strake::Common::Singleton<FightMgr> {
     // The patient is paired in a fight on record whose fighters are both still in the lives
     // they were paired in.
     bool IsFighting(const RoleBase* role) const;
+    // The game time the last fight's argument began.
+    std::optional<double> LastFightTime() const { return lastFightTime; }
 
   private:
-    // A listed patient in the life it was listed in: a pooled patient's next life is neither a
-    // fighter nor a prisoner because its last one was.
-    struct Entry {
-        engine::Ref<RoleBase> role;
-        engine::ObjectLife life;
-        explicit Entry(RoleBase* r);
-        RoleBase* Get() const { return life.Alive() ? role.Get() : nullptr; }
-    };
-    using List = std::vector<Entry>;
+    using List = std::vector<LiveRole>;
     static bool Listed(const List& list, const RoleBase* role);
+    // Removes the role and every entry whose life ended.
     static void Remove(List& list, const RoleBase* role);
-    using Fights = std::map<int32_t, FightCtrl>;
-    void CallOff(Fights::iterator fight);
+    void CallOff(FightInfoMap::iterator fight);
     void CallOffGoneFights();
 
-    List fightList;
-    Fights fights;
-    List readyList;
-    List prisoners;
+    List CanFightRole;
+    FightInfoMap fightInfos;
+    List ReadyFightRole;
     std::optional<double> lastFightTime;
+    List prisonerRoleBases;
     int32_t nextFightID = 1;
 };

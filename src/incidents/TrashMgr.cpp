@@ -27,9 +27,12 @@ namespace {
 
 constexpr int32_t kTrashLooks = 4;
 
+// Appended piece by piece: GCC 12 warns falsely on the chained form in some unity batches.
 std::string LitterPath() {
-    return std::string(ResourceMgr::SceneOtherPath) + "laji0" +
-           std::to_string(CSUtils::RandomInt(1, kTrashLooks));
+    std::string path(ResourceMgr::SceneOtherPath);
+    path += "laji0";
+    path += std::to_string(CSUtils::RandomInt(1, kTrashLooks));
+    return path;
 }
 
 }  // namespace

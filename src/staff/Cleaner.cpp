@@ -107,6 +107,17 @@ void Cleaner::ShowVacuumEffect(bool show) {
     if (engine::GameObject* effect = vacuumEffectObj.Get()) effect->SetActive(show);
 }
 
+bool Cleaner::IsCanCatchGhost() const {
+    const ::CleanerData* data = cleanerData.Get();
+    const CleanerAI* ai = cleanerAi.Get();
+    return data && data->IsHaveVacuum() && ai && ai->IsCanCatchGhost();
+}
+
+bool Cleaner::IsCatchingGhost() const {
+    const CleanerAI* ai = cleanerAi.Get();
+    return ai && ai->IsCatchingGhost();
+}
+
 RoleAnimatorState Cleaner::Animation() const {
     const RoleAnimator* animator = GetAnimator();
     return animator ? animator->RoleAnimatorState() : RoleAnimatorState::Ani_Idle;

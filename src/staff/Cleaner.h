@@ -27,8 +27,9 @@ class Cleaner : public Nurse {
     ::CleanerNavMeshAgent* CleanerNavMeshAgent() const;
     CleanerAI* CleanerAi() const;
 
-    virtual bool IsCanCatchGhost() const { return false; }
-    virtual bool IsCatchingGhost() const { return false; }
+    // He holds the vacuum and is chasing a ghost: a contact of his may catch it.
+    virtual bool IsCanCatchGhost() const;
+    virtual bool IsCatchingGhost() const;
 
   protected:
     void OnDepartmentDeviceErrorState(int32_t key, const QEventSystem::Args& args);

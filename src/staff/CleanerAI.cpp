@@ -9,6 +9,7 @@
 #include "characters/Role_ToiletState.h"
 #include "characters/Role_WashState.h"
 #include "staff/Cleaner.h"
+#include "staff/Cleaner_CatchGhostState.h"
 #include "staff/Cleaner_FixState.h"
 #include "staff/Cleaner_ThinkState.h"
 #include "staff/NurseData.h"
@@ -36,6 +37,7 @@ void CleanerAI::StateInit() {
         .AddState(std::make_unique<Role_ClickRoleState>(*this))
         .AddState(std::make_unique<Cleaner_FixState>(*this))
         .AddState(std::make_unique<Role_DrinkingState>(*this))
+        .AddState(std::make_unique<Cleaner_CatchGhostState>(*this))
         .AddState(std::make_unique<Staff_RestState>(*this))
         .AddState(std::make_unique<Staff_Scolded_State>(*this));
     rootState->UniRxAddObj(&gameObject());
@@ -60,6 +62,16 @@ bool CleanerAI::SubtractPhysical(int32_t num) {
 
 bool CleanerAI::IsFixState() const {
     return IsCurrentState<Cleaner_FixState>();
+}
+
+bool CleanerAI::IsCatchingGhost() const {
+    return IsCurrentState<Cleaner_CatchGhostState>();
+}
+
+bool CleanerAI::IsCanCatchGhost() const {
+    if (!IsCatchingGhost()) return false;
+    const auto* hunt = rootState->GetState<Cleaner_CatchGhostState>();
+    return hunt && hunt->IsCanCatchGhost();
 }
 
 void CleanerAI::OnCreateGhost(int32_t, const QEventSystem::Args&) {

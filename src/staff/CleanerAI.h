@@ -20,8 +20,9 @@ class CleanerAI : public NurseAI {
     bool SubtractPhysical(int32_t num) override;
 
     bool IsFixState() const;
-    bool IsCanCatchGhost() const { return false; }
-    bool IsCatchingGhost() const { return false; }
+    // Only a chasing handyman catches: his hunt is on and he is on a ghost's heels.
+    bool IsCanCatchGhost() const;
+    bool IsCatchingGhost() const;
     ::Cleaner* Cleaner() const { return cleaner.Get(); }
     // The end of a life: no ghost reaches the next one.
     void EndGhostWatch();

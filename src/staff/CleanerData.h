@@ -3,9 +3,12 @@
 
 #include <cstdint>
 
+#include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "hospital/DepartmentType.h"
 #include "staff/NurseData.h"
+
+class Ghost;
 
 class CleanerData : public NurseData {
   public:
@@ -24,12 +27,16 @@ class CleanerData : public NurseData {
         fixCureDeviceIndex = device;
     }
     void ClearAssignment() { fixErrorDepartmentType = DepartmentType::Unkown; }
+    // The ghost he chases; kept when a hunt ends, so it may be one already recycled.
+    Ghost* TargetGhost() const;
+    void TargetGhost(Ghost* ghost);
 
   private:
     bool isHaveTool = false;
     bool isHaveVacuum = false;
     int32_t fixCureDeviceIndex = -1;
     DepartmentType fixErrorDepartmentType = DepartmentType::Unkown;
+    engine::Ref<Ghost> targetGhost;
 };
 
 // A bus argument that carries an enum or a plain number; -1 when it is neither.

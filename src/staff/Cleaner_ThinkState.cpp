@@ -8,6 +8,7 @@
 #include "staff/Cleaner.h"
 #include "staff/CleanerAI.h"
 #include "staff/CleanerData.h"
+#include "staff/Cleaner_CatchGhostState.h"
 #include "staff/Cleaner_FixState.h"
 #include "staff/DiningMgr.h"
 #include "staff/StaffScoldedMgr.h"
@@ -40,8 +41,10 @@ void Cleaner_ThinkState::EnterThink() {
         ChangeState<Cleaner_FixState>();
         return;
     }
-    // Ghost hunting comes with the incidents; the registry reports no free ghost until then.
-    if (GhostMgr::GetInstance().IsNoCleanerCaughtGhost() || (data && data->IsHaveVacuum())) return;
+    if (GhostMgr::GetInstance().IsNoCleanerCaughtGhost() || (data && data->IsHaveVacuum())) {
+        ChangeState<Cleaner_CatchGhostState>();
+        return;
+    }
     if (IsCanRest()) {
         ChangeState<Staff_RestState>();
         return;

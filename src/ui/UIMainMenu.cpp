@@ -564,7 +564,9 @@ void UIMainMenu::UpdateSpeedUpClockAni(bool active) {
 void UIMainMenu::UpdateSpeedCureCdTime() {
     if (!m_speedCureTime || !GameEventMgr::GetInstance().IsSpeedCureTime()) return;
     const int64_t end = PlayerMgr::GetInstance().EventRevenuesInfo().SpeedCureTime;
-    const int64_t left = (end - engine::DateTime::Now().Ticks()) / engine::TimeSpan::TicksPerSecond;
+    // The boost clock's now, as the boost's own countdown reads it: a clock set back adds nothing.
+    const int64_t now = PlayerMgr::GetInstance().WallClockNow().Ticks();
+    const int64_t left = (end - now) / engine::TimeSpan::TicksPerSecond;
     // An end time already passed (the stop event not yet in) shows 00:00, not a negative clock.
     m_speedCureTime->text =
         CSUtils::ChangeSecondsToMinutes(static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX)));

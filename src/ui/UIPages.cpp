@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "incidents/UIGameEvent.h"
 #include "ui/UICameraRenderTexture.h"
 #include "ui/UIChangeLanConfirm.h"
 #include "ui/UIConfirm.h"
@@ -46,6 +47,7 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UIProject>(manager);
     Page<UISettings>(manager);
     Page<UIUnlockDepartment>(manager);
+    Page<UIGameEvent>(manager);
     Page<UIOverview>(manager);
     Page<UIChangeLanConfirm>(manager);
     Page<UIConfirm>(manager);

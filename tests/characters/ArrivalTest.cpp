@@ -229,7 +229,8 @@ TEST_F(ArrivalTest, AwardCarsComeAtWholeMultiplesOfTheInterval) {
         {16, true, 0, true, false},  {30, true, 4, true, true},   {30, true, 5, true, false},
         {20, true, 0, false, false}, {0, true, 0, true, true},
     };
-    GameSceneEventTarget& target = Scene({DepartmentType::Poor});
+    // Each car reserves a place of its own: room for the five the limit allows, and one more.
+    GameSceneEventTarget& target = Scene({DepartmentType::Poor}, 6);
     GameDefine::Current().EnableGuideStep = true;
     for (const Case& c : cases) {
         const std::string what = std::to_string(c.cured) + " cured, " + std::to_string(c.carsPresent) +
@@ -243,14 +244,17 @@ TEST_F(ArrivalTest, AwardCarsComeAtWholeMultiplesOfTheInterval) {
             data().guideDict.Remove(GuideType::ClickAwardCar);
         for (int32_t i = 0; i < c.carsPresent; ++i)
             ASSERT_NE(roles().CreateAwardCar(), nullptr);
-        if (!c.parkingFree) target.GetUseParking();
+        std::vector<RoleEventBehaviour*> taken;
+        while (!c.parkingFree && target.HaveParking())
+            taken.push_back(target.GetUseParking());
         roles().TryCreateAwardCar(false);
         EXPECT_EQ(roles().GetAwardCarCount(), c.carsPresent + (c.comes ? 1 : 0)) << what;
         if (!c.parkingFree) {
             roles().TryCreateAwardCar(true);
             EXPECT_EQ(roles().GetAwardCarCount(), c.carsPresent + 1) << what << ": forced";
-            target.RecycleParking(target.UseingParking.front().Get());
         }
+        for (RoleEventBehaviour* place : taken)
+            target.RecycleParking(place);
     }
     AwardCar* first = roles().GetFirstAWardCar();
     ASSERT_NE(first, nullptr);

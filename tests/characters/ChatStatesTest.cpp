@@ -25,13 +25,13 @@ TEST_F(ChatStatesTest, TheFirstWaitsStrollingTheSecondFindsItAndBothChatTheSameT
     Change<Role_ChatState>(a);
     StepFrames(3);
     EXPECT_TRUE(Chat(a).IsCurrentState<Role_ChatStrollState>()) << "nobody waits: the first strolls";
-    EXPECT_TRUE(ChatMgr::GetInstance().IsInChatList(&a));
+    EXPECT_TRUE(ChatMgr::GetInstance().IsHaveChatList(&a));
 
     Change<Role_ChatState>(b);
     StepFrames(3);
     EXPECT_EQ(a.GetRoleData()->ChatRole(), &b);
     EXPECT_EQ(b.GetRoleData()->ChatRole(), &a);
-    EXPECT_FALSE(ChatMgr::GetInstance().IsInChatList(&a)) << "the found one is taken off the list";
+    EXPECT_FALSE(ChatMgr::GetInstance().IsHaveChatList(&a)) << "the found one is taken off the list";
     EXPECT_TRUE(Chat(b).IsCurrentState<Role_MovingChatState>());
 
     ASSERT_TRUE(StepUntil([&] { return Chatting(a) && Chatting(b); }, 10)) << "both walk up and chat";
@@ -90,8 +90,8 @@ TEST_F(ChatStatesTest, AWalkerWhosePartnerLeftBeforeTheChatGoesBackToFinding) {
     EXPECT_TRUE(EventsOf(GameEvent::ChatRoleQuit).empty()) << "no chat had begun";
     StepSeconds(0.5);
     EXPECT_FALSE(Chat(b).IsCurrentState<Role_MovingChatState>()) << "no longer mutual: finding again";
-    EXPECT_TRUE(ChatMgr::GetInstance().IsInChatList(&b)) << "and waiting for another";
-    EXPECT_FALSE(ChatMgr::GetInstance().IsInChatList(&a));
+    EXPECT_TRUE(ChatMgr::GetInstance().IsHaveChatList(&b)) << "and waiting for another";
+    EXPECT_FALSE(ChatMgr::GetInstance().IsHaveChatList(&a));
 }
 
 TEST_F(ChatStatesTest, AStrollCutShortLeavesTheWaiterWaitingWhereItStopped) {
@@ -103,7 +103,7 @@ TEST_F(ChatStatesTest, AStrollCutShortLeavesTheWaiterWaitingWhereItStopped) {
     a.GetRoleAI()->StopMove();
     StepSeconds(5);
     EXPECT_TRUE(Chat(a).IsCurrentState<Role_ChatStrollState>()) << "only an arrival walks on";
-    EXPECT_TRUE(ChatMgr::GetInstance().IsInChatList(&a));
+    EXPECT_TRUE(ChatMgr::GetInstance().IsHaveChatList(&a));
 }
 
 TEST_F(ChatStatesTest, AMemberOfStaffScoldedByTheDeanApologisesAfterEveryClipUntilTheChatEnds) {
@@ -163,14 +163,14 @@ TEST_F(ChatStatesTest, TheMatchmakerGivesAWaitingPartnerOrPutsTheSeekerOnTheList
     RoleBase& waiter = Spawn(3);
     ChatMgr& chats = ChatMgr::GetInstance();
     EXPECT_EQ(chats.GetChatRole(&spy, RoleType::Spy), nullptr);
-    EXPECT_FALSE(chats.IsInChatList(&spy)) << "a spy never waits";
+    EXPECT_FALSE(chats.IsHaveChatList(&spy)) << "a spy never waits";
     EXPECT_EQ(chats.GetChatRole(&seeker, RoleType::NULL_), nullptr);
-    EXPECT_TRUE(chats.IsInChatList(&seeker)) << "nobody waited: the seeker waits";
+    EXPECT_TRUE(chats.IsHaveChatList(&seeker)) << "nobody waited: the seeker waits";
     EXPECT_EQ(chats.GetChatRole(&seeker, RoleType::NULL_), nullptr) << "never itself";
     chats.AddChatList(&seeker);
     EXPECT_EQ(chats.GetChatRole(&waiter, RoleType::NULL_), &seeker);
-    EXPECT_FALSE(chats.IsInChatList(&seeker));
-    EXPECT_FALSE(chats.IsInChatList(&waiter));
+    EXPECT_FALSE(chats.IsHaveChatList(&seeker));
+    EXPECT_FALSE(chats.IsHaveChatList(&waiter));
 
     chats.AddChatList(&waiter);
     waiter.Init(3, 1003);

@@ -37,13 +37,16 @@ TEST_F(FightStatesTest, TheFirstStrollsTheSecondIsPairedAtOnceBothWalkUpFightAnd
     EXPECT_TRUE(In<Role_MovingFightState>(a)) << "the first heard the start";
     EXPECT_TRUE(In<Role_MovingFightState>(b)) << "the second found itself paired";
 
-    ASSERT_TRUE(StepUntil([&] { return !EventsOf(GameEvent::FightResult).empty(); }, 15))
+    // The argument, 15 bouts and the closing delay.
+    ASSERT_TRUE(StepUntil([&] { return !EventsOf(GameEvent::FightResult).empty(); }, 50))
         << "both reach the fight";
     EXPECT_LT(CSUtils::NavMeshDistance(a.transform().position(), b.transform().position()), 2.2f);
+    const bool deadly = RoleArg(EventsOf(GameEvent::FightResult)[0].args, 0) != nullptr;
     StepFrames(2);
     EXPECT_TRUE(Thinking(a));
-    EXPECT_TRUE(Thinking(b));
-    EXPECT_EQ(Brain(a).kills + Brain(b).kills, 0) << "a fight that names nobody kills nobody";
+    EXPECT_EQ(Thinking(b), !deadly) << "only the one a deadly fight names second stays down";
+    EXPECT_EQ(Brain(a).kills, 0);
+    EXPECT_EQ(Brain(b).kills, deadly ? 1 : 0) << "a fight that names nobody kills nobody";
     EXPECT_EQ(a.GetRoleData()->FightRole(), nullptr);
 
     Change<Role_FightState>(a);
@@ -116,7 +119,7 @@ TEST_F(FightStatesTest, NoFightIsAcceptedWhileOneRunsWhileAPrisonerWaitsOrWithin
     EXPECT_FALSE(fights.IsCanFight()) << "a fight runs";
     fights.ReadyFight(&a);
     fights.ReadyFight(&b);
-    StepSeconds(0.2);
+    StepSeconds(40);
     EXPECT_EQ(a.GetRoleData()->FightRole(), nullptr) << "the fight is over";
     EXPECT_FALSE(fights.IsCanFight()) << "it began less than a minute ago";
     StepSeconds(60);
@@ -175,10 +178,11 @@ TEST_F(FightStatesTest, APairedFighterThatLeavesCallsTheFightOffAndFightingReope
         Change<Role_FightState>(first);
         StepFrames(3);
         Change<Role_FightState>(second);
-        EXPECT_TRUE(StepUntil([&] { return EventsOf(GameEvent::FightResult).size() > results; }, 5))
+        EXPECT_TRUE(StepUntil([&] { return EventsOf(GameEvent::FightResult).size() > results; }, 50))
             << c.what << ": the next pair does not fight";
         StepFrames(2);
-        EXPECT_TRUE(Thinking(first) && Thinking(second)) << c.what;
+        EXPECT_TRUE(Thinking(first)) << c.what;
+        EXPECT_TRUE(Thinking(second) || Brain(second).kills == 1) << c.what;
         FightMgr::GetInstance().Clear();
     }
 }

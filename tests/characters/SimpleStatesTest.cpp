@@ -147,7 +147,7 @@ TEST_F(SimpleStatesTest, ADeferredActionOfAStateThatWasLeftDoesNothing) {
         StepSeconds(30);
         EXPECT_TRUE(Is<Patient_TalkState>(role)) << c.state << ": a stale action changed the state";
         EXPECT_EQ(Brain(role).thinks, 0) << c.state << ": a stale action asked the brain to think";
-        EXPECT_FALSE(ChatMgr::GetInstance().IsInChatList(&role)) << c.state;
+        EXPECT_FALSE(ChatMgr::GetInstance().IsHaveChatList(&role)) << c.state;
     }
 }
 
@@ -223,7 +223,7 @@ TEST_F(SimpleStatesTest, ACalledPatientLeavesItsSharedStateToTalkAtItsRoutePoint
         StepSeconds(10);
         EXPECT_TRUE(Is<Patient_TalkState>(role))
             << c.state << ": nothing of the shared state is left running";
-        EXPECT_FALSE(ChatMgr::GetInstance().IsInChatList(&role)) << c.state;
+        EXPECT_FALSE(ChatMgr::GetInstance().IsHaveChatList(&role)) << c.state;
     }
 }
 

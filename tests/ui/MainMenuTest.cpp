@@ -547,8 +547,10 @@ TEST_F(MainMenuTest, SidePanelButtonsKeepTheirSizeAndStackWithoutOverlapping) {
 TEST_F(MainMenuTest, OfferButtonsHideWithoutOffersAndUnbuiltPagesSayComingSoon) {
     UIMainMenu& menu = Open();
     ASSERT_EQ(menu.m_evtBtns.size(), 4u);
+    // A free offer button waits shrunk to nothing until an offer slides it in.
     for (const engine::Ref<engine::Button>& button : menu.m_evtBtns)
-        EXPECT_FALSE(Active(button.Get())) << button->gameObject().name() << " shows with no offer on it";
+        EXPECT_FALSE(Active(button.Get()) && button->transform().localScale().x > 0)
+            << button->gameObject().name() << " shows with no offer on it";
 
     ASSERT_NE(ui().GetBandCanvas(PageType::TextTips), nullptr);
     auto toasts = [&] { return ShownToasts(); };

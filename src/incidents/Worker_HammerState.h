@@ -1,0 +1,14 @@
+#pragma once
+// The worker hammers.
+
+#include "incidents/Worker_CigarState.h"
+
+class Worker_HammerState : public Worker_CigarState {
+  public:
+    using Worker_CigarState::Worker_CigarState;
+
+  protected:
+    void PlayerAni() override;
+    bool IsHave() const override;
+    void ShowTool() override;
+};

@@ -1,0 +1,112 @@
+// Award cars: the gold of a claim, the car that parks, is claimed once and leaves, freeing its
+// place as it backs out, and the tutorials' taps.
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSystem.h"
+#include "hospital/DepartmentMgr.h"
+#include "incidents/AwardCarFixture.h"
+#include "ui/SpeakerMgr.h"
+
+namespace {
+
+TEST(AwardCarGold, AClaimPaysOneAndAHalfAverageCurePaymentsRoundedDown) {
+    const std::pair<int32_t, int32_t> cases[] = {{101, 151}, {0, 0}, {1, 1}, {3, 4}, {1000, 1500}};
+    for (const auto& [average, gold] : cases)
+        EXPECT_EQ(AwardCarAI::ClaimGold(average), gold) << "average pay " << average;
+}
+
+// The button claims the car; a tap on its body in the second before it backs out pays nothing
+// more. The place stays taken until the car backs out of it, and the car leaves the grounds.
+TEST_F(AwardCarTest, ACarIsClaimedOnceAndLeavesFreeingItsPlaceAsItBacksOut) {
+    AwardCar& car = ParkedCar();
+    RoleEventBehaviour* parking = ParkingOf(car);
+    ASSERT_NE(parking, nullptr);
+    EXPECT_EQ(parking->GetSceneEventType(), SceneEventType::carParking);
+    EXPECT_FALSE(IsFree(parking));
+    ASSERT_EQ(EventsOf(GameEvent::AddClickAwardCar).size(), 1u);
+    EXPECT_EQ(EventsOf(GameEvent::AddClickAwardCar)[0].args[0].AsRef<RoleBase>().Get(), &car);
+    ASSERT_NE(ButtonOf(car), nullptr) << "no tap button over the parked car";
+
+    const int32_t gold = PlayerMgr::GetInstance().Gold();
+    const int32_t pay =
+        AwardCarAI::ClaimGold(DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney());
+    ButtonOf(car)->Press();
+    car.ClickRole();
+    StepSeconds(0.5);
+    car.ClickRole();
+    EXPECT_EQ(PlayerMgr::GetInstance().Gold(), gold + pay);
+    EXPECT_EQ(EventsOf(GameEvent::GetClickCarAward).size(), 1u);
+    EXPECT_EQ(ButtonOf(car), nullptr) << "the button stayed after the claim";
+    const auto played = engine::AudioSystem::Get().nullOutput()->Played();
+    EXPECT_EQ(std::count(played.begin(), played.end(), "car"), 1);
+    const auto toasts = ShownToasts();
+    EXPECT_EQ(std::count_if(toasts.begin(), toasts.end(),
+                            [](const std::string& t) { return t.find("dollars") != std::string::npos; }),
+              1);
+    EXPECT_FALSE(IsFree(parking)) << "the place was freed before the car backed out";
+
+    ASSERT_TRUE(StepUntil([&] { return Is<Car_ExitParkingState>(car); }, 1));
+    StepFrames(1);
+    EXPECT_TRUE(IsFree(parking));
+    const engine::Ref<AwardCar> leaving(&car);
+    ASSERT_TRUE(StepUntil([&] { return RoleMgr::GetInstance().GetAwardCarCount() == 0; }, 90))
+        << "the car never left the grounds";
+    EXPECT_TRUE(leaving == nullptr || !leaving->gameObject().activeSelf());
+    EXPECT_EQ(PlayerMgr::GetInstance().Gold(), gold + pay);
+}
+
+// During a tutorial a tap on the car's body only honks; its button still claims it.
+TEST_F(AwardCarTest, DuringATutorialOnlyTheButtonClaims) {
+    AwardCar& car = ParkedCar();
+    GuideMgr::GetInstance().currentGuideType = GuideType::ClickAwardCar;
+    car.ClickRole();
+    StepFrames(1);
+    EXPECT_TRUE(EventsOf(GameEvent::GetClickCarAward).empty());
+    EXPECT_TRUE(Is<Car_WaitClickState>(car));
+    ASSERT_NE(ButtonOf(car), nullptr);
+    ButtonOf(car)->Press();
+    EXPECT_EQ(EventsOf(GameEvent::GetClickCarAward).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A scene reset takes a waiting car away unclaimed: its place (listed once) and its button go
+// with it.
+TEST_F(AwardCarTest, ACarTakenAwayUnclaimedGivesItsPlaceBack) {
+    AwardCar& car = ParkedCar();
+    RoleEventBehaviour* parking = ParkingOf(car);
+    ASSERT_FALSE(IsFree(parking));
+    RoleMgr::GetInstance().Clear();
+    StepFrames(1);
+    const auto& free = GameSceneEventTarget::GetInstance()->CanUseParking;
+    EXPECT_EQ(
+        std::count_if(free.begin(), free.end(), [parking](const auto& p) { return p.Get() == parking; }), 1);
+    EXPECT_EQ(ButtonOf(car), nullptr);
+    EXPECT_EQ(RoleMgr::GetInstance().GetAwardCarCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+bool AnnouncesIllegalParking() {
+    SpeakerMgr& speaker = SpeakerMgr::GetInstance();
+    speaker.CheckIllegalParking();
+    const auto& queue = speaker.MsgQueue();
+    return (speaker.IsRunningMsg() && speaker.CurMsgType() == SpeakerMsgType::IllegalParking) ||
+           std::any_of(queue.begin(), queue.end(),
+                       [](const SpeakerMsgData& m) { return m.type == SpeakerMsgType::IllegalParking; });
+}
+
+// The announcer complains once more than two unclaimed cars stand about.
+TEST_F(AwardCarTest, TheAnnouncerComplainsAboutAThirdCar) {
+    ParkedCar();
+    ParkedCar();
+    EXPECT_FALSE(AnnouncesIllegalParking()) << "two cars";
+    ParkedCar();
+    EXPECT_TRUE(AnnouncesIllegalParking()) << "three cars";
+}
+
+}  // namespace
