@@ -33,9 +33,13 @@ RoleBase* TrashItem::Cleaner() const {
 
 void TrashItem::Click() {
     TrashMgr& trash = TrashMgr::GetInstance();
-    // A piece swept and tapped in one frame, or tapped twice, is cleaned and paid once.
-    if (!trash.IsLying(*this)) return;
     engine::Transform& piece = transform();
+    // A piece swept and tapped in one frame, or tapped twice, is cleaned and paid once. A button
+    // put over it after it was cleaned (a throw ending late) goes at the tap.
+    if (!trash.IsLying(*this)) {
+        RoleTitleMgr::GetInstance().RemoveCleanTrashClickList(&piece);
+        return;
+    }
     if (engine::GameObject* effect = ResourceMgr::GetInstance().LoadEffect(EffectName::Fx_Clean)) {
         engine::Transform& t = effect->transform();
         t.SetParent(piece.parent(), true);

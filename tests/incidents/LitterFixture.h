@@ -12,10 +12,12 @@
 #include "characters/RoleBase.h"
 #include "characters/RoleData.h"
 #include "characters/RoleEventBehaviour.h"
+#include "core/CSUtils.h"
 #include "core/GameEvent.h"
 #include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
 #include "core/startup/StartupFixture.h"
+#include "engine/base/Random.h"
 #include "engine/scene/GameObject.h"
 #include "hospital/GameSceneEventTarget.h"
 #include "hospital/PowerUpMgr.h"
@@ -62,6 +64,19 @@ class LitterWorld : public StartupTest, public testing_support::BusRecorder<Fixt
     void Watch(std::initializer_list<GameEvent> keys) {
         for (const GameEvent key : keys)
             QEventSystem::RegisterEvent(key, &Bus::Record);
+    }
+
+    // Leaves the shared generator about to draw `wanted` from CSUtils::RandomInt(min, max): the
+    // draws before it are spent, the one that matches is kept for the game.
+    static void NextDrawIs(int32_t min, int32_t max, int32_t wanted) {
+        for (int32_t tries = 0; tries < 100000; ++tries) {
+            const engine::Random before = engine::SharedRandom();
+            if (CSUtils::RandomInt(min, max) == wanted) {
+                engine::SharedRandom() = before;
+                return;
+            }
+        }
+        FAIL() << "the generator never drew " << wanted;
     }
 
     TrashMgr& trash() { return TrashMgr::GetInstance(); }

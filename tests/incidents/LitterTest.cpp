@@ -218,6 +218,27 @@ TEST_F(LitterTest, TheCleanButtonCleansItsPieceAndGoesWithItHoweverItIsCleaned) 
     }
 }
 
+// A throw that ends after its piece was tapped away still puts a button over the pooled piece.
+TEST_F(LitterTest, AButtonOverAPieceAlreadyCleanedGoesWhenTappedAndPaysNothing) {
+    Watch({GameEvent::CleanTrash});
+    UIManager::GetInstance().ShowPage<UIRoleTitle>();
+    StepSeconds(1);
+    RoleTitleMgr& titles = RoleTitleMgr::GetInstance();
+    TrashItem& piece = Drop(4);
+    piece.Click();
+    titles.AddCleanTrashClick(&piece.transform());
+    engine::Transform* button = titles.GetCleanTrashClick(&piece.transform());
+    ASSERT_NE(button, nullptr);
+    StepSeconds(0.5);
+    const int32_t gold = PlayerMgr::GetInstance().Gold();
+    button->gameObject().GetComponent<engine::Button>()->Press();
+    StepSeconds(0.2);
+    EXPECT_EQ(titles.GetCleanTrashClick(&piece.transform()), nullptr) << "the button stayed over nothing";
+    EXPECT_FALSE(button->gameObject().activeInHierarchy());
+    EXPECT_EQ(EventsOf(GameEvent::CleanTrash).size(), 1u) << "cleaned once";
+    EXPECT_EQ(PlayerMgr::GetInstance().Gold(), gold) << "paid once";
+}
+
 TEST_F(LitterTest, TheCleanEffectShowsAtThePieceForTwoSeconds) {
     TrashItem& piece = Drop(3);
     StepSeconds(0.5);
@@ -259,6 +280,23 @@ TEST_F(LitterTest, TheRewardIsDrawnByWeightAndTheToolRoomBonusAddsGold) {
     EXPECT_NEAR(oneDiamond, kDraws * 0.03, 45);
     EXPECT_NEAR(twoDiamonds, kDraws * 0.01, 30);
     EXPECT_GT(twoDiamonds, 0);
+}
+
+// The weights add up row by row: draws 0 to 959 pay gold, 960 to 989 a diamond, 990 to 999 two.
+TEST_F(LitterTest, TheRewardIsTheFirstRowWhoseAddedWeightsExceedTheDraw) {
+    TrashItem& piece = Drop(0);
+    struct Case {
+        int32_t draw;
+        int32_t gold, diamonds;
+    };
+    for (const Case c : {Case{959, 100, 0}, Case{960, 0, 1}, Case{989, 0, 1}, Case{990, 0, 2}}) {
+        const int32_t gold = PlayerMgr::GetInstance().Gold();
+        const auto diamonds = record().diamond;
+        NextDrawIs(0, 999, c.draw);
+        trash().GetReward(piece);
+        EXPECT_EQ(PlayerMgr::GetInstance().Gold() - gold, c.gold) << "draw " << c.draw;
+        EXPECT_EQ(record().diamond - diamonds, c.diamonds) << "draw " << c.draw;
+    }
 }
 
 TEST_F(LitterTest, SweepersAreHandedTheFirstUntakenPieceOutsideTheFirstTwoTutorials) {

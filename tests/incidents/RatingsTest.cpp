@@ -299,6 +299,46 @@ TEST_F(RatingsTest, OnlyThePatientWhoMakesAQueueFourLongMayGrumble) {
     }
 }
 
+// The rolls above tell 3 in 101 from 2 in 101 only now and then; a draw of the bound itself does.
+TEST_F(RatingsTest, EachChanceSucceedsOnADrawOfItsBoundAndFailsOnOneMore) {
+    Patient& patient = PatientOf(DepartmentType::Poor);
+    auto* a = &BareRole::Create(1);
+    auto* b = &BareRole::Create(2);
+    const auto send = [](GameEvent key, QEventSystem::Args args = {}) {
+        return [key, args] { QEventSystem::SendEvent(key, args); };
+    };
+    struct Case {
+        const char* name;
+        int32_t clean;
+        std::function<void()> send;
+        int32_t bound;
+        int32_t lucky, unlucky;  // the happiness change on a draw of the bound, and of one more
+    };
+    const Case cases[] = {
+        {"toilet", 5000, send(GameEvent::FinishToilet), 2, 100, 0},
+        {"seat", 5000, send(GameEvent::FinishSitting), 2, 100, 0},
+        {"drink", 5000, send(GameEvent::FinishDrinkCoKe), 2, 100, 0},
+        {"chat", 5000,
+         send(GameEvent::ChatRoleQuit, {engine::Value(a), engine::Value(b), engine::Value(false)}), 2, 100,
+         0},
+        {"fourth in a queue", 5000,
+         send(GameEvent::StartDepartQueue, {engine::Value(DepartmentType::Poor), engine::Value(3)}), 3, -100,
+         0},
+        {"cure in a clean hospital", 8000, [&] { Cure(&patient, CureResultType::Success); }, 5, 200, 100},
+        {"cure in a dirty hospital", 3000, [&] { Cure(&patient, CureResultType::Success); }, 15, -400, 100},
+    };
+    for (const Case& c : cases) {
+        for (const bool lucky : {true, false}) {
+            record().clean = c.clean;
+            record().happy = 5000;
+            NextDrawIs(0, 100, lucky ? c.bound : c.bound + 1);
+            c.send();
+            EXPECT_EQ(record().happy - 5000, lucky ? c.lucky : c.unlucky)
+                << c.name << ", a draw of " << (lucky ? c.bound : c.bound + 1);
+        }
+    }
+}
+
 TEST_F(RatingsTest, TheRatingTutorialsHoldHappinessStillButNotCleanliness) {
     Patient& patient = PatientOf(DepartmentType::Poor);
     for (const GuideType tutorial : {GuideType::HighRankBuff, GuideType::LowRankDeBuff}) {
