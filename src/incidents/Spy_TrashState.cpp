@@ -135,7 +135,9 @@ void Spy_DropTrashState::Enter() {
         TrashItem* item = piece.Get();
         if (!item) return;
         QEventSystem::SendEvent(GameEvent::DropTrash, {engine::Value(item)});
-        RoleTitleMgr::GetInstance().AddCleanTrashClick(&item->transform());
+        // A piece tapped away in mid-air gets no clean button over the pool it went back to.
+        if (TrashMgr::GetInstance().IsLying(*item))
+            RoleTitleMgr::GetInstance().AddCleanTrashClick(&item->transform());
     });
 }
 

@@ -98,9 +98,13 @@ void Patient_DropTrashState::Enter() {
     // only a patient still throwing walks on.
     roleAi->SetRoleAnimatorState(RoleAnimatorState::Ani_ThrowCoke, [finishIfCurrent, piece] {
         finishIfCurrent();
+        // No piece thrown (the spot already held litter): nothing landed. A piece tapped away in
+        // mid-air was still dropped, but gets no clean button over the pool it went back to.
         TrashItem* item = piece.Get();
+        if (!item) return;
         QEventSystem::SendEvent(GameEvent::DropTrash, {engine::Value(item)});
-        if (item) RoleTitleMgr::GetInstance().AddCleanTrashClick(&item->transform());
+        if (TrashMgr::GetInstance().IsLying(*item))
+            RoleTitleMgr::GetInstance().AddCleanTrashClick(&item->transform());
     });
 }
 

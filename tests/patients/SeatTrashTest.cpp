@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "incidents/TrashMgr.h"
 #include "patients/MiscStateFixture.h"
 
 namespace {
@@ -152,6 +153,27 @@ TEST_F(SeatTrashTest, LitterLandsWhenTheThrowEnds) {
         engine::DestroyImmediate(&points.gameObject());
         QEventSystem::UnRegisterEvent(GameEvent::DropTrash, &MiscStateTest::Record);
     }
+}
+
+// A throw at a spot that already holds litter lands nothing, so it costs the hospital nothing.
+TEST_F(SeatTrashTest, AThrowAtASpotAlreadyLitteredDropsNothing) {
+    GameSceneEventTarget& points =
+        Points({{SceneEventType::Trash, {4, 0, 0}}, {SceneEventType::stroll, {-6, 0, 0}}});
+    Watch({GameEvent::DropTrash});
+    RoleBase& patient = Character(1, {0, 0, 0});
+    patient.GetRoleData()->RoleEventBehaviourList.emplace_back(First(points, SceneEventType::stroll));
+    RoleEventBehaviour* spot = points.GetUseTrash();
+    ASSERT_NE(spot, nullptr);
+    ASSERT_NE(TrashMgr::GetInstance().DropTrash(nullptr, *spot), nullptr);
+    patient.GetRoleData()->TrashEventBehaviour(spot);
+    Change<Patient_TrashState>(patient);
+    ASSERT_TRUE(StepUntil([&] { return Throwing(patient); }, 10)) << "never reached the spot";
+    ASSERT_TRUE(StepUntil([&] { return Is<Patient_MovingState>(patient); }, 5)) << "never walked on";
+    EXPECT_TRUE(EventsOf(GameEvent::DropTrash).empty()) << "litter counted that never landed";
+    patient.Recycle();
+    TrashMgr::GetInstance().Clear();
+    engine::DestroyImmediate(&points.gameObject());
+    QEventSystem::UnRegisterEvent(GameEvent::DropTrash, &MiscStateTest::Record);
 }
 
 // A spot reserved for a patient that never throws its litter there goes back to the free spots.
