@@ -473,6 +473,88 @@ TEST_F(SpyTest, ABreakInUnderWayCompletesDuringATapWhichKeepsTheSpy) {
     EXPECT_EQ(ai.ClickCount(), 1);
 }
 
+// A persuasion under way goes on through a tap. Completing once the flee is over, with the spy
+// about again, it counts and, as the eighth trick, still sends the spy out.
+TEST_F(SpyTest, AnEighthTrickCompletingAfterATapStillSendsTheSpyOut) {
+    EnterHospital();
+    Patient* listener = RoleMgr::GetInstance().ClickCreatePatient();
+    ASSERT_NE(listener, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return listener->IsCanPersuade(); }, 5));
+    Spy& spy = MakeSpy();
+    SpyAI& ai = Ai(spy);
+    ai.TrickyCount(7);
+    StartTrick(spy, SpyTrickType::Persuade);
+    Spy_PersuadeState& persuade = Trick<Spy_PersuadeState>(spy);
+    spy.transform().SetPosition(listener->transform().position());
+    ASSERT_TRUE(StepUntil(
+        [&] { return persuade.RootPersuadeState().IsCurrentState<Spy_PersuadeChatingState>(); }, 0.5));
+    StepFrames(2);
+    ai.ClickRole();
+    StepFrames(1);
+    ASSERT_TRUE(Strike());
+    Spy_ClickRoleState& click = State<Spy_ClickRoleState>(spy);
+    ASSERT_TRUE(
+        StepUntil([&] { return click.RootClickRoleState().IsCurrentState<Spy_ClickRoleRunState>(); }, 6));
+    StepFrames(2);
+    ai.StopMove();
+    ASSERT_TRUE(StepUntil([&] { return !Is<Spy_ClickRoleState>(spy); }, 0.5)) << "the flee is over";
+    ASSERT_EQ(ai.TrickyCount(), 7) << "the talk is still under way";
+    ASSERT_TRUE(StepUntil([&] { return ai.TrickyCount() == 8; }, 4)) << "the talk completes";
+    EXPECT_TRUE(StepUntil([&] { return Is<Spy_LeavingState>(spy); }, 0.1)) << "the eighth trick sends it out";
+}
+
+// A spy killed mid-talk takes the talk's timer with it: the patient it was talking round is sent
+// home at its death, not left listening to nobody for good.
+TEST_F(SpyTest, APatientTalkedToByASpyThatDiesIsStillSentHome) {
+    EnterHospital();
+    Patient* listener = RoleMgr::GetInstance().ClickCreatePatient();
+    ASSERT_NE(listener, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return listener->IsCanPersuade(); }, 5));
+    Spy& spy = MakeSpy();
+    SpyAI& ai = Ai(spy);
+    ai.ClickCount(2);
+    StartTrick(spy, SpyTrickType::Persuade);
+    Spy_PersuadeState& persuade = Trick<Spy_PersuadeState>(spy);
+    spy.transform().SetPosition(listener->transform().position());
+    ASSERT_TRUE(StepUntil(
+        [&] { return persuade.RootPersuadeState().IsCurrentState<Spy_PersuadeChatingState>(); }, 0.5));
+    StepFrames(2);
+    ASSERT_TRUE(listener->GetPatientAI()->IsPersuadeState());
+    ai.ClickRole();
+    StepFrames(1);
+    ASSERT_TRUE(Strike());
+    ASSERT_TRUE(StepUntil([&] { return !Present(spy); }, 4.9)) << "the third tap kills before the talk ends";
+    StepSeconds(2);
+    EXPECT_FALSE(listener->GetPatientAI()->IsPersuadeState()) << "the patient is let go";
+    const RoleEventBehaviour* next = listener->PatientData()->GetCurrent();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->GetSceneEventType() == SceneEventType::recycle ||
+                next->GetSceneEventType() == SceneEventType::carParking)
+        << "the patient heads for the exit";
+}
+
+// The flee's backstop belongs to the flee: once the flee is over it no longer stops the spy, here
+// on a departure that cannot get anywhere and so has only its own backstop to end it.
+TEST_F(SpyTest, AnEndedFleesBackstopLeavesTheNextRunAlone) {
+    EnterHospital();
+    Spy& spy = MakeSpy();
+    SpyAI& ai = Ai(spy);
+    ai.ClickRole();
+    StepFrames(1);
+    ASSERT_TRUE(Strike());
+    Spy_ClickRoleState& click = State<Spy_ClickRoleState>(spy);
+    ASSERT_TRUE(
+        StepUntil([&] { return click.RootClickRoleState().IsCurrentState<Spy_ClickRoleRunState>(); }, 6));
+    StepFrames(2);
+    ai.StopMove();
+    ASSERT_TRUE(StepUntil([&] { return Is<Spy_WanderState>(spy); }, 0.5)) << "the flee is over";
+    ai.RootState()->ChangeState<Spy_LeavingState>();
+    StepFrames(2);
+    spy.GetNavMeshAgent()->SetNavMeshAgentEnabled(false);
+    StepSeconds(Spy_ClickRoleRunState::kFleeBackstopSeconds + 1);
+    EXPECT_TRUE(Present(spy) && Is<Spy_LeavingState>(spy)) << "still on its way out";
+}
+
 // A flee or a departure stopped before it arrives no longer leaves the spy stuck: a stuck flee
 // ignored every later tap, and a stuck departure kept the spy counted as present, so that no spy
 // ever came again. The flee now ends where the spy stands; the departure ends at the exit.
