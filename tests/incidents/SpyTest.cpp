@@ -237,26 +237,39 @@ TEST_F(SpyTest, TheLitterTrickRunsToAReservedSpotAndThrowsThere) {
 }
 
 // A run to the litter spot cut short gives the spot back. Stopped by anything but a tap, the
-// trick ends without litter and counts; a tap abandons it uncounted.
+// trick ends without litter and counts; a tap abandons it uncounted, also one that comes as the
+// trick is drawn, before the spot is even reserved.
 TEST_F(SpyTest, ALitterRunCutShortGivesTheSpotBack) {
     EnterHospital();
     Spy& spy = MakeSpy();
     struct Case {
         const char* name;
         bool tap;
+        bool beforeRun = false;
     };
-    for (const Case c : {Case{"stopped", false}, Case{"tapped", true}}) {
+    for (const Case c :
+         {Case{"stopped", false}, Case{"tapped", true}, Case{"tapped at the draw", true, true}}) {
         SCOPED_TRACE(c.name);
         const int32_t tricks = Ai(spy).TrickyCount();
         const int32_t freeBefore = FreeLitterSpots();
-        StartTrick(spy, SpyTrickType::DropTrash);
-        ASSERT_EQ(FreeLitterSpots(), freeBefore - 1);
-        StepFrames(10);
-        if (c.tap)
+        if (c.beforeRun) {
+            Ai(spy).RootState()->ChangeState<Spy_TrickyState>();
+            StepFrames(1);
+            Spy_TrickyState& tricky = State<Spy_TrickyState>(spy);
+            if (tricky.GetTrickyType() != SpyTrickType::DropTrash)
+                tricky.DoTrickAction(SpyTrickType::DropTrash);
             Ai(spy).ClickRole();
-        else
-            Ai(spy).StopMove();
-        StepFrames(2);
+            StepFrames(3);
+        } else {
+            StartTrick(spy, SpyTrickType::DropTrash);
+            ASSERT_EQ(FreeLitterSpots(), freeBefore - 1);
+            StepFrames(10);
+            if (c.tap)
+                Ai(spy).ClickRole();
+            else
+                Ai(spy).StopMove();
+            StepFrames(2);
+        }
         EXPECT_EQ(FreeLitterSpots(), freeBefore) << "the spot is free again";
         EXPECT_EQ(spy.GetRoleData()->TrashEventBehaviour(), nullptr);
         EXPECT_EQ(Ai(spy).TrickyCount(), tricks + (c.tap ? 0 : 1));
