@@ -158,6 +158,24 @@ TEST_F(SpyTest, AStoredCoolDownOutsideTheCalendarIsReset) {
     ClearLog();
 }
 
+// The guarded clock never runs back, so no cool-down ends more than 120 s from now: a stored end
+// further off (a damaged record) holds no spy off.
+TEST_F(SpyTest, AStoredCoolDownEndingBeyondOneCoolDownIsIgnored) {
+    EnterHospital();
+    const int64_t now = PlayerMgr::GetInstance().WallClockNow().Ticks();
+    struct Case {
+        int64_t end;
+        bool holds;
+    };
+    for (const Case c :
+         {Case{now + 120 * kTicksPerSecond, true}, Case{now + 120 * kTicksPerSecond + 1, false},
+          Case{engine::DateTime::MaxTicks, false}}) {
+        SCOPED_TRACE(c.end - now);
+        Hospital().LastSpyTime = c.end;
+        EXPECT_EQ(SpyMgr::GetInstance().IsInLastSpyCdTime(), c.holds);
+    }
+}
+
 // ---- observing ---------------------------------------------------------------------------------
 
 // An observation draws 0 to 100: above 50 the spy looks around, otherwise it telephones with the
