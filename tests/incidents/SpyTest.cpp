@@ -295,6 +295,26 @@ TEST_F(SpyTest, ALitterRunCutShortGivesTheSpotBack) {
     }
 }
 
+// A tap that comes as a trick is drawn abandons it before its run: the spy takes the blow where
+// it stands instead of running off to the trick under the hammer.
+TEST_F(SpyTest, ATapAsATrickBeginsKeepsTheSpyWhereItStands) {
+    EnterHospital();
+    Spy& spy = MakeSpy();
+    for (const SpyTrickType trick : {SpyTrickType::DropTrash, SpyTrickType::Destroy}) {
+        SCOPED_TRACE(engine::ToString(trick));
+        Ai(spy).RootState()->ChangeState<Spy_TrickyState>();
+        StepFrames(1);
+        Spy_TrickyState& tricky = State<Spy_TrickyState>(spy);
+        if (tricky.GetTrickyType() != trick) tricky.DoTrickAction(trick);
+        Ai(spy).ClickRole();
+        StepFrames(3);
+        const engine::Vector3 struckAt = spy.transform().position();
+        StepSeconds(1);
+        EXPECT_LT(glm::distance(spy.transform().position(), struckAt), 0.01f) << "it stays for the blow";
+        EXPECT_EQ(Ai(spy).TrickyCount(), 0);
+    }
+}
+
 // The break-in picks a clinic with every device working, runs to the repair spot of its first
 // device and breaks that device with the hammer out.
 TEST_F(SpyTest, TheBreakInBreaksTheFirstDeviceOfAClinicWithEveryDeviceWorking) {
