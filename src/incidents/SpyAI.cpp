@@ -143,6 +143,13 @@ bool SpyAI::IsTrickyPersuadeState() const {
     return tricky && tricky->GetTrickyType() == SpyTrickType::Persuade;
 }
 
+void SpyAI::FinishPersuadeTalk() {
+    Spy_TrickyState* tricky = rootState ? rootState->GetState<Spy_TrickyState>() : nullptr;
+    auto* persuade =
+        tricky ? dynamic_cast<Spy_PersuadeState*>(tricky->GetTrickyState(SpyTrickType::Persuade)) : nullptr;
+    if (persuade) persuade->FinishTalk();
+}
+
 void SpyAI::OnTriggerEnterPersuadeRole(engine::Collider& collider) {
     if (!IsTrickyPersuadeState()) return;
     Spy_TrickyState* tricky = rootState->GetState<Spy_TrickyState>();

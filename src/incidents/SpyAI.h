@@ -53,6 +53,8 @@ class SpyAI : public RoleAI {
     // A tap: ignored while one is handled, while the spy leaves and once it is going.
     void ClickRole() override;
     bool IsTrickyPersuadeState() const;
+    // Ends a persuasion talk under way, whatever the outer state.
+    void FinishPersuadeTalk();
     void OnTriggerEnterPersuadeRole(engine::Collider& collider);
 
   private:

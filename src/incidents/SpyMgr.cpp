@@ -58,7 +58,12 @@ bool SpyMgr::IsMaxSpyCount() const {
 bool SpyMgr::IsInLastSpyCdTime() const {
     const int64_t end = PlayerMgr::GetInstance().CurrentHospitalData().LastSpyTime;
     if (end < 1) return false;
-    return end >= PlayerMgr::GetInstance().WallClockNow().Ticks();
+    const int64_t now = PlayerMgr::GetInstance().WallClockNow().Ticks();
+    // The guarded clock never runs back, so a cool-down never ends more than one cool-down from
+    // now: a later end is a damaged record, and keeping it would hold every spy off for good.
+    const int64_t longest =
+        engine::TimeSpan::FromSeconds(Config::GlobalConfig::getInstace().Spy_time).Ticks();
+    return end >= now && end - now <= longest;
 }
 
 int32_t SpyMgr::GetCurrentSpyRate() const {

@@ -122,7 +122,11 @@ void Spy_ClickRoleRunState::Start() {
     spyAi->Move(point->Pos(), point->Orientation(), tool.OnWalkEnd([finish](bool) { finish(); }), true, -1);
     spyAi->SetRunAnimatorState(static_cast<int32_t>(RoleAnimatorType::Run), {});
     backstop.Dispose();
-    backstop = tool.After(kFleeBackstopSeconds, [this] { spyAi->StopMove(); });
+    // The run state stays current in the tap's machine after the flee: the backstop must not
+    // stop whatever the spy walks to next.
+    backstop = tool.After(kFleeBackstopSeconds, [this] {
+        if (spyAi->IsClickState()) spyAi->StopMove();
+    });
 }
 
 void Spy_ClickRoleRunState::ClickRunAniFinish() {

@@ -77,6 +77,8 @@ void Spy_MovingDestoryState::Enter() {
     tool.NewVisit();
     StateBase::Enter();
     if (!IsSpyTargetDepartment(m_targetDepart)) return;
+    // A tap that came as the trick began has abandoned it before the run.
+    if (!roleAi->IsCurrentState<Spy_TrickyState>()) return;
     GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
     const GameSceneEventTarget::PointList* spots =
         points ? points->GetDepartmentFixEventBehaviours(m_targetDepart, Spy_DestroyState::kTargetDevice)

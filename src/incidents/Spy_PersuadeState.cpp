@@ -76,6 +76,12 @@ void Spy_PersuadeState::PersuadeChattingFinish() {
     if (m_persuadeFinish) m_persuadeFinish();
 }
 
+void Spy_PersuadeState::FinishTalk() {
+    if (!rootPersuadeState->IsCurrentState<Spy_PersuadeChatingState>()) return;
+    auto* talk = rootPersuadeState->GetState<Spy_PersuadeChatingState>();
+    if (talk && talk->IsTalking()) talk->ChatFinish();
+}
+
 void Spy_PersuadeState::Exit() {
     spyAi->SetNormalSpeed();
     Spy_WanderState::Exit();

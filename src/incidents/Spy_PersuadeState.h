@@ -27,6 +27,8 @@ class Spy_PersuadeState : public Spy_WanderState {
     // The persuade state is the trick machine's current state.
     bool IsPersuadeState() const;
     void PersuadeChattingFinish();
+    // A talk under way ends at once, as its timer would end it.
+    void FinishTalk();
     void SetDebugInfo();
 
     FSMState& RootPersuadeState() const { return *rootPersuadeState; }
@@ -46,6 +48,8 @@ class Spy_PersuadeChatingState : public StateBase {
     void Enter() override;
     void Exit() override;
     void ChatFinish();
+    // The talk has started and its timer runs.
+    bool IsTalking() const { return !iDisposableChat.IsDisposed(); }
 
   protected:
     void PlayPersuade();

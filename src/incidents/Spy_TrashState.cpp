@@ -92,6 +92,12 @@ void Spy_MovingTrashState::Enter() {
     RoleData* data = SpyLitterData(tool.Role());
     RoleEventBehaviour* spot = data ? data->TrashEventBehaviour() : nullptr;
     if (!spot) return;
+    // A tap that came as the trick began has abandoned it before the run: a run started now would
+    // be cut off unheard by the flee and keep the spot for good.
+    if (!roleAi->IsCurrentState<Spy_TrickyState>()) {
+        GiveBackSpyLitterSpot(*data);
+        return;
+    }
     roleAi->SetTrickykRunSpeed();
     roleAi->Move(spot->Pos(), spot->Orientation(),
                  tool.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), true, -1);

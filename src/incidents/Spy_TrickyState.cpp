@@ -6,9 +6,11 @@
 #include "data/GlobalConfig.h"
 #include "hospital/DepartmentMgr.h"
 #include "incidents/SpyAI.h"
+#include "incidents/Spy_ClickRoleState.h"
 #include "incidents/Spy_DestroyState.h"
 #include "incidents/Spy_LeavingState.h"
 #include "incidents/Spy_PersuadeState.h"
+#include "incidents/Spy_RecycleState.h"
 #include "incidents/Spy_TrashState.h"
 #include "incidents/Spy_WanderState.h"
 
@@ -83,8 +85,12 @@ void Spy_TrickyState::AfterTrickyFininsh(SpyTrickType trickType) {
     if (trickType == SpyTrickType::UnKnown) return;
     AddTrickyCount();
     // A trick that completes while a tap is handled counts, but the tap keeps the spy: the flee
-    // or the death runs to its end (the think state after a flee sends it out if it is done).
-    if (!IsCurrentState()) return;
+    // or the death runs to its end (the think state after a flee sends it out if it is done). Once
+    // the tap is over the spy is moved on as from the trick itself; one on its way out or back to
+    // its pool stays there.
+    if (roleAi->IsCurrentState<Spy_ClickRoleState>() || roleAi->IsLeavingState() ||
+        roleAi->IsCurrentState<Spy_RecycleState>())
+        return;
     if (roleAi->IsOverMaxTrickyCount())
         ChangeState<Spy_LeavingState>();
     else

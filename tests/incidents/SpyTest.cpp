@@ -158,6 +158,24 @@ TEST_F(SpyTest, AStoredCoolDownOutsideTheCalendarIsReset) {
     ClearLog();
 }
 
+// The guarded clock never runs back, so no cool-down ends more than 120 s from now: a stored end
+// further off (a damaged record) holds no spy off.
+TEST_F(SpyTest, AStoredCoolDownEndingBeyondOneCoolDownIsIgnored) {
+    EnterHospital();
+    const int64_t now = PlayerMgr::GetInstance().WallClockNow().Ticks();
+    struct Case {
+        int64_t end;
+        bool holds;
+    };
+    for (const Case c :
+         {Case{now + 120 * kTicksPerSecond, true}, Case{now + 120 * kTicksPerSecond + 1, false},
+          Case{engine::DateTime::MaxTicks, false}}) {
+        SCOPED_TRACE(c.end - now);
+        Hospital().LastSpyTime = c.end;
+        EXPECT_EQ(SpyMgr::GetInstance().IsInLastSpyCdTime(), c.holds);
+    }
+}
+
 // ---- observing ---------------------------------------------------------------------------------
 
 // An observation draws 0 to 100: above 50 the spy looks around, otherwise it telephones with the
@@ -237,30 +255,63 @@ TEST_F(SpyTest, TheLitterTrickRunsToAReservedSpotAndThrowsThere) {
 }
 
 // A run to the litter spot cut short gives the spot back. Stopped by anything but a tap, the
-// trick ends without litter and counts; a tap abandons it uncounted.
+// trick ends without litter and counts; a tap abandons it uncounted, also one that comes as the
+// trick is drawn, before the spot is even reserved.
 TEST_F(SpyTest, ALitterRunCutShortGivesTheSpotBack) {
     EnterHospital();
     Spy& spy = MakeSpy();
     struct Case {
         const char* name;
         bool tap;
+        bool beforeRun = false;
     };
-    for (const Case c : {Case{"stopped", false}, Case{"tapped", true}}) {
+    for (const Case c :
+         {Case{"stopped", false}, Case{"tapped", true}, Case{"tapped at the draw", true, true}}) {
         SCOPED_TRACE(c.name);
         const int32_t tricks = Ai(spy).TrickyCount();
         const int32_t freeBefore = FreeLitterSpots();
-        StartTrick(spy, SpyTrickType::DropTrash);
-        ASSERT_EQ(FreeLitterSpots(), freeBefore - 1);
-        StepFrames(10);
-        if (c.tap)
+        if (c.beforeRun) {
+            Ai(spy).RootState()->ChangeState<Spy_TrickyState>();
+            StepFrames(1);
+            Spy_TrickyState& tricky = State<Spy_TrickyState>(spy);
+            if (tricky.GetTrickyType() != SpyTrickType::DropTrash)
+                tricky.DoTrickAction(SpyTrickType::DropTrash);
             Ai(spy).ClickRole();
-        else
-            Ai(spy).StopMove();
-        StepFrames(2);
+            StepFrames(3);
+        } else {
+            StartTrick(spy, SpyTrickType::DropTrash);
+            ASSERT_EQ(FreeLitterSpots(), freeBefore - 1);
+            StepFrames(10);
+            if (c.tap)
+                Ai(spy).ClickRole();
+            else
+                Ai(spy).StopMove();
+            StepFrames(2);
+        }
         EXPECT_EQ(FreeLitterSpots(), freeBefore) << "the spot is free again";
         EXPECT_EQ(spy.GetRoleData()->TrashEventBehaviour(), nullptr);
         EXPECT_EQ(Ai(spy).TrickyCount(), tricks + (c.tap ? 0 : 1));
         EXPECT_TRUE(c.tap ? Is<Spy_ClickRoleState>(spy) : Is<Spy_WanderState>(spy));
+    }
+}
+
+// A tap that comes as a trick is drawn abandons it before its run: the spy takes the blow where
+// it stands instead of running off to the trick under the hammer.
+TEST_F(SpyTest, ATapAsATrickBeginsKeepsTheSpyWhereItStands) {
+    EnterHospital();
+    Spy& spy = MakeSpy();
+    for (const SpyTrickType trick : {SpyTrickType::DropTrash, SpyTrickType::Destroy}) {
+        SCOPED_TRACE(engine::ToString(trick));
+        Ai(spy).RootState()->ChangeState<Spy_TrickyState>();
+        StepFrames(1);
+        Spy_TrickyState& tricky = State<Spy_TrickyState>(spy);
+        if (tricky.GetTrickyType() != trick) tricky.DoTrickAction(trick);
+        Ai(spy).ClickRole();
+        StepFrames(3);
+        const engine::Vector3 struckAt = spy.transform().position();
+        StepSeconds(1);
+        EXPECT_LT(glm::distance(spy.transform().position(), struckAt), 0.01f) << "it stays for the blow";
+        EXPECT_EQ(Ai(spy).TrickyCount(), 0);
     }
 }
 
@@ -474,6 +525,88 @@ TEST_F(SpyTest, ABreakInUnderWayCompletesDuringATapWhichKeepsTheSpy) {
     ASSERT_TRUE(StepUntil([&] { return Is<Spy_LeavingState>(spy); }, 0.1))
         << "done with its tricks, it leaves";
     EXPECT_EQ(ai.ClickCount(), 1);
+}
+
+// A persuasion under way goes on through a tap. Completing once the flee is over, with the spy
+// about again, it counts and, as the eighth trick, still sends the spy out.
+TEST_F(SpyTest, AnEighthTrickCompletingAfterATapStillSendsTheSpyOut) {
+    EnterHospital();
+    Patient* listener = RoleMgr::GetInstance().ClickCreatePatient();
+    ASSERT_NE(listener, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return listener->IsCanPersuade(); }, 5));
+    Spy& spy = MakeSpy();
+    SpyAI& ai = Ai(spy);
+    ai.TrickyCount(7);
+    StartTrick(spy, SpyTrickType::Persuade);
+    Spy_PersuadeState& persuade = Trick<Spy_PersuadeState>(spy);
+    spy.transform().SetPosition(listener->transform().position());
+    ASSERT_TRUE(StepUntil(
+        [&] { return persuade.RootPersuadeState().IsCurrentState<Spy_PersuadeChatingState>(); }, 0.5));
+    StepFrames(2);
+    ai.ClickRole();
+    StepFrames(1);
+    ASSERT_TRUE(Strike());
+    Spy_ClickRoleState& click = State<Spy_ClickRoleState>(spy);
+    ASSERT_TRUE(
+        StepUntil([&] { return click.RootClickRoleState().IsCurrentState<Spy_ClickRoleRunState>(); }, 6));
+    StepFrames(2);
+    ai.StopMove();
+    ASSERT_TRUE(StepUntil([&] { return !Is<Spy_ClickRoleState>(spy); }, 0.5)) << "the flee is over";
+    ASSERT_EQ(ai.TrickyCount(), 7) << "the talk is still under way";
+    ASSERT_TRUE(StepUntil([&] { return ai.TrickyCount() == 8; }, 4)) << "the talk completes";
+    EXPECT_TRUE(StepUntil([&] { return Is<Spy_LeavingState>(spy); }, 0.1)) << "the eighth trick sends it out";
+}
+
+// A spy killed mid-talk takes the talk's timer with it: the patient it was talking round is sent
+// home at its death, not left listening to nobody for good.
+TEST_F(SpyTest, APatientTalkedToByASpyThatDiesIsStillSentHome) {
+    EnterHospital();
+    Patient* listener = RoleMgr::GetInstance().ClickCreatePatient();
+    ASSERT_NE(listener, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return listener->IsCanPersuade(); }, 5));
+    Spy& spy = MakeSpy();
+    SpyAI& ai = Ai(spy);
+    ai.ClickCount(2);
+    StartTrick(spy, SpyTrickType::Persuade);
+    Spy_PersuadeState& persuade = Trick<Spy_PersuadeState>(spy);
+    spy.transform().SetPosition(listener->transform().position());
+    ASSERT_TRUE(StepUntil(
+        [&] { return persuade.RootPersuadeState().IsCurrentState<Spy_PersuadeChatingState>(); }, 0.5));
+    StepFrames(2);
+    ASSERT_TRUE(listener->GetPatientAI()->IsPersuadeState());
+    ai.ClickRole();
+    StepFrames(1);
+    ASSERT_TRUE(Strike());
+    ASSERT_TRUE(StepUntil([&] { return !Present(spy); }, 4.9)) << "the third tap kills before the talk ends";
+    StepSeconds(2);
+    EXPECT_FALSE(listener->GetPatientAI()->IsPersuadeState()) << "the patient is let go";
+    const RoleEventBehaviour* next = listener->PatientData()->GetCurrent();
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->GetSceneEventType() == SceneEventType::recycle ||
+                next->GetSceneEventType() == SceneEventType::carParking)
+        << "the patient heads for the exit";
+}
+
+// The flee's backstop belongs to the flee: once the flee is over it no longer stops the spy, here
+// on a departure that cannot get anywhere and so has only its own backstop to end it.
+TEST_F(SpyTest, AnEndedFleesBackstopLeavesTheNextRunAlone) {
+    EnterHospital();
+    Spy& spy = MakeSpy();
+    SpyAI& ai = Ai(spy);
+    ai.ClickRole();
+    StepFrames(1);
+    ASSERT_TRUE(Strike());
+    Spy_ClickRoleState& click = State<Spy_ClickRoleState>(spy);
+    ASSERT_TRUE(
+        StepUntil([&] { return click.RootClickRoleState().IsCurrentState<Spy_ClickRoleRunState>(); }, 6));
+    StepFrames(2);
+    ai.StopMove();
+    ASSERT_TRUE(StepUntil([&] { return Is<Spy_WanderState>(spy); }, 0.5)) << "the flee is over";
+    ai.RootState()->ChangeState<Spy_LeavingState>();
+    StepFrames(2);
+    spy.GetNavMeshAgent()->SetNavMeshAgentEnabled(false);
+    StepSeconds(Spy_ClickRoleRunState::kFleeBackstopSeconds + 1);
+    EXPECT_TRUE(Present(spy) && Is<Spy_LeavingState>(spy)) << "still on its way out";
 }
 
 // A flee or a departure stopped before it arrives no longer leaves the spy stuck: a stuck flee
