@@ -26,9 +26,13 @@ engine::DateTime WallNow() {
     return PlayerMgr::GetInstance().WallClockNow();
 }
 
-// A cool-down end in local ticks runs while it is not earlier than now.
+// A cool-down end in local ticks runs while it is not earlier than now. The guarded clock never
+// runs back, so a real end is never more than one cool-down ahead: a later one is a damaged
+// record, and keeping it would hold every reaper off for good.
 bool CoolDownRuns(int64_t until) {
-    return until >= 1 && until >= WallNow().Ticks();
+    const int64_t now = WallNow().Ticks();
+    const int64_t longest = engine::TimeSpan::FromSeconds(DeathConfig().Death_time).Ticks();
+    return until >= 1 && until >= now && until - now <= longest;
 }
 
 }  // namespace

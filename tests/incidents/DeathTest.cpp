@@ -201,6 +201,21 @@ TEST_F(DeathTest, TheCoolDownIsKeptInTheSaveRecord) {
 
 namespace {
 
+// A stored end further ahead than one cool-down is a damaged record: it holds nobody off.
+TEST_F(DeathTest, AStoredCoolDownEndingBeyondOneCoolDownIsIgnored) {
+    const int64_t now = Now();
+    struct Case {
+        int64_t end;
+        bool holds;
+    };
+    for (const Case c : {Case{now + 120 * kSecond, true}, Case{now + 120 * kSecond + 1, false},
+                         Case{engine::DateTime::MaxTicks, false}}) {
+        SCOPED_TRACE(c.end - now);
+        PlayerMgr::GetInstance().CurrentHospitalData().LastDeathTime = c.end;
+        EXPECT_EQ(DeathMgr::GetInstance().IsInLastDeathCdTime(), c.holds);
+    }
+}
+
 // The cool-down is read on the guarded wall clock: once counted out, setting the clock back does
 // not bring it back.
 TEST_F(DeathTest, AClockSetBackDoesNotReopenACoolDownThatIsOver) {
