@@ -128,7 +128,7 @@ TEST_F(PoliceTest, AnOfficerGivingUpLetsOnlyHisOwnPrisonerGo) {
     ASSERT_NE(police, nullptr);
     const engine::ObjectLife officer = engine::ObjectLife::Of(police);
     ASSERT_TRUE(StepUntil([] { return OfficerIn<Police_CatchState>(); }, 90));
-    StepSeconds(3);  // far enough from his car that a walk back stopped short fails
+    StepSeconds(1);  // far enough from his car that a walk back stopped at once fails
     ASSERT_TRUE(OfficerIn<Police_CatchState>()) << "he reached the prisoner too soon";
     Patient* second = RoleMgr::GetInstance().ClickCreatePatient();
     ASSERT_NE(second, nullptr);
@@ -142,7 +142,7 @@ TEST_F(PoliceTest, AnOfficerGivingUpLetsOnlyHisOwnPrisonerGo) {
                police->GetNavMeshAgent()->RootState()->IsCurrentState<RoleNavMeshAgent_MovingState>();
     };
     while (stopped <= Police_MovingState::MoveRetries && StepUntil(walking, 5)) {
-        StepSeconds(0.5);
+        StepFrames(1);
         police->GetRoleAI()->StopMove();
         ++stopped;
     }
