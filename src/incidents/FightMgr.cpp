@@ -9,6 +9,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+#include "incidents/Police.h"
+#include "incidents/PoliceAI.h"
 
 FightMgr::~FightMgr() {
     QEventSystem::UnRegisterEvent(GameEvent::FightFinish, this, &FightMgr::OnFightFinish);
@@ -103,10 +105,13 @@ void FightMgr::OnFightResult(int32_t, const QEventSystem::Args& param) {
     if (!IsPrisoner(prisoner)) prisonerRoleBases.emplace_back(prisoner);
     // Without an officer nobody would ever lead the prisoner away, and no fight would start
     // again: he is let go.
-    if (!RoleMgr::GetInstance().CreatePolice()) {
+    Police* police = RoleMgr::GetInstance().CreatePolice();
+    if (!police) {
         engine::log::Warning("no police officer could come for prisoner {}", prisoner->GetID());
         RemovePrisoner(prisoner);
+        return;
     }
+    if (PoliceAI* ai = police->GetPoliceAI()) ai->CallFor(prisoner);
 }
 
 bool FightMgr::IsPrisoner(const RoleBase* role) const {

@@ -20,6 +20,7 @@ void PoliceAI::Init(RoleBase* role) {
     RoleAI::Init(role);
     hasCaught = false;
     arrested = LiveRole();
+    calledFor = LiveRole();
     police = engine::Ref<Police>(dynamic_cast<Police*>(role));
     if (!police) {
         engine::log::Error("PoliceAI::Init: the role is not a Police");
@@ -73,12 +74,10 @@ void PoliceAI::FinishArrest() {
 
 void PoliceAI::ReleasePrisoner() {
     if (hasCaught) return;
-    FightMgr& fights = FightMgr::GetInstance();
-    if (RoleBase* prisoner = fights.GetPrisoner()) {
-        engine::log::Warning("police officer {} lets prisoner {} go", GetRole() ? GetRole()->GetID() : -1,
-                             prisoner->GetID());
-        fights.RemovePrisoner(prisoner);
-    }
+    RoleBase* prisoner = calledFor.Get();
+    if (!prisoner || !FightMgr::GetInstance().RemovePrisoner(prisoner)) return;
+    engine::log::Warning("police officer {} lets prisoner {} go", GetRole() ? GetRole()->GetID() : -1,
+                         prisoner->GetID());
 }
 
 void PoliceAI::GiveUpArrest() {

@@ -24,7 +24,10 @@ class PoliceAI : public RoleAI {
     // The officer leaves: a prisoner he arrested who is still held (his walk to the police
     // parking failed) leaves with him, or fights would stay closed for good.
     void FinishArrest();
-    // Lets a prisoner not yet arrested go: nobody else would come for him.
+    // The prisoner this officer was called for: the only one he may let go.
+    void CallFor(RoleBase* prisoner) { calledFor = LiveRole(prisoner); }
+    // Lets his prisoner go if not yet arrested: nobody else would come for him. Another officer's
+    // prisoner, held after this one's errand went wrong, is left to that officer.
     void ReleasePrisoner();
     // The errand cannot go on: the prisoner is let go and the officer leaves the map.
     void GiveUpArrest();
@@ -37,4 +40,5 @@ class PoliceAI : public RoleAI {
     engine::Ref<StateDebug> AIStateDebug;
     bool hasCaught = false;
     LiveRole arrested;
+    LiveRole calledFor;
 };

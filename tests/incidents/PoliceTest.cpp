@@ -116,6 +116,42 @@ TEST_F(PoliceTest, AFailedWalkOfTheArrestEndsItAndFightsOpenAgain) {
     EXPECT_EQ(LogLines("did not reach the police parking"), 1);
 }
 
+// An officer whose errand went wrong after his own prisoner was let go lets nobody else go: the
+// prisoner of the next deadly fight waits for the officer called for him. Before, the one giving
+// up released whichever prisoner was held, and the second officer found nobody to arrest.
+TEST_F(PoliceTest, AnOfficerGivingUpLetsOnlyHisOwnPrisonerGo) {
+    OpenHospital();
+    FightMgr& fights = FightMgr::GetInstance();
+    Patient* first = Prisoner();
+    ASSERT_NE(first, nullptr);
+    Police* police = Officer();
+    ASSERT_NE(police, nullptr);
+    const engine::ObjectLife officer = engine::ObjectLife::Of(police);
+    ASSERT_TRUE(StepUntil([] { return OfficerIn<Police_CatchState>(); }, 90));
+    StepSeconds(1);  // far enough from his car that a walk back stopped at once fails
+    ASSERT_TRUE(OfficerIn<Police_CatchState>()) << "he reached the prisoner too soon";
+    Patient* second = RoleMgr::GetInstance().ClickCreatePatient();
+    ASSERT_NE(second, nullptr);
+    fights.RemovePrisoner(first);  // let go, as after the chase limit
+    QEventSystem::SendEvent(GameEvent::FightResult, {engine::Value(second), engine::Value()});
+    ASSERT_TRUE(fights.IsPrisoner(second));
+
+    int32_t stopped = 0;
+    const auto walking = [&] {
+        return officer.Alive() && police->GetRoleAI()->IsCurrentState<Police_MovingState>() &&
+               police->GetNavMeshAgent()->RootState()->IsCurrentState<RoleNavMeshAgent_MovingState>();
+    };
+    while (stopped <= Police_MovingState::MoveRetries && StepUntil(walking, 5)) {
+        StepFrames(1);
+        police->GetRoleAI()->StopMove();
+        ++stopped;
+    }
+    ASSERT_EQ(stopped, Police_MovingState::MoveRetries + 1) << "he did not set off again";
+    ASSERT_TRUE(StepUntil([&] { return !officer.Alive(); }, 1)) << "he did not give up";
+    EXPECT_TRUE(fights.IsPrisoner(second)) << "the next fight's prisoner was let go by the wrong officer";
+    EXPECT_EQ(LogLines("lets prisoner"), 0);
+}
+
 int32_t s_fightResults = 0;
 bool s_deadly = false;
 void OnFightResult(int32_t, const QEventSystem::Args& args) {
