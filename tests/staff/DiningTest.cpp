@@ -8,17 +8,20 @@
 #include "characters/RoleMgr.h"
 #include "data/StaffConfigDataMgr.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "hospital/DepartmentDataMgr.h"
 #include "hospital/PowerUpMgr.h"
 #include "staff/Cook.h"
 #include "staff/CookAI.h"
 #include "staff/Cook_CookingState.h"
 #include "staff/Cook_WorkingState.h"
 #include "staff/DiningMgr.h"
+#include "staff/RestMgr.h"
 #include "staff/Waiter.h"
 #include "staff/WaiterAI.h"
 #include "staff/WaiterCookAnimator.h"
 #include "staff/Waiter_GetFoodState.h"
 #include "staff/Waiter_WorkingState.h"
+#include "support/HospitalWorld.h"
 
 namespace {
 
@@ -385,6 +388,63 @@ TEST_F(DiningTest, ThePanIsInTheCooksHandOnlyWhileCookingAndDishesChangeTheWalk)
     StepFrames(1);
     EXPECT_FALSE(cook->CookData()->IsHavePan());
     EXPECT_FALSE(HoldsProp(cook->transform(), "Cook_R")) << "the pan went back to its pool";
+}
+
+}  // namespace
+
+namespace {
+
+// Two cooks and one guest: one cooks, the other keeps polling at its stove; a tap on the cook at
+// work does nothing; the dish tires the cook out, so it rests from the shelf without walking back.
+TEST_F(DiningTest, OneGuestKeepsOneOfTwoCooksBusyAndATiredCookRestsFromTheShelf) {
+    Points({{Kind::Cooking, {-4, 0, 3}},
+            {Kind::Cooking, {-4, 0, 5}},
+            {Kind::CookSetFood, {-2, 0, 3}},
+            {Kind::CookSetFood, {-2, 0, 5}},
+            {Kind::GetFood, {0, 0, 3}},
+            {Kind::WaiterIdle, {2, 0, 3}},
+            {Kind::EatFood, {4, 0, 0}},
+            {Kind::StaffRestComputer, {-6, 0, -4}}});
+    testing_support::HospitalWorld::OpenEveryAreaWithItsManagers();
+    DepartmentDataMgr::GetInstance().InitDepartmentData();
+    (*PlayerMgr::GetInstance().HospitalAllData().DepartmentDataDic)[DepartmentType::Lounge].UnLock = true;
+    std::vector<Cook*> cooks;
+    for (int32_t post = 1; post <= 2; ++post) {
+        const int32_t row =
+            StaffConfigDataMgr::GetInstance().GetStaffID(DepartmentType::Dining, RoleType::Cook, 1, post);
+        cooks.push_back(dynamic_cast<Cook*>(RoleMgr::GetInstance().CreatStaff(DepartmentType::Dining, row)));
+        ASSERT_NE(cooks.back(), nullptr) << "post " << post;
+    }
+    StepFrames(3);
+    const auto cooking = [&] {
+        return std::count_if(cooks.begin(), cooks.end(),
+                             [](Cook* c) { return c->GetCookAI()->IsCurrentState<Cook_CookingState>(); });
+    };
+    RoleBase& guest = Character(11, {0, 0, 0});
+    Change<Role_EatState>(guest);
+    ASSERT_TRUE(StepUntil([&] { return cooking() == 1; }, 30));
+    StepSeconds(1);
+    EXPECT_EQ(cooking(), 1) << "one order, one cook";
+    Cook& busy = *(cooks[0]->GetCookAI()->IsCurrentState<Cook_CookingState>() ? cooks[0] : cooks[1]);
+    Cook& other = &busy == cooks[0] ? *cooks[1] : *cooks[0];
+    EXPECT_TRUE(other.GetCookAI()->IsCurrentState<Cook_WorkingState>());
+
+    busy.ClickRole();
+    StepFrames(1);
+    EXPECT_TRUE(busy.GetCookAI()->IsCurrentState<Cook_CookingState>()) << "a tap does not stop the cooking";
+
+    busy.NurseData()->Physical(12);
+    ASSERT_TRUE(RestMgr::GetInstance().IsCanRest()) << "the lounge has room";
+    bool walkedBack = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            walkedBack |= busy.GetCookAI()->IsCurrentState<Cook_WorkingState>();
+            return busy.GetCookAI()->IsRestState();
+        },
+        30))
+        << "tired out by the dish";
+    EXPECT_FALSE(walkedBack) << "rests from the shelf";
+    EXPECT_TRUE(Dining().IsWaitGetFood()) << "the dish is on the shelf";
 }
 
 }  // namespace
