@@ -206,3 +206,27 @@ TEST_F(HandymanTest, ABreakdownEndsTheHandymansRestAndHeRepairs) {
 }
 
 }  // namespace
+
+namespace {
+
+// Handymen recycled on their way to a broken device give up their places on its list, so the
+// next handyman hired takes one and repairs it.
+TEST_F(HandymanTest, RecycledHandymenLeaveTheDevicesListAndTheNextOneRepairsIt) {
+    std::vector<Cleaner*> crew;
+    for (int32_t i = 0; i < 3; ++i)
+        crew.push_back(&Hire());
+    StepFrames(3);
+    Break(1);
+    ASSERT_TRUE(StepUntil([&] { return Listed(1) == 3; }, 2));
+    for (Cleaner* c : crew)
+        c->Recycle();
+    StepFrames(1);
+    EXPECT_EQ(Listed(1), 0) << "nobody gone holds a place";
+    ASSERT_TRUE(Broken(1));
+    Cleaner& next = Hire();
+    ASSERT_TRUE(StepUntil([&] { return Listed(1) == 1 && next.CleanerAi()->IsFixState(); }, 3))
+        << Current(next);
+    EXPECT_TRUE(StepUntil([&] { return !Broken(1); }, 60)) << "repaired";
+}
+
+}  // namespace

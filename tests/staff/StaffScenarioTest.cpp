@@ -17,6 +17,7 @@
 #include "core/GameEvent.h"
 #include "core/QEventSystem.h"
 #include "core/startup/StartupFixture.h"
+#include "data/StaffConfigDataMgr.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/GameSceneEventTarget.h"
@@ -78,6 +79,18 @@ TEST_F(StaffScenarioTest, AnHourWithEveryStaffRoomBuilt) {
     for (DepartmentType d : {DepartmentType::Dining, DepartmentType::Lounge, DepartmentType::DeanOffice,
                              DepartmentType::ToolRoom, DepartmentType::Casualty})
         Build(d);
+    // The restaurant staffed at every post the staff table has: each has its stove or its post.
+    for (RoleType kind : {RoleType::Cook, RoleType::Waiter})
+        for (int32_t post = 1; post <= 3; ++post) {
+            const int32_t row =
+                StaffConfigDataMgr::GetInstance().GetStaffID(DepartmentType::Dining, kind, 1, post);
+            ASSERT_GT(row, 0);
+            if (DepartmentDataMgr::GetInstance().GetDepartmentRoleTypeID(DepartmentType::Dining, kind, post) <
+                1)
+                DepartmentMgr::GetInstance().DepartmentStaffSetWork(DepartmentType::Dining, row);
+            EXPECT_NE(RoleMgr::GetInstance().GetRoleBase(DepartmentType::Dining, kind, post), nullptr)
+                << engine::ToString(kind) << " " << post;
+        }
     const auto clinics = DepartmentMgr::GetInstance().GetUnlockedCureDepartmentList();
     ASSERT_FALSE(clinics.empty());
 
@@ -85,10 +98,14 @@ TEST_F(StaffScenarioTest, AnHourWithEveryStaffRoomBuilt) {
     std::map<std::string, std::map<std::string, int>> seconds;
     std::map<int32_t, std::pair<std::string, int>> since;
     std::map<std::string, int> longestBreak;
+    int repairedAt = -1;
     for (int s = 0; s < 60 * 60; ++s) {
         // A breakdown a minute in, as the device's wear would bring sooner or later.
         if (s == 60) DepartmentDataMgr::GetInstance().SetDepartmentDeviceError(clinics.front(), 1);
         StepSeconds(1);
+        if (s >= 60 && repairedAt < 0 &&
+            !DepartmentDataMgr::GetInstance().GetDepartmentDeviceIsError(clinics.front(), 1))
+            repairedAt = s;
         for (const RoleBase* role :
              RoleMgr::GetInstance().GetRoleParent().GetComponentsInChildren<RoleBase>()) {
             if (role->RoleType() == RoleType::Patient) continue;
@@ -133,7 +150,8 @@ TEST_F(StaffScenarioTest, AnHourWithEveryStaffRoomBuilt) {
     EXPECT_GT(seconds["Cook"]["Cook_CookingState"], 0);
     EXPECT_GT(seconds["Waiter"]["Waiter_GetFoodState"], 0);
     EXPECT_GT(counts[GameEvent::FinishFixDepartmentDevice], 0) << "the breakdown is repaired";
-    EXPECT_FALSE(DepartmentDataMgr::GetInstance().GetDepartmentDeviceIsError(clinics.front(), 1));
+    EXPECT_GT(repairedAt, 60) << "the forced breakdown is repaired";
+    EXPECT_LT(repairedAt, 60 + 5 * 60) << "within five minutes";
     EXPECT_GT(counts[GameEvent::CasualtyCureFinish], 0) << "ambulance patients are treated";
     EXPECT_GT(counts[GameEvent::DeanCanCurseStaff], 0) << "the dean scolds";
     for (const auto& [what, longest] : longestBreak)
