@@ -7,13 +7,17 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "app/Options.h"
+#include "characters/RoleBase.h"
+#include "characters/RoleMgr.h"
 #include "core/GameEvent.h"
 #include "core/PlayerData.h"
 #include "core/PlayerMgr.h"
@@ -29,6 +33,7 @@
 #include "engine/scene/Engine.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "localisation/LanguageMgr.h"
+#include "staff/Nurse.h"
 #include "ui/UIEvent.h"
 #include "ui/UIManager.h"
 
@@ -86,10 +91,14 @@ class RunLog {
     RunLog() {
         QEventSystem::RegisterEvent(UIEvent::OpenPage, this, &RunLog::OnOpenPage);
         QEventSystem::RegisterEvent(GameEvent::RecyclePatient, this, &RunLog::OnRecyclePatient);
+        for (const auto& [key, name] : kStaffWork)
+            QEventSystem::RegisterEvent(key, this, &RunLog::OnStaffWork);
     }
     ~RunLog() {
         QEventSystem::UnRegisterEvent(UIEvent::OpenPage, this, &RunLog::OnOpenPage);
         QEventSystem::UnRegisterEvent(GameEvent::RecyclePatient, this, &RunLog::OnRecyclePatient);
+        for (const auto& [key, name] : kStaffWork)
+            QEventSystem::UnRegisterEvent(key, this, &RunLog::OnStaffWork);
     }
     RunLog(const RunLog&) = delete;
     RunLog& operator=(const RunLog&) = delete;
@@ -100,9 +109,64 @@ class RunLog {
         if (std::find(opened.begin(), opened.end(), name) == opened.end()) opened.push_back(name);
     }
     void OnRecyclePatient(int32_t, const QEventSystem::Args&) { ++patientsLeft; }
+    void OnStaffWork(int32_t key, const QEventSystem::Args&) { ++staffWork[static_cast<GameEvent>(key)]; }
+
+    // The staff's finished jobs the run saw, in the order the summary names them.
+    static constexpr std::pair<GameEvent, const char*> kStaffWork[] = {
+        {GameEvent::CurePatient, "treatments"},
+        {GameEvent::CasualtyCureFinish, "emergency"},
+        {GameEvent::FinishFixDepartmentDevice, "repairs"},
+        {GameEvent::RoleStartEatFood, "meals served"},
+        {GameEvent::RoleRestFinish, "rests"},
+        {GameEvent::DeanCanCurseStaff, "scoldings"},
+    };
     std::vector<std::string> opened;
     int64_t patientsLeft = 0;
+    std::map<GameEvent, int64_t> staffWork;
 };
+
+// The player's word for each kind of staff.
+std::string StaffKindName(RoleType kind) {
+    static const std::map<RoleType, const char*> names = {
+        {RoleType::Doctor, "doctors"},
+        {RoleType::CureDoctor, "cure doctors"},
+        {RoleType::Nurse, "nurses"},
+        {RoleType::Reception, "reception nurses"},
+        {RoleType::PharmacyNurse, "pharmacy nurses"},
+        {RoleType::WardNurse, "ward nurses"},
+        {RoleType::RecoveryNurse, "recovery nurses"},
+        {RoleType::CasualtyNurse, "emergency nurses"},
+        {RoleType::Cleaners, "handymen"},
+        {RoleType::RealCleaners, "sweepers"},
+        {RoleType::Cook, "cooks"},
+        {RoleType::Waiter, "waiters"},
+        {RoleType::Dean, "dean"},
+    };
+    const auto found = names.find(kind);
+    return found != names.end() ? found->second : std::string(engine::ToString(kind));
+}
+
+// The members of staff present now, by kind.
+std::string StaffOnDuty() {
+    if (!RoleMgr::HasInstance()) return "none";
+    std::map<std::string, int32_t> kinds;
+    for (const RoleBase* role : RoleMgr::GetInstance().GetRoleParent().GetComponentsInChildren<RoleBase>())
+        if (dynamic_cast<const Nurse*>(role)) ++kinds[StaffKindName(role->RoleType())];
+    std::string text;
+    for (const auto& [kind, count] : kinds)
+        text += (text.empty() ? "" : ", ") + kind + " " + std::to_string(count);
+    return text.empty() ? "none" : text;
+}
+
+std::string StaffWorkText(const RunLog& log) {
+    std::string text;
+    for (const auto& [key, name] : RunLog::kStaffWork) {
+        const auto found = log.staffWork.find(key);
+        text += (text.empty() ? "" : ", ") + std::string(name) + " " +
+                std::to_string(found == log.staffWork.end() ? 0 : found->second);
+    }
+    return text;
+}
 
 // The hospital as the record holds it: areas and departments open, building and broken, staff
 // hired, and where the patients went.
@@ -146,7 +210,9 @@ void PrintHospital(const PlayerData& data, const RunLog& log) {
               << "  patients:    " << HistoryCount(data, HistoryType::CreatePatient) << " arrived, "
               << CuredPatients(data) << " cured; " << log.patientsLeft << " left during this run\n"
               << "  gold earned: " << HistoryCount(data, HistoryType::GoldMoney) << " ("
-              << HistoryCount(data, HistoryType::CureGoldMoney) << " from cures)\n";
+              << HistoryCount(data, HistoryType::CureGoldMoney) << " from cures)\n"
+              << "  on duty:     " << StaffOnDuty() << "\n"
+              << "  staff work:  " << StaffWorkText(log) << "\n";
 }
 
 void PrintPlayer(engine::KeyValueStore& store, const RunLog& log) {

@@ -428,6 +428,9 @@ Stretcher* RoleMgr::CreateStretcher(Ambulance* ambulance) {
     // The patient is made first, so it has the lower id.
     Patient* patient = CreateStretcherPatient(stretcher);
     stretcher->Init(roleID++, configId, patient);
+    // Laid on the stretcher only now: a new life of the stretcher is one of everything on it, and
+    // would end the patient's handlers and timers.
+    if (patient) HangAt(patient->transform(), stretcher->transform());
     HangAt(stretcher->transform(), ambulance->transform());
     if (!Register(*stretcher, DepartmentType::Unkown)) return nullptr;
     return stretcher;

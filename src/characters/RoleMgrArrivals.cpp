@@ -168,11 +168,6 @@ Patient* RoleMgr::CreateStretcherPatient(Stretcher* stretcher) {
     Patient* patient = CreatePatient(
         target ? target->GetRandomSceneEventPos(SceneEventType::StretcherParking, nullptr, -1) : nullptr,
         false);
-    if (!patient) return nullptr;
-    engine::Transform& t = patient->transform();
-    t.SetParent(&stretcher->transform(), false);
-    t.SetLocalPosition(engine::Vector3(0, 0, 0));
-    t.SetLocalRotation(engine::math::Identity());
     return patient;
 }
 

@@ -5,31 +5,14 @@
 #include "staff/CasualtyMgr.h"
 #include "staff/CasualtyNurseAI.h"
 #include "staff/CasualtyNurseAnimator.h"
-
-namespace {
-
-// One model dresses several kinds: a brain, data or animator of another kind goes, so that the
-// contract's lookups find this kind's.
-template <class Base, class Own>
-Own& CasualtyOwnComponent(engine::GameObject& obj) {
-    Own* own = nullptr;
-    for (Base* found : obj.GetComponents<Base>()) {
-        if (!own && typeid(*found) == typeid(Own))
-            own = static_cast<Own*>(found);
-        else
-            engine::Destroy(found);
-    }
-    return own ? *own : obj.AddComponent<Own>();
-}
-
-}  // namespace
+#include "staff/StaffOwnComponent.h"
 
 void CasualtyNurse::RegisterComponent() {
     engine::GameObject& obj = gameObject();
-    casualtyNurseAi = engine::Ref<CasualtyNurseAI>(&CasualtyOwnComponent<NurseAI, CasualtyNurseAI>(obj));
+    casualtyNurseAi = engine::Ref<CasualtyNurseAI>(&StaffOwnComponent<NurseAI, CasualtyNurseAI>(obj));
     casualtyNurseData =
-        engine::Ref<CasualtyNurseData>(&CasualtyOwnComponent<::NurseData, CasualtyNurseData>(obj));
-    roleAnimator = engine::Ref<RoleAnimator>(&CasualtyOwnComponent<RoleAnimator, CasualtyNurseAnimator>(obj));
+        engine::Ref<CasualtyNurseData>(&StaffOwnComponent<::NurseData, CasualtyNurseData>(obj));
+    roleAnimator = engine::Ref<RoleAnimator>(&StaffOwnComponent<RoleAnimator, CasualtyNurseAnimator>(obj));
     Nurse::RegisterComponent();
     AnimatorCallBack* receiver = obj.GetComponent<AnimatorCallBack>();
     if (!receiver) receiver = &obj.AddComponent<AnimatorCallBack>();

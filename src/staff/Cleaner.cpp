@@ -1,7 +1,10 @@
 #include "staff/Cleaner.h"
 
+#include <vector>
+
 #include "characters/RoleAnimator.h"
 #include "engine/scene/Transform.h"
+#include "hospital/DepartmentMgr.h"
 #include "staff/CleanerAI.h"
 #include "staff/CleanerData.h"
 #include "staff/CleanerNavMeshAgent.h"
@@ -42,9 +45,17 @@ void Cleaner::RegisterComponent() {
 
 void Cleaner::Recycle() {
     RoleBase::Recycle();
+    LeaveRepairLists();
     UnregisterHandlers();
     ShowTool(false);
     ShowVacuum(false);
+}
+
+void Cleaner::LeaveRepairLists() {
+    if (!DepartmentMgr::HasInstance()) return;
+    for (auto& [type, lists] : DepartmentMgr::GetInstance().departmentErrorCleaners)
+        for (auto& [device, list] : lists)
+            std::erase_if(list, [this](const engine::Ref<Cleaner>& listed) { return listed.Get() == this; });
 }
 
 void Cleaner::UnregisterHandlers() {

@@ -14,6 +14,8 @@ class CleanerNavMeshAgent;
 class Cleaner : public Nurse {
   public:
     void RegisterComponent() override;
+    // A recycled handyman also gives up his places on the broken devices' repair lists: three
+    // gone ones would otherwise keep a device from ever being repaired.
     void Recycle() override;
 
     // Showing one prop hides the other: he holds at most one.
@@ -35,6 +37,7 @@ class Cleaner : public Nurse {
     void OnDepartmentDeviceErrorState(int32_t key, const QEventSystem::Args& args);
     void OnClickRepairBtn(int32_t key, const QEventSystem::Args& args);
     void UnregisterHandlers();
+    void LeaveRepairLists();
     RoleAnimatorState Animation() const;
 
     ObjRef toolObj;

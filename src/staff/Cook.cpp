@@ -4,6 +4,9 @@
 
 #include "data/GlobalConfig.h"
 #include "staff/CookAI.h"
+#include "staff/NurseNavMeshAgent.h"
+#include "staff/StaffOwnComponent.h"
+#include "staff/WaiterCookAnimator.h"
 
 double Cook::CookingTime(double bonus) {
     const double time =
@@ -12,10 +15,19 @@ double Cook::CookingTime(double bonus) {
 }
 
 void Cook::RegisterComponent() {
-    CookAI* ai = gameObject().GetComponent<CookAI>();
-    if (!ai) ai = &gameObject().AddComponent<CookAI>();
-    cookai = engine::Ref<CookAI>(ai);
+    engine::GameObject& obj = gameObject();
+    cookai = engine::Ref<CookAI>(&StaffOwnComponent<NurseAI, CookAI>(obj));
+    cookData = engine::Ref<::CookData>(&StaffOwnComponent<::NurseData, ::CookData>(obj));
+    roleAnimator = engine::Ref<RoleAnimator>(&StaffOwnComponent<RoleAnimator, WaiterCookAnimator>(obj));
+    // A cook walks at the contract's pace: a waiter's agent from an earlier life goes.
+    StaffOwnComponent<::NurseNavMeshAgent, ::NurseNavMeshAgent>(obj);
     Nurse::RegisterComponent();
+}
+
+void Cook::Recycle() {
+    ShowPan(false);
+    ShowFood(false);
+    Nurse::Recycle();
 }
 
 void Cook::GiveUpFood() {
@@ -23,4 +35,17 @@ void Cook::GiveUpFood() {
 }
 CookAI* Cook::GetCookAI() const {
     return cookai.Get();
+}
+
+engine::GameObject* Cook::PanObj() {
+    return Prop(panObj, "Cook_R", false);
+}
+
+void Cook::ShowPan(bool show) {
+    if (show) {
+        if (engine::GameObject* pan = PanObj()) pan->SetActive(true);
+    } else {
+        RecycleProp(panObj);
+    }
+    if (::CookData* data = cookData.Get()) data->IsHavePan(show);
 }

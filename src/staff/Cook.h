@@ -1,6 +1,8 @@
 #pragma once
-// The restaurant's cook: cooks the first waiting order at its stove and shelves the dish.
+// The restaurant's cook: cooks the first waiting order at its stove, pan in hand, and shelves the
+// dish.
 
+#include "staff/CookData.h"
 #include "staff/Nurse.h"
 
 class CookAI;
@@ -13,10 +15,20 @@ class Cook : public Nurse {
     static constexpr double MinCookingTime = 0.1;
 
     void RegisterComponent() override;
+    // The pan and a dish in hand go back to their pools with the life.
+    void Recycle() override;
     // The cook's guest left: a dish in hand is dropped. Nothing while it is not cooking.
     void GiveUpFood();
     CookAI* GetCookAI() const;
+    ::CookData* CookData() const { return cookData.Get(); }
+
+    // The frying pan in the right hand; made on first use.
+    engine::GameObject* PanObj();
+    // Hiding returns the pan to its pool and forgets it.
+    void ShowPan(bool show);
 
   private:
     engine::Ref<CookAI> cookai;
+    engine::Ref<::CookData> cookData;
+    ObjRef panObj;
 };

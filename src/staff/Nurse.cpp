@@ -7,9 +7,15 @@
 #include "staff/CasualtyNurse.h"
 #include "staff/CasualtyNurseAI.h"
 #include "staff/CasualtyNurseAnimator.h"
+#include "staff/Cook.h"
+#include "staff/CookAI.h"
 #include "staff/NurseAI.h"
 #include "staff/NurseData.h"
 #include "staff/NurseNavMeshAgent.h"
+#include "staff/Waiter.h"
+#include "staff/WaiterAI.h"
+#include "staff/WaiterCookAnimator.h"
+#include "staff/WaiterNavMeshAgent.h"
 
 namespace {
 
@@ -22,9 +28,10 @@ T* StaffComponent(engine::GameObject& obj, engine::Ref<T>& typed, engine::Ref<Ba
     return found;
 }
 
-// The model is shared with the emergency nurse: her brain, data and animator stay with her kind.
+// A model is shared between kinds: the emergency nurse's, the cook's and the waiter's brain,
+// data and animator stay with their kind.
 template <class T>
-void DropEmergencyPart(engine::GameObject& obj) {
+void DropKindPart(engine::GameObject& obj) {
     for (T* found : obj.GetComponents<T>())
         if (typeid(*found) == typeid(T)) engine::Destroy(found);
 }
@@ -34,10 +41,19 @@ void DropEmergencyPart(engine::GameObject& obj) {
 void Nurse::RegisterComponent() {
     engine::GameObject& obj = gameObject();
     if (!dynamic_cast<CasualtyNurse*>(this)) {
-        DropEmergencyPart<CasualtyNurseAI>(obj);
-        DropEmergencyPart<CasualtyNurseData>(obj);
-        DropEmergencyPart<CasualtyNurseAnimator>(obj);
+        DropKindPart<CasualtyNurseAI>(obj);
+        DropKindPart<CasualtyNurseData>(obj);
+        DropKindPart<CasualtyNurseAnimator>(obj);
         if (dynamic_cast<CasualtyNurseAnimator*>(roleAnimator.Get())) roleAnimator = nullptr;
+    }
+    if (!dynamic_cast<Cook*>(this) && !dynamic_cast<Waiter*>(this)) {
+        DropKindPart<CookAI>(obj);
+        DropKindPart<WaiterAI>(obj);
+        DropKindPart<CookData>(obj);
+        DropKindPart<WaiterData>(obj);
+        DropKindPart<WaiterNavMeshAgent>(obj);
+        DropKindPart<WaiterCookAnimator>(obj);
+        if (dynamic_cast<WaiterCookAnimator*>(roleAnimator.Get())) roleAnimator = nullptr;
     }
     StaffComponent(obj, nurseAi, roleAi);
     StaffComponent(obj, nurseData, roleData);

@@ -1,5 +1,6 @@
 #include "staff/Staff_RestState.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "characters/RoleBase.h"
@@ -244,12 +245,20 @@ void Staff_Rest_Exit_State::Enter() {
                   powerUps.GetDepartmentPowerUp(DepartmentType::Lounge, PowerUpType::StaffRestAddComment)));
     PlayerMgr::GetInstance().AddHappy(happy, DepartmentType::Lounge);
     RoleBase* role = nurseAi->GetRole();
-    if (config.RestAddMoneyProbability >= static_cast<float>(CSUtils::RandomInt(0, 100)) && role) {
-        const auto money = static_cast<int32_t>(
-            std::ceil(static_cast<float>(config.RestAddMoney) +
-                      powerUps.GetDepartmentPowerUp(DepartmentType::Lounge, PowerUpType::StaffRestAddMoney)));
+    const int32_t money = RestCoin(CSUtils::RandomInt(0, 100));
+    if (money >= 1 && role) {
         const engine::Vector3 at = role->transform().position();
-        if (money >= 1) GameMgr::GetInstance().ThrowMoney(at, at, money);
+        GameMgr::GetInstance().ThrowMoney(at, at, money);
     }
     SendWithRole(GameEvent::RoleRestFinish, role);
+}
+
+int32_t Staff_Rest_Exit_State::RestCoin(int32_t draw) {
+    const Config::GlobalConfig& config = Config::GlobalConfig::getInstace();
+    if (config.RestAddMoneyProbability < static_cast<float>(draw)) return 0;
+    const auto money =
+        static_cast<int32_t>(std::ceil(static_cast<float>(config.RestAddMoney) +
+                                       PowerUpMgr::GetInstance().GetDepartmentPowerUp(
+                                           DepartmentType::Lounge, PowerUpType::StaffRestAddMoney)));
+    return std::max(money, 0);
 }

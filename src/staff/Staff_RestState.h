@@ -96,6 +96,8 @@ class Staff_Rest_Exit_State : public StateBase {
   public:
     Staff_Rest_Exit_State(NurseAI& ai, std::function<void()> finishCallBack);
     void Enter() override;
+    // The coin a finished rest drops for a draw of 0 to 100, with the lounge's bonus; 0 for none.
+    static int32_t RestCoin(int32_t draw);
 
   protected:
     NurseAI* nurseAi;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "staff/StaffOwnComponent.h"
 #include "staff/WaiterAI.h"
+#include "staff/WaiterCookAnimator.h"
 #include "staff/WaiterNavMeshAgent.h"
 
 float Waiter::MoveSpeed(float bonus) {
@@ -15,13 +17,17 @@ float Waiter::MoveAcceleration(float bonus) {
 
 void Waiter::RegisterComponent() {
     engine::GameObject& obj = gameObject();
-    WaiterAI* ai = obj.GetComponent<WaiterAI>();
-    if (!ai) ai = &obj.AddComponent<WaiterAI>();
-    waiterAI = engine::Ref<WaiterAI>(ai);
-    WaiterNavMeshAgent* agent = obj.GetComponent<WaiterNavMeshAgent>();
-    if (!agent) agent = &obj.AddComponent<WaiterNavMeshAgent>();
-    waiterNavMeshAgent = engine::Ref<WaiterNavMeshAgent>(agent);
+    waiterAI = engine::Ref<WaiterAI>(&StaffOwnComponent<NurseAI, WaiterAI>(obj));
+    waiterData = engine::Ref<::WaiterData>(&StaffOwnComponent<::NurseData, ::WaiterData>(obj));
+    roleAnimator = engine::Ref<RoleAnimator>(&StaffOwnComponent<RoleAnimator, WaiterCookAnimator>(obj));
+    waiterNavMeshAgent =
+        engine::Ref<WaiterNavMeshAgent>(&StaffOwnComponent<::NurseNavMeshAgent, WaiterNavMeshAgent>(obj));
     Nurse::RegisterComponent();
+}
+
+void Waiter::Recycle() {
+    ShowFood(false);
+    Nurse::Recycle();
 }
 
 void Waiter::GiveUpFood() {

@@ -2,6 +2,7 @@
 // The restaurant's waiter: carries a shelved dish to its guest's seat.
 
 #include "staff/Nurse.h"
+#include "staff/WaiterData.h"
 
 class WaiterAI;
 class WaiterNavMeshAgent;
@@ -13,11 +14,15 @@ class Waiter : public Nurse {
     static float MoveAcceleration(float bonus);
 
     void RegisterComponent() override;
+    // A dish in hand goes back to its pool with the life.
+    void Recycle() override;
     // The waiter's guest left: a dish in hand is dropped. Nothing while it is not serving.
     void GiveUpFood();
     WaiterAI* GetWaiterAI() const;
+    ::WaiterData* WaiterData() const { return waiterData.Get(); }
 
   private:
     engine::Ref<WaiterAI> waiterAI;
+    engine::Ref<::WaiterData> waiterData;
     engine::Ref<WaiterNavMeshAgent> waiterNavMeshAgent;
 };

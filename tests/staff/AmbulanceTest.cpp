@@ -4,11 +4,13 @@
 
 #include <cmath>
 
+#include "characters/RoleAnimator.h"
 #include "characters/RoleData.h"
 #include "engine/anim/Animator.h"
 #include "patients/Patient.h"
 #include "staff/Ambulance.h"
 #include "staff/AmbulanceAI.h"
+#include "staff/CasualtyCureType.h"
 #include "staff/StaffFixture.h"
 #include "staff/Stretcher.h"
 #include "staff/StretcherAI.h"
@@ -112,6 +114,10 @@ TEST_F(AmbulanceTest, TheWholeTripLaysThePatientOnTheBedAndLeavesWithoutWaitingF
     EXPECT_EQ(RoleArg(put.args, 0), patient);
     EXPECT_EQ(patient->transform().parent(), &RoleMgr::GetInstance().GetRoleParent().transform());
     EXPECT_EQ(stretcher.GetPatient(), nullptr);
+    // The patient the ambulance brought still answers: the stretcher's new life was not its end.
+    QEventSystem::SendEvent(GameEvent::CasualtyCureICD, {engine::Value(static_cast<RoleBase*>(patient)),
+                                                         engine::Value(CasualtyCureType::Injection)});
+    EXPECT_EQ(patient->GetAnimator()->Stage(), RoleAnimatorState::Ani_ICDShake) << "shakes at the prick";
     StepFrames(2);
     EXPECT_TRUE(In<Stretcher_MovingState>(stretcher)) << "leaves the bed a frame after laying the patient";
 

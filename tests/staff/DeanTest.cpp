@@ -20,6 +20,8 @@
 #include "staff/Dean_WorkingState.h"
 #include "staff/Nurse_WorkingState.h"
 #include "staff/StaffFixture.h"
+#include "staff/StaffScoldedMgr.h"
+#include "staff/Staff_Scolded_State.h"
 
 namespace {
 
@@ -238,6 +240,86 @@ TEST_F(DeanTest, AQuarrelWithAnIdlerEndsByTimeOrWhenThePartnerGoesAndHeThinksAga
         Change<Nurse_WorkingState>(nurse);
         StepFrames(2);
     }
+}
+
+}  // namespace
+
+namespace {
+
+class DeanScoldingTest : public DeanTest {
+  protected:
+    DeanScoldingTest() {
+        spot = &world.Add(Kind::StaffScolded, DepartmentType::DeanOffice, {-4, 0, 8});
+        for (GameEvent key :
+             {GameEvent::StartStaffScolded, GameEvent::DeanCanCurseStaff, GameEvent::StaffScoldedFinish})
+            QEventSystem::RegisterEvent(key, &StaffTest::Record);
+    }
+    static int32_t Count(GameEvent key) {
+        int32_t n = 0;
+        for (const Event& e : events())
+            n += e.key == static_cast<int32_t>(key);
+        return n;
+    }
+    RoleEventBehaviour* spot = nullptr;
+};
+
+// A member of staff chooses to be scolded: the dean takes his desk, the member walks to the spot and
+// apologises for 10 s from its arrival while the dean curses; a second one meanwhile is sent back to
+// think; when the first leaves the dean thinks again within a second.
+TEST_F(DeanScoldingTest, TheScoldingRunsFromTheChoiceToTheDeansNextThought) {
+    Dean& dean = Hire();
+    ASSERT_TRUE(StepUntil([&] { return dean.IsCanStaffScolded(); }, 5)) << Current(dean);
+    Nurse& nurse = MakeNurse(DepartmentType::Poor, RoleType::Nurse, 1);
+    Nurse& other = MakeNurse(DepartmentType::Poor, RoleType::Nurse, 2);
+    ASSERT_TRUE(StepUntil([&] { return dean.IsCanStaffScolded(); }, 30)) << Current(dean);
+    events().clear();
+    StaffScoldedMgr& scolding = StaffScoldedMgr::GetInstance();
+
+    Change<Staff_Scolded_State>(nurse);
+    StepFrames(1);
+    ASSERT_TRUE(Is<Staff_Scolded_State>(nurse)) << Current(nurse);
+    EXPECT_EQ(scolding.Staff(), &nurse);
+    EXPECT_EQ(Count(GameEvent::StartStaffScolded), 1);
+    StepFrames(1);
+    EXPECT_TRUE(Is<Dean_StaffScolded_State>(dean) || Is<Dean_MovingState>(dean)) << Current(dean);
+
+    Change<Staff_Scolded_State>(other);
+    StepFrames(2);
+    EXPECT_FALSE(Is<Staff_Scolded_State>(other)) << "one at a time";
+    EXPECT_EQ(scolding.Staff(), &nurse);
+
+    ASSERT_TRUE(StepUntil([&] { return Count(GameEvent::DeanCanCurseStaff) == 1; }, 30)) << Current(nurse);
+    const double arrived = Now();
+    EXPECT_NEAR(engine::math::Distance(nurse.transform().position(), spot->Pos()), 0, 0.5f);
+    EXPECT_EQ(nurse.GetAnimator()->Stage(), RoleAnimatorState::Ani_Daoqian) << "apologises";
+    EXPECT_TRUE(dean.IsShowAngry()) << "the dean curses";
+    EXPECT_EQ(Clip(dean), RoleAnimatorState::Ani_Fuck);
+
+    ASSERT_TRUE(StepUntil([&] { return !Is<Staff_Scolded_State>(nurse); }, 12));
+    EXPECT_NEAR(Now() - arrived, 10.0, 0.1) << "10 s from the arrival";
+    EXPECT_EQ(Count(GameEvent::StaffScoldedFinish), 1);
+    EXPECT_EQ(scolding.Staff(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return !Is<Dean_StaffScolded_State>(dean); }, 1.1)) << "his poll ends it";
+    EXPECT_FALSE(dean.IsShowAngry());
+}
+
+// Called back by its line on the way to the spot, the member of staff ends the scolding at once.
+TEST_F(DeanScoldingTest, AQueueCallOnTheWayToTheSpotEndsTheScolding) {
+    Dean& dean = Hire();
+    Nurse& nurse = MakeNurse(DepartmentType::Poor, RoleType::Nurse, 1);
+    ASSERT_TRUE(StepUntil([&] { return dean.IsCanStaffScolded(); }, 30)) << Current(dean);
+    Change<Staff_Scolded_State>(nurse);
+    StepFrames(2);
+    ASSERT_EQ(StaffScoldedMgr::GetInstance().Staff(), &nurse);
+    events().clear();
+    nurse.CallWork(-1);
+    StepFrames(1);
+    EXPECT_FALSE(Is<Staff_Scolded_State>(nurse)) << Current(nurse);
+    EXPECT_EQ(Count(GameEvent::StaffScoldedFinish), 1);
+    EXPECT_EQ(Count(GameEvent::DeanCanCurseStaff), 0) << "never arrived";
+    EXPECT_TRUE(
+        StepUntil([&] { return !Is<Dean_StaffScolded_State>(dean) && !Is<Dean_MovingState>(dean); }, 30))
+        << Current(dean);
 }
 
 }  // namespace

@@ -8,16 +8,20 @@
 #include "characters/RoleMgr.h"
 #include "data/StaffConfigDataMgr.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "hospital/DepartmentDataMgr.h"
 #include "hospital/PowerUpMgr.h"
 #include "staff/Cook.h"
 #include "staff/CookAI.h"
 #include "staff/Cook_CookingState.h"
 #include "staff/Cook_WorkingState.h"
 #include "staff/DiningMgr.h"
+#include "staff/RestMgr.h"
 #include "staff/Waiter.h"
 #include "staff/WaiterAI.h"
+#include "staff/WaiterCookAnimator.h"
 #include "staff/Waiter_GetFoodState.h"
 #include "staff/Waiter_WorkingState.h"
+#include "support/HospitalWorld.h"
 
 namespace {
 
@@ -296,6 +300,151 @@ TEST_F(DiningTest, AGuestLeavingMidCookingFreesTheCookAndOnlyTheWaitersBonusMove
     EXPECT_FALSE(cook->GetCookAI()->IsCurrentState<Cook_CookingState>());
     EXPECT_FALSE(d.IsHaveRoleEat());
     EXPECT_EQ(d.CookSetFoodEventBehaviours[0]->transform().childCount(), 0) << "no dish was shelved";
+}
+
+}  // namespace
+
+namespace {
+
+// An active prop of that name somewhere in the character's hands.
+bool HoldsProp(const engine::Transform& at, const std::string& name) {
+    for (int i = 0; i < at.childCount(); ++i) {
+        const engine::Transform& child = *at.GetChild(i);
+        if (child.gameObject().activeSelf() && child.gameObject().name() == name) return true;
+        if (HoldsProp(child, name)) return true;
+    }
+    return false;
+}
+
+int32_t Action(RoleBase& role) {
+    const engine::Animator* animator = role.GetAnimator() ? role.GetAnimator()->Animator() : nullptr;
+    return animator ? animator->GetInteger("Action") : -100;
+}
+
+// The cook holds the pan exactly while it cooks; a dish in hand turns the walk into carrying it
+// and the waiter's putting down into setting the dish on the table; a cook recycled at the stove
+// leaves no pan behind.
+TEST_F(DiningTest, ThePanIsInTheCooksHandOnlyWhileCookingAndDishesChangeTheWalk) {
+    Stations();
+    DiningMgr& d = Dining();
+    RoleEventBehaviour& seat = *d.EatFootEventBehaviours[0];
+    Child(seat, "Set", true).transform().SetPosition({4, 0, 1});
+    Child(seat, "Food", false);
+    Child(*d.CookSetFoodEventBehaviours[0], "Dish", false);
+    auto* cook = Hire<Cook>(RoleType::Cook);
+    auto* waiter = Hire<Waiter>(RoleType::Waiter);
+    ASSERT_NE(cook, nullptr);
+    ASSERT_NE(waiter, nullptr);
+    ASSERT_NE(cook->CookData(), nullptr);
+    ASSERT_NE(waiter->WaiterData(), nullptr);
+    ASSERT_TRUE(dynamic_cast<WaiterCookAnimator*>(cook->GetAnimator()));
+    ASSERT_TRUE(dynamic_cast<WaiterCookAnimator*>(waiter->GetAnimator()));
+    StepFrames(3);
+    EXPECT_FALSE(cook->CookData()->IsHavePan());
+
+    using Type = RoleAnimatorType;
+    const auto value = [](Type t) { return static_cast<int32_t>(t); };
+    bool cooked = false, cookCarried = false, waiterCarried = false, setDown = false;
+    RoleBase& guest = Character(11, {0, 0, 0});
+    Change<Role_EatState>(guest);
+    const bool eating = StepUntil(
+        [&] {
+            const bool cooking = cook->GetCookAI()->IsCurrentState<Cook_CookingState>() &&
+                                 cook->GetAnimator()->Stage() == RoleAnimatorState::Ani_Cooking;
+            EXPECT_EQ(cook->CookData()->IsHavePan(), cooking) << "pan only while at the stove cooking";
+            EXPECT_EQ(HoldsProp(cook->transform(), "Cook_R"), cooking);
+            if (cooking) {
+                cooked = true;
+                EXPECT_EQ(Action(*cook), value(Type::PengRen));
+            }
+            if (cook->NurseData()->IsHaveFood() &&
+                cook->GetAnimator()->Stage() == RoleAnimatorState::Ani_Move) {
+                cookCarried = true;
+                EXPECT_EQ(Action(*cook), value(Type::DuanCai));
+            }
+            if (waiter->NurseData()->IsHaveFood()) {
+                const RoleAnimatorState stage = waiter->GetAnimator()->Stage();
+                if (stage == RoleAnimatorState::Ani_Move) {
+                    waiterCarried = true;
+                    EXPECT_EQ(Action(*waiter), value(Type::DuanCai));
+                } else if (stage == RoleAnimatorState::Ani_GiveBack) {
+                    setDown = true;
+                    EXPECT_EQ(Action(*waiter), value(Type::FangCai));
+                }
+            }
+            return Inner(guest).IsCurrentState<Role_Eat_EatingState>();
+        },
+        60);
+    ASSERT_TRUE(eating) << "the guest was served";
+    EXPECT_TRUE(cooked && cookCarried && waiterCarried && setDown)
+        << cooked << cookCarried << waiterCarried << setDown;
+    EXPECT_FALSE(HoldsProp(waiter->transform(), "PanZi_R")) << "the dish is on the table";
+
+    ASSERT_TRUE(StepUntil([&] { return Thinking(guest); }, 30));
+    RoleBase& next = Character(12, {0, 0, 0});
+    Change<Role_EatState>(next);
+    ASSERT_TRUE(StepUntil([&] { return cook->CookData()->IsHavePan(); }, 60)) << "the next guest's dish";
+    cook->Recycle();
+    StepFrames(1);
+    EXPECT_FALSE(cook->CookData()->IsHavePan());
+    EXPECT_FALSE(HoldsProp(cook->transform(), "Cook_R")) << "the pan went back to its pool";
+}
+
+}  // namespace
+
+namespace {
+
+// Two cooks and one guest: one cooks, the other keeps polling at its stove; a tap on the cook at
+// work does nothing; the dish tires the cook out, so it rests from the shelf without walking back.
+TEST_F(DiningTest, OneGuestKeepsOneOfTwoCooksBusyAndATiredCookRestsFromTheShelf) {
+    Points({{Kind::Cooking, {-4, 0, 3}},
+            {Kind::Cooking, {-4, 0, 5}},
+            {Kind::CookSetFood, {-2, 0, 3}},
+            {Kind::CookSetFood, {-2, 0, 5}},
+            {Kind::GetFood, {0, 0, 3}},
+            {Kind::WaiterIdle, {2, 0, 3}},
+            {Kind::EatFood, {4, 0, 0}},
+            {Kind::StaffRestComputer, {-6, 0, -4}}});
+    testing_support::HospitalWorld::OpenEveryAreaWithItsManagers();
+    DepartmentDataMgr::GetInstance().InitDepartmentData();
+    (*PlayerMgr::GetInstance().HospitalAllData().DepartmentDataDic)[DepartmentType::Lounge].UnLock = true;
+    std::vector<Cook*> cooks;
+    for (int32_t post = 1; post <= 2; ++post) {
+        const int32_t row =
+            StaffConfigDataMgr::GetInstance().GetStaffID(DepartmentType::Dining, RoleType::Cook, 1, post);
+        cooks.push_back(dynamic_cast<Cook*>(RoleMgr::GetInstance().CreatStaff(DepartmentType::Dining, row)));
+        ASSERT_NE(cooks.back(), nullptr) << "post " << post;
+    }
+    StepFrames(3);
+    const auto cooking = [&] {
+        return std::count_if(cooks.begin(), cooks.end(),
+                             [](Cook* c) { return c->GetCookAI()->IsCurrentState<Cook_CookingState>(); });
+    };
+    RoleBase& guest = Character(11, {0, 0, 0});
+    Change<Role_EatState>(guest);
+    ASSERT_TRUE(StepUntil([&] { return cooking() == 1; }, 30));
+    StepSeconds(1);
+    EXPECT_EQ(cooking(), 1) << "one order, one cook";
+    Cook& busy = *(cooks[0]->GetCookAI()->IsCurrentState<Cook_CookingState>() ? cooks[0] : cooks[1]);
+    Cook& other = &busy == cooks[0] ? *cooks[1] : *cooks[0];
+    EXPECT_TRUE(other.GetCookAI()->IsCurrentState<Cook_WorkingState>());
+
+    busy.ClickRole();
+    StepFrames(1);
+    EXPECT_TRUE(busy.GetCookAI()->IsCurrentState<Cook_CookingState>()) << "a tap does not stop the cooking";
+
+    busy.NurseData()->Physical(12);
+    ASSERT_TRUE(RestMgr::GetInstance().IsCanRest()) << "the lounge has room";
+    bool walkedBack = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            walkedBack |= busy.GetCookAI()->IsCurrentState<Cook_WorkingState>();
+            return busy.GetCookAI()->IsRestState();
+        },
+        30))
+        << "tired out by the dish";
+    EXPECT_FALSE(walkedBack) << "rests from the shelf";
+    EXPECT_TRUE(Dining().IsWaitGetFood()) << "the dish is on the shelf";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "staff/CleanerNavMeshAgent.h"
 #include "staff/Cleaner_FixState.h"
 #include "staff/Cleaner_ThinkState.h"
+#include "staff/RestMgr.h"
+#include "staff/Staff_RestState.h"
 
 namespace {
 
@@ -173,6 +175,58 @@ TEST_F(HandymanTest, ARepairTapWhileWalkingGivesOneBurstOfTheRaisedSpeed) {
     StepSeconds(1.1);
     EXPECT_FALSE(walk.IsCatchGhostSpeed()) << "the second tap added no second burst";
     EXPECT_FLOAT_EQ(walk.NavMeshAgent()->speed(), 2.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A breakdown pulls a resting handyman out of the lounge: his point goes back, the cut-short rest
+// still ends refreshed, and he repairs the device.
+TEST_F(HandymanTest, ABreakdownEndsTheHandymansRestAndHeRepairs) {
+    OpenLounge();
+    Cleaner& handyman = Hire();
+    StepFrames(3);
+    QEventSystem::RegisterEvent(GameEvent::RoleRestFinish, &StaffTest::Record);
+    Data(handyman).Physical(3);
+    Change<Staff_RestState>(handyman);
+    ASSERT_TRUE(StepUntil([&] { return handyman.CleanerAi()->IsRestState(); }, 1)) << Current(handyman);
+    ASSERT_TRUE(StepUntil([&] { return RestMgr::GetInstance().GetUseingCount() == 1; }, 1));
+    StepSeconds(4);
+    ASSERT_TRUE(handyman.CleanerAi()->IsRestState()) << "still resting when the device breaks";
+    events().clear();
+
+    Break(1);
+    ASSERT_TRUE(StepUntil([&] { return handyman.CleanerAi()->IsFixState(); }, 2)) << Current(handyman);
+    StepFrames(2);
+    EXPECT_EQ(RestMgr::GetInstance().GetUseingCount(), 0) << "the lounge point is free again";
+    EXPECT_EQ(events().size(), 1u) << "the rest ends once";
+    EXPECT_GE(Data(handyman).Physical(), 100) << "refreshed";
+    EXPECT_TRUE(StepUntil([&] { return !Broken(1); }, 60)) << "repaired";
+}
+
+}  // namespace
+
+namespace {
+
+// Handymen recycled on their way to a broken device give up their places on its list, so the
+// next handyman hired takes one and repairs it.
+TEST_F(HandymanTest, RecycledHandymenLeaveTheDevicesListAndTheNextOneRepairsIt) {
+    std::vector<Cleaner*> crew;
+    for (int32_t i = 0; i < 3; ++i)
+        crew.push_back(&Hire());
+    StepFrames(3);
+    Break(1);
+    ASSERT_TRUE(StepUntil([&] { return Listed(1) == 3; }, 2));
+    for (Cleaner* c : crew)
+        c->Recycle();
+    StepFrames(1);
+    EXPECT_EQ(Listed(1), 0) << "nobody gone holds a place";
+    ASSERT_TRUE(Broken(1));
+    Cleaner& next = Hire();
+    ASSERT_TRUE(StepUntil([&] { return Listed(1) == 1 && next.CleanerAi()->IsFixState(); }, 3))
+        << Current(next);
+    EXPECT_TRUE(StepUntil([&] { return !Broken(1); }, 60)) << "repaired";
 }
 
 }  // namespace

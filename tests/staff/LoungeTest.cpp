@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include "core/GameMgr.h"
 #include "core/PlayerMgr.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "hospital/DepartmentMgr.h"
+#include "hospital/PowerUpMgr.h"
+#include "patients/PatientMoneyItem.h"
 #include "staff/Nurse_ThinkState.h"
 #include "staff/Nurse_WorkingState.h"
 #include "staff/RestMgr.h"
@@ -197,6 +200,53 @@ TEST_F(LoungeTest, ScoldingNeedsADeanAndEndsOnlyForTheOneScolded) {
     EXPECT_FALSE(scolding.IsScoldedIng());
     EXPECT_EQ(Keys(),
               (std::vector<int32_t>{Key(GameEvent::StartStaffScolded), Key(GameEvent::StaffScoldedFinish)}));
+}
+
+}  // namespace
+
+namespace {
+
+// A draw of 30 or less drops the rest's coin, 200 and the lounge's bonus rounded up; a bonus that
+// takes it to nothing drops none. Rests in a row drop a coin of that value, or none, at the
+// rested one's feet.
+TEST_F(LoungeTest, AFinishedRestDropsACoinOnADrawOfThirtyOrLess) {
+    struct Case {
+        int32_t draw;
+        float bonus;
+        int32_t coin;
+    } cases[] = {
+        {0, 0, 200}, {30, 0, 200}, {31, 0, 0}, {100, 0, 0}, {30, 0.5f, 201}, {12, -250, 0}, {50, 100, 0},
+    };
+    for (const Case& c : cases) {
+        PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::Lounge, PowerUpType::StaffRestAddMoney,
+                                                       c.bonus);
+        EXPECT_EQ(Staff_Rest_Exit_State::RestCoin(c.draw), c.coin)
+            << "draw " << c.draw << " bonus " << c.bonus;
+    }
+    PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::Lounge, PowerUpType::StaffRestAddMoney, 0);
+
+    Nurse& nurse = MakeNurse(DepartmentType::Poor, RoleType::Nurse, 1);
+    OpenLounge({&nurse});
+    int32_t withCoin = 0, without = 0;
+    for (int32_t round = 0; round < 30 && (withCoin == 0 || without == 0); ++round) {
+        Data(nurse).Physical(3);
+        Change<Staff_RestState>(nurse);
+        ASSERT_TRUE(StepUntil([&] { return Brain(nurse).IsRestState(); }, 1));
+        ASSERT_TRUE(StepUntil([&] { return !Brain(nurse).IsRestState(); }, 40)) << Current(nurse);
+        StepFrames(1);
+        std::vector<const engine::GameObject*> coins;
+        for (engine::Transform* t : GameMgr::GetInstance().MoneyParent().transform().children())
+            if (const auto* item = t->gameObject().GetComponent<PatientMoneyItem>();
+                item && t->gameObject().activeSelf()) {
+                EXPECT_EQ(item->Money(), 200);
+                coins.push_back(&t->gameObject());
+            }
+        ASSERT_LE(coins.size(), 1u) << "one draw per rest";
+        (coins.empty() ? without : withCoin) += 1;
+        StepSeconds(11);  // the coin is collected before the next rest ends
+    }
+    EXPECT_GT(withCoin, 0) << "some rests drop a coin";
+    EXPECT_GT(without, 0) << "not every rest does";
 }
 
 }  // namespace
