@@ -398,6 +398,24 @@ TEST_F(GhostTest, RepairsComeBeforeGhostsAndABreakdownEndsAChase) {
     EXPECT_TRUE(h.CleanerAi()->IsFixState());
 }
 
+TEST_F(GhostTest, ARepairTapsBurstRunningOutDuringAHuntLeavesHimAtTheHuntsRaisedSpeed) {
+    Cleaner& h = Hire();
+    StepFrames(3);
+    DepartmentDataMgr::GetInstance().SetDepartmentDeviceError(DepartmentType::Poor, 1);
+    ASSERT_TRUE(StepUntil([&] { return h.GetAnimator()->Stage() == RoleAnimatorState::Ani_Move; }, 2))
+        << "he walks for the wrench";
+    QEventSystem::SendEvent(GameEvent::ClickRepairBtn, {});
+    ASSERT_TRUE(h.CleanerNavMeshAgent()->IsCatchGhostSpeed()) << "the tap's burst";
+    Rise({6, 0, 0});
+    // Repaired by somebody else before he holds the wrench: out of the repair and into the hunt.
+    DepartmentDataMgr::GetInstance().DepartmentDeviceFix(DepartmentType::Poor, nullptr, 1);
+    ASSERT_TRUE(StepUntil([&] { return h.IsCatchingGhost(); }, 0.5));
+    StepSeconds(CleanerNavMeshAgent::kTapBurst + 0.5);
+    ASSERT_TRUE(h.IsCatchingGhost());
+    EXPECT_TRUE(h.CleanerNavMeshAgent()->IsCatchGhostSpeed()) << "the raised speed lasts the whole hunt";
+    EXPECT_FLOAT_EQ(h.CleanerNavMeshAgent()->NavMeshAgent()->speed(), 2 * CleanerNavMeshAgent::kRaise);
+}
+
 TEST_F(GhostTest, AHandymanWhoseGhostIsGoneTakesTheVacuumBackAndLeavesTheHunt) {
     Cleaner& h = Hire();
     StepFrames(3);
