@@ -58,6 +58,9 @@ void Ghost_RoleNavMeshAgent_MovingState::Exit() {
     StateBase::Exit();
     if (MoveFinishAction finish = std::exchange(moveFinish, nullptr)) finish(Arrived());
     iDisposable.Dispose();
+    // The turn toward this move's target ends with it: a scare or a catch sets its own facing.
+    if (turn.IsActive()) turn.Kill(false);
+    turn = {};
 }
 
 void Ghost_RoleNavMeshAgent_MovingState::ForgetMove() {

@@ -173,6 +173,28 @@ TEST_F(GhostTest, AWanderingGhostScaresOnlyStaffAndPatientsOutsideTheRoomsOncePe
     EXPECT_EQ(Fright(later).scaredBy.Get(), &ghost);
 }
 
+TEST_F(GhostTest, AGhostThatStopsMidTurnToScareFacesWhomItScares) {
+    Ghost& ghost = Rise({0, 0, 2});
+    StepSeconds(1);
+    GhostNavMeshAgent& agent = *ghost.GhostNavMeshAgent();
+    ASSERT_TRUE(StepUntil([&] { return Stage(ghost) == RoleAnimatorState::Ani_Risus; }, 10));
+    ASSERT_TRUE(StepUntil([&] { return agent.IsMoving(); }, 5));
+    StepFrames(2);
+    // Its turn toward the next point has just begun: a doctor off to one side is frightened.
+    const engine::Vector3 at = ghost.transform().position();
+    const engine::Vector3 heading =
+        agent.MoveState()->GetState<Ghost_RoleNavMeshAgent_MovingState>()->TargetPos() - at;
+    const engine::Vector3 side = glm::normalize(engine::Vector3(-heading.z, 0, heading.x));
+    RoleBase& doctor = Visitor(RoleType::Doctor, at + side);
+    ASSERT_TRUE(StepUntil([&] { return Is<Ghost_ScaryRoleState>(ghost); }, 0.1));
+    StepSeconds(0.5);
+    ASSERT_TRUE(Is<Ghost_ScaryRoleState>(ghost));
+    engine::Vector3 toDoctor = doctor.transform().position() - ghost.transform().position();
+    toDoctor.y = 0;
+    EXPECT_GT(glm::dot(glm::normalize(toDoctor), ghost.transform().forward()), 0.99f)
+        << "the turn of the move it broke off must not swing it away";
+}
+
 // ---- the player's tap and the hammer ----------------------------------------------------------
 
 TEST_F(GhostTest, ATapBringsTheHammerDownAndTheStunnedGhostBlinksDeafToTapsForAWhile) {
