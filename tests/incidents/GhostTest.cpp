@@ -6,7 +6,10 @@
 
 #include "GhostFixture.h"
 #include "characters/RoleAnimator.h"
+#include "characters/Role_CokeState.h"
+#include "characters/Role_ScareState.h"
 #include "core/GameMgr.h"
+#include "data/RoleConfigDataMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -22,9 +25,13 @@
 #include "incidents/Ghost_ThinkState.h"
 #include "incidents/Ghost_WaitGuideState.h"
 #include "incidents/Ghost_WanderState.h"
+#include "patients/Patient.h"
+#include "staff/CasualtyNurse.h"
 #include "staff/CleanerNavMeshAgent.h"
 #include "staff/Cleaner_CatchGhostState.h"
 #include "staff/Cleaner_FixState.h"
+#include "staff/CureDoctor.h"
+#include "staff/Doctor.h"
 
 namespace {
 
@@ -171,6 +178,38 @@ TEST_F(GhostTest, AWanderingGhostScaresOnlyStaffAndPatientsOutsideTheRoomsOncePe
     StepFrames(3);
     EXPECT_EQ(Fright(later).scares, 1) << "once Ghost_cd has passed";
     EXPECT_EQ(Fright(later).scaredBy.Get(), &ghost);
+}
+
+TEST_F(GhostTest, EveryKindTheGhostFrightensHasAScareToRunInWhenItSaysItCanBeScared) {
+    Ghost& ghost = Rise();
+    const auto row = [](DepartmentType department, RoleType kind) {
+        return StaffConfigDataMgr::GetInstance().GetStaffID(department, kind, 1, 1);
+    };
+    const auto staff = [&]<class T>(DepartmentType department, RoleType kind) -> RoleBase& {
+        T& member = engine::GameObject::Create(engine::ToString(kind)).AddComponent<T>();
+        member.Init(700 + ++visitors, row(department, kind), department);
+        return member;
+    };
+    std::vector<std::pair<const char*, RoleBase*>> kinds{
+        {"a nurse", &staff.operator()<Nurse>(DepartmentType::Poor, RoleType::Nurse)},
+        {"a doctor", &staff.operator()<Doctor>(DepartmentType::Poor, RoleType::Doctor)},
+        {"an emergency nurse",
+         &staff.operator()<CasualtyNurse>(DepartmentType::Casualty, RoleType::CasualtyNurse)}};
+    CureDoctor& cureDoctor = engine::GameObject::Create("CureDoctor").AddComponent<CureDoctor>();
+    cureDoctor.Init(750, RoleConfigDataMgr::GetInstance().GetCureDoctorID(DepartmentType::Frog),
+                    DepartmentType::Frog, 1);
+    kinds.emplace_back("a cure doctor", &cureDoctor);
+    Patient& patient = engine::GameObject::Create("Patient").AddComponent<Patient>();
+    patient.Init(751, 0, PatientCarState::Null);
+    kinds.emplace_back("a patient", &patient);
+    for (const auto& [who, role] : kinds) {
+        ASSERT_TRUE(GhostAI::IsScaredKind(role->RoleType())) << who;
+        // A break at the vending machine is one every one of them may be frightened out of.
+        role->GetRoleAI()->RootState()->ChangeState<Role_CokeState>();
+        ASSERT_TRUE(role->IsCanScary()) << who;
+        role->ChangeScary(&ghost);
+        EXPECT_TRUE(role->GetRoleAI()->IsCurrentState<Role_ScareState>()) << who << " runs from the ghost";
+    }
 }
 
 TEST_F(GhostTest, AGhostThatStopsMidTurnToScareFacesWhomItScares) {
