@@ -60,11 +60,15 @@ void Ghost_RoleNavMeshAgent_MovingState::Exit() {
     iDisposable.Dispose();
 }
 
+void Ghost_RoleNavMeshAgent_MovingState::EndTurn() {
+    if (turn.IsActive()) turn.Kill(false);
+    turn = {};
+}
+
 void Ghost_RoleNavMeshAgent_MovingState::ForgetMove() {
     moveFinish = nullptr;
     iDisposable.Dispose();
-    if (turn.IsActive()) turn.Kill(false);
-    turn = {};
+    EndTurn();
 }
 
 // ---- component ---------------------------------------------------------------------------------
@@ -130,6 +134,8 @@ void GhostNavMeshAgent::Move(const engine::Vector3& pos, const engine::Vector3& 
 
 void GhostNavMeshAgent::StopMove() {
     if (!moveState) StateInit();
+    // A stopped ghost is turned by whoever stopped it (a scare, a catch), not by the move it broke off.
+    if (auto* moving = moveState->GetState<Ghost_RoleNavMeshAgent_MovingState>()) moving->EndTurn();
     if (!moveState->IsCurrentState<Ghost_RoleNavMeshAgent_IdleState>())
         moveState->ChangeState<Ghost_RoleNavMeshAgent_IdleState>();
 }

@@ -43,6 +43,8 @@ class Ghost_RoleNavMeshAgent_MovingState : public StateBase {
     void Exit() override;
     // The end of a life: the pending callback is dropped untold and the stepping stops.
     void ForgetMove();
+    // Stops turning toward the target, wherever the turn has got to.
+    void EndTurn();
     bool Arrived() const;
     const engine::Vector3& TargetPos() const { return targetPos; }
 

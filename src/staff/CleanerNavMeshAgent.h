@@ -27,6 +27,8 @@ class CleanerNavMeshAgent : public NurseNavMeshAgent {
     void CatchGhostSpeed();
     // Raised speed for a short burst, then the default and the callback; nothing while raised.
     void ClickAddMoveSpeed(std::function<void()> callback);
+    // A hunt takes the raise over: a tap's burst still running must not end it.
+    void EndTapBurst() { burst.Dispose(); }
     // The end of a life: the burst and the bonus handler stop.
     void EndPowerUpWatch();
     bool IsCatchGhostSpeed() const { return isCatchGhostSpeed; }

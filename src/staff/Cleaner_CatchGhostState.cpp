@@ -49,7 +49,10 @@ void Cleaner_CatchGhostState::Enter() {
     tool.Listen(GameEvent::StartCatchGhost,
                 [this](const RoleStateTool::Args& args) { OnStartCatchGhost(args); });
     if (Cleaner* self = cleanerAi->Cleaner())
-        if (CleanerNavMeshAgent* walk = self->CleanerNavMeshAgent()) walk->CatchGhostSpeed();
+        if (CleanerNavMeshAgent* walk = self->CleanerNavMeshAgent()) {
+            walk->EndTapBurst();
+            walk->CatchGhostSpeed();
+        }
 }
 
 void Cleaner_CatchGhostState::Exit() {

@@ -6,7 +6,10 @@
 
 #include "GhostFixture.h"
 #include "characters/RoleAnimator.h"
+#include "characters/Role_CokeState.h"
+#include "characters/Role_ScareState.h"
 #include "core/GameMgr.h"
+#include "data/RoleConfigDataMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
@@ -22,9 +25,13 @@
 #include "incidents/Ghost_ThinkState.h"
 #include "incidents/Ghost_WaitGuideState.h"
 #include "incidents/Ghost_WanderState.h"
+#include "patients/Patient.h"
+#include "staff/CasualtyNurse.h"
 #include "staff/CleanerNavMeshAgent.h"
 #include "staff/Cleaner_CatchGhostState.h"
 #include "staff/Cleaner_FixState.h"
+#include "staff/CureDoctor.h"
+#include "staff/Doctor.h"
 
 namespace {
 
@@ -171,6 +178,60 @@ TEST_F(GhostTest, AWanderingGhostScaresOnlyStaffAndPatientsOutsideTheRoomsOncePe
     StepFrames(3);
     EXPECT_EQ(Fright(later).scares, 1) << "once Ghost_cd has passed";
     EXPECT_EQ(Fright(later).scaredBy.Get(), &ghost);
+}
+
+TEST_F(GhostTest, EveryKindTheGhostFrightensHasAScareToRunInWhenItSaysItCanBeScared) {
+    Ghost& ghost = Rise();
+    const auto row = [](DepartmentType department, RoleType kind) {
+        return StaffConfigDataMgr::GetInstance().GetStaffID(department, kind, 1, 1);
+    };
+    const auto staff = [&]<class T>(DepartmentType department, RoleType kind) -> RoleBase& {
+        T& member = engine::GameObject::Create(engine::ToString(kind)).AddComponent<T>();
+        member.Init(700 + ++visitors, row(department, kind), department);
+        return member;
+    };
+    std::vector<std::pair<const char*, RoleBase*>> kinds{
+        {"a nurse", &staff.operator()<Nurse>(DepartmentType::Poor, RoleType::Nurse)},
+        {"a doctor", &staff.operator()<Doctor>(DepartmentType::Poor, RoleType::Doctor)},
+        {"an emergency nurse",
+         &staff.operator()<CasualtyNurse>(DepartmentType::Casualty, RoleType::CasualtyNurse)}};
+    CureDoctor& cureDoctor = engine::GameObject::Create("CureDoctor").AddComponent<CureDoctor>();
+    cureDoctor.Init(750, RoleConfigDataMgr::GetInstance().GetCureDoctorID(DepartmentType::Frog),
+                    DepartmentType::Frog, 1);
+    kinds.emplace_back("a cure doctor", &cureDoctor);
+    Patient& patient = engine::GameObject::Create("Patient").AddComponent<Patient>();
+    patient.Init(751, 0, PatientCarState::Null);
+    kinds.emplace_back("a patient", &patient);
+    for (const auto& [who, role] : kinds) {
+        ASSERT_TRUE(GhostAI::IsScaredKind(role->RoleType())) << who;
+        // A break at the vending machine is one every one of them may be frightened out of.
+        role->GetRoleAI()->RootState()->ChangeState<Role_CokeState>();
+        ASSERT_TRUE(role->IsCanScary()) << who;
+        role->ChangeScary(&ghost);
+        EXPECT_TRUE(role->GetRoleAI()->IsCurrentState<Role_ScareState>()) << who << " runs from the ghost";
+    }
+}
+
+TEST_F(GhostTest, AGhostThatStopsMidTurnToScareFacesWhomItScares) {
+    Ghost& ghost = Rise({0, 0, 2});
+    StepSeconds(1);
+    GhostNavMeshAgent& agent = *ghost.GhostNavMeshAgent();
+    ASSERT_TRUE(StepUntil([&] { return Stage(ghost) == RoleAnimatorState::Ani_Risus; }, 10));
+    ASSERT_TRUE(StepUntil([&] { return agent.IsMoving(); }, 5));
+    StepFrames(2);
+    // Its turn toward the next point has just begun: a doctor off to one side is frightened.
+    const engine::Vector3 at = ghost.transform().position();
+    const engine::Vector3 heading =
+        agent.MoveState()->GetState<Ghost_RoleNavMeshAgent_MovingState>()->TargetPos() - at;
+    const engine::Vector3 side = glm::normalize(engine::Vector3(-heading.z, 0, heading.x));
+    RoleBase& doctor = Visitor(RoleType::Doctor, at + side);
+    ASSERT_TRUE(StepUntil([&] { return Is<Ghost_ScaryRoleState>(ghost); }, 0.1));
+    StepSeconds(0.5);
+    ASSERT_TRUE(Is<Ghost_ScaryRoleState>(ghost));
+    engine::Vector3 toDoctor = doctor.transform().position() - ghost.transform().position();
+    toDoctor.y = 0;
+    EXPECT_GT(glm::dot(glm::normalize(toDoctor), ghost.transform().forward()), 0.99f)
+        << "the turn of the move it broke off must not swing it away";
 }
 
 // ---- the player's tap and the hammer ----------------------------------------------------------
@@ -396,6 +457,24 @@ TEST_F(GhostTest, RepairsComeBeforeGhostsAndABreakdownEndsAChase) {
     Rise({-6, 0, 0});
     StepFrames(3);
     EXPECT_TRUE(h.CleanerAi()->IsFixState());
+}
+
+TEST_F(GhostTest, ARepairTapsBurstRunningOutDuringAHuntLeavesHimAtTheHuntsRaisedSpeed) {
+    Cleaner& h = Hire();
+    StepFrames(3);
+    DepartmentDataMgr::GetInstance().SetDepartmentDeviceError(DepartmentType::Poor, 1);
+    ASSERT_TRUE(StepUntil([&] { return h.GetAnimator()->Stage() == RoleAnimatorState::Ani_Move; }, 2))
+        << "he walks for the wrench";
+    QEventSystem::SendEvent(GameEvent::ClickRepairBtn, {});
+    ASSERT_TRUE(h.CleanerNavMeshAgent()->IsCatchGhostSpeed()) << "the tap's burst";
+    Rise({6, 0, 0});
+    // Repaired by somebody else before he holds the wrench: out of the repair and into the hunt.
+    DepartmentDataMgr::GetInstance().DepartmentDeviceFix(DepartmentType::Poor, nullptr, 1);
+    ASSERT_TRUE(StepUntil([&] { return h.IsCatchingGhost(); }, 0.5));
+    StepSeconds(CleanerNavMeshAgent::kTapBurst + 0.5);
+    ASSERT_TRUE(h.IsCatchingGhost());
+    EXPECT_TRUE(h.CleanerNavMeshAgent()->IsCatchGhostSpeed()) << "the raised speed lasts the whole hunt";
+    EXPECT_FLOAT_EQ(h.CleanerNavMeshAgent()->NavMeshAgent()->speed(), 2 * CleanerNavMeshAgent::kRaise);
 }
 
 TEST_F(GhostTest, AHandymanWhoseGhostIsGoneTakesTheVacuumBackAndLeavesTheHunt) {
