@@ -253,7 +253,11 @@ void GameEventMgr::ShowEventBtn(const InfoPtr& info) {
                         owner.UpdateEventButtons();
                         return;
                     }
-                    if (std::abs(owner.GetEventBtnPosY(*grown) - targetY) >= 0.1f)
+                    // Against where the button stands, not where it slid to: a rearrangement
+                    // during the grow may have moved it up into a slot an offer before it took.
+                    const engine::Button* placed = grown->Btn.Get();
+                    const float y = placed ? placed->transform().localPosition().y : targetY;
+                    if (std::abs(owner.GetEventBtnPosY(*grown) - y) >= 0.1f)
                         owner.UpMove(grown);
                     else
                         grown->EventBtnState = EventBtnState::Show;
