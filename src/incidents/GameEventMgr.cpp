@@ -293,9 +293,16 @@ void GameEventMgr::UpMove(const InfoPtr& info) {
     engine::Transform& t = button->transform();
     if (std::abs(t.localPosition().y - y) <= 0.1f) return;
     const std::weak_ptr<GameEventInfo> weak = info;
-    engine::tweens::LocalMove(t, engine::Vector3(showPos.x, y, t.localPosition().z), 0.2f).OnComplete([weak] {
-        if (const InfoPtr entry = weak.lock()) entry->EventBtnState = EventBtnState::Show;
-    });
+    engine::tweens::LocalMove(t, engine::Vector3(showPos.x, y, t.localPosition().z), 0.2f)
+        .OnComplete(Guarded([weak](GameEventMgr& mgr) {
+            const InfoPtr entry = weak.lock();
+            if (!entry) return;
+            entry->EventBtnState = EventBtnState::Show;
+            // Retired while it moved (no layout pass could hide it then): it leaves now.
+            if (entry->CreatTime < 0 &&
+                std::find(mgr.m_activeEvts.begin(), mgr.m_activeEvts.end(), entry) != mgr.m_activeEvts.end())
+                mgr.UpdateEventButtons();
+        }));
 }
 
 void GameEventMgr::ForcedUpMove() {

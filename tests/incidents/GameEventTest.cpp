@@ -227,6 +227,23 @@ TEST_F(GameEventTest, AnOfferDeclinedWhileItsButtonStillGrowsLeavesOnceTheGrowEn
     EXPECT_EQ(button->transform().localScale().x, 0.0f);
 }
 
+TEST_F(GameEventTest, AnOfferDeclinedWhileItsButtonMovesUpLeavesOnceTheMoveEnds) {
+    HandOverControls();
+    events().StartGameEvent();
+    events().AddActiveEvent(AddMoney);
+    StepSeconds(3);
+    events().AddActiveEvent(AddDiamond);
+    // The first offer leaves just before the second's grow ends (1.9 s): the second then moves up
+    // into slot 0, and is declined during that move.
+    StepSeconds(1.6);
+    events().RemoveActiveEvent(AddMoney);
+    StepSeconds(0.4);
+    events().RemoveActiveEvent(AddDiamond);
+    StepSeconds(3);
+    EXPECT_TRUE(events().ActiveEvents().empty()) << "the declined offer's button stayed on the main screen";
+    EXPECT_EQ(events().FreeEventBtns().size(), 4u);
+}
+
 TEST_F(GameEventTest, ADueOfferIsDroppedWhileItsKindIsLiveItsBoostRunsOrNoVideoCanPlay) {
     HandOverControls();
     events().StartGameEvent();
