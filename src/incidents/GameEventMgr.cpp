@@ -253,7 +253,11 @@ void GameEventMgr::ShowEventBtn(const InfoPtr& info) {
                         owner.UpdateEventButtons();
                         return;
                     }
-                    if (std::abs(owner.GetEventBtnPosY(*grown) - targetY) >= 0.1f)
+                    // Against where the button stands, not where it slid to: a rearrangement
+                    // during the grow may have moved it up into a slot an offer before it took.
+                    const engine::Button* placed = grown->Btn.Get();
+                    const float y = placed ? placed->transform().localPosition().y : targetY;
+                    if (std::abs(owner.GetEventBtnPosY(*grown) - y) >= 0.1f)
                         owner.UpMove(grown);
                     else
                         grown->EventBtnState = EventBtnState::Show;
@@ -289,9 +293,16 @@ void GameEventMgr::UpMove(const InfoPtr& info) {
     engine::Transform& t = button->transform();
     if (std::abs(t.localPosition().y - y) <= 0.1f) return;
     const std::weak_ptr<GameEventInfo> weak = info;
-    engine::tweens::LocalMove(t, engine::Vector3(showPos.x, y, t.localPosition().z), 0.2f).OnComplete([weak] {
-        if (const InfoPtr entry = weak.lock()) entry->EventBtnState = EventBtnState::Show;
-    });
+    engine::tweens::LocalMove(t, engine::Vector3(showPos.x, y, t.localPosition().z), 0.2f)
+        .OnComplete(Guarded([weak](GameEventMgr& mgr) {
+            const InfoPtr entry = weak.lock();
+            if (!entry) return;
+            entry->EventBtnState = EventBtnState::Show;
+            // Retired while it moved (no layout pass could hide it then): it leaves now.
+            if (entry->CreatTime < 0 &&
+                std::find(mgr.m_activeEvts.begin(), mgr.m_activeEvts.end(), entry) != mgr.m_activeEvts.end())
+                mgr.UpdateEventButtons();
+        }));
 }
 
 void GameEventMgr::ForcedUpMove() {

@@ -187,6 +187,33 @@ TEST_F(GameEventTest, AThirdOfferRetiresTheOldestAndTheOthersMoveUpIntoItsSlot) 
     }
 }
 
+TEST_F(GameEventTest, AThirdOfferThatComesWhileTheSecondStillGrowsEndsInItsOwnSlot) {
+    HandOverControls();
+    events().StartGameEvent();
+    // The second offer slides in (0.4 s) and grows (1.5 s); the third retires the first meanwhile.
+    for (const double delay : {0.1, 0.5, 1.0, 1.7, 2.5}) {
+        events().AddActiveEvent(AddMoney);
+        StepSeconds(3);
+        events().AddActiveEvent(AddDiamond);
+        StepSeconds(delay);
+        events().AddActiveEvent(AddPatient);
+        StepSeconds(4);
+        ASSERT_EQ(LiveOffers(), (std::vector<GameEventType>{AddDiamond, AddPatient})) << "after " << delay;
+        for (size_t slot = 0; slot < 2; ++slot) {
+            const auto& info = events().ActiveEvents()[slot];
+            EXPECT_EQ(info->EventBtnState, EventBtnState::Show) << "after " << delay;
+            EXPECT_NEAR(info->Btn->transform().localPosition().y, -108.0f - 223.0f * static_cast<float>(slot),
+                        0.1f)
+                << engine::ToString(info->GameEventType) << " is not in slot " << slot << " (third offer "
+                << delay << " s after the second)";
+        }
+        events().RemoveActiveEvent(AddDiamond);
+        events().RemoveActiveEvent(AddPatient);
+        StepSeconds(3);
+        ASSERT_TRUE(events().ActiveEvents().empty());
+    }
+}
+
 TEST_F(GameEventTest, AnOfferDeclinedWhileItsButtonStillGrowsLeavesOnceTheGrowEnds) {
     HandOverControls();
     events().StartGameEvent();
@@ -198,6 +225,23 @@ TEST_F(GameEventTest, AnOfferDeclinedWhileItsButtonStillGrowsLeavesOnceTheGrowEn
     EXPECT_TRUE(events().ActiveEvents().empty()) << "the declined offer's button stayed on the main screen";
     EXPECT_EQ(events().FreeEventBtns().size(), 4u);
     EXPECT_EQ(button->transform().localScale().x, 0.0f);
+}
+
+TEST_F(GameEventTest, AnOfferDeclinedWhileItsButtonMovesUpLeavesOnceTheMoveEnds) {
+    HandOverControls();
+    events().StartGameEvent();
+    events().AddActiveEvent(AddMoney);
+    StepSeconds(3);
+    events().AddActiveEvent(AddDiamond);
+    // The first offer leaves just before the second's grow ends (1.9 s): the second then moves up
+    // into slot 0, and is declined during that move.
+    StepSeconds(1.6);
+    events().RemoveActiveEvent(AddMoney);
+    StepSeconds(0.4);
+    events().RemoveActiveEvent(AddDiamond);
+    StepSeconds(3);
+    EXPECT_TRUE(events().ActiveEvents().empty()) << "the declined offer's button stayed on the main screen";
+    EXPECT_EQ(events().FreeEventBtns().size(), 4u);
 }
 
 TEST_F(GameEventTest, ADueOfferIsDroppedWhileItsKindIsLiveItsBoostRunsOrNoVideoCanPlay) {
