@@ -80,9 +80,10 @@ class Role_FightStrollState : public Role_FightSubState {
 
 class Role_MovingFightState : public Role_FightSubState {
   public:
-    // An opponent not reached by then cannot be reached: the pair gives up, or the fight would
-    // stay on record and no other fight could start.
-    static constexpr double MaxApproachSeconds = 30;
+    // Long enough to cross the whole hospital twice at a patient's pace: an opponent not reached
+    // by then cannot be reached, and the pair gives up, or the fight would stay on record and no
+    // other fight could start.
+    static constexpr double MaxApproachSeconds = 60;
     static constexpr double ReAimPeriod = 0.4;
 
     using Role_FightSubState::Role_FightSubState;
