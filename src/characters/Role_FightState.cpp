@@ -155,10 +155,12 @@ void Role_MovingFightState::Enter() {
 
 void Role_MovingFightState::EnterMovingFight() {
     Cancel();
-    iDisposableFind = tool.Every(0.4, [this] {
+    reAims = 0;
+    iDisposableFind = tool.Every(ReAimPeriod, [this] {
         RoleBase* self = Self();
         RoleBase* opponent = Opponent();
-        if (!IsCanFight() || !FightMgr::GetInstance().IsFighting(self)) {
+        if (!IsCanFight() || !FightMgr::GetInstance().IsFighting(self) ||
+            ++reAims * ReAimPeriod > MaxApproachSeconds) {
             CallOff();
             return;
         }

@@ -3,6 +3,7 @@
 // signs up, walks up to its opponent and takes part in the fight the manager stages. The
 // composite state runs a nested machine of five sub-states.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -79,6 +80,12 @@ class Role_FightStrollState : public Role_FightSubState {
 
 class Role_MovingFightState : public Role_FightSubState {
   public:
+    // Long enough to cross the whole hospital twice at a patient's pace: an opponent not reached
+    // by then cannot be reached, and the pair gives up, or the fight would stay on record and no
+    // other fight could start.
+    static constexpr double MaxApproachSeconds = 60;
+    static constexpr double ReAimPeriod = 0.4;
+
     using Role_FightSubState::Role_FightSubState;
     void Enter() override;
     void Exit() override;
@@ -92,6 +99,7 @@ class Role_MovingFightState : public Role_FightSubState {
 
     engine::Subscription iDisposableFind;
     engine::Subscription iDisposableFindFinish;
+    int32_t reAims = 0;
 };
 
 class Role_FightingState : public Role_FightSubState {

@@ -187,4 +187,25 @@ TEST_F(FightStatesTest, APairedFighterThatLeavesCallsTheFightOffAndFightingReope
     }
 }
 
+// A pair that can never meet gives up after its approach's bound: both think again, the fight is
+// off the record and the next pair fights.
+TEST_F(FightStatesTest, APairThatCannotMeetGivesUpAndFightingReopens) {
+    RoleBase& a = Character(1, {-9, 0, 0});
+    RoleBase& b = Character(2, {9, 0, 0});
+    for (RoleBase* role : {&a, &b})
+        role->GetNavMeshAgent()->SetSpeed(0);
+    Change<Role_FightState>(a);
+    StepFrames(3);
+    Change<Role_FightState>(b);
+    StepFrames(3);
+    ASSERT_TRUE(In<Role_MovingFightState>(a) && In<Role_MovingFightState>(b));
+    StepSeconds(Role_MovingFightState::MaxApproachSeconds - 2);
+    EXPECT_TRUE(In<Role_MovingFightState>(a) && In<Role_MovingFightState>(b)) << "gave up too soon";
+    EXPECT_TRUE(StepUntil([&] { return Thinking(a) && Thinking(b); }, 3)) << "the pair walks up for ever";
+    EXPECT_EQ(a.GetRoleData()->FightRole(), nullptr);
+    EXPECT_EQ(b.GetRoleData()->FightRole(), nullptr);
+    EXPECT_FALSE(FightMgr::GetInstance().IsFighting(&a));
+    EXPECT_TRUE(FightMgr::GetInstance().IsCanFight()) << "fighting stays closed";
+}
+
 }  // namespace
