@@ -1,30 +1,13 @@
 #include "incidents/Excavator.h"
 
-#include <typeinfo>
-
 #include "characters/RoleEventBehaviour.h"
+#include "characters/RoleOwnComponent.h"
 #include "core/EffectName.h"
 #include "core/ResourceMgr.h"
 #include "engine/base/Math.h"
 #include "incidents/ExcavatorAI.h"
 #include "incidents/ExcavatorAnimator.h"
 #include "incidents/WorkerData.h"
-
-namespace {
-
-template <class Base, class Own>
-Own& ExcavatorOwnComponent(engine::GameObject& obj) {
-    Own* own = nullptr;
-    for (Base* found : obj.GetComponents<Base>()) {
-        if (!own && typeid(*found) == typeid(Own))
-            own = static_cast<Own*>(found);
-        else
-            engine::Destroy(found);
-    }
-    return own ? *own : obj.AddComponent<Own>();
-}
-
-}  // namespace
 
 void Excavator::Init(int32_t id, int32_t configID, int32_t regionID,
                      RoleEventBehaviour* createEventBehaviour) {
@@ -48,11 +31,11 @@ ExcavatorAI* Excavator::GetExcavatorAI() const {
 
 void Excavator::RegisterComponent() {
     engine::GameObject& obj = gameObject();
-    excavatorAi = engine::Ref<ExcavatorAI>(&ExcavatorOwnComponent<RoleAI, ExcavatorAI>(obj));
-    excavatorData = engine::Ref<ExcavatorData>(&ExcavatorOwnComponent<RoleData, ExcavatorData>(obj));
+    excavatorAi = engine::Ref<ExcavatorAI>(&RoleOwnComponent<RoleAI, ExcavatorAI>(obj));
+    excavatorData = engine::Ref<ExcavatorData>(&RoleOwnComponent<RoleData, ExcavatorData>(obj));
     roleAi = engine::Ref<RoleAI>(excavatorAi.Get());
     roleData = engine::Ref<RoleData>(excavatorData.Get());
-    roleAnimator = engine::Ref<RoleAnimator>(&ExcavatorOwnComponent<RoleAnimator, ExcavatorAnimator>(obj));
+    roleAnimator = engine::Ref<RoleAnimator>(&RoleOwnComponent<RoleAnimator, ExcavatorAnimator>(obj));
     RoleBase::RegisterComponent();
 }
 

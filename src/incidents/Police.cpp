@@ -3,6 +3,7 @@
 #include "core/ResourceMgr.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/scene/Transform.h"
+#include "incidents/CarRide.h"
 #include "incidents/CarWheelCtrl.h"
 #include "incidents/PoliceAI.h"
 #include "incidents/PoliceData.h"
@@ -59,34 +60,13 @@ void Police::SetPoliceCarState(PatientCarState state) {
 }
 
 void Police::GetOnCar() {
-    engine::GameObject* car = carObj.Get();
-    if (!car) {
-        ResourceMgr& resources = ResourceMgr::GetInstance();
-        car = resources.LoadPrefabFromRes<engine::GameObject>(resources.GetPoliceCarPath());
-        if (!car) return;
-        engine::Transform& t = car->transform();
-        t.SetParent(&transform(), false);
-        t.SetLocalPosition(engine::Vector3(0, 0, 0));
-        t.SetLocalRotation(engine::math::Identity());
-        // Half of the officer's own scale of 2: the car keeps its model size.
-        t.SetLocalScale(engine::Vector3(CarScale, CarScale, CarScale));
-        car->SetName(gameObject().name() + "_car");
-        car->SetLayer(engine::LayerMask::NameToLayer("Role"));
-        carObj = engine::Ref<engine::GameObject>(car);
-    } else {
-        transform().SetPosition(car->transform().position());
-        car->transform().SetParent(&transform(), true);
-    }
-    car->SetActive(true);
-    _carWheelCtrl = engine::Ref<CarWheelCtrl>(&FindOrAddPolicePart<CarWheelCtrl>(*car));
-    _carWheelCtrl->Run();
+    // Half of the officer's own scale of 2: the car keeps its model size.
+    CarRide::GetOnCar(gameObject(), carObj, _carWheelCtrl, ResourceMgr::GetInstance().GetPoliceCarPath(),
+                      CarScale);
 }
 
 void Police::GetDownCar() {
-    engine::GameObject* car = carObj.Get();
-    if (!car) return;
-    car->transform().SetParent(transform().parent(), true);
-    if (CarWheelCtrl* wheels = _carWheelCtrl.Get()) wheels->Stop();
+    CarRide::GetDownCar(gameObject(), carObj, _carWheelCtrl);
 }
 
 void Police::Recycle() {

@@ -1,29 +1,10 @@
 #include "incidents/Worker.h"
 
-#include <typeinfo>
-
 #include "characters/RoleEventBehaviour.h"
+#include "characters/RoleOwnComponent.h"
 #include "incidents/WorkerAI.h"
 #include "incidents/WorkerAnimator.h"
 #include "incidents/WorkerData.h"
-
-namespace {
-
-// One model may have dressed another kind: a brain, data or animator of another kind goes, so
-// that the framework's lookups find the crew's own.
-template <class Base, class Own>
-Own& CrewOwnComponent(engine::GameObject& obj) {
-    Own* own = nullptr;
-    for (Base* found : obj.GetComponents<Base>()) {
-        if (!own && typeid(*found) == typeid(Own))
-            own = static_cast<Own*>(found);
-        else
-            engine::Destroy(found);
-    }
-    return own ? *own : obj.AddComponent<Own>();
-}
-
-}  // namespace
 
 void Worker::Init(int32_t id, int32_t configID, int32_t regionID, RoleEventBehaviour* createEventBehaviour) {
     RoleBase::Init(id, configID);
@@ -44,11 +25,11 @@ WorkerAI* Worker::GetWorkerAI() const {
 
 void Worker::RegisterComponent() {
     engine::GameObject& obj = gameObject();
-    workerai = engine::Ref<WorkerAI>(&CrewOwnComponent<RoleAI, WorkerAI>(obj));
-    workerData = engine::Ref<WorkerData>(&CrewOwnComponent<RoleData, WorkerData>(obj));
+    workerai = engine::Ref<WorkerAI>(&RoleOwnComponent<RoleAI, WorkerAI>(obj));
+    workerData = engine::Ref<WorkerData>(&RoleOwnComponent<RoleData, WorkerData>(obj));
     roleAi = engine::Ref<RoleAI>(workerai.Get());
     roleData = engine::Ref<RoleData>(workerData.Get());
-    roleAnimator = engine::Ref<RoleAnimator>(&CrewOwnComponent<RoleAnimator, WorkerAnimator>(obj));
+    roleAnimator = engine::Ref<RoleAnimator>(&RoleOwnComponent<RoleAnimator, WorkerAnimator>(obj));
     RoleBase::RegisterComponent();
 }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "hospital/DoorCtrl.h"
 #include "hospital/GameSceneEventTarget.h"
+#include "incidents/CarRide.h"
 #include "incidents/CarWheelCtrl.h"
 #include "patients/CureDeviceQueueCtrl.h"
 #include "patients/PatientAI.h"
@@ -119,34 +120,12 @@ void Patient::SetPatientCarState(PatientCarState state) {
 }
 
 void Patient::GetOnCar() {
-    engine::GameObject* car = carObj.Get();
-    if (!car) {
-        car = ResourceMgr::GetInstance().LoadPrefabFromRes<engine::GameObject>(
-            ResourceMgr::GetInstance().GetCarPath());
-        if (!car) return;
-        engine::Transform& t = car->transform();
-        t.SetParent(&transform(), false);
-        t.SetLocalPosition(engine::Vector3(0, 0, 0));
-        t.SetLocalRotation(engine::math::Identity());
-        // Half of the patient's own scale of 2: the car keeps its model size.
-        t.SetLocalScale(engine::Vector3(0.5f, 0.5f, 0.5f));
-        car->SetName(gameObject().name() + "_car");
-        car->SetLayer(engine::LayerMask::NameToLayer("Role"));
-        carObj = engine::Ref<engine::GameObject>(car);
-    } else {
-        transform().SetPosition(car->transform().position());
-        car->transform().SetParent(&transform(), true);
-    }
-    car->SetActive(true);
-    _carWheelCtrl = engine::Ref<CarWheelCtrl>(&FindOrAddPatientPart<CarWheelCtrl>(*car));
-    _carWheelCtrl->Run();
+    // Half of the patient's own scale of 2: the car keeps its model size.
+    CarRide::GetOnCar(gameObject(), carObj, _carWheelCtrl, ResourceMgr::GetInstance().GetCarPath(), 0.5f);
 }
 
 void Patient::GetDownCar() {
-    engine::GameObject* car = carObj.Get();
-    if (!car) return;
-    car->transform().SetParent(transform().parent(), true);
-    if (CarWheelCtrl* wheels = _carWheelCtrl.Get()) wheels->Stop();
+    CarRide::GetDownCar(gameObject(), carObj, _carWheelCtrl);
 }
 
 void Patient::InitHead() {

@@ -2,17 +2,17 @@
 
 #include "characters/AnimatorCallBack.h"
 #include "characters/RoleNavMeshAgent.h"
+#include "characters/RoleOwnComponent.h"
 #include "staff/CasualtyMgr.h"
 #include "staff/CasualtyNurseAI.h"
 #include "staff/CasualtyNurseAnimator.h"
-#include "staff/StaffOwnComponent.h"
 
 void CasualtyNurse::RegisterComponent() {
     engine::GameObject& obj = gameObject();
-    casualtyNurseAi = engine::Ref<CasualtyNurseAI>(&StaffOwnComponent<NurseAI, CasualtyNurseAI>(obj));
+    casualtyNurseAi = engine::Ref<CasualtyNurseAI>(&RoleOwnComponent<NurseAI, CasualtyNurseAI>(obj));
     casualtyNurseData =
-        engine::Ref<CasualtyNurseData>(&StaffOwnComponent<::NurseData, CasualtyNurseData>(obj));
-    roleAnimator = engine::Ref<RoleAnimator>(&StaffOwnComponent<RoleAnimator, CasualtyNurseAnimator>(obj));
+        engine::Ref<CasualtyNurseData>(&RoleOwnComponent<::NurseData, CasualtyNurseData>(obj));
+    roleAnimator = engine::Ref<RoleAnimator>(&RoleOwnComponent<RoleAnimator, CasualtyNurseAnimator>(obj));
     Nurse::RegisterComponent();
     AnimatorCallBack* receiver = obj.GetComponent<AnimatorCallBack>();
     if (!receiver) receiver = &obj.AddComponent<AnimatorCallBack>();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "characters/RoleOwnComponent.h"
 #include "data/GlobalConfig.h"
 #include "staff/CookAI.h"
 #include "staff/NurseNavMeshAgent.h"
-#include "staff/StaffOwnComponent.h"
 #include "staff/WaiterCookAnimator.h"
 
 double Cook::CookingTime(double bonus) {
@@ -16,11 +16,11 @@ double Cook::CookingTime(double bonus) {
 
 void Cook::RegisterComponent() {
     engine::GameObject& obj = gameObject();
-    cookai = engine::Ref<CookAI>(&StaffOwnComponent<NurseAI, CookAI>(obj));
-    cookData = engine::Ref<::CookData>(&StaffOwnComponent<::NurseData, ::CookData>(obj));
-    roleAnimator = engine::Ref<RoleAnimator>(&StaffOwnComponent<RoleAnimator, WaiterCookAnimator>(obj));
+    cookai = engine::Ref<CookAI>(&RoleOwnComponent<NurseAI, CookAI>(obj));
+    cookData = engine::Ref<::CookData>(&RoleOwnComponent<::NurseData, ::CookData>(obj));
+    roleAnimator = engine::Ref<RoleAnimator>(&RoleOwnComponent<RoleAnimator, WaiterCookAnimator>(obj));
     // A cook walks at the contract's pace: a waiter's agent from an earlier life goes.
-    StaffOwnComponent<::NurseNavMeshAgent, ::NurseNavMeshAgent>(obj);
+    RoleOwnComponent<::NurseNavMeshAgent, ::NurseNavMeshAgent>(obj);
     Nurse::RegisterComponent();
 }
 

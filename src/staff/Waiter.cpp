@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "staff/StaffOwnComponent.h"
+#include "characters/RoleOwnComponent.h"
 #include "staff/WaiterAI.h"
 #include "staff/WaiterCookAnimator.h"
 #include "staff/WaiterNavMeshAgent.h"
@@ -17,11 +17,11 @@ float Waiter::MoveAcceleration(float bonus) {
 
 void Waiter::RegisterComponent() {
     engine::GameObject& obj = gameObject();
-    waiterAI = engine::Ref<WaiterAI>(&StaffOwnComponent<NurseAI, WaiterAI>(obj));
-    waiterData = engine::Ref<::WaiterData>(&StaffOwnComponent<::NurseData, ::WaiterData>(obj));
-    roleAnimator = engine::Ref<RoleAnimator>(&StaffOwnComponent<RoleAnimator, WaiterCookAnimator>(obj));
+    waiterAI = engine::Ref<WaiterAI>(&RoleOwnComponent<NurseAI, WaiterAI>(obj));
+    waiterData = engine::Ref<::WaiterData>(&RoleOwnComponent<::NurseData, ::WaiterData>(obj));
+    roleAnimator = engine::Ref<RoleAnimator>(&RoleOwnComponent<RoleAnimator, WaiterCookAnimator>(obj));
     waiterNavMeshAgent =
-        engine::Ref<WaiterNavMeshAgent>(&StaffOwnComponent<::NurseNavMeshAgent, WaiterNavMeshAgent>(obj));
+        engine::Ref<WaiterNavMeshAgent>(&RoleOwnComponent<::NurseNavMeshAgent, WaiterNavMeshAgent>(obj));
     Nurse::RegisterComponent();
 }
 
