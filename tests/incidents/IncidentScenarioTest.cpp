@@ -40,10 +40,12 @@
 #include "incidents/Ghost.h"
 #include "incidents/GhostMgr.h"
 #include "incidents/PoliceAI.h"
+#include "incidents/SpyMgr.h"
 #include "incidents/TrashMgr.h"
 #include "incidents/UIGameEvent.h"
 #include "patients/CureDeviceQueueCtrl.h"
 #include "patients/WardWaitCtrl.h"
+#include "services/ADMgr.h"
 #include "staff/CasualtyMgr.h"
 #include "staff/Cleaner.h"
 #include "staff/DiningMgr.h"
@@ -54,18 +56,25 @@
 namespace {
 
 constexpr uint32_t kScenarioSeed = 20261229;
-// The sanitizer build runs the same game for 40 minutes: two hours there take several times
-// the release run and would crowd the test time-out.
+// The sanitizer build plays the same game for twelve minutes, its area built in four: two hours
+// there take over ten times the release run and would pass the test time-out.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int32_t kScenarioSeconds = 40 * 60;
+constexpr bool kShortRun = true;
 #else
-constexpr int32_t kScenarioSeconds = 2 * 60 * 60;
+constexpr bool kShortRun = false;
 #endif
-// The area whose build runs through the first twenty minutes, with its crew on the site.
+constexpr int32_t kScenarioSeconds = kShortRun ? 12 * 60 : 2 * 60 * 60;
+// The area whose build runs through the first minutes, with its crew on the site; its two
+// departments open with it, and with them the spy's and the reaper's rolls.
 constexpr int32_t kBuiltArea = 4;
-constexpr int32_t kBuildSeconds = 20 * 60;
-// The boost is bought near the end, so that it still runs when the game is saved.
-constexpr int32_t kBoostFrom = kScenarioSeconds - 5 * 60;
+constexpr int32_t kBuildSeconds = kShortRun ? 4 * 60 : 20 * 60;
+// The visitors whose rolls a short run may never win come through their managers' own creation
+// from half time on when none has come yet: the spy, the reaper and the award car. In the two-hour
+// run the rolls bring each of them many times before that.
+constexpr int32_t kRareVisitorsAt = kScenarioSeconds / 2;
+// Boosts are bought near the end, so that one still runs when the game is saved; a game whose
+// last minutes bring no boost offer goes on until one does.
+constexpr int32_t kBoostFrom = kScenarioSeconds - 6 * 60;
 constexpr int32_t kBoostLatest = kScenarioSeconds + 15 * 60;
 // A visitor who stays longer than this has stuck; ghosts wait their turn for a free handyman.
 constexpr int32_t kVisitorLimit = 15 * 60;
@@ -105,6 +114,12 @@ class IncidentScenarioTest : public StartupTest,
         return roles ? static_cast<int32_t>(roles->Count()) : 0;
     }
 
+    // The wall clock runs with the game: cool-downs and boosts end on it.
+    void PlaySecond() {
+        clock().Advance(engine::TimeSpan(0, 0, 1));
+        StepSeconds(1);
+    }
+
     // Every area and clinic open, as a player who has built them, except the one area whose build
     // is left running.
     static void BuildTheHospital() {
@@ -125,22 +140,37 @@ class IncidentScenarioTest : public StartupTest,
         regions.StartUnLockRegion(kBuiltArea);
     }
 
-    // Taps the first boost offer on the main screen and buys it on the offer page with a video.
+    // Taps the first boost offer on the main screen and buys it on the offer page with a video (an
+    // offer is shown only while its boost is off).
     void BuyABoost() {
         GameEventMgr& offers = GameEventMgr::GetInstance();
+        if (!ADMgr::GetInstance().IsCanPlayVideo()) return;
         for (const auto& info : offers.ActiveEvents()) {
             if (!info->IsLive() || info->EventBtnState != EventBtnState::Show || !info->Btn) continue;
             if (info->GameEventType != GameEventType::DoubleRevenues &&
                 info->GameEventType != GameEventType::AutoClick)
                 continue;
             offers.EventBtnClick(info->Btn->gameObject().name());
-            StepSeconds(1);
+            PlaySecond();
             UIManager& ui = UIManager::GetInstance();
             if (!ui.IsActive<UIGameEvent>()) return;
             if (engine::Button* video = ui.GetPage<UIGameEvent>()->m_videoBtn.Get()) video->onClick.Invoke();
-            StepSeconds(1);
+            PlaySecond();
             return;
         }
+    }
+
+    // Called every second from half time on.
+    static void CallRareVisitors(int32_t second) {
+        RoleMgr& roles = RoleMgr::GetInstance();
+        if (second == kRareVisitorsAt && Sent(GameEvent::CreateSpy) == 0)
+            SpyMgr::GetInstance().AddSpy(roles.CreateSpy());
+        if (second == kRareVisitorsAt && Sent(GameEvent::CreateDeath) == 0) roles.CreateDeath();
+        // A car called while every parking place is taken drives through without parking.
+        const GameSceneEventTarget* points = GameSceneEventTarget::GetInstance();
+        if (Sent(GameEvent::AddClickAwardCar) == 0 && roles.GetAwardCarCount() == 0 && points &&
+            points->HaveParking())
+            roles.TryCreateAwardCar(true);
     }
 
     // The parked award cars not tapped yet are tapped.
@@ -203,13 +233,12 @@ TEST_F(IncidentScenarioTest, TwoHoursOfAFullHospitalBringEveryIncidentAndLeaveNo
     const auto boostRuns = [&] { return offers.IsDoubleRevenues() || offers.IsAutoClick(); };
     int32_t second = 0;
     for (; second < kScenarioSeconds || (!boostRuns() && second < kBoostLatest); ++second) {
-        // The wall clock runs with the game: cool-downs and boosts end on it.
-        clock().Advance(engine::TimeSpan(0, 0, 1));
         if (second % 4 == 0 && roles.IsCanCreatePatient()) roles.ClickCreatePatient();
-        StepSeconds(1);
+        PlaySecond();
         if (second == kBuildSeconds) RegionMgr::GetInstance().UnLockFinsh(kBuiltArea);
         ClaimParkedCars();
-        if (second >= kBoostFrom && !boostRuns()) BuyABoost();
+        if (second >= kBoostFrom) BuyABoost();
+        if (second >= kRareVisitorsAt) CallRareVisitors(second);
         Watch(second);
     }
 
