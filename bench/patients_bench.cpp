@@ -9,6 +9,9 @@
 // goes on from it to about 200 characters, the size the frame budget is set for: every staff
 // post of the open departments hired, the big clinic's line made 30 patients longer, and ten
 // more minutes of play with an arrival every second.
+//
+// Under callgrind, instrument only the measured frames (--instr-atstart=no
+// --toggle-collect='*Frames*') and divide Engine::Step's inclusive cost by its calls.
 
 #include <benchmark/benchmark.h>
 
@@ -124,6 +127,7 @@ int32_t WaitingPatients() {
 }
 
 void Frames(benchmark::State& state) {
+    bench_support::StartInstrumentation();
     engine::Engine& hospital = bench_support::Hospital();
     double patients = 0, waiting = 0;
     int64_t samples = 0;
