@@ -7,14 +7,24 @@
 
 namespace engine {
 
-glm::mat4 Transform::localToWorldMatrix() const {
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (ChainUnchangedSince(worldAt_)) return world_;
     glm::mat4 m(1.0f);
     for (const Transform* t = this; t; t = t->parent_) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), t->localPosition_) *
                           glm::mat4_cast(t->localRotation_) * glm::scale(glm::mat4(1.0f), t->localScale_);
         m = local * m;
     }
-    return m;
+    world_ = m;
+    worldAt_ = poseClock_;
+    return world_;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    if (ChainUnchangedSince(inverseAt_)) return inverse_;
+    inverse_ = glm::inverse(localToWorldMatrix());
+    inverseAt_ = poseClock_;
+    return inverse_;
 }
 
 Vector3 Transform::position() const {
