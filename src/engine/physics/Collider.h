@@ -79,7 +79,13 @@ class Collider : public Component {
 
   private:
     friend class Physics;
+    friend class TriggerGrid;
     struct Observer;
+    // The cells of the trigger grid the collider is filed under (see TriggerGrid).
+    struct GridRange {
+        int32_t x0, z0, x1, z1;
+        bool large;
+    };
     // One link of the transform chain the kept shape was made from.
     struct PoseLink {
         const Transform* transform;
@@ -113,6 +119,10 @@ class Collider : public Component {
     bool shapeParticipated_ = false;
     bool moved_ = false;
     bool queued_ = false;
+    // Kept by the trigger grid.
+    bool gridFiled_ = false;
+    GridRange gridRange_{0, 0, 0, 0, false};
+    uint64_t gridSeen_ = 0;
 };
 
 }  // namespace engine
