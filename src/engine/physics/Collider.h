@@ -86,11 +86,6 @@ class Collider : public Component {
         int32_t x0, z0, x1, z1;
         bool large;
     };
-    // One link of the transform chain the kept shape was made from.
-    struct PoseLink {
-        const Transform* transform;
-        uint32_t version;
-    };
 
     // Takes part in trigger tests: a body or a trigger volume.
     bool Participates() const { return IsBody() || isTrigger_; }
@@ -112,7 +107,7 @@ class Collider : public Component {
 
     // What the trigger tests last saw (kept by Physics between frames).
     ColliderShape shape_;
-    std::vector<PoseLink> poseLinks_;
+    uint64_t shapeAt_ = 0;  // the pose clock when the kept shape was made
     Vector3 shapeCenter_{0, 0, 0};
     std::array<float, 3> shapeSettings_{};
     bool shapeKnown_ = false;

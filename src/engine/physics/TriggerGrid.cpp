@@ -10,8 +10,9 @@ namespace {
 constexpr float kCellLimit = 1 << 30;
 
 int32_t CellOf(float v) {
-    return static_cast<int32_t>(
-        std::floor(std::clamp(v * (1.0f / TriggerGrid::kCellSize), -kCellLimit, kCellLimit)));
+    const float cell = std::clamp(v * (1.0f / TriggerGrid::kCellSize), -kCellLimit, kCellLimit);
+    const auto truncated = static_cast<int32_t>(cell);  // floor, without a call into the library
+    return static_cast<float>(truncated) > cell ? truncated - 1 : truncated;
 }
 
 int64_t CellCount(int64_t x0, int64_t z0, int64_t x1, int64_t z1) {

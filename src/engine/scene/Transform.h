@@ -106,6 +106,10 @@ class Transform : public Component {
     void WatchPose();
     bool poseWatched() const { return poseWatched_; }
     void TakePoseReport() { poseReported_ = false; }
+    // A reader that keeps something made from the world pose notes the pose clock then, and later
+    // asks whether any pose or parent along the chain to the root changed since.
+    static uint64_t PoseClock() { return poseClock_; }
+    bool PoseUnchangedSince(uint64_t clock) const { return ChainUnchangedSince(clock); }
 
   protected:
     bool isRect_ = false;
