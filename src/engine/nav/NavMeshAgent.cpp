@@ -99,7 +99,7 @@ bool NavMeshAgent::Sync() {
         placed_ = false;
         return false;
     }
-    return Sync(NavMesh::Current());
+    return SyncActive(NavMesh::Current());
 }
 
 void NavMeshAgent::NoteObjectPosition(const Vector3& at) {
@@ -107,11 +107,7 @@ void NavMeshAgent::NoteObjectPosition(const Vector3& at) {
     objectPositionAt_ = Transform::PoseClock();
 }
 
-bool NavMeshAgent::Sync(NavMesh& mesh) {
-    if (!isActiveAndEnabled()) {
-        placed_ = false;
-        return false;
-    }
+bool NavMeshAgent::SyncActive(NavMesh& mesh) {
     mesh.EnsureBuilt();
     const bool sameBuild = placed_ && placedBuild_ == mesh.buildCount();
     // Not moved since it was last looked at: the test below would find the same position.
@@ -227,7 +223,8 @@ void NavMeshAgent::Plan() {
 
 void NavMeshAgent::Step(NavMesh& mesh, float dt) {
     if (!hasDestination_) return;  // idle agents cost nothing
-    if (!Sync(mesh)) {
+    // In the step's list an agent is active and enabled: disabling takes it out.
+    if (!SyncActive(mesh)) {
         currentSpeed_ = 0;
         velocity_ = Vector3(0);
         return;

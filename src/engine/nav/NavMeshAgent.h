@@ -97,7 +97,8 @@ class NavMeshAgent final : public Component {
 
     // Places the agent when it is not placed on the current build or its object was moved.
     bool Sync();
-    bool Sync(NavMesh& mesh);
+    // The same for an agent known to be active and enabled.
+    bool SyncActive(NavMesh& mesh);
     // The object's position as the agent now leaves it or finds it.
     void NoteObjectPosition(const Vector3& at);
     void Plan();

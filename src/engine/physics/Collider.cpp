@@ -66,6 +66,7 @@ bool Collider::RefreshShape() {
     shapeParticipated_ = participates;
     shapeKnown_ = true;
     shape_ = WorldShape();
+    shapeFinite_ = shape_.finite();
     return true;
 }
 

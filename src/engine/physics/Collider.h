@@ -101,13 +101,15 @@ class Collider : public Component {
     Vector3 center_{0, 0, 0};
     std::vector<std::shared_ptr<Observer>> enterObservers_;
     std::vector<std::shared_ptr<Observer>> exitObservers_;
-    Physics* registry_ = nullptr;  // while taking part
+    Physics* registry_ = nullptr;          // while taking part
+    const Transform* standsOn_ = nullptr;  // its transform, while taking part
     size_t registryIndex_ = SIZE_MAX;
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);  // expires with the collider
 
     // What the trigger tests last saw (kept by Physics between frames).
     ColliderShape shape_;
     uint64_t shapeAt_ = 0;  // the pose clock when the kept shape was made
+    bool shapeFinite_ = false;
     Vector3 shapeCenter_{0, 0, 0};
     std::array<float, 3> shapeSettings_{};
     bool shapeKnown_ = false;

@@ -108,6 +108,8 @@ void Physics::Add(Collider& collider) {
     // Coming back, it is tested again wherever it now is.
     collider.shapeKnown_ = false;
     colliders_.push_back(&collider);
+    collider.standsOn_ = &collider.transform();
+    onTransform_[collider.standsOn_].push_back(&collider);
     collider.transform().WatchPose();
     Queue(collider);
 }
@@ -119,8 +121,10 @@ void Physics::Queue(Collider& collider) {
 }
 
 void Physics::QueueBelow(Transform& transform) {
-    for (const auto& component : transform.gameObject().components())
-        if (Collider* c = Collider::From(component.get()); c && c->registry_ == this) Queue(*c);
+    if (const auto own = onTransform_.find(&transform); own != onTransform_.end())
+        for (Collider* c : own->second)
+            Queue(*c);
+    if (!transform.poseWatchedBelow()) return;
     for (Transform* child : transform.children())
         if (child->poseWatched()) QueueBelow(*child);
 }
@@ -133,6 +137,12 @@ void Physics::Remove(Collider& collider, bool raiseExits) {
     colliders_.pop_back();
     collider.registry_ = nullptr;
     collider.registryIndex_ = SIZE_MAX;
+    // Keyed by where it stood: its transform may be gone already.
+    if (const auto own = onTransform_.find(collider.standsOn_); own != onTransform_.end()) {
+        std::erase(own->second, &collider);
+        if (own->second.empty()) onTransform_.erase(own);
+    }
+    collider.standsOn_ = nullptr;
     if (collider.queued_) {
         std::erase(queued_, &collider);
         collider.queued_ = false;
@@ -201,17 +211,16 @@ bool BoxesTouch(const KeptBox& a, const KeptBox& b) {
 }
 }  // namespace
 
-void Physics::AddIfTouching(Collider& a, Collider& b, std::vector<Pair>& pairs) {
+void Physics::AddIfTouching(Collider& a, Collider& b, std::vector<Touch>& pairs) {
     Collider& trigger = a.IsBody() ? b : a;
     Collider& body = a.IsBody() ? a : b;
     if (!OverlapsRound(trigger.shape_, body.shape_)) return;
-    pairs.push_back(
-        {trigger.CreationIndex(), body.CreationIndex(), {&trigger, trigger.alive_}, {&body, body.alive_}});
+    pairs.push_back({trigger.CreationIndex(), body.CreationIndex(), &trigger, &body});
 }
 
 void Physics::File(Collider& collider) {
     if (collider.IsBody()) return;
-    if (collider.registry_ != this || !collider.Participates() || !collider.shape_.finite()) {
+    if (collider.registry_ != this || !collider.Participates() || !collider.shapeFinite_) {
         triggers_.Remove(collider);
         return;
     }
@@ -219,12 +228,12 @@ void Physics::File(Collider& collider) {
     triggers_.Insert(collider, box.lo, box.hi);
 }
 
-std::vector<Physics::Pair> Physics::PairsOfMoved(const std::vector<Collider*>& moved) {
+std::vector<Physics::Touch> Physics::PairsOfMoved(const std::vector<Collider*>& moved) {
     // A pair with a moved volume is found from the volume, against every body; a pair of a moved
     // body and a volume that stayed, from the body, against the volumes in its cells.
-    std::vector<Pair> found;
+    std::vector<Touch> found;
     for (Collider* a : moved) {
-        if (!a->Participates() || !a->shape_.finite()) continue;
+        if (!a->Participates() || !a->shapeFinite_) continue;
         const KeptBox boxA(a->shape_.bounds);
         if (a->IsBody()) {
             triggers_.ForEachNear(boxA.lo, boxA.hi, [&](Collider& b) {
@@ -233,40 +242,55 @@ std::vector<Physics::Pair> Physics::PairsOfMoved(const std::vector<Collider*>& m
             continue;
         }
         for (Collider* b : colliders_)
-            if (b->IsBody() && b->shape_.finite() && BoxesTouch(boxA, KeptBox(b->shape_.bounds)))
+            if (b->IsBody() && b->shapeFinite_ && BoxesTouch(boxA, KeptBox(b->shape_.bounds)))
                 AddIfTouching(*a, *b, found);
     }
     std::sort(found.begin(), found.end());
     return found;
 }
 
-void Physics::UpdatePairs(const std::vector<Pair>& found, std::vector<Pair>& exits,
+namespace {
+template <class A, class B>
+bool KeyLess(const A& a, const B& b) {
+    return a.triggerKey != b.triggerKey ? a.triggerKey < b.triggerKey : a.bodyKey < b.bodyKey;
+}
+template <class A, class B>
+bool SameKeys(const A& a, const B& b) {
+    return a.triggerKey == b.triggerKey && a.bodyKey == b.bodyKey;
+}
+}  // namespace
+
+void Physics::UpdatePairs(const std::vector<Touch>& found, std::vector<Pair>& exits,
                           std::vector<Pair>& enters) {
     // The kept pairs of the moved colliders against what they touch now; pairs between colliders
     // that stayed keep their state.
+    const auto begun = [](const Touch& t) {
+        return Pair{t.triggerKey, t.bodyKey, {t.trigger, t.trigger->alive_}, {t.body, t.body->alive_}};
+    };
     size_t j = 0;
     for (const Pair& p : pairs_) {
         if (!p.trigger.collider->moved_ && !p.body.collider->moved_) continue;
-        while (j < found.size() && found[j] < p)
-            enters.push_back(found[j++]);
-        if (j < found.size() && !(p < found[j])) {
+        while (j < found.size() && KeyLess(found[j], p))
+            enters.push_back(begun(found[j++]));
+        if (j < found.size() && SameKeys(found[j], p)) {
             ++j;
             continue;
         }
         exits.push_back(p);
     }
-    enters.insert(enters.end(), found.begin() + static_cast<std::ptrdiff_t>(j), found.end());
+    for (; j < found.size(); ++j)
+        enters.push_back(begun(found[j]));
     if (exits.empty() && enters.empty()) return;
     std::vector<Pair> next;
     next.reserve(pairs_.size() - exits.size() + enters.size());
     size_t exit = 0;
     auto enter = enters.begin();
     for (const Pair& p : pairs_) {
-        if (exit < exits.size() && !(p < exits[exit]) && !(exits[exit] < p)) {
+        if (exit < exits.size() && SameKeys(p, exits[exit])) {
             ++exit;
             continue;
         }
-        while (enter != enters.end() && *enter < p)
+        while (enter != enters.end() && KeyLess(*enter, p))
             next.push_back(*enter++);
         next.push_back(p);
     }

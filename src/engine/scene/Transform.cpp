@@ -112,7 +112,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     PoseChanged();
     if (parent) {
         parent->children_.PushBack(*this);
-        if (poseWatched_) parent->WatchPose();
+        if (poseWatched_) {
+            parent->WatchPose();
+            parent->poseWatchedBelow_ = true;
+        }
     }
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -157,8 +160,10 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::WatchPose() {
-    for (Transform* t = this; t && !t->poseWatched_; t = t->parent_)
+    for (Transform* t = this; t && !t->poseWatched_; t = t->parent_) {
         t->poseWatched_ = true;
+        if (t->parent_) t->parent_->poseWatchedBelow_ = true;
+    }
 }
 
 void Transform::ReportPose() {

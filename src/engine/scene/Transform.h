@@ -105,6 +105,8 @@ class Transform : public Component {
     // the physics, until the physics takes the report; unwatched transforms report nothing.
     void WatchPose();
     bool poseWatched() const { return poseWatched_; }
+    // Some child is watched (or was, before it moved away): the reports' readers look below only then.
+    bool poseWatchedBelow() const { return poseWatchedBelow_; }
     void TakePoseReport() { poseReported_ = false; }
     // A reader that keeps something made from the world pose notes the pose clock then, and later
     // asks whether any pose or parent along the chain to the root changed since.
@@ -150,6 +152,7 @@ class Transform : public Component {
     bool changedBelow_ = false;
     uint32_t poseVersion_ = 0;
     bool poseWatched_ = false;
+    bool poseWatchedBelow_ = false;
     bool poseReported_ = false;
 
     // Counts pose and parent changes of every transform; a transform notes when its own last one
