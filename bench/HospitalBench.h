@@ -15,6 +15,11 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define HOSPITAL_BENCH_CALLGRIND 1
+#endif
+
 namespace bench_support {
 
 inline std::unique_ptr<engine::Engine>& HospitalEngine() {
@@ -41,6 +46,18 @@ inline bool BootHospital() {
     hospital.StepSeconds(8);
     hospital.StepSeconds(30);
     return hospital.scenes().activeScene().name() == "test03";
+}
+
+// Under callgrind started with --instr-atstart=no, the measured part is instrumented from here on:
+// the minutes of play that fill a hospital would take far longer instrumented than measured.
+// Natively a no-op.
+inline void StartInstrumentation() {
+#ifdef HOSPITAL_BENCH_CALLGRIND
+    static bool started = false;
+    if (started) return;
+    started = true;
+    CALLGRIND_START_INSTRUMENTATION;
+#endif
 }
 
 // The program's main: boots the hospital, runs the benchmarks asked for, and takes it all down.

@@ -6,20 +6,21 @@ namespace engine {
 namespace detail {
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
 struct Table {
-    std::vector<Slot> slots{Slot{}};  // slot 0 is "none"
+    std::vector<HandleSlot> slots{HandleSlot{}};  // slot 0 is "none"
     std::vector<uint32_t> free;
     size_t live = 0;
 };
 
+// Never destroyed: objects that outlive static destruction may still release their handles.
 Table& TheTable() {
-    static Table table;
-    return table;
+    static Table* const table = [] {
+        auto* t = new Table;
+        handleSlots = t->slots.data();
+        handleSlotCount = static_cast<uint32_t>(t->slots.size());
+        return t;
+    }();
+    return *table;
 }
 
 }  // namespace
@@ -33,6 +34,8 @@ HandleId AcquireHandle(Object* object) {
     } else {
         slot = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back({});
+        handleSlots = t.slots.data();
+        handleSlotCount = static_cast<uint32_t>(t.slots.size());
     }
     t.slots[slot].object = object;
     ++t.live;
@@ -42,20 +45,13 @@ HandleId AcquireHandle(Object* object) {
 void ReleaseHandle(HandleId id) {
     Table& t = TheTable();
     if (id.slot == 0 || id.slot >= t.slots.size()) return;
-    Slot& s = t.slots[id.slot];
+    HandleSlot& s = t.slots[id.slot];
     if (s.generation != id.generation) return;
     s.object = nullptr;
     ++s.generation;
     if (s.generation == 0) s.generation = 1;
     t.free.push_back(id.slot);
     --t.live;
-}
-
-Object* ResolveHandle(HandleId id) {
-    const Table& t = TheTable();
-    if (id.slot >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[id.slot];
-    return s.generation == id.generation ? s.object : nullptr;
 }
 
 size_t LiveHandleCount() {

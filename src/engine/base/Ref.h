@@ -27,8 +27,23 @@ struct HandleId {
 // handles never resolve to a newer object.
 HandleId AcquireHandle(Object* object);
 void ReleaseHandle(HandleId id);
-Object* ResolveHandle(HandleId id);
 size_t LiveHandleCount();
+
+struct HandleSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+// The table's storage as the resolution below reads it, kept current by AcquireHandle. Plain
+// pointer and count (constant-initialised), so that resolving a handle is a few inline
+// instructions: game code resolves handles everywhere, many times a frame.
+inline const HandleSlot* handleSlots = nullptr;
+inline uint32_t handleSlotCount = 0;
+
+inline Object* ResolveHandle(HandleId id) {
+    if (id.slot >= handleSlotCount) return nullptr;
+    const HandleSlot& s = handleSlots[id.slot];
+    return s.generation == id.generation ? s.object : nullptr;
+}
 }  // namespace detail
 
 // Base of everything a Ref can point at (game objects and components).
@@ -64,10 +79,7 @@ class Ref {
     requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>) Ref(const Ref<U>& other) : id_(other.Id()) {}
 
     // The target, or nullptr when none or destroyed.
-    T* Get() const {
-        if (id_.slot == 0) return nullptr;
-        return static_cast<T*>(detail::ResolveHandle(id_));
-    }
+    T* Get() const { return static_cast<T*>(detail::ResolveHandle(id_)); }
     T* operator->() const { return &Checked(); }
     T& operator*() const { return Checked(); }
     explicit operator bool() const { return Get() != nullptr; }

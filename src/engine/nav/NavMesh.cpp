@@ -193,7 +193,7 @@ void NavMesh::OnStep() {
     EnsureBuilt();
     const float dt = Engine::Current().time().deltaTime;
     for (size_t i = 0; i < walking_.size(); ++i)
-        if (NavMeshAgent* agent = walking_[i].Get()) agent->Step(dt);
+        if (NavMeshAgent* agent = walking_[i].Get()) agent->Step(*this, dt);
     // A walk that ended leaves the list; the agent comes back with its next destination.
     std::erase_if(walking_, [](const Ref<NavMeshAgent>& r) {
         NavMeshAgent* agent = r.Get();

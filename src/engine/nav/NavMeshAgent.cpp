@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/assets/ComponentTypes.h"
@@ -98,11 +99,21 @@ bool NavMeshAgent::Sync() {
         placed_ = false;
         return false;
     }
-    NavMesh& mesh = NavMesh::Current();
+    return SyncActive(NavMesh::Current());
+}
+
+void NavMeshAgent::NoteObjectPosition(const Vector3& at) {
+    objectPosition_ = at;
+    objectPositionAt_ = Transform::PoseClock();
+}
+
+bool NavMeshAgent::SyncActive(NavMesh& mesh) {
     mesh.EnsureBuilt();
+    const bool sameBuild = placed_ && placedBuild_ == mesh.buildCount();
+    // Not moved since it was last looked at: the test below would find the same position.
+    if (sameBuild && transform().PoseUnchangedSince(objectPositionAt_)) return true;
     const Vector3 at = transform().position();
-    if (placed_ && placedBuild_ == mesh.buildCount() && math::Distance(at, objectPosition_) <= kMovedEpsilon)
-        return true;
+    if (sameBuild && math::Distance(at, objectPosition_) <= kMovedEpsilon) return true;
     placed_ = false;
     if (!Finite(at)) {
         if (!warnedOffMesh_)
@@ -115,7 +126,7 @@ bool NavMeshAgent::Sync() {
     placed_ = true;
     placedBuild_ = mesh.buildCount();
     position_ = hit->position;
-    objectPosition_ = at;
+    NoteObjectPosition(at);
     warnedOffMesh_ = false;
     if (hasDestination_) pathPending_ = true;  // planned again from here
     return true;
@@ -178,7 +189,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     if (!hit) return false;
     position_ = hit->position;
     transform().SetPosition(position_);
-    objectPosition_ = transform().position();
+    NoteObjectPosition(transform().position());
     placed_ = true;
     placedBuild_ = mesh.buildCount();
     warnedOffMesh_ = false;
@@ -210,9 +221,10 @@ void NavMeshAgent::Plan() {
     nextCorner_ = std::min<size_t>(1, corners_.size());  // corner 0 is where the agent stands
 }
 
-void NavMeshAgent::Step(float dt) {
+void NavMeshAgent::Step(NavMesh& mesh, float dt) {
     if (!hasDestination_) return;  // idle agents cost nothing
-    if (!Sync()) {
+    // In the step's list an agent is active and enabled: disabling takes it out.
+    if (!SyncActive(mesh)) {
         currentSpeed_ = 0;
         velocity_ = Vector3(0);
         return;
@@ -259,7 +271,7 @@ void NavMeshAgent::Advance(float dt) {
     }
 
     transform().SetPosition(position_);
-    objectPosition_ = transform().position();
+    NoteObjectPosition(transform().position());
     velocity_ = (position_ - from) / dt;
     Turn(position_ - from, dt);
 }
@@ -267,10 +279,18 @@ void NavMeshAgent::Advance(float dt) {
 void NavMeshAgent::Turn(const Vector3& direction, float dt) {
     if (!(angularSpeed_ > 0) || direction.x * direction.x + direction.z * direction.z < 1e-12f) return;
     const float want = std::atan2(direction.x, direction.z) * math::kRad2Deg;
-    const Vector3 forward = transform().forward();
-    const float have = forward.x * forward.x + forward.z * forward.z > 1e-12f
-                           ? std::atan2(forward.x, forward.z) * math::kRad2Deg
-                           : want;
+    // A walker mostly keeps its rotation from frame to frame: its heading is looked at again only
+    // when the rotation changed.
+    const Quaternion rotation = transform().rotation();
+    if (!headingKnown_ || std::memcmp(&rotation, &headingOf_, sizeof rotation) != 0) {
+        const Vector3 forward = rotation * math::Forward();
+        heading_ = forward.x * forward.x + forward.z * forward.z > 1e-12f
+                       ? std::atan2(forward.x, forward.z) * math::kRad2Deg
+                       : std::numeric_limits<float>::quiet_NaN();
+        headingOf_ = rotation;
+        headingKnown_ = true;
+    }
+    const float have = std::isnan(heading_) ? want : heading_;
     const float delta = math::DeltaAngle(have, want);
     if (std::abs(delta) < 1e-3f) return;
     const float limit = angularSpeed_ * dt;

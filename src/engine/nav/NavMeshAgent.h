@@ -36,6 +36,8 @@ enum class ObstacleAvoidanceType {
 };
 const EnumTable<ObstacleAvoidanceType>& EnumNames(ObstacleAvoidanceType);
 
+class NavMesh;
+
 class NavMeshAgent final : public Component {
   public:
     static void RegisterType();
@@ -95,8 +97,12 @@ class NavMeshAgent final : public Component {
 
     // Places the agent when it is not placed on the current build or its object was moved.
     bool Sync();
+    // The same for an agent known to be active and enabled.
+    bool SyncActive(NavMesh& mesh);
+    // The object's position as the agent now leaves it or finds it.
+    void NoteObjectPosition(const Vector3& at);
     void Plan();
-    void Step(float dt);
+    void Step(NavMesh& mesh, float dt);
     void Advance(float dt);
     void Turn(const Vector3& direction, float dt);
     void ClearPath();
@@ -120,6 +126,7 @@ class NavMeshAgent final : public Component {
     uint64_t placedBuild_ = 0;
     Vector3 position_{0, 0, 0};        // on the mesh
     Vector3 objectPosition_{0, 0, 0};  // where the object was when last placed or moved
+    uint64_t objectPositionAt_ = 0;    // the pose clock then: no pose changed since, no need to look
     bool warnedOffMesh_ = false;
     uint64_t enableOrder_ = 0;
     bool walking_ = false;  // in the navigation step's list
@@ -134,6 +141,11 @@ class NavMeshAgent final : public Component {
     size_t nextCorner_ = 0;
     float currentSpeed_ = 0;
     Vector3 velocity_{0, 0, 0};
+    // The heading of the object's last rotation the turn looked at (NaN: degenerate), kept while
+    // the rotation stays the same to the bit.
+    Quaternion headingOf_{0, 0, 0, 0};
+    float heading_ = 0;
+    bool headingKnown_ = false;
 };
 
 }  // namespace engine

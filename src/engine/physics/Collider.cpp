@@ -56,22 +56,17 @@ bool Collider::RefreshShape() {
     const bool participates = Participates();
     // A collider that takes no part and took none has nothing a trigger test could see.
     if (!participates && !shapeParticipated_ && shapeKnown_) return false;
-    bool same = shapeKnown_ && participates == shapeParticipated_ && center_ == shapeCenter_ &&
-                ShapeSettings() == shapeSettings_;
-    size_t link = 0;
-    for (const Transform* t = &transform(); same && t; t = t->parent(), ++link)
-        same = link < poseLinks_.size() && poseLinks_[link].transform == t &&
-               poseLinks_[link].version == t->poseVersion();
-    if (same && link == poseLinks_.size()) return false;
+    const bool same = shapeKnown_ && participates == shapeParticipated_ && center_ == shapeCenter_ &&
+                      ShapeSettings() == shapeSettings_ && transform().PoseUnchangedSince(shapeAt_);
+    if (same) return false;
 
-    poseLinks_.clear();
-    for (const Transform* t = &transform(); t; t = t->parent())
-        poseLinks_.push_back({t, t->poseVersion()});
+    shapeAt_ = Transform::PoseClock();
     shapeCenter_ = center_;
     shapeSettings_ = ShapeSettings();
     shapeParticipated_ = participates;
     shapeKnown_ = true;
     shape_ = WorldShape();
+    shapeFinite_ = shape_.finite();
     return true;
 }
 

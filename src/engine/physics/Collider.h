@@ -79,11 +79,12 @@ class Collider : public Component {
 
   private:
     friend class Physics;
+    friend class TriggerGrid;
     struct Observer;
-    // One link of the transform chain the kept shape was made from.
-    struct PoseLink {
-        const Transform* transform;
-        uint32_t version;
+    // The cells of the trigger grid the collider is filed under (see TriggerGrid).
+    struct GridRange {
+        int32_t x0, z0, x1, z1;
+        bool large;
     };
 
     // Takes part in trigger tests: a body or a trigger volume.
@@ -100,19 +101,25 @@ class Collider : public Component {
     Vector3 center_{0, 0, 0};
     std::vector<std::shared_ptr<Observer>> enterObservers_;
     std::vector<std::shared_ptr<Observer>> exitObservers_;
-    Physics* registry_ = nullptr;  // while taking part
+    Physics* registry_ = nullptr;          // while taking part
+    const Transform* standsOn_ = nullptr;  // its transform, while taking part
     size_t registryIndex_ = SIZE_MAX;
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);  // expires with the collider
 
     // What the trigger tests last saw (kept by Physics between frames).
     ColliderShape shape_;
-    std::vector<PoseLink> poseLinks_;
+    uint64_t shapeAt_ = 0;  // the pose clock when the kept shape was made
+    bool shapeFinite_ = false;
     Vector3 shapeCenter_{0, 0, 0};
     std::array<float, 3> shapeSettings_{};
     bool shapeKnown_ = false;
     bool shapeParticipated_ = false;
     bool moved_ = false;
     bool queued_ = false;
+    // Kept by the trigger grid.
+    bool gridFiled_ = false;
+    GridRange gridRange_{0, 0, 0, 0, false};
+    uint64_t gridSeen_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "engine/assets/ComponentTypes.h"
 #include "engine/base/Log.h"
@@ -56,6 +57,7 @@ Physics::~Physics() {
         c->registry_ = nullptr;
         c->registryIndex_ = SIZE_MAX;
         c->queued_ = false;
+        c->gridFiled_ = false;
     }
     if (engine_ && engine_->poseWatcher == this) engine_->poseWatcher = nullptr;
     // Reports not taken would silence those transforms for a later physics.
@@ -106,6 +108,8 @@ void Physics::Add(Collider& collider) {
     // Coming back, it is tested again wherever it now is.
     collider.shapeKnown_ = false;
     colliders_.push_back(&collider);
+    collider.standsOn_ = &collider.transform();
+    onTransform_[collider.standsOn_].push_back(&collider);
     collider.transform().WatchPose();
     Queue(collider);
 }
@@ -117,8 +121,10 @@ void Physics::Queue(Collider& collider) {
 }
 
 void Physics::QueueBelow(Transform& transform) {
-    for (const auto& component : transform.gameObject().components())
-        if (Collider* c = Collider::From(component.get()); c && c->registry_ == this) Queue(*c);
+    if (const auto own = onTransform_.find(&transform); own != onTransform_.end())
+        for (Collider* c : own->second)
+            Queue(*c);
+    if (!transform.poseWatchedBelow()) return;
     for (Transform* child : transform.children())
         if (child->poseWatched()) QueueBelow(*child);
 }
@@ -131,10 +137,17 @@ void Physics::Remove(Collider& collider, bool raiseExits) {
     colliders_.pop_back();
     collider.registry_ = nullptr;
     collider.registryIndex_ = SIZE_MAX;
+    // Keyed by where it stood: its transform may be gone already.
+    if (const auto own = onTransform_.find(collider.standsOn_); own != onTransform_.end()) {
+        std::erase(own->second, &collider);
+        if (own->second.empty()) onTransform_.erase(own);
+    }
+    collider.standsOn_ = nullptr;
     if (collider.queued_) {
         std::erase(queued_, &collider);
         collider.queued_ = false;
     }
+    triggers_.Remove(collider);
 
     // Leaving takes the collider out of every trigger it was in, while it still exists.
     const uint64_t key = collider.CreationIndex();
@@ -186,80 +199,103 @@ std::optional<RaycastHit> Physics::Cast(const Ray& ray, float maxDistance, int32
 }
 
 namespace {
-// What the sweep reads, kept small and contiguous.
-struct SweepBox {
+// A collider's kept world box, as the pair tests read it.
+struct KeptBox {
     Vector3 lo, hi;
-    uint64_t key;
-    Collider* collider;
-    bool trigger;
+    explicit KeptBox(const Bounds& b) : lo(b.min()), hi(b.max()) {}
 };
 
-// Moved colliders up to which each is tested against all others; beyond it one sweep is cheaper.
-constexpr size_t kSingleTestLimit = 16;
-
-bool BoxesTouch(const SweepBox& a, const SweepBox& b) {
+bool BoxesTouch(const KeptBox& a, const KeptBox& b) {
     return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y && a.lo.z <= b.hi.z &&
            b.lo.z <= a.hi.z;
 }
 }  // namespace
 
-void Physics::AddIfTouching(Collider& a, Collider& b, std::vector<Pair>& pairs) {
+void Physics::AddIfTouching(Collider& a, Collider& b, std::vector<Touch>& pairs) {
     Collider& trigger = a.IsBody() ? b : a;
     Collider& body = a.IsBody() ? a : b;
     if (!OverlapsRound(trigger.shape_, body.shape_)) return;
-    pairs.push_back(
-        {trigger.CreationIndex(), body.CreationIndex(), {&trigger, trigger.alive_}, {&body, body.alive_}});
+    pairs.push_back({trigger.CreationIndex(), body.CreationIndex(), &trigger, &body});
 }
 
-std::vector<Physics::Pair> Physics::FindOverlaps() const {
-    std::vector<SweepBox> boxes;
-    boxes.reserve(colliders_.size());
-    for (Collider* c : colliders_) {
-        if (!c->Participates() || !c->shape_.finite()) continue;
-        boxes.push_back(
-            {c->shape_.bounds.min(), c->shape_.bounds.max(), c->CreationIndex(), c, !c->IsBody()});
+void Physics::File(Collider& collider) {
+    if (collider.IsBody()) return;
+    if (collider.registry_ != this || !collider.Participates() || !collider.shapeFinite_) {
+        triggers_.Remove(collider);
+        return;
     }
-    std::sort(boxes.begin(), boxes.end(), [](const SweepBox& a, const SweepBox& b) {
-        return a.lo.x != b.lo.x ? a.lo.x < b.lo.x : a.key < b.key;
-    });
-
-    // Sweep along x: each box meets the later boxes that start before it ends.
-    std::vector<Pair> pairs;
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        const SweepBox& a = boxes[i];
-        for (size_t j = i + 1; j < boxes.size(); ++j) {
-            const SweepBox& b = boxes[j];
-            if (b.lo.x > a.hi.x) break;
-            if (b.trigger == a.trigger || !BoxesTouch(a, b)) continue;
-            AddIfTouching(*a.collider, *b.collider, pairs);
-        }
-    }
-    std::sort(pairs.begin(), pairs.end());
-    return pairs;
+    const KeptBox box(collider.shape_.bounds);
+    triggers_.Insert(collider, box.lo, box.hi);
 }
 
-std::vector<Physics::Pair> Physics::OverlapsAfterMoves(const std::vector<Collider*>& moved) const {
-    // Pairs between colliders that stayed where they were keep their state.
-    std::vector<Pair> pairs;
-    for (const Pair& p : pairs_)
-        if (!p.trigger.collider->moved_ && !p.body.collider->moved_) pairs.push_back(p);
-    for (size_t m = 0; m < moved.size(); ++m) {
-        Collider& a = *moved[m];
-        if (!a.Participates() || !a.shape_.finite()) continue;
-        const SweepBox boxA{a.shape_.bounds.min(), a.shape_.bounds.max(), 0, nullptr, false};
-        for (Collider* b : colliders_) {
-            // A pair of two moved colliders is tested from the first of them.
-            if (b == &a ||
-                (b->moved_ && std::find(moved.begin(), moved.begin() + static_cast<std::ptrdiff_t>(m), b) !=
-                                  moved.begin() + static_cast<std::ptrdiff_t>(m)))
-                continue;
-            if (!b->Participates() || b->IsBody() == a.IsBody() || !b->shape_.finite()) continue;
-            const SweepBox boxB{b->shape_.bounds.min(), b->shape_.bounds.max(), 0, nullptr, false};
-            if (BoxesTouch(boxA, boxB)) AddIfTouching(a, *b, pairs);
+std::vector<Physics::Touch> Physics::PairsOfMoved(const std::vector<Collider*>& moved) {
+    // A pair with a moved volume is found from the volume, against every body; a pair of a moved
+    // body and a volume that stayed, from the body, against the volumes in its cells.
+    std::vector<Touch> found;
+    for (Collider* a : moved) {
+        if (!a->Participates() || !a->shapeFinite_) continue;
+        const KeptBox boxA(a->shape_.bounds);
+        if (a->IsBody()) {
+            triggers_.ForEachNear(boxA.lo, boxA.hi, [&](Collider& b) {
+                if (!b.moved_ && BoxesTouch(boxA, KeptBox(b.shape_.bounds))) AddIfTouching(*a, b, found);
+            });
+            continue;
         }
+        for (Collider* b : colliders_)
+            if (b->IsBody() && b->shapeFinite_ && BoxesTouch(boxA, KeptBox(b->shape_.bounds)))
+                AddIfTouching(*a, *b, found);
     }
-    std::sort(pairs.begin(), pairs.end());
-    return pairs;
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+namespace {
+template <class A, class B>
+bool KeyLess(const A& a, const B& b) {
+    return a.triggerKey != b.triggerKey ? a.triggerKey < b.triggerKey : a.bodyKey < b.bodyKey;
+}
+template <class A, class B>
+bool SameKeys(const A& a, const B& b) {
+    return a.triggerKey == b.triggerKey && a.bodyKey == b.bodyKey;
+}
+}  // namespace
+
+void Physics::UpdatePairs(const std::vector<Touch>& found, std::vector<Pair>& exits,
+                          std::vector<Pair>& enters) {
+    // The kept pairs of the moved colliders against what they touch now; pairs between colliders
+    // that stayed keep their state.
+    const auto begun = [](const Touch& t) {
+        return Pair{t.triggerKey, t.bodyKey, {t.trigger, t.trigger->alive_}, {t.body, t.body->alive_}};
+    };
+    size_t j = 0;
+    for (const Pair& p : pairs_) {
+        if (!p.trigger.collider->moved_ && !p.body.collider->moved_) continue;
+        while (j < found.size() && KeyLess(found[j], p))
+            enters.push_back(begun(found[j++]));
+        if (j < found.size() && SameKeys(found[j], p)) {
+            ++j;
+            continue;
+        }
+        exits.push_back(p);
+    }
+    for (; j < found.size(); ++j)
+        enters.push_back(begun(found[j]));
+    if (exits.empty() && enters.empty()) return;
+    std::vector<Pair> next;
+    next.reserve(pairs_.size() - exits.size() + enters.size());
+    size_t exit = 0;
+    auto enter = enters.begin();
+    for (const Pair& p : pairs_) {
+        if (exit < exits.size() && SameKeys(p, exits[exit])) {
+            ++exit;
+            continue;
+        }
+        while (enter != enters.end() && KeyLess(*enter, p))
+            next.push_back(*enter++);
+        next.push_back(p);
+    }
+    next.insert(next.end(), enter, enters.end());
+    pairs_ = std::move(next);
 }
 
 void Physics::OnTriggers() {
@@ -277,28 +313,14 @@ void Physics::OnTriggers() {
     queued_.clear();
     // Nothing moved: every pair keeps its state.
     if (moved.empty()) return;
-    for (Collider* c : moved)
+    for (Collider* c : moved) {
         c->moved_ = true;
-    const std::vector<Pair> current =
-        moved.size() > kSingleTestLimit ? FindOverlaps() : OverlapsAfterMoves(moved);
+        File(*c);
+    }
+    std::vector<Pair> exits, enters;
+    UpdatePairs(PairsOfMoved(moved), exits, enters);
     for (Collider* c : moved)
         c->moved_ = false;
-
-    std::vector<Pair> next, exits, enters;
-    next.reserve(current.size());
-    size_t i = 0, j = 0;
-    while (i < pairs_.size() || j < current.size()) {
-        if (j == current.size() || (i < pairs_.size() && pairs_[i] < current[j])) {
-            exits.push_back(pairs_[i++]);
-        } else if (i == pairs_.size() || current[j] < pairs_[i]) {
-            enters.push_back(current[j]);
-            next.push_back(current[j++]);
-        } else {
-            next.push_back(pairs_[i++]);
-            ++j;
-        }
-    }
-    pairs_ = std::move(next);
 
     for (const Pair& p : exits)
         if (p.entered) dueExits_.push_back(p);

@@ -10,19 +10,21 @@
 // physics, and the colliders below a reported transform, and new ones, have their shapes brought
 // up to date (their transform chains' pose versions tell whether they really moved). A change of a
 // collider's settings (centre, sizes, trigger flag) queues it the same way. Pairs of colliders that
-// stayed keep their state, so an unmoved, unchanged collider costs nothing. Few moved colliders are each
-// tested against all others; many, by one sweep of the world boxes along x. Candidate pairs are then tested
-// exactly.
+// stayed keep their state, so an unmoved, unchanged collider costs nothing. The trigger volumes are
+// kept in a grid of the ground plane (TriggerGrid): a moved body is tested against the volumes in
+// its cells, a moved volume (rare) against every body. Candidate pairs are then tested exactly.
 
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Ray.h"
+#include "engine/physics/TriggerGrid.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
 
@@ -87,16 +89,29 @@ class Physics final : public EngineService, public PoseWatcher {
             return triggerKey != o.triggerKey ? triggerKey < o.triggerKey : bodyKey < o.bodyKey;
         }
     };
-    // Every touching pair, from one sweep over the kept shapes.
-    std::vector<Pair> FindOverlaps() const;
-    // The same set when only `moved` changed since the last test: the pairs of the others kept,
-    // the moved ones tested against every collider.
-    std::vector<Pair> OverlapsAfterMoves(const std::vector<Collider*>& moved) const;
+    // The touching pairs of the colliders that moved since the last test (their moved_ marks
+    // set), sorted.
+    // A pair as found by a test, before it is known to be new (no liveness handles yet).
+    struct Touch {
+        uint64_t triggerKey;
+        uint64_t bodyKey;
+        Collider* trigger;
+        Collider* body;
+        bool operator<(const Touch& o) const {
+            return triggerKey != o.triggerKey ? triggerKey < o.triggerKey : bodyKey < o.bodyKey;
+        }
+    };
+    std::vector<Touch> PairsOfMoved(const std::vector<Collider*>& moved);
+    // Brings the kept pairs up to date with the moved colliders' pairs as found now; the pairs
+    // that ended and began, in order.
+    void UpdatePairs(const std::vector<Touch>& found, std::vector<Pair>& exits, std::vector<Pair>& enters);
+    // Files a trigger volume in the grid by its kept shape, or takes it out when it takes no part.
+    void File(Collider& collider);
     // The collider's shape is looked at in the next test.
     void Queue(Collider& collider);
     // Queues the colliders on `transform` and below it (down the watched lines only).
     void QueueBelow(Transform& transform);
-    static void AddIfTouching(Collider& a, Collider& b, std::vector<Pair>& pairs);
+    static void AddIfTouching(Collider& a, Collider& b, std::vector<Touch>& pairs);
     // Raises one change to both sides. The exit of a pair whose change is being raised right now
     // waits until that change has reached everyone, so that nobody hears an exit before its enter;
     // any other exit is raised at once, while both colliders still exist (a handler may destroy
@@ -106,6 +121,10 @@ class Physics final : public EngineService, public PoseWatcher {
     bool BeingRaised(const Pair& pair) const;
 
     std::vector<Collider*> colliders_;
+    // The registered colliders by the transform they stand on, so that a moved transform finds
+    // its own without looking over its object's components.
+    std::unordered_map<const Transform*, std::vector<Collider*>> onTransform_;
+    TriggerGrid triggers_;      // the trigger volumes that take part, by their kept shapes
     Engine* engine_ = nullptr;  // whose pose watcher this is, from the first collider on
     std::vector<Ref<Transform>> movedPoses_;
     std::vector<Collider*> queued_;  // registered colliders whose shapes are looked at next test

@@ -18,10 +18,6 @@ void Component::LateUpdate() {
     if (Engine::HasCurrent()) Engine::Current().NoUpdateOfKind(*this, true);
 }
 
-Transform& Component::transform() const {
-    return gameObject_->transform();
-}
-
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_ && gameObject_->activeInHierarchy();
 }

@@ -22,7 +22,8 @@ class Component : public Object {
     GameObject& gameObject() const { return *gameObject_; }
     // On an object (a component being read from a template is not yet).
     bool attached() const { return gameObject_ != nullptr; }
-    Transform& transform() const;
+    // Kept beside the object: read many times a frame, and an object's transform never changes.
+    Transform& transform() const { return *transform_; }
 
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -71,6 +72,7 @@ class Component : public Object {
     void MarkDestroyed();
 
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;
     uint64_t creationIndex_ = 0;
     // Positions in the engine's lists of all components, of those with an update, a late update.
     size_t listIndex_ = SIZE_MAX;

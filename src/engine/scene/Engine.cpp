@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-Engine* g_current = nullptr;
-
 double MonotonicSeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -74,29 +72,24 @@ const Time& Time::Now() {
 
 Engine::Engine() : Engine(Options{}) {}
 
-Engine::Engine(Options options) : options_(options), previous_(g_current) {
-    g_current = this;
+Engine::Engine(Options options) : options_(options), previous_(current_) {
+    current_ = this;
     realStart_ = lastReal_ = MonotonicSeconds();
     SharedRandom().Seed(options_.seed);
 }
 
 Engine::~Engine() {
-    Engine* saved = g_current;
-    g_current = this;
+    Engine* saved = current_;
+    current_ = this;
     scenes_.DestroyAll();
     FlushDestroyed();
     DestroyServices();
     FlushDestroyed();
-    g_current = saved == this ? previous_ : saved;
+    current_ = saved == this ? previous_ : saved;
 }
 
-Engine& Engine::Current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
-}
-
-bool Engine::HasCurrent() {
-    return g_current != nullptr;
+void Engine::NoEngine() {
+    throw std::logic_error("no engine is running");
 }
 
 void Engine::AddService(size_t slot, std::unique_ptr<EngineService> service) {

@@ -100,8 +100,12 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Current();
-    static bool HasCurrent();
+    // The running engine; read everywhere, so inline.
+    static Engine& Current() {
+        if (!current_) NoEngine();
+        return *current_;
+    }
+    static bool HasCurrent() { return current_ != nullptr; }
 
     const Options& options() const { return options_; }
     Time& time() { return time_; }
@@ -172,6 +176,8 @@ class Engine {
     size_t UpdatedComponentCount(bool late) const { return late ? lateUpdates_.size() : updates_.size(); }
 
   private:
+    [[noreturn]] static void NoEngine();
+    static inline Engine* current_ = nullptr;
     friend class Component;
     enum UpdateKinds : uint8_t { kUpdate = 1, kLateUpdate = 2 };
     // The base Update / LateUpdate ran: the component's type has none, and no component of it is

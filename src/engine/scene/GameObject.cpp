@@ -19,6 +19,7 @@ GameObject::GameObject(std::string name, bool rect) : name_(std::move(name)) {
         t = std::make_unique<Transform>();
     }
     t->gameObject_ = this;
+    t->transform_ = t.get();
     t->awoken_ = true;
     transform_ = t.get();
     components_.push_back(std::move(t));
@@ -82,6 +83,7 @@ void GameObject::ApplyActivation(bool nowActive) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
+    c.transform_ = transform_;
     Engine::Current().RegisterComponent(c);
     components_.push_back(std::move(component));
     if (activeInHierarchy()) ComponentLifecycle::Activate(c);

@@ -7,14 +7,24 @@
 
 namespace engine {
 
-glm::mat4 Transform::localToWorldMatrix() const {
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (ChainUnchangedSince(worldAt_)) return world_;
     glm::mat4 m(1.0f);
     for (const Transform* t = this; t; t = t->parent_) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), t->localPosition_) *
                           glm::mat4_cast(t->localRotation_) * glm::scale(glm::mat4(1.0f), t->localScale_);
         m = local * m;
     }
-    return m;
+    world_ = m;
+    worldAt_ = poseClock_;
+    return world_;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    if (ChainUnchangedSince(inverseAt_)) return inverse_;
+    inverse_ = glm::inverse(localToWorldMatrix());
+    inverseAt_ = poseClock_;
+    return inverse_;
 }
 
 Vector3 Transform::position() const {
@@ -102,7 +112,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     PoseChanged();
     if (parent) {
         parent->children_.PushBack(*this);
-        if (poseWatched_) parent->WatchPose();
+        if (poseWatched_) {
+            parent->WatchPose();
+            parent->poseWatchedBelow_ = true;
+        }
     }
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -147,8 +160,10 @@ void Transform::SetAsLastSibling() {
 }
 
 void Transform::WatchPose() {
-    for (Transform* t = this; t && !t->poseWatched_; t = t->parent_)
+    for (Transform* t = this; t && !t->poseWatched_; t = t->parent_) {
         t->poseWatched_ = true;
+        if (t->parent_) t->parent_->poseWatchedBelow_ = true;
+    }
 }
 
 void Transform::ReportPose() {

@@ -78,9 +78,11 @@ class Transform : public Component {
     // "root/child/grandchild" path from the hierarchy's root.
     std::string Path() const;
 
-    // World <-> local matrices (column-major).
-    glm::mat4 localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+    // World <-> local matrices (column-major). Kept until a pose along the chain changes: every
+    // world position read or written goes through them, many times a frame for a walking
+    // character, and the chain product is made exactly as without the keeping.
+    const glm::mat4& localToWorldMatrix() const;
+    const glm::mat4& worldToLocalMatrix() const;
 
     // Change marks for the interface's layout pass: an object whose pose, rectangle, place in the
     // hierarchy, activity or components changed is marked, and each ancestor notes that something
@@ -103,7 +105,13 @@ class Transform : public Component {
     // the physics, until the physics takes the report; unwatched transforms report nothing.
     void WatchPose();
     bool poseWatched() const { return poseWatched_; }
+    // Some child is watched (or was, before it moved away): the reports' readers look below only then.
+    bool poseWatchedBelow() const { return poseWatchedBelow_; }
     void TakePoseReport() { poseReported_ = false; }
+    // A reader that keeps something made from the world pose notes the pose clock then, and later
+    // asks whether any pose or parent along the chain to the root changed since.
+    static uint64_t PoseClock() { return poseClock_; }
+    bool PoseUnchangedSince(uint64_t clock) const { return ChainUnchangedSince(clock); }
 
   protected:
     bool isRect_ = false;
@@ -115,7 +123,15 @@ class Transform : public Component {
     void MarkChangedUp();
     void PoseChanged() {
         ++poseVersion_;
+        poseChangedAt_ = ++poseClock_;
         if (poseWatched_ && !poseReported_) ReportPose();
+    }
+    // Whether no pose along the chain to the root changed since the pose clock read `at`.
+    bool ChainUnchangedSince(uint64_t at) const {
+        if (at == 0) return false;
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->poseChangedAt_ > at) return false;
+        return true;
     }
     void ReportPose();
     template <class V>
@@ -136,7 +152,17 @@ class Transform : public Component {
     bool changedBelow_ = false;
     uint32_t poseVersion_ = 0;
     bool poseWatched_ = false;
+    bool poseWatchedBelow_ = false;
     bool poseReported_ = false;
+
+    // Counts pose and parent changes of every transform; a transform notes when its own last one
+    // was, and the kept matrices when they were made (0: not made).
+    static inline uint64_t poseClock_ = 1;
+    uint64_t poseChangedAt_ = 0;
+    mutable uint64_t worldAt_ = 0;
+    mutable uint64_t inverseAt_ = 0;
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 inverse_{1.0f};
 };
 
 // A value of a rect transform (anchors, pivot, anchored position, size): reads as a Vector2, and

@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/base/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
@@ -382,7 +386,7 @@ TEST_F(Triggers, ATriggerThatMovesOverStillBodiesAndBackRaisesEachOnce) {
     EXPECT_EQ(Take(), Events{}) << "a was no longer inside";
 }
 
-// Few moved bodies are tested one by one, many by one sweep: both give the same events.
+// However many bodies move in one frame, each enters and leaves alike.
 TEST_F(Triggers, ManyOrFewBodiesMovingAtOnceEnterAndLeaveAlike) {
     for (const int count : {1, 5, 40}) {
         std::vector<GameObject*> roles;
@@ -424,6 +428,82 @@ TEST_F(Triggers, APooledBodyLeavesWhenPutAwayAndEntersAgainWhereItComesBack) {
     role.SetActive(true);
     StepFrames(2);
     EXPECT_EQ(Take(), Events{}) << "back outside: nothing";
+}
+
+// Volumes of every size over the whole floor (across cell borders, at negative places, one far
+// larger than the rest), bodies jumping about and volumes moving now and then: after every frame
+// the bodies are inside exactly the volumes whose floor rectangle holds them. Volume edges lie on
+// odd metres and bodies (radius 0.9, some across a cell border) on even ones, so inside is never
+// a close call.
+TEST_F(Triggers, BodiesAnywhereAreInsideExactlyTheVolumesThatHoldThem) {
+    struct Volume {
+        GameObject* object;
+        Vector3 at, size;
+    };
+    std::vector<Volume> volumes{{door, {1, 0, 1}, {4, 2, 4}}};
+    door->transform().SetPosition({1, 0, 1});
+    engine::Random random(7);
+    // An even place for an odd half size, an odd one for an even half size.
+    const auto place = [&](Volume& v, int32_t half) {
+        const auto axis = [&](float size) {
+            const int32_t even = 2 * random.Range(-half, half);
+            return static_cast<float>(static_cast<int32_t>(size / 2) % 2 == 0 ? even + 1 : even);
+        };
+        v.at = Vector3(axis(v.size.x), 0, axis(v.size.z));
+        v.object->transform().SetPosition(v.at);
+    };
+    const std::vector<Vector3> sizes{{2, 2, 2},  {14, 2, 10}, {4, 2, 4}, {6, 2, 2},  {2, 2, 12},
+                                     {10, 2, 6}, {8, 2, 8},   {2, 2, 2}, {16, 2, 4}, {400, 2, 400}};
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        GameObject& go = GameObject::Create(fmt::format("v{}", i));
+        auto& box = go.AddComponent<engine::BoxCollider>();
+        box.isTrigger(true);
+        box.size(sizes[i]);
+        volumes.push_back({&go, {0, 0, 0}, sizes[i]});
+        place(volumes.back(), sizes[i].x > 100 ? 0 : 15);
+    }
+    std::vector<GameObject*> bodies;
+    for (int i = 0; i < 40; ++i) {
+        GameObject& go = GameObject::Create(fmt::format("b{}", i));
+        auto& cc = go.AddComponent<engine::CharacterController>();
+        cc.center({0, 0.3f, 0});
+        cc.radius(0.9f);
+        cc.height(2);
+        go.AddComponent<TriggerLog>();
+        bodies.push_back(&go);
+    }
+    const auto jump = [&](GameObject& body) {
+        body.transform().SetPosition(Vector3(static_cast<float>(2 * random.Range(-20, 20)), 0,
+                                             static_cast<float>(2 * random.Range(-20, 20))));
+    };
+    for (GameObject* body : bodies)
+        jump(*body);
+
+    using Inside = std::set<std::pair<std::string, std::string>>;
+    Inside inside;
+    for (int frame = 0; frame < 120; ++frame) {
+        for (GameObject* body : bodies)
+            if (random.Range(0, 3) == 0) jump(*body);
+        if (frame % 10 == 9) place(volumes[static_cast<size_t>(random.Range(1, 9))], 15);
+        StepFrames(1);
+        for (const std::string& e : Take()) {
+            if (e[0] != 'b') continue;
+            const size_t enter = e.find(" enter "), exit = e.find(" exit ");
+            if (enter != std::string::npos)
+                EXPECT_TRUE(inside.emplace(e.substr(0, enter), e.substr(enter + 7)).second) << "twice: " << e;
+            else
+                EXPECT_EQ(inside.erase({e.substr(0, exit), e.substr(exit + 6)}), 1u)
+                    << "never entered: " << e;
+        }
+        Inside expected;
+        for (GameObject* body : bodies) {
+            const Vector3 p = body->transform().position();
+            for (const Volume& v : volumes)
+                if (std::abs(p.x - v.at.x) < v.size.x / 2 && std::abs(p.z - v.at.z) < v.size.z / 2)
+                    expected.emplace(body->name(), v.object->name());
+        }
+        ASSERT_EQ(inside, expected) << "frame " << frame;
+    }
 }
 
 }  // namespace

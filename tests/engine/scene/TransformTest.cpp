@@ -49,6 +49,63 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalPose) {
     EXPECT_EQ(engine().scenes().activeScene().roots().size(), 1u);
 }
 
+// World poses are kept between reads: every change anywhere up the chain shows in the next read,
+// and a read after the change is exactly what a fresh transform in the same place gives.
+TEST_F(TransformTest, WorldPosesFollowEveryChangeUpTheChain) {
+    struct Case {
+        const char* change;
+        void (*apply)(GameObject& grand, GameObject& parent, GameObject& child);
+    };
+    const Case cases[] = {
+        {"the grandparent moves",
+         [](GameObject& g, GameObject&, GameObject&) {
+             g.transform().SetPosition({5, 1, 0});
+         }},
+        {"the grandparent turns",
+         [](GameObject& g, GameObject&, GameObject&) {
+             g.transform().SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"the parent scales",
+         [](GameObject&, GameObject& p, GameObject&) {
+             p.transform().SetLocalScale({2, 1, 3});
+         }},
+        {"the parent leaves the grandparent",
+         [](GameObject&, GameObject& p, GameObject&) { p.transform().SetParent(nullptr, false); }},
+        {"the child moves to the grandparent",
+         [](GameObject& g, GameObject&, GameObject& c) { c.transform().SetParent(&g.transform(), false); }},
+    };
+    for (const Case& c : cases) {
+        GameObject& grand = GameObject::Create("g");
+        grand.transform().SetLocalPosition({1, 0, 0});
+        GameObject& parent = GameObject::Create("p", &grand.transform());
+        parent.transform().SetLocalPosition({0, 0, 2});
+        parent.transform().SetLocalEulerAngles({0, 30, 0});
+        GameObject& child = GameObject::Create("c", &parent.transform());
+        child.transform().SetLocalPosition({0, 1, 1});
+        // Read (and keep) every world pose before the change.
+        (void)child.transform().position();
+        (void)child.transform().InverseTransformPoint({1, 1, 1});
+        (void)parent.transform().position();
+        c.apply(grand, parent, child);
+        // A twin chain made afresh with the same local poses.
+        engine::Transform* twin = nullptr;
+        engine::Transform* below = nullptr;
+        for (const engine::Transform* t = &child.transform(); t; t = t->parent()) {
+            engine::Transform& copy = GameObject::Create("twin").transform();
+            copy.SetLocalPosition(t->localPosition());
+            copy.SetLocalRotation(t->localRotation());
+            copy.SetLocalScale(t->localScale());
+            if (below) below->SetParent(&copy, false);
+            if (!twin) twin = &copy;
+            below = &copy;
+        }
+        EXPECT_EQ(child.transform().position(), twin->position()) << c.change;
+        EXPECT_EQ(child.transform().rotation(), twin->rotation()) << c.change;
+        EXPECT_EQ(child.transform().InverseTransformPoint({1, 1, 1}), twin->InverseTransformPoint({1, 1, 1}))
+            << c.change;
+    }
+}
+
 TEST_F(TransformTest, FindsByNameAndPathAndKeepsSiblingOrder) {
     GameObject& root = GameObject::Create("root");
     GameObject& a = GameObject::Create("a", &root.transform());

@@ -1,0 +1,80 @@
+#include "engine/physics/TriggerGrid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// Far-away boxes share the outermost cells rather than overflow the cell numbers.
+constexpr float kCellLimit = 1 << 30;
+
+int32_t CellOf(float v) {
+    const float cell = std::clamp(v * (1.0f / TriggerGrid::kCellSize), -kCellLimit, kCellLimit);
+    const auto truncated = static_cast<int32_t>(cell);  // floor, without a call into the library
+    return static_cast<float>(truncated) > cell ? truncated - 1 : truncated;
+}
+
+int64_t CellCount(int64_t x0, int64_t z0, int64_t x1, int64_t z1) {
+    return (x1 - x0 + 1) * (z1 - z0 + 1);
+}
+}  // namespace
+
+TriggerGrid::Range TriggerGrid::RangeOf(const Vector3& lo, const Vector3& hi) {
+    Range r{CellOf(lo.x), CellOf(lo.z), CellOf(hi.x), CellOf(hi.z), false};
+    r.large = CellCount(r.x0, r.z0, r.x1, r.z1) > kMaxCells;
+    return r;
+}
+
+bool TriggerGrid::Cover(const Range& r) {
+    if (w_ > 0 && r.x0 >= x0_ && r.z0 >= z0_ && r.x1 < x0_ + w_ && r.z1 < z0_ + h_) return true;
+    const int64_t x0 = w_ > 0 ? std::min(r.x0, x0_) : r.x0, z0 = w_ > 0 ? std::min(r.z0, z0_) : r.z0;
+    const int64_t x1 = w_ > 0 ? std::max<int64_t>(r.x1, x0_ + w_ - 1) : r.x1;
+    const int64_t z1 = w_ > 0 ? std::max<int64_t>(r.z1, z0_ + h_ - 1) : r.z1;
+    if (CellCount(x0, z0, x1, z1) > kMaxGridCells) return false;
+    x0_ = static_cast<int32_t>(x0);
+    z0_ = static_cast<int32_t>(z0);
+    w_ = static_cast<int32_t>(x1 - x0 + 1);
+    h_ = static_cast<int32_t>(z1 - z0 + 1);
+    cells_.assign(static_cast<size_t>(w_) * static_cast<size_t>(h_), {});
+    for (Collider* c : filed_)
+        AddToCells(*c);
+    return true;
+}
+
+void TriggerGrid::AddToCells(Collider& c) {
+    const Range& r = c.gridRange_;
+    for (int32_t z = r.z0; z <= r.z1; ++z)
+        for (int32_t x = r.x0; x <= r.x1; ++x)
+            Cell(x, z).push_back(&c);
+}
+
+void TriggerGrid::Insert(Collider& collider, const Vector3& lo, const Vector3& hi) {
+    Remove(collider);
+    Range r = RangeOf(lo, hi);
+    if (!r.large && !Cover(r)) r.large = true;
+    collider.gridRange_ = r;
+    collider.gridFiled_ = true;
+    if (r.large) {
+        apart_.push_back(&collider);
+        return;
+    }
+    filed_.push_back(&collider);
+    AddToCells(collider);
+}
+
+void TriggerGrid::Remove(Collider& collider) {
+    if (!collider.gridFiled_) return;
+    collider.gridFiled_ = false;
+    const Range& r = collider.gridRange_;
+    if (r.large) {
+        std::erase(apart_, &collider);
+        return;
+    }
+    std::erase(filed_, &collider);
+    for (int32_t z = r.z0; z <= r.z1; ++z)
+        for (int32_t x = r.x0; x <= r.x1; ++x)
+            std::erase(Cell(x, z), &collider);
+}
+
+}  // namespace engine
