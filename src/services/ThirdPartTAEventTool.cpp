@@ -98,7 +98,10 @@ void ThirdPartTAEventTool::EndVideoEvent(VideoEventType videoEventType) {
 }
 
 void ThirdPartTAEventTool::SetUserData(UserDataType userDataType, const engine::Value& value) {
-    ThirdPartTA::Instance().UserSet({{engine::ToString(userDataType), value},
-                                     {engine::ToString(UserDataType::gameRunTime),
-                                      engine::Value(PlayerMgr::GetInstance().GameRunTime())}});
+    // Built entry by entry: GCC 12 warns falsely about a braced list of values here.
+    engine::SdkProperties properties;
+    properties.Set(engine::ToString(userDataType), value);
+    properties.Set(engine::ToString(UserDataType::gameRunTime),
+                   engine::Value(PlayerMgr::GetInstance().GameRunTime()));
+    ThirdPartTA::Instance().UserSet(properties);
 }
