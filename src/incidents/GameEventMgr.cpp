@@ -29,6 +29,9 @@
 
 namespace {
 
+// Where a boost keeps its end time in the save record.
+using BoostEnd = int64_t EventRevenuesInfo::*;
+
 int64_t BoostNow() {
     // The boosts read the wall clock as the day rules do: a clock set back gives no extra time.
     return PlayerMgr::GetInstance().WallClockNow().Ticks();
@@ -387,7 +390,7 @@ void GameEventMgr::TimeUpdate(int64_t) {
     PlayerMgr& player = PlayerMgr::GetInstance();
     const int64_t now = BoostNow();
     struct Boost {
-        int64_t ::EventRevenuesInfo::*end;
+        BoostEnd end;
         void (PlayerMgr::*stop)();
         GameEvent start;
     };
