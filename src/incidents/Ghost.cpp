@@ -120,7 +120,7 @@ void Ghost::SetFlashing() {
     const std::shared_ptr<engine::Material> material = ghostMaterial;
     blink = engine::tweens::To<engine::Color>([material] { return material->color(); },
                                               [material](const engine::Color& c) { material->color(c); },
-                                              engine::Color(0, 0, 0, 1), BlinkHalfSeconds)
+                                              engine::Color{0, 0, 0, 1}, BlinkHalfSeconds)
                 .SetEase(engine::Ease::Linear)
                 .SetLoops(-1, engine::LoopType::Yoyo)
                 .SetLink(engine::Ref<engine::Object>(&gameObject()));
