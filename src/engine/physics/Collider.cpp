@@ -1,6 +1,8 @@
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/Engine.h"
@@ -29,44 +31,80 @@ void Collider::SettingsMoved() {
     if (registry_) registry_->Queue(*this);
 }
 
-ColliderShape Collider::WorldShape() const {
-    // The affine 3x3 + offset product of the chain: far cheaper than 4x4 products per level, and
-    // ray casts and trigger tests build one per collider.
-    const Transform* t = &transform();
-    auto local = [](const Transform& x) {
-        glm::mat3 m = glm::mat3_cast(x.localRotation());
-        m[0] *= x.localScale().x;
-        m[1] *= x.localScale().y;
-        m[2] *= x.localScale().z;
-        return m;
-    };
-    glm::mat3 m = local(*t);
-    Vector3 offset = t->localPosition();
-    for (const Transform* p = t->parent(); p; p = p->parent()) {
-        const glm::mat3 pm = local(*p);
-        m = pm * m;
-        offset = pm * offset + p->localPosition();
+namespace {
+// The turn and scale of a transform's own pose.
+glm::mat3 OwnTurnAndScale(const Transform& x) {
+    glm::mat3 m = glm::mat3_cast(x.localRotation());
+    m[0] *= x.localScale().x;
+    m[1] *= x.localScale().y;
+    m[2] *= x.localScale().z;
+    return m;
+}
+
+// The world frame a collider's shape is made in: its parent's world matrix (kept by the parent
+// while the chain above stays), split into turn-and-scale and offset; none at a root.
+struct ColliderParentFrame {
+    explicit ColliderParentFrame(const Transform& t) {
+        if (const Transform* p = t.parent()) {
+            const glm::mat4& w = p->localToWorldMatrix();
+            linear = glm::mat3(w);
+            offset = Vector3(w[3]);
+            root = false;
+        }
     }
-    glm::mat4 world(m);
-    world[3] = glm::vec4(offset, 1.0f);
-    return ShapeFrom(world);
+    Vector3 Origin(const Transform& t) const {
+        return root ? t.localPosition() : linear * t.localPosition() + offset;
+    }
+    glm::mat3 Linear(const Transform& t) const {
+        return root ? OwnTurnAndScale(t) : linear * OwnTurnAndScale(t);
+    }
+    glm::mat3 linear{1.0f};
+    Vector3 offset{0, 0, 0};
+    bool root = true;
+};
+
+bool FiniteCentre(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+}  // namespace
+
+ColliderShape Collider::WorldShape() const {
+    // Made about the origin and carried to it, exactly as the trigger tests keep it.
+    const Transform& t = transform();
+    const ColliderParentFrame frame(t);
+    return ShapeFrom(glm::mat4(frame.Linear(t))).Translated(frame.Origin(t));
 }
 
 bool Collider::RefreshShape() {
     const bool participates = Participates();
     // A collider that takes no part and took none has nothing a trigger test could see.
     if (!participates && !shapeParticipated_ && shapeKnown_) return false;
-    const bool same = shapeKnown_ && participates == shapeParticipated_ && center_ == shapeCenter_ &&
-                      ShapeSettings() == shapeSettings_ && transform().PoseUnchangedSince(shapeAt_);
-    if (same) return false;
+    const std::array<float, 3> settings = ShapeSettings();
+    const bool sameSettings = shapeKnown_ && participates == shapeParticipated_ && center_ == shapeCenter_ &&
+                              settings == shapeSettings_;
+    const Transform& t = transform();
+    if (sameSettings && t.PoseUnchangedSince(shapeAt_)) return false;
 
     shapeAt_ = Transform::PoseClock();
     shapeCenter_ = center_;
-    shapeSettings_ = ShapeSettings();
+    shapeSettings_ = settings;
     shapeParticipated_ = participates;
     shapeKnown_ = true;
-    shape_ = WorldShape();
-    shapeFinite_ = shape_.finite();
+    const ColliderParentFrame frame(t);
+    // Walking characters mostly only move: the shape about the origin stays, and is carried to the
+    // new origin just as a shape made anew would be. The frames are compared bit for bit (a -0 for
+    // a 0 only makes the shape anew).
+    const Collider::ShapeFrame now{frame.linear, t.localRotation(), t.localScale()};
+    static_assert(sizeof(Collider::ShapeFrame) == 16 * sizeof(float));
+    if (!sameSettings || std::memcmp(&now, &baseFrame_, sizeof now) != 0) {
+        baseFrame_ = now;
+        shapeBase_ = ShapeFrom(glm::mat4(frame.Linear(t)));
+        shapeBaseFinite_ = shapeBase_.finite();
+        shape_ = shapeBase_;
+    }
+    shape_.CarryFrom(shapeBase_, frame.Origin(t));
+    // Carrying changes only the centres: the sizes and radius are the base's.
+    shapeFinite_ = shapeBaseFinite_ && FiniteCentre(shape_.bounds.center);
     return true;
 }
 

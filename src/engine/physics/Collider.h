@@ -110,6 +110,17 @@ class Collider : public Component {
     ColliderShape shape_;
     uint64_t shapeAt_ = 0;  // the pose clock when the kept shape was made
     bool shapeFinite_ = false;
+    // The kept shape about its transform's origin, and the frame it was made in (the parent's
+    // world turn and scale, the local rotation and scale): while these stay, a moved collider's
+    // shape is this one carried to the new origin.
+    struct ShapeFrame {
+        glm::mat3 parentLinear{1.0f};
+        Quaternion rotation = math::Identity();
+        Vector3 scale{1, 1, 1};
+    };
+    ColliderShape shapeBase_;
+    ShapeFrame baseFrame_;
+    bool shapeBaseFinite_ = false;
     Vector3 shapeCenter_{0, 0, 0};
     std::array<float, 3> shapeSettings_{};
     bool shapeKnown_ = false;
@@ -119,7 +130,6 @@ class Collider : public Component {
     // Kept by the trigger grid.
     bool gridFiled_ = false;
     GridRange gridRange_{0, 0, 0, 0, false};
-    uint64_t gridSeen_ = 0;
 };
 
 }  // namespace engine

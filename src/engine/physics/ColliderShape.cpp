@@ -33,37 +33,54 @@ Vector3 ClosestOnSegment(const Vector3& a, const Vector3& b, const Vector3& p) {
     return a + ab * t;
 }
 
-// Distance from a point to the box (0 inside).
-float BoxDistance(const ColliderShape& box, const Vector3& p) {
+// A point in the box's own frame (its centre at the origin, along its axes).
+Vector3 InBoxFrame(const ColliderShape& box, const Vector3& p) {
     const Vector3 d = p - box.center;
-    const Vector3 local(glm::dot(d, box.axes[0]), glm::dot(d, box.axes[1]), glm::dot(d, box.axes[2]));
-    const Vector3 outside = glm::max(glm::abs(local) - box.halfExtents, Vector3(0));
-    return glm::length(outside);
+    return {glm::dot(d, box.axes[0]), glm::dot(d, box.axes[1]), glm::dot(d, box.axes[2])};
 }
 
-// Whether a segment comes within `reach` of the box. The distance to a convex set is convex along
-// the segment, so a golden-section search finds its minimum; it stops once within reach.
+// Distance from a point in the box's frame to the box (0 inside).
+float BoxDistance(const Vector3& halfExtents, const Vector3& local) {
+    return glm::length(glm::max(glm::abs(local) - halfExtents, Vector3(0)));
+}
+
+// Whether a segment comes within `reach` of the box, in the box's frame.
 bool BoxSegmentWithin(const ColliderShape& box, const Vector3& a, const Vector3& b, float reach) {
-    const float fa = BoxDistance(box, a), fb = BoxDistance(box, b);
+    const Vector3 la = InBoxFrame(box, a), lb = InBoxFrame(box, b), h = box.halfExtents;
+    const Vector3 lo = glm::min(la, lb), hi = glm::max(la, lb);
+    // Farther than reach along one axis over the whole segment: apart (most boxes near a body).
+    for (int i = 0; i < 3; ++i)
+        if (lo[i] - h[i] > reach || -h[i] - hi[i] > reach) return false;
+    const float fa = BoxDistance(h, la), fb = BoxDistance(h, lb);
     if (fa <= reach || fb <= reach) return true;
-    if (glm::dot(b - a, b - a) <= 1e-12f) return false;
+    const Vector3 d = lb - la;
+    const int along = (d.x != 0) + (d.y != 0) + (d.z != 0);
+    if (along == 0) return false;
+    if (along == 1) {
+        // Along one of the box's axes (an upright character in a box turned about the vertical):
+        // the other offsets stay, and along that axis the nearest gap is the intervals' gap.
+        const Vector3 gap = glm::max(glm::max(lo - h, -h - hi), Vector3(0));
+        return glm::length(gap) <= reach;
+    }
+    // Otherwise the distance to a convex set is convex along the segment, so a golden-section
+    // search finds its minimum; it stops once within reach.
     constexpr float kRatio = 0.618033988f;
-    float lo = 0, hi = 1;
-    float x1 = hi - kRatio * (hi - lo), x2 = lo + kRatio * (hi - lo);
-    float f1 = BoxDistance(box, glm::mix(a, b, x1)), f2 = BoxDistance(box, glm::mix(a, b, x2));
+    float tLo = 0, tHi = 1;
+    float x1 = tHi - kRatio * (tHi - tLo), x2 = tLo + kRatio * (tHi - tLo);
+    float f1 = BoxDistance(h, la + d * x1), f2 = BoxDistance(h, la + d * x2);
     for (int i = 0; i < 30 && f1 > reach && f2 > reach; ++i) {
         if (f1 < f2) {
-            hi = x2;
+            tHi = x2;
             x2 = x1;
             f2 = f1;
-            x1 = hi - kRatio * (hi - lo);
-            f1 = BoxDistance(box, glm::mix(a, b, x1));
+            x1 = tHi - kRatio * (tHi - tLo);
+            f1 = BoxDistance(h, la + d * x1);
         } else {
-            lo = x1;
+            tLo = x1;
             x1 = x2;
             f1 = f2;
-            x2 = lo + kRatio * (hi - lo);
-            f2 = BoxDistance(box, glm::mix(a, b, x2));
+            x2 = tLo + kRatio * (tHi - tLo);
+            f2 = BoxDistance(h, la + d * x2);
         }
     }
     return std::min(f1, f2) <= reach;

@@ -29,6 +29,21 @@ struct ColliderShape {
 
     // Every number finite: a collider at a NaN position takes part in nothing.
     bool finite() const;
+    // The same shape carried by `offset`: a shape made about the origin and then carried to its
+    // place is what the colliders keep, so that a collider that only moved is carried again.
+    ColliderShape Translated(const Vector3& offset) const {
+        ColliderShape s = *this;
+        s.CarryFrom(*this, offset);
+        return s;
+    }
+    // Sets the places of this shape to those of `base` (a shape alike but for them) carried by
+    // `offset`.
+    void CarryFrom(const ColliderShape& base, const Vector3& offset) {
+        center = base.center + offset;
+        segmentA = base.segmentA + offset;
+        segmentB = base.segmentB + offset;
+        bounds.center = base.bounds.center + offset;
+    }
 };
 
 struct ShapeHit {

@@ -205,6 +205,14 @@ struct KeptBox {
     explicit KeptBox(const Bounds& b) : lo(b.min()), hi(b.max()) {}
 };
 
+// A box turned by quarter turns only (each axis along a world axis) is exactly its world box.
+bool FillsBounds(const ColliderShape& s) {
+    if (s.kind != ColliderShape::Kind::Box) return false;
+    for (int i = 0; i < 3; ++i)
+        if ((s.axes[i].x != 0) + (s.axes[i].y != 0) + (s.axes[i].z != 0) != 1) return false;
+    return true;
+}
+
 bool BoxesTouch(const KeptBox& a, const KeptBox& b) {
     return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y && a.lo.z <= b.hi.z &&
            b.lo.z <= a.hi.z;
@@ -225,7 +233,7 @@ void Physics::File(Collider& collider) {
         return;
     }
     const KeptBox box(collider.shape_.bounds);
-    triggers_.Insert(collider, box.lo, box.hi);
+    triggers_.Insert(collider, box.lo, box.hi, FillsBounds(collider.shape_));
 }
 
 std::vector<Physics::Touch> Physics::PairsOfMoved(const std::vector<Collider*>& moved) {
@@ -236,8 +244,13 @@ std::vector<Physics::Touch> Physics::PairsOfMoved(const std::vector<Collider*>& 
         if (!a->Participates() || !a->shapeFinite_) continue;
         const KeptBox boxA(a->shape_.bounds);
         if (a->IsBody()) {
-            triggers_.ForEachNear(boxA.lo, boxA.hi, [&](Collider& b) {
-                if (!b.moved_ && BoxesTouch(boxA, KeptBox(b.shape_.bounds))) AddIfTouching(*a, b, found);
+            triggers_.ForEachTouching(boxA.lo, boxA.hi, [&](Collider& b, bool holds) {
+                if (b.moved_) return;
+                // A body within a volume that fills its box is inside: no exact test needed.
+                if (holds)
+                    found.push_back({b.CreationIndex(), a->CreationIndex(), &b, a});
+                else
+                    AddIfTouching(*a, b, found);
             });
             continue;
         }

@@ -37,44 +37,45 @@ bool TriggerGrid::Cover(const Range& r) {
     w_ = static_cast<int32_t>(x1 - x0 + 1);
     h_ = static_cast<int32_t>(z1 - z0 + 1);
     cells_.assign(static_cast<size_t>(w_) * static_cast<size_t>(h_), {});
-    for (Collider* c : filed_)
-        AddToCells(*c);
+    for (const Entry& e : filed_)
+        AddToCells(e, e.collider->gridRange_);
     return true;
 }
 
-void TriggerGrid::AddToCells(Collider& c) {
-    const Range& r = c.gridRange_;
+void TriggerGrid::AddToCells(const Entry& e, const Range& r) {
     for (int32_t z = r.z0; z <= r.z1; ++z)
         for (int32_t x = r.x0; x <= r.x1; ++x)
-            Cell(x, z).push_back(&c);
+            Cell(x, z).push_back(e);
 }
 
-void TriggerGrid::Insert(Collider& collider, const Vector3& lo, const Vector3& hi) {
+void TriggerGrid::Insert(Collider& collider, const Vector3& lo, const Vector3& hi, bool fills) {
     Remove(collider);
     Range r = RangeOf(lo, hi);
     if (!r.large && !Cover(r)) r.large = true;
     collider.gridRange_ = r;
     collider.gridFiled_ = true;
+    const Entry e{lo, hi, r.x0, r.z0, &collider, fills};
     if (r.large) {
-        apart_.push_back(&collider);
+        apart_.push_back(e);
         return;
     }
-    filed_.push_back(&collider);
-    AddToCells(collider);
+    filed_.push_back(e);
+    AddToCells(e, r);
 }
 
 void TriggerGrid::Remove(Collider& collider) {
     if (!collider.gridFiled_) return;
     collider.gridFiled_ = false;
+    const auto of = [&](const Entry& e) { return e.collider == &collider; };
     const Range& r = collider.gridRange_;
     if (r.large) {
-        std::erase(apart_, &collider);
+        std::erase_if(apart_, of);
         return;
     }
-    std::erase(filed_, &collider);
+    std::erase_if(filed_, of);
     for (int32_t z = r.z0; z <= r.z1; ++z)
         for (int32_t x = r.x0; x <= r.x1; ++x)
-            std::erase(Cell(x, z), &collider);
+            std::erase_if(Cell(x, z), of);
 }
 
 }  // namespace engine

@@ -3,8 +3,9 @@
 // world box of their kept shape, so that a moving body looks only at the volumes near it instead
 // of at every collider. The cells cover the volumes filed so far and grow with them; a volume
 // spanning very many cells (a whole floor, say), or far beyond the others, is listed apart and
-// offered to every query. The grid keeps pointers only: the physics takes a collider out before
-// it stops taking part.
+// offered to every query. Each cell keeps its volumes' boxes beside them, so that a query tests
+// the boxes without reaching into the colliders. The grid keeps pointers only: the physics takes
+// a collider out before it stops taking part.
 
 #include <algorithm>
 #include <cstdint>
@@ -25,57 +26,68 @@ class TriggerGrid {
     static constexpr int64_t kMaxGridCells = 1 << 18;
 
     // Files the collider under the cells its box covers (moving it when it was filed already).
-    void Insert(Collider& collider, const Vector3& lo, const Vector3& hi);
+    // `fills`: the volume is exactly its box (a box collider turned only by quarter turns).
+    void Insert(Collider& collider, const Vector3& lo, const Vector3& hi, bool fills);
     void Remove(Collider& collider);
-    // Calls visit(Collider&) once for each filed collider whose cells the box touches (and for
-    // every one listed apart), in no fixed order. The visit must not file or remove colliders.
+    // Calls visit(Collider&, bool holds) once for each filed collider whose box touches the box
+    // [lo, hi] (faces touching count), in no fixed order; `holds` when the volume fills its box and
+    // the box [lo, hi] lies within it. The visit must not file or remove colliders.
     template <class Visit>
-    void ForEachNear(const Vector3& lo, const Vector3& hi, Visit&& visit);
+    void ForEachTouching(const Vector3& lo, const Vector3& hi, Visit&& visit) const;
 
   private:
     using Range = Collider::GridRange;
+    // A filed volume: its box, and the first cell it is filed under.
+    struct Entry {
+        Vector3 lo, hi;
+        int32_t x0, z0;
+        Collider* collider;
+        bool fills;
+        bool Touches(const Vector3& l, const Vector3& h) const {
+            return lo.x <= h.x && l.x <= hi.x && lo.y <= h.y && l.y <= hi.y && lo.z <= h.z && l.z <= hi.z;
+        }
+        bool Holds(const Vector3& l, const Vector3& h) const {
+            return fills && lo.x <= l.x && h.x <= hi.x && lo.y <= l.y && h.y <= hi.y && lo.z <= l.z &&
+                   h.z <= hi.z;
+        }
+    };
     static Range RangeOf(const Vector3& lo, const Vector3& hi);
     // Makes the cells cover the range too; false when they would grow too large.
     bool Cover(const Range& r);
-    std::vector<Collider*>& Cell(int32_t x, int32_t z) {
+    std::vector<Entry>& Cell(int32_t x, int32_t z) {
         return cells_[static_cast<size_t>(z - z0_) * static_cast<size_t>(w_) + static_cast<size_t>(x - x0_)];
     }
-    void AddToCells(Collider& c);
+    const std::vector<Entry>& Cell(int32_t x, int32_t z) const {
+        return cells_[static_cast<size_t>(z - z0_) * static_cast<size_t>(w_) + static_cast<size_t>(x - x0_)];
+    }
+    void AddToCells(const Entry& e, const Range& r);
 
     int32_t x0_ = 0, z0_ = 0, w_ = 0, h_ = 0;  // the cells covered
-    std::vector<std::vector<Collider*>> cells_;
-    std::vector<Collider*> filed_;  // in cells
-    std::vector<Collider*> apart_;  // offered to every query
-    uint64_t query_ = 0;
+    std::vector<std::vector<Entry>> cells_;
+    std::vector<Entry> filed_;  // in cells
+    std::vector<Entry> apart_;  // offered to every query
 };
 
 template <class Visit>
-void TriggerGrid::ForEachNear(const Vector3& lo, const Vector3& hi, Visit&& visit) {
-    for (Collider* c : apart_)
-        visit(*c);
+void TriggerGrid::ForEachTouching(const Vector3& lo, const Vector3& hi, Visit&& visit) const {
+    for (const Entry& e : apart_)
+        if (e.Touches(lo, hi)) visit(*e.collider, e.Holds(lo, hi));
     const Range r = RangeOf(lo, hi);
     if (r.large) {
-        for (Collider* c : filed_)
-            visit(*c);
+        for (const Entry& e : filed_)
+            if (e.Touches(lo, hi)) visit(*e.collider, e.Holds(lo, hi));
         return;
     }
     const int32_t x0 = std::max(r.x0, x0_), x1 = std::min(r.x1, x0_ + w_ - 1);
     const int32_t z0 = std::max(r.z0, z0_), z1 = std::min(r.z1, z0_ + h_ - 1);
     if (x0 > x1 || z0 > z1) return;
-    if (x0 == x1 && z0 == z1) {
-        for (Collider* c : Cell(x0, z0))
-            visit(*c);
-        return;
-    }
-    // A volume over several of the cells is offered once.
-    ++query_;
+    // A volume over several of the queried cells is met in each: it is taken only in the first
+    // cell (lowest x and z) the query and the volume share.
     for (int32_t z = z0; z <= z1; ++z)
         for (int32_t x = x0; x <= x1; ++x)
-            for (Collider* c : Cell(x, z)) {
-                if (c->gridSeen_ == query_) continue;
-                c->gridSeen_ = query_;
-                visit(*c);
-            }
+            for (const Entry& e : Cell(x, z))
+                if ((x == x0 || x == e.x0) && (z == z0 || z == e.z0) && e.Touches(lo, hi))
+                    visit(*e.collider, e.Holds(lo, hi));
 }
 
 }  // namespace engine
