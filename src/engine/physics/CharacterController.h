@@ -9,6 +9,7 @@ namespace engine {
 
 class CharacterController : public Collider {
   public:
+    CharacterController() : Collider(BodyKind{}) {}
     float radius() const { return radius_; }
     void radius(float value) {
         radius_ = value;
@@ -28,7 +29,6 @@ class CharacterController : public Collider {
     ColliderShape ShapeFrom(const glm::mat4& localToWorld) const override {
         return ColliderShape::Capsule(localToWorld, center(), radius_, height_);
     }
-    bool IsBody() const override { return true; }
 
   private:
     friend class Physics;

@@ -41,37 +41,38 @@ glm::mat3 OwnTurnAndScale(const Transform& x) {
     return m;
 }
 
-// The world frame a collider's shape is made in: its parent's world matrix (kept by the parent
-// while the chain above stays), split into turn-and-scale and offset; none at a root.
-struct ColliderParentFrame {
-    explicit ColliderParentFrame(const Transform& t) {
-        if (const Transform* p = t.parent()) {
-            const glm::mat4& w = p->localToWorldMatrix();
-            linear = glm::mat3(w);
-            offset = Vector3(w[3]);
-            root = false;
-        }
-    }
-    Vector3 Origin(const Transform& t) const {
-        return root ? t.localPosition() : linear * t.localPosition() + offset;
-    }
-    glm::mat3 Linear(const Transform& t) const {
-        return root ? OwnTurnAndScale(t) : linear * OwnTurnAndScale(t);
-    }
-    glm::mat3 linear{1.0f};
-    Vector3 offset{0, 0, 0};
-    bool root = true;
-};
-
 bool FiniteCentre(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 }  // namespace
 
+// The parent's world matrix (kept by the parent while the chain above stays), split into turn and
+// scale and offset; none at a root.
+void Collider::ParentFrame::Read(const Transform& t) {
+    if (const Transform* p = t.parent()) {
+        const glm::mat4& w = p->localToWorldMatrix();
+        linear = glm::mat3(w);
+        offset = Vector3(w[3]);
+        parent = p->Handle();
+        root = false;
+    } else {
+        *this = ParentFrame{};
+    }
+}
+
+Vector3 Collider::ParentFrame::Origin(const Transform& t) const {
+    return root ? t.localPosition() : linear * t.localPosition() + offset;
+}
+
+glm::mat3 Collider::ParentFrame::Linear(const Transform& t) const {
+    return root ? OwnTurnAndScale(t) : linear * OwnTurnAndScale(t);
+}
+
 ColliderShape Collider::WorldShape() const {
     // Made about the origin and carried to it, exactly as the trigger tests keep it.
     const Transform& t = transform();
-    const ColliderParentFrame frame(t);
+    ParentFrame frame;
+    frame.Read(t);
     return ShapeFrom(glm::mat4(frame.Linear(t))).Translated(frame.Origin(t));
 }
 
@@ -85,26 +86,37 @@ bool Collider::RefreshShape() {
     const Transform& t = transform();
     if (sameSettings && t.PoseUnchangedSince(shapeAt_)) return false;
 
+    // Walking characters mostly only move: the shape about the origin stays, and is carried to the
+    // new origin just as a shape made anew would be. Frames are compared bit for bit (a -0 for a 0
+    // only makes the shape anew).
+    bool remake = !sameSettings;
+    const Transform* p = t.parent();
+    const bool parentStayed = sameSettings && (p ? !baseParent_.root && p->Handle() == baseParent_.parent &&
+                                                       p->PoseUnchangedSince(shapeAt_)
+                                                 : baseParent_.root);
+    if (!parentStayed) {
+        ParentFrame now;
+        now.Read(t);
+        remake = remake || now.root != baseParent_.root ||
+                 std::memcmp(&now.linear, &baseParent_.linear, sizeof now.linear) != 0;
+        baseParent_ = now;
+    }
+    const OwnFrame own{t.localRotation(), t.localScale()};
+    static_assert(sizeof(OwnFrame) == 7 * sizeof(float));
+    if (remake || std::memcmp(&own, &baseOwn_, sizeof own) != 0) {
+        baseOwn_ = own;
+        shapeBase_ = ShapeFrom(glm::mat4(baseParent_.Linear(t)));
+        shapeBaseFinite_ = shapeBase_.finite();
+        shape_ = shapeBase_;
+    }
+    shape_.CarryFrom(shapeBase_, baseParent_.Origin(t));
+    // Carrying changes only the centres: the sizes and radius are the base's.
+    shapeFinite_ = shapeBaseFinite_ && FiniteCentre(shape_.bounds.center);
     shapeAt_ = Transform::PoseClock();
     shapeCenter_ = center_;
     shapeSettings_ = settings;
     shapeParticipated_ = participates;
     shapeKnown_ = true;
-    const ColliderParentFrame frame(t);
-    // Walking characters mostly only move: the shape about the origin stays, and is carried to the
-    // new origin just as a shape made anew would be. The frames are compared bit for bit (a -0 for
-    // a 0 only makes the shape anew).
-    const Collider::ShapeFrame now{frame.linear, t.localRotation(), t.localScale()};
-    static_assert(sizeof(Collider::ShapeFrame) == 16 * sizeof(float));
-    if (!sameSettings || std::memcmp(&now, &baseFrame_, sizeof now) != 0) {
-        baseFrame_ = now;
-        shapeBase_ = ShapeFrom(glm::mat4(frame.Linear(t)));
-        shapeBaseFinite_ = shapeBase_.finite();
-        shape_ = shapeBase_;
-    }
-    shape_.CarryFrom(shapeBase_, frame.Origin(t));
-    // Carrying changes only the centres: the sizes and radius are the base's.
-    shapeFinite_ = shapeBaseFinite_ && FiniteCentre(shape_.bounds.center);
     return true;
 }
 

@@ -58,8 +58,8 @@ class Collider : public Component {
     Bounds bounds() const { return WorldShape().bounds; }
     // This collider alone; none when the ray misses it or starts inside it.
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const;
-    // True for the moving bodies that enter triggers.
-    virtual bool IsBody() const { return false; }
+    // True for the moving bodies that enter triggers (fixed by the kind of collider).
+    bool IsBody() const { return body_; }
     // The shape's own settings (sizes), beside the centre: a change of them re-tests the collider.
     virtual std::array<float, 3> ShapeSettings() const = 0;
 
@@ -74,6 +74,9 @@ class Collider : public Component {
     void OnDisable() override;
 
   protected:
+    // A moving body's collider (a character's capsule).
+    struct BodyKind {};
+    explicit Collider(BodyKind) : Component(kFamilyTag), body_(true) {}
     // A setting changed: the next trigger test looks at the collider again.
     void SettingsMoved();
 
@@ -97,6 +100,7 @@ class Collider : public Component {
     static Subscription Subscribe(std::vector<std::shared_ptr<Observer>>& list, TriggerHandler handler,
                                   Ref<GameObject> owner);
 
+    bool body_ = false;
     bool isTrigger_ = false;
     Vector3 center_{0, 0, 0};
     std::vector<std::shared_ptr<Observer>> enterObservers_;
@@ -111,15 +115,24 @@ class Collider : public Component {
     uint64_t shapeAt_ = 0;  // the pose clock when the kept shape was made
     bool shapeFinite_ = false;
     // The kept shape about its transform's origin, and the frame it was made in (the parent's
-    // world turn and scale, the local rotation and scale): while these stay, a moved collider's
-    // shape is this one carried to the new origin.
-    struct ShapeFrame {
-        glm::mat3 parentLinear{1.0f};
+    // world matrix, the local rotation and scale): while these stay, a moved collider's shape is
+    // this one carried to the new origin.
+    struct ParentFrame {
+        glm::mat3 linear{1.0f};
+        Vector3 offset{0, 0, 0};
+        detail::HandleId parent;  // which parent, for a life of it
+        bool root = true;
+        void Read(const Transform& t);
+        Vector3 Origin(const Transform& t) const;
+        glm::mat3 Linear(const Transform& t) const;
+    };
+    struct OwnFrame {
         Quaternion rotation = math::Identity();
         Vector3 scale{1, 1, 1};
     };
     ColliderShape shapeBase_;
-    ShapeFrame baseFrame_;
+    ParentFrame baseParent_;
+    OwnFrame baseOwn_;
     bool shapeBaseFinite_ = false;
     Vector3 shapeCenter_{0, 0, 0};
     std::array<float, 3> shapeSettings_{};

@@ -48,20 +48,18 @@ float BoxDistance(const Vector3& halfExtents, const Vector3& local) {
 bool BoxSegmentWithin(const ColliderShape& box, const Vector3& a, const Vector3& b, float reach) {
     const Vector3 la = InBoxFrame(box, a), lb = InBoxFrame(box, b), h = box.halfExtents;
     const Vector3 lo = glm::min(la, lb), hi = glm::max(la, lb);
-    // Farther than reach along one axis over the whole segment: apart (most boxes near a body).
+    const Vector3 d = lb - la;
+    if ((d.x != 0) + (d.y != 0) + (d.z != 0) <= 1) {
+        // A point, or along one of the box's axes (an upright character in a box turned about the
+        // vertical): the other offsets stay, and along that axis the gap is the intervals' gap.
+        const Vector3 gap = glm::max(glm::max(lo - h, -h - hi), Vector3(0));
+        return glm::length(gap) <= reach;
+    }
+    // Farther than reach along one axis over the whole segment: apart.
     for (int i = 0; i < 3; ++i)
         if (lo[i] - h[i] > reach || -h[i] - hi[i] > reach) return false;
     const float fa = BoxDistance(h, la), fb = BoxDistance(h, lb);
     if (fa <= reach || fb <= reach) return true;
-    const Vector3 d = lb - la;
-    const int along = (d.x != 0) + (d.y != 0) + (d.z != 0);
-    if (along == 0) return false;
-    if (along == 1) {
-        // Along one of the box's axes (an upright character in a box turned about the vertical):
-        // the other offsets stay, and along that axis the nearest gap is the intervals' gap.
-        const Vector3 gap = glm::max(glm::max(lo - h, -h - hi), Vector3(0));
-        return glm::length(gap) <= reach;
-    }
     // Otherwise the distance to a convex set is convex along the segment, so a golden-section
     // search finds its minimum; it stops once within reach.
     constexpr float kRatio = 0.618033988f;

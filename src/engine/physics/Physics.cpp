@@ -244,13 +244,24 @@ std::vector<Physics::Touch> Physics::PairsOfMoved(const std::vector<Collider*>& 
         if (!a->Participates() || !a->shapeFinite_) continue;
         const KeptBox boxA(a->shape_.bounds);
         if (a->IsBody()) {
-            triggers_.ForEachTouching(boxA.lo, boxA.hi, [&](Collider& b, bool holds) {
+            // Against a volume that is exactly its box, an upright capsule (its core along a world
+            // axis) touches when the gap between the boxes of its core and the volume is within its
+            // radius: the exact test, without turning into the volume's frame.
+            const ColliderShape& cap = a->shape_;
+            const Vector3 axis = cap.segmentB - cap.segmentA;
+            const bool axial = (axis.x != 0) + (axis.y != 0) + (axis.z != 0) <= 1;
+            const Vector3 coreLo = glm::min(cap.segmentA, cap.segmentB),
+                          coreHi = glm::max(cap.segmentA, cap.segmentB);
+            triggers_.ForEachTouching(boxA.lo, boxA.hi, [&](const TriggerGrid::Entry& e) {
+                Collider& b = *e.collider;
                 if (b.moved_) return;
-                // A body within a volume that fills its box is inside: no exact test needed.
-                if (holds)
-                    found.push_back({b.CreationIndex(), a->CreationIndex(), &b, a});
-                else
+                if (!e.fills || !axial) {
                     AddIfTouching(*a, b, found);
+                    return;
+                }
+                const Vector3 gap = glm::max(glm::max(e.lo - coreHi, coreLo - e.hi), Vector3(0));
+                if (glm::length(gap) <= cap.radius)
+                    found.push_back({b.CreationIndex(), a->CreationIndex(), &b, a});
             });
             continue;
         }

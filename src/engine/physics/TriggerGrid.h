@@ -29,15 +29,7 @@ class TriggerGrid {
     // `fills`: the volume is exactly its box (a box collider turned only by quarter turns).
     void Insert(Collider& collider, const Vector3& lo, const Vector3& hi, bool fills);
     void Remove(Collider& collider);
-    // Calls visit(Collider&, bool holds) once for each filed collider whose box touches the box
-    // [lo, hi] (faces touching count), in no fixed order; `holds` when the volume fills its box and
-    // the box [lo, hi] lies within it. The visit must not file or remove colliders.
-    template <class Visit>
-    void ForEachTouching(const Vector3& lo, const Vector3& hi, Visit&& visit) const;
-
-  private:
-    using Range = Collider::GridRange;
-    // A filed volume: its box, and the first cell it is filed under.
+    // A filed volume: its box, whether it is exactly that box, and the first cell it is filed under.
     struct Entry {
         Vector3 lo, hi;
         int32_t x0, z0;
@@ -46,11 +38,14 @@ class TriggerGrid {
         bool Touches(const Vector3& l, const Vector3& h) const {
             return lo.x <= h.x && l.x <= hi.x && lo.y <= h.y && l.y <= hi.y && lo.z <= h.z && l.z <= hi.z;
         }
-        bool Holds(const Vector3& l, const Vector3& h) const {
-            return fills && lo.x <= l.x && h.x <= hi.x && lo.y <= l.y && h.y <= hi.y && lo.z <= l.z &&
-                   h.z <= hi.z;
-        }
     };
+    // Calls visit(const Entry&) once for each filed volume whose box touches the box [lo, hi]
+    // (faces touching count), in no fixed order. The visit must not file or remove colliders.
+    template <class Visit>
+    void ForEachTouching(const Vector3& lo, const Vector3& hi, Visit&& visit) const;
+
+  private:
+    using Range = Collider::GridRange;
     static Range RangeOf(const Vector3& lo, const Vector3& hi);
     // Makes the cells cover the range too; false when they would grow too large.
     bool Cover(const Range& r);
@@ -71,11 +66,11 @@ class TriggerGrid {
 template <class Visit>
 void TriggerGrid::ForEachTouching(const Vector3& lo, const Vector3& hi, Visit&& visit) const {
     for (const Entry& e : apart_)
-        if (e.Touches(lo, hi)) visit(*e.collider, e.Holds(lo, hi));
+        if (e.Touches(lo, hi)) visit(e);
     const Range r = RangeOf(lo, hi);
     if (r.large) {
         for (const Entry& e : filed_)
-            if (e.Touches(lo, hi)) visit(*e.collider, e.Holds(lo, hi));
+            if (e.Touches(lo, hi)) visit(e);
         return;
     }
     const int32_t x0 = std::max(r.x0, x0_), x1 = std::min(r.x1, x0_ + w_ - 1);
@@ -86,8 +81,7 @@ void TriggerGrid::ForEachTouching(const Vector3& lo, const Vector3& hi, Visit&& 
     for (int32_t z = z0; z <= z1; ++z)
         for (int32_t x = x0; x <= x1; ++x)
             for (const Entry& e : Cell(x, z))
-                if ((x == x0 || x == e.x0) && (z == z0 || z == e.z0) && e.Touches(lo, hi))
-                    visit(*e.collider, e.Holds(lo, hi));
+                if ((x == x0 || x == e.x0) && (z == z0 || z == e.z0) && e.Touches(lo, hi)) visit(e);
 }
 
 }  // namespace engine
