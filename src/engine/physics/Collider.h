@@ -56,6 +56,8 @@ class Collider : public Component {
     virtual ColliderShape ShapeFrom(const glm::mat4& localToWorld) const = 0;
     // The world-aligned box around the collider.
     Bounds bounds() const { return WorldShape().bounds; }
+    // The shape as the last trigger test saw it (the world shape then; nothing before it).
+    const ColliderShape& testedShape() const { return shape_; }
     // This collider alone; none when the ray misses it or starts inside it.
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const;
     // True for the moving bodies that enter triggers (fixed by the kind of collider).

@@ -1,0 +1,233 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/base/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Collider;
+using engine::ColliderShape;
+using engine::GameObject;
+using engine::Vector3;
+
+class KeptShapes : public testing_support::EngineTest {
+  protected:
+    static void ExpectNear(const Vector3& kept, const Vector3& fresh, const std::string& what) {
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(kept[i], fresh[i], 1e-4f * (1 + std::abs(fresh[i]))) << what << " [" << i << "]";
+    }
+    static void ExpectSameShape(const Collider& c, const std::string& what) {
+        const ColliderShape kept = c.testedShape(), fresh = c.WorldShape();
+        ExpectNear(kept.segmentA, fresh.segmentA, what + ": core A");
+        ExpectNear(kept.segmentB, fresh.segmentB, what + ": core B");
+        ExpectNear(kept.bounds.center, fresh.bounds.center, what + ": box centre");
+        ExpectNear(kept.bounds.size, fresh.bounds.size, what + ": box size");
+        EXPECT_NEAR(kept.radius, fresh.radius, 1e-5f) << what;
+    }
+};
+
+// A character's shape is kept between trigger tests and, when only its position changed, carried
+// to the new place instead of made anew. Whatever changes from frame to frame (a walk, a turn about
+// the vertical or any other axis, a scale, the parent's pose, a new parent, the capsule's settings),
+// the kept shape is the shape made from the pose then.
+TEST_F(KeptShapes, TheKeptShapeIsTheShapeOfThePoseWhateverChanged) {
+    GameObject& holder = GameObject::Create("holder");
+    holder.transform().SetPosition({3, 0, -2});
+    holder.transform().SetLocalEulerAngles({0, 30, 0});
+    holder.transform().SetLocalScale({1.5f, 2, 1.5f});
+    GameObject& other = GameObject::Create("other");
+    other.transform().SetLocalEulerAngles({10, 0, 0});
+    GameObject& role = GameObject::Create("role", &holder.transform());
+    auto& cc = role.AddComponent<engine::CharacterController>();
+    cc.center({0.4f, 0.3f, -0.2f});  // off the axis: a turn about the vertical moves the capsule
+    cc.radius(0.3f);
+    cc.height(1.8f);
+
+    struct Change {
+        const char* what;
+        void (*apply)(GameObject& role, GameObject& holder, GameObject& other, engine::Random& r);
+    };
+    const Change changes[] = {
+        {"walk",
+         [](GameObject& role, GameObject&, GameObject&, engine::Random& r) {
+             role.transform().SetLocalPosition(role.transform().localPosition() +
+                                               Vector3(r.Range(-0.2f, 0.2f), 0, r.Range(-0.2f, 0.2f)));
+         }},
+        {"turn about the vertical",
+         [](GameObject& role, GameObject&, GameObject&, engine::Random& r) {
+             role.transform().SetLocalEulerAngles({0, r.Range(-180.0f, 180.0f), 0});
+         }},
+        {"tilt",
+         [](GameObject& role, GameObject&, GameObject&, engine::Random& r) {
+             role.transform().SetLocalEulerAngles(
+                 {r.Range(-40.0f, 40.0f), r.Range(-180.0f, 180.0f), r.Range(-40.0f, 40.0f)});
+         }},
+        {"scale",
+         [](GameObject& role, GameObject&, GameObject&, engine::Random& r) {
+             role.transform().SetLocalScale({r.Range(0.5f, 2.0f), r.Range(0.5f, 2.0f), r.Range(0.5f, 2.0f)});
+         }},
+        {"the parent walks",
+         [](GameObject&, GameObject& holder, GameObject&, engine::Random& r) {
+             holder.transform().SetPosition(
+                 {r.Range(-5.0f, 5.0f), r.Range(0.0f, 1.0f), r.Range(-5.0f, 5.0f)});
+         }},
+        {"the parent turns",
+         [](GameObject&, GameObject& holder, GameObject&, engine::Random& r) {
+             holder.transform().SetLocalEulerAngles({0, r.Range(-180.0f, 180.0f), 0});
+         }},
+        {"another parent",
+         [](GameObject& role, GameObject& holder, GameObject& other, engine::Random& r) {
+             engine::Transform* next =
+                 role.transform().parent() == &holder.transform() ? &other.transform() : nullptr;
+             if (!role.transform().parent()) next = &holder.transform();
+             role.transform().SetParent(next, r.Range(0, 2) == 0);
+         }},
+        {"the capsule's settings",
+         [](GameObject& role, GameObject&, GameObject&, engine::Random& r) {
+             auto& c = *role.GetComponent<engine::CharacterController>();
+             c.center({r.Range(-1.0f, 1.0f), r.Range(0.0f, 1.0f), r.Range(-1.0f, 1.0f)});
+             c.radius(r.Range(0.2f, 0.6f));
+         }},
+    };
+    engine::Random random(11);
+    StepFrames(1);
+    ExpectSameShape(cc, "first look");
+    for (int frame = 0; frame < 300; ++frame) {
+        // Mostly walking, as characters do, with one other change now and then.
+        const Change& walk = changes[0];
+        walk.apply(role, holder, other, random);
+        const Change* also = nullptr;
+        if (random.Range(0, 3) == 0) {
+            also = &changes[random.Range(1, static_cast<int32_t>(std::size(changes)))];
+            also->apply(role, holder, other, random);
+        }
+        StepFrames(1);
+        ExpectSameShape(cc, fmt::format("frame {}: {}", frame, also ? also->what : walk.what));
+        if (HasFailure()) return;
+    }
+}
+
+using Events = std::vector<std::string>;
+std::vector<std::string> g_seen;
+
+struct TriggerNotes : engine::Component {
+    void OnTriggerEnter(Component& other) override {
+        g_seen.push_back(gameObject().name() + " enter " + other.gameObject().name());
+    }
+    void OnTriggerExit(Component& other) override {
+        g_seen.push_back(gameObject().name() + " exit " + other.gameObject().name());
+    }
+};
+
+// A body whose capsule stands off its object's axis goes in and out of a volume by turning alone;
+// one tilted is tested exactly against the volume, not by the boxes. Volumes turned about the
+// vertical and not are both looked at.
+TEST_F(KeptShapes, TurningAndTiltedBodiesEnterAndLeaveTheRightVolumes) {
+    for (const float volumeTurn : {0.0f, 90.0f, 30.0f}) {
+        const std::string how = fmt::format("volume turned {}", volumeTurn);
+        g_seen.clear();
+        GameObject& door = GameObject::Create("door");
+        door.transform().SetLocalEulerAngles({0, volumeTurn, 0});
+        auto& box = door.AddComponent<engine::BoxCollider>();
+        box.isTrigger(true);
+        box.size({4, 2, 4});
+        door.AddComponent<TriggerNotes>();
+        GameObject& role = GameObject::Create("role");
+        role.transform().SetPosition(door.transform().TransformPoint({3.5f, 0, 0}));
+        role.transform().SetLocalEulerAngles({0, volumeTurn, 0});
+        auto& cc = role.AddComponent<engine::CharacterController>();
+        cc.center({-1.5f, 0.3f, 0});  // in the volume's frame: the capsule at x = 2, radius 0.3
+        cc.radius(0.3f);
+        cc.height(1);
+        StepFrames(1);
+        EXPECT_EQ(g_seen, (Events{"door enter role"})) << how;
+        g_seen.clear();
+
+        const struct {
+            float turn;  // about the vertical, from the start
+            bool inside;
+        } turns[] = {{180, false}, {170, false}, {0, true}, {90, false},
+                     {-10, true},  {-90, false}, {0, true}};
+        bool inside = true;
+        for (const auto& t : turns) {
+            role.transform().SetLocalEulerAngles({0, volumeTurn + t.turn, 0});
+            StepFrames(1);
+            const Events expected = t.inside == inside ? Events{}
+                                    : t.inside         ? Events{"door enter role"}
+                                                       : Events{"door exit role"};
+            EXPECT_EQ(g_seen, expected) << how << ", turned " << t.turn;
+            g_seen.clear();
+            inside = t.inside;
+        }
+        // Tipped towards the volume, the capsule reaches in with its cap; beside a corner its box
+        // touches the volume's while the capsule stays out.
+        role.transform().SetLocalEulerAngles({0, volumeTurn, 0});
+        cc.center({0, 0, 0});
+        cc.height(2.6f);
+        role.transform().SetPosition(door.transform().TransformPoint({3.2f, 0.7f, 1.9f}));
+        StepFrames(1);
+        EXPECT_EQ(g_seen, Events{"door exit role"}) << how << ": upright, out";
+        g_seen.clear();
+        role.transform().SetLocalEulerAngles({0, volumeTurn, 80});  // tipped towards the volume
+        StepFrames(1);
+        EXPECT_EQ(g_seen, Events{"door enter role"}) << how << ": tipped in";
+        g_seen.clear();
+        role.transform().SetPosition(door.transform().TransformPoint({3.2f, 0.7f, 2.25f}));
+        StepFrames(1);
+        EXPECT_EQ(g_seen, Events{"door exit role"}) << how << ": beside the volume's corner";
+        g_seen.clear();
+        engine::DestroyImmediate(&role);
+        engine::DestroyImmediate(&door);
+        g_seen.clear();
+    }
+}
+
+// The exact capsule-and-box test, against a fine walk along the core: a box turned about the
+// vertical or tipped, cores upright, lying or slanted, near every face, edge and corner.
+TEST(CapsuleAndBox, OverlapIsTheDistanceOfTheCoreToTheBox) {
+    engine::Random random(5);
+    const auto f = [&](float lo, float hi) { return random.Range(lo, hi); };
+    int checked = 0;
+    for (const Vector3 turn : {Vector3(0, 0, 0), Vector3(0, 35, 0), Vector3(20, 35, 10)}) {
+        const glm::mat4 place =
+            glm::translate(glm::mat4(1.0f), Vector3(1, 0.5f, -2)) * glm::mat4_cast(engine::math::Euler(turn));
+        const ColliderShape box = ColliderShape::Box(place, {0.2f, 0, 0}, {3, 2, 1.5f});
+        for (int i = 0; i < 3000; ++i) {
+            const Vector3 at(f(-2, 4), f(-1.5f, 2.5f), f(-4.5f, 0.5f));
+            const Vector3 tip =
+                random.Range(0, 3) == 0 ? Vector3(0, 0, 0) : Vector3(f(-60, 60), f(-180, 180), f(-60, 60));
+            const glm::mat4 m =
+                glm::translate(glm::mat4(1.0f), at) * glm::mat4_cast(engine::math::Euler(tip));
+            const ColliderShape capsule = ColliderShape::Capsule(m, {0, 0, 0}, 0.3f, f(0.6f, 2.4f));
+            // The distance of the core to the box, walked finely in the box's frame.
+            float nearest = 1e9f;
+            for (int s = 0; s <= 2000; ++s) {
+                const Vector3 p =
+                    glm::mix(capsule.segmentA, capsule.segmentB, static_cast<float>(s) / 2000.0f);
+                const Vector3 d = p - box.center;
+                const Vector3 local(glm::dot(d, box.axes[0]), glm::dot(d, box.axes[1]),
+                                    glm::dot(d, box.axes[2]));
+                nearest =
+                    std::min(nearest, glm::length(glm::max(glm::abs(local) - box.halfExtents, Vector3(0))));
+            }
+            if (std::abs(nearest - capsule.radius) < 2e-3f) continue;  // too close to call
+            ++checked;
+            EXPECT_EQ(engine::OverlapsRound(box, capsule), nearest <= capsule.radius)
+                << "turn " << turn.y << ", at " << at.x << " " << at.y << " " << at.z << ", tip " << tip.x
+                << " " << tip.y << " " << tip.z << ", distance " << nearest;
+        }
+    }
+    EXPECT_GT(checked, 8000);
+}
+
+}  // namespace
