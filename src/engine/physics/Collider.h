@@ -110,6 +110,7 @@ class Collider : public Component {
     Physics* registry_ = nullptr;          // while taking part
     const Transform* standsOn_ = nullptr;  // its transform, while taking part
     size_t registryIndex_ = SIZE_MAX;
+    size_t bodyIndex_ = SIZE_MAX;                                        // among the physics' bodies
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);  // expires with the collider
 
     // What the trigger tests last saw (kept by Physics between frames).

@@ -105,6 +105,10 @@ void Physics::Add(Collider& collider) {
     }
     collider.registry_ = this;
     collider.registryIndex_ = colliders_.size();
+    if (collider.IsBody()) {
+        collider.bodyIndex_ = bodies_.size();
+        bodies_.push_back(&collider);
+    }
     // Coming back, it is tested again wherever it now is.
     collider.shapeKnown_ = false;
     colliders_.push_back(&collider);
@@ -135,6 +139,12 @@ void Physics::Remove(Collider& collider, bool raiseExits) {
     colliders_[index] = colliders_.back();
     colliders_[index]->registryIndex_ = index;
     colliders_.pop_back();
+    if (collider.IsBody()) {
+        bodies_[collider.bodyIndex_] = bodies_.back();
+        bodies_[collider.bodyIndex_]->bodyIndex_ = collider.bodyIndex_;
+        bodies_.pop_back();
+        collider.bodyIndex_ = SIZE_MAX;
+    }
     collider.registry_ = nullptr;
     collider.registryIndex_ = SIZE_MAX;
     // Keyed by where it stood: its transform may be gone already.
@@ -236,10 +246,11 @@ void Physics::File(Collider& collider) {
     triggers_.Insert(collider, box.lo, box.hi, FillsBounds(collider.shape_));
 }
 
-std::vector<Physics::Touch> Physics::PairsOfMoved(const std::vector<Collider*>& moved) {
+const std::vector<Physics::Touch>& Physics::PairsOfMoved(const std::vector<Collider*>& moved) {
     // A pair with a moved volume is found from the volume, against every body; a pair of a moved
     // body and a volume that stayed, from the body, against the volumes in its cells.
-    std::vector<Touch> found;
+    std::vector<Touch>& found = found_;
+    found.clear();
     for (Collider* a : moved) {
         if (!a->Participates() || !a->shapeFinite_) continue;
         const KeptBox boxA(a->shape_.bounds);
@@ -265,9 +276,8 @@ std::vector<Physics::Touch> Physics::PairsOfMoved(const std::vector<Collider*>& 
             });
             continue;
         }
-        for (Collider* b : colliders_)
-            if (b->IsBody() && b->shapeFinite_ && BoxesTouch(boxA, KeptBox(b->shape_.bounds)))
-                AddIfTouching(*a, *b, found);
+        for (Collider* b : bodies_)
+            if (b->shapeFinite_ && BoxesTouch(boxA, KeptBox(b->shape_.bounds))) AddIfTouching(*a, *b, found);
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -329,7 +339,8 @@ void Physics::OnTriggers() {
             QueueBelow(*t);
         }
     movedPoses_.clear();
-    std::vector<Collider*> moved;
+    std::vector<Collider*>& moved = movedNow_;
+    moved.clear();
     for (Collider* c : queued_) {
         c->queued_ = false;
         if (c->RefreshShape()) moved.push_back(c);

@@ -101,7 +101,7 @@ class Physics final : public EngineService, public PoseWatcher {
             return triggerKey != o.triggerKey ? triggerKey < o.triggerKey : bodyKey < o.bodyKey;
         }
     };
-    std::vector<Touch> PairsOfMoved(const std::vector<Collider*>& moved);
+    const std::vector<Touch>& PairsOfMoved(const std::vector<Collider*>& moved);
     // Brings the kept pairs up to date with the moved colliders' pairs as found now; the pairs
     // that ended and began, in order.
     void UpdatePairs(const std::vector<Touch>& found, std::vector<Pair>& exits, std::vector<Pair>& enters);
@@ -121,6 +121,7 @@ class Physics final : public EngineService, public PoseWatcher {
     bool BeingRaised(const Pair& pair) const;
 
     std::vector<Collider*> colliders_;
+    std::vector<Collider*> bodies_;  // the registered colliders that are bodies
     // The registered colliders by the transform they stand on, so that a moved transform finds
     // its own without looking over its object's components.
     std::unordered_map<const Transform*, std::vector<Collider*>> onTransform_;
@@ -129,6 +130,9 @@ class Physics final : public EngineService, public PoseWatcher {
     std::vector<Ref<Transform>> movedPoses_;
     std::vector<Collider*> queued_;  // registered colliders whose shapes are looked at next test
     std::vector<Pair> pairs_;        // sorted
+    // Kept from frame to frame for their room: this frame's moved colliders and their pairs.
+    std::vector<Collider*> movedNow_;
+    std::vector<Touch> found_;
     std::vector<Pair> pendingExits_;
     std::vector<Pair> raisingNow_;
     // The exits found by this frame's test and not raised yet: a collider that leaves meanwhile
