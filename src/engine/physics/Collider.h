@@ -143,6 +143,11 @@ class Collider : public Component {
     bool shapeParticipated_ = false;
     bool moved_ = false;
     bool queued_ = false;
+    // A body's leeway (none when not above 0) and the core and radius it was found with (see
+    // Physics::TestBody).
+    float leeway_ = -1;
+    Vector3 leewayA_{0, 0, 0}, leewayB_{0, 0, 0};
+    float leewayRadius_ = 0;
     // Kept by the trigger grid.
     bool gridFiled_ = false;
     GridRange gridRange_{0, 0, 0, 0, false};

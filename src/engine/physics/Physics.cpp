@@ -111,6 +111,7 @@ void Physics::Add(Collider& collider) {
     }
     // Coming back, it is tested again wherever it now is.
     collider.shapeKnown_ = false;
+    collider.leeway_ = -1;
     colliders_.push_back(&collider);
     collider.standsOn_ = &collider.transform();
     onTransform_[collider.standsOn_].push_back(&collider);
@@ -246,6 +247,55 @@ void Physics::File(Collider& collider) {
     triggers_.Insert(collider, box.lo, box.hi, FillsBounds(collider.shape_));
 }
 
+void Physics::TestBody(Collider& a, const Vector3& lo, const Vector3& hi, std::vector<Touch>& found) {
+    const ColliderShape& cap = a.shape_;
+    const float r = cap.radius;
+    const Vector3 axis = cap.segmentB - cap.segmentA;
+    const bool axial = (axis.x != 0) + (axis.y != 0) + (axis.z != 0) <= 1;
+    const Vector3 coreLo = glm::min(cap.segmentA, cap.segmentB),
+                  coreHi = glm::max(cap.segmentA, cap.segmentB);
+    // The leeway: how far the capsule's core may move (and its radius grow) before a pair with a
+    // volume that stays could begin or end. The volumes are looked at a margin beyond its box;
+    // farther ones are farther than the margin.
+    float leeway = kLeewayMargin;
+    const Vector3 reach(r + kLeewayMargin);
+    triggers_.ForEachTouching(coreLo - reach, coreHi + reach, [&](const TriggerGrid::Entry& e) {
+        Collider& b = *e.collider;
+        // Per axis, the gap between the boxes of the core and the volume (the volume lies in its box).
+        const Vector3 gap = glm::max(glm::max(e.lo - coreHi, coreLo - e.hi), Vector3(0));
+        if (!e.Touches(lo, hi)) {
+            leeway = std::min(leeway, std::max({gap.x, gap.y, gap.z}) - r);
+            return;
+        }
+        if (e.fills && axial) {
+            // Against a volume that is exactly its box, an upright capsule (its core along a world
+            // axis) touches when the gap between the boxes is within its radius: the exact test.
+            const float distance = glm::length(gap);
+            leeway = std::min(leeway, std::abs(distance - r));
+            if (!b.moved_ && distance <= r) found.push_back({b.CreationIndex(), a.CreationIndex(), &b, &a});
+            return;
+        }
+        leeway = 0;
+        if (!b.moved_) AddIfTouching(a, b, found);
+    });
+    a.leeway_ = leeway - kLeewayRounding;
+    a.leewayA_ = cap.segmentA;
+    a.leewayB_ = cap.segmentB;
+    a.leewayRadius_ = r;
+}
+
+bool Physics::WithinLeeway(const Collider& body) {
+    if (body.leeway_ <= 0 || !body.shapeFinite_) return false;
+    const ColliderShape& cap = body.shape_;
+    // The distance of the core to a box, less the radius, changes by at most the farthest move of
+    // a core's end plus the radius's change.
+    const float moved =
+        std::sqrt(std::max(glm::dot(cap.segmentA - body.leewayA_, cap.segmentA - body.leewayA_),
+                           glm::dot(cap.segmentB - body.leewayB_, cap.segmentB - body.leewayB_))) +
+        std::abs(cap.radius - body.leewayRadius_);
+    return moved < body.leeway_;
+}
+
 const std::vector<Physics::Touch>& Physics::PairsOfMoved(const std::vector<Collider*>& moved) {
     // A pair with a moved volume is found from the volume, against every body; a pair of a moved
     // body and a volume that stayed, from the body, against the volumes in its cells.
@@ -255,29 +305,20 @@ const std::vector<Physics::Touch>& Physics::PairsOfMoved(const std::vector<Colli
         if (!a->Participates() || !a->shapeFinite_) continue;
         const KeptBox boxA(a->shape_.bounds);
         if (a->IsBody()) {
-            // Against a volume that is exactly its box, an upright capsule (its core along a world
-            // axis) touches when the gap between the boxes of its core and the volume is within its
-            // radius: the exact test, without turning into the volume's frame.
-            const ColliderShape& cap = a->shape_;
-            const Vector3 axis = cap.segmentB - cap.segmentA;
-            const bool axial = (axis.x != 0) + (axis.y != 0) + (axis.z != 0) <= 1;
-            const Vector3 coreLo = glm::min(cap.segmentA, cap.segmentB),
-                          coreHi = glm::max(cap.segmentA, cap.segmentB);
-            triggers_.ForEachTouching(boxA.lo, boxA.hi, [&](const TriggerGrid::Entry& e) {
-                Collider& b = *e.collider;
-                if (b.moved_) return;
-                if (!e.fills || !axial) {
-                    AddIfTouching(*a, b, found);
-                    return;
-                }
-                const Vector3 gap = glm::max(glm::max(e.lo - coreHi, coreLo - e.hi), Vector3(0));
-                if (glm::length(gap) <= cap.radius)
-                    found.push_back({b.CreationIndex(), a->CreationIndex(), &b, a});
-            });
+            TestBody(*a, boxA.lo, boxA.hi, found);
             continue;
         }
-        for (Collider* b : bodies_)
-            if (b->shapeFinite_ && BoxesTouch(boxA, KeptBox(b->shape_.bounds))) AddIfTouching(*a, *b, found);
+        for (Collider* b : bodies_) {
+            if (!b->shapeFinite_) continue;
+            const KeptBox boxB(b->shape_.bounds);
+            if (BoxesTouch(boxA, boxB)) AddIfTouching(*a, *b, found);
+            // The volume's new place may come within a body's leeway: that body is tested again.
+            const Vector3 near(b->leewayRadius_ + 2 * b->leeway_);
+            if (b->leeway_ > 0 &&
+                BoxesTouch(boxA, KeptBox(Bounds::FromMinMax(glm::min(b->leewayA_, b->leewayB_) - near,
+                                                            glm::max(b->leewayA_, b->leewayB_) + near))))
+                b->leeway_ = -1;
+        }
     }
     std::sort(found.begin(), found.end());
     return found;
@@ -343,7 +384,8 @@ void Physics::OnTriggers() {
     moved.clear();
     for (Collider* c : queued_) {
         c->queued_ = false;
-        if (c->RefreshShape()) moved.push_back(c);
+        // A body still within its leeway touches what it touched: its pairs stay as they are.
+        if (c->RefreshShape() && !(c->IsBody() && WithinLeeway(*c))) moved.push_back(c);
     }
     queued_.clear();
     // Nothing moved: every pair keeps its state.

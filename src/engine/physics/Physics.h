@@ -112,6 +112,14 @@ class Physics final : public EngineService, public PoseWatcher {
     // Queues the colliders on `transform` and below it (down the watched lines only).
     void QueueBelow(Transform& transform);
     static void AddIfTouching(Collider& a, Collider& b, std::vector<Touch>& pairs);
+    // A moved body against the volumes near it; notes its leeway.
+    void TestBody(Collider& body, const Vector3& lo, const Vector3& hi, std::vector<Touch>& pairs);
+    // Whether a moved body is still within the leeway of its last test.
+    static bool WithinLeeway(const Collider& body);
+    // How far beyond a body's box its test looks, and so the most leeway it gets.
+    static constexpr float kLeewayMargin = 1.0f;
+    // Taken off every leeway: a test made again near the end of one could round the other way.
+    static constexpr float kLeewayRounding = 1e-3f;
     // Raises one change to both sides. The exit of a pair whose change is being raised right now
     // waits until that change has reached everyone, so that nobody hears an exit before its enter;
     // any other exit is raised at once, while both colliders still exist (a handler may destroy

@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -228,6 +230,109 @@ TEST(CapsuleAndBox, OverlapIsTheDistanceOfTheCoreToTheBox) {
         }
     }
     EXPECT_GT(checked, 8000);
+}
+
+}  // namespace
+
+namespace {
+
+// Bodies walking in small steps (so that most frames stay within what their last test allowed),
+// turning, and volumes straight and turned, one of them drifting every frame: after every frame
+// each body is inside exactly the volumes its capsule reaches, measured along its core.
+TEST_F(KeptShapes, WalkingBodiesAreInsideExactlyTheVolumesTheyReach) {
+    struct Volume {
+        GameObject* object;
+        const engine::BoxCollider* box;
+    };
+    std::vector<Volume> volumes;
+    const struct {
+        Vector3 at, size;
+        float turn;
+    } placed[] = {{{0, 1, 0}, {6, 2, 4}, 0},   {{5, 1, 3}, {3, 2, 3}, 30},   {{-4, 1, -3}, {2, 2, 8}, 0},
+                  {{2, 1, -5}, {4, 2, 2}, 90}, {{-6, 1, 5}, {5, 2, 3}, -20}, {{0, 1, 0}, {30, 2, 30}, 0},
+                  {{8, 1, -8}, {5, 2, 4}, 45}};
+    for (size_t i = 0; i < std::size(placed); ++i) {
+        GameObject& go = GameObject::Create(fmt::format("v{}", i));
+        go.transform().SetPosition(placed[i].at);
+        go.transform().SetLocalEulerAngles({0, placed[i].turn, 0});
+        auto& box = go.AddComponent<engine::BoxCollider>();
+        box.isTrigger(true);
+        box.size(placed[i].size);
+        go.AddComponent<TriggerNotes>();
+        volumes.push_back({&go, &box});
+    }
+    engine::Random random(3);
+    struct Walker {
+        GameObject* object;
+        Vector3 step;
+    };
+    std::vector<Walker> walkers;
+    for (int i = 0; i < 60; ++i) {
+        GameObject& go = GameObject::Create(fmt::format("b{}", i));
+        go.transform().SetPosition({random.Range(-9.0f, 9.0f), 0, random.Range(-9.0f, 9.0f)});
+        auto& cc = go.AddComponent<engine::CharacterController>();
+        cc.center({0, 0.9f, 0});
+        cc.radius(0.4f);
+        cc.height(1.8f);
+        walkers.push_back({&go, {random.Range(-0.08f, 0.08f), 0, random.Range(-0.08f, 0.08f)}});
+    }
+    // How far the capsule is from reaching the volume (below 0: it reaches in), walked along the core.
+    const auto reach = [](const Collider& body, const engine::BoxCollider& volume) {
+        const ColliderShape cap = body.WorldShape(), box = volume.WorldShape();
+        float nearest = 1e9f;
+        for (int s = 0; s <= 200; ++s) {
+            const Vector3 p = glm::mix(cap.segmentA, cap.segmentB, static_cast<float>(s) / 200.0f);
+            const Vector3 d = p - box.center;
+            const Vector3 local(glm::dot(d, box.axes[0]), glm::dot(d, box.axes[1]), glm::dot(d, box.axes[2]));
+            nearest = std::min(nearest, glm::length(glm::max(glm::abs(local) - box.halfExtents, Vector3(0))));
+        }
+        return nearest - cap.radius;
+    };
+
+    std::set<std::string> inside;
+    g_seen.clear();
+    for (int frame = 0; frame < 400; ++frame) {
+        for (Walker& w : walkers) {
+            engine::Transform& t = w.object->transform();
+            if (random.Range(0, 20) == 0)
+                w.step = {random.Range(-0.08f, 0.08f), 0, random.Range(-0.08f, 0.08f)};
+            Vector3 p = t.position() + w.step;
+            if (std::abs(p.x) > 10 || std::abs(p.z) > 10) {
+                w.step = -w.step;
+                p = t.position() + w.step;
+            }
+            t.SetPosition(p);
+            if (random.Range(0, 4) == 0) t.SetLocalEulerAngles({0, random.Range(-180.0f, 180.0f), 0});
+        }
+        // One volume drifts to and fro now and then; another jumps somewhere and stays.
+        if ((frame / 10) % 2 == 0)
+            volumes[1].object->transform().SetPosition(
+                {5 + 3 * std::sin(static_cast<float>(frame) * 0.05f), 1, 3});
+        if (frame % 10 == 9)
+            volumes[6].object->transform().SetPosition(
+                {random.Range(-8.0f, 8.0f), 1, random.Range(-8.0f, 8.0f)});
+        StepFrames(1);
+        for (const std::string& e : g_seen) {
+            const size_t enter = e.find(" enter "), exit = e.find(" exit ");
+            const std::string pair = enter != std::string::npos
+                                         ? e.substr(enter + 7) + " in " + e.substr(0, enter)
+                                         : e.substr(exit + 6) + " in " + e.substr(0, exit);
+            if (enter != std::string::npos)
+                EXPECT_TRUE(inside.insert(pair).second) << "entered twice: " << pair;
+            else
+                EXPECT_EQ(inside.erase(pair), 1u) << "left, never entered: " << pair;
+        }
+        g_seen.clear();
+        for (const Walker& w : walkers)
+            for (const Volume& v : volumes) {
+                const float gap = reach(*w.object->GetComponent<engine::CharacterController>(), *v.box);
+                if (std::abs(gap) < 2e-3f) continue;  // too close to call
+                const std::string pair = w.object->name() + " in " + v.object->name();
+                EXPECT_EQ(inside.count(pair), gap < 0 ? 1u : 0u)
+                    << "frame " << frame << ": " << pair << ", " << gap;
+            }
+        if (HasFailure()) return;
+    }
 }
 
 }  // namespace
