@@ -25,6 +25,7 @@ class CharacterController : public Collider {
     float skinWidth = 0.08f;
     float minMoveDistance = 0.001f;
 
+    bool RoundAboutUp() const override { return center().x == 0 && center().z == 0; }
     std::array<float, 3> ShapeSettings() const override { return {radius_, height_, 0}; }
     ColliderShape ShapeFrom(const glm::mat4& localToWorld) const override {
         return ColliderShape::Capsule(localToWorld, center(), radius_, height_);

@@ -76,6 +76,17 @@ ColliderShape Collider::WorldShape() const {
     return ShapeFrom(glm::mat4(frame.Linear(t))).Translated(frame.Origin(t));
 }
 
+bool Collider::TurnedAboutUpOnly(const OwnFrame& now) const {
+    // A character turning as it walks: turned about the vertical before and now, with the scale
+    // and parent (its turn about the vertical, and a scale alike along x and z) leaving a turn
+    // about the up axis a turn about the up axis. Its shape then only differs by rounding.
+    const auto upright = [](const Quaternion& q) { return q.x == 0 && q.z == 0; };
+    const glm::mat3& p = baseParent_.linear;
+    return std::memcmp(&now.scale, &baseOwn_.scale, sizeof now.scale) == 0 && now.scale.x == now.scale.z &&
+           upright(now.rotation) && upright(baseOwn_.rotation) && p[0][1] == 0 && p[2][1] == 0 &&
+           p[0][2] == 0 && p[2][0] == 0 && p[0][0] == p[2][2] && RoundAboutUp();
+}
+
 bool Collider::RefreshShape() {
     const bool participates = Participates();
     // A collider that takes no part and took none has nothing a trigger test could see.
@@ -103,6 +114,7 @@ bool Collider::RefreshShape() {
     }
     const OwnFrame own{t.localRotation(), t.localScale()};
     static_assert(sizeof(OwnFrame) == 7 * sizeof(float));
+    if (!remake && std::memcmp(&own, &baseOwn_, sizeof own) != 0 && TurnedAboutUpOnly(own)) baseOwn_ = own;
     if (remake || std::memcmp(&own, &baseOwn_, sizeof own) != 0) {
         baseOwn_ = own;
         shapeBase_ = ShapeFrom(glm::mat4(baseParent_.Linear(t)));

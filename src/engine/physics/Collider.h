@@ -64,6 +64,9 @@ class Collider : public Component {
     bool IsBody() const { return body_; }
     // The shape's own settings (sizes), beside the centre: a change of them re-tests the collider.
     virtual std::array<float, 3> ShapeSettings() const = 0;
+    // Whether the shape is the same however its object is turned about its own up axis (while its
+    // x and z scales are equal).
+    virtual bool RoundAboutUp() const { return false; }
 
     // Notifications of this collider: `other` is the collider on the far side. With an owner, the
     // handler is dropped once the owner is destroyed.
@@ -97,6 +100,9 @@ class Collider : public Component {
     // Brings the kept world shape up to date; true when the collider moved or changed since the
     // last look (or was never looked at), so that its trigger pairs must be tested again.
     bool RefreshShape();
+    struct OwnFrame;
+    // Whether only the local rotation changed from the kept frame, by a turn that leaves the shape.
+    bool TurnedAboutUpOnly(const OwnFrame& now) const;
 
     void Notify(std::vector<std::shared_ptr<Observer>>& observers, Collider& other);
     static Subscription Subscribe(std::vector<std::shared_ptr<Observer>>& list, TriggerHandler handler,

@@ -327,50 +327,89 @@ const std::vector<Physics::Touch>& Physics::PairsOfMoved(const std::vector<Colli
 namespace {
 template <class A, class B>
 bool KeyLess(const A& a, const B& b) {
-    return a.triggerKey != b.triggerKey ? a.triggerKey < b.triggerKey : a.bodyKey < b.bodyKey;
+    return a.bodyKey != b.bodyKey ? a.bodyKey < b.bodyKey : a.triggerKey < b.triggerKey;
 }
 template <class A, class B>
 bool SameKeys(const A& a, const B& b) {
     return a.triggerKey == b.triggerKey && a.bodyKey == b.bodyKey;
 }
+// The order changes are raised in: by volume, then body.
+template <class A>
+bool RaisedBefore(const A& a, const A& b) {
+    return a.triggerKey != b.triggerKey ? a.triggerKey < b.triggerKey : a.bodyKey < b.bodyKey;
+}
+// The run of a body's entries in a list sorted by body.
+template <class List>
+auto BodyRun(List& list, uint64_t bodyKey) {
+    const auto lo =
+        std::partition_point(list.begin(), list.end(), [&](const auto& x) { return x.bodyKey < bodyKey; });
+    const auto hi = std::partition_point(lo, list.end(), [&](const auto& x) { return x.bodyKey == bodyKey; });
+    return std::pair{lo, hi};
+}
 }  // namespace
 
-void Physics::UpdatePairs(const std::vector<Touch>& found, std::vector<Pair>& exits,
-                          std::vector<Pair>& enters) {
+void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector<Touch>& found,
+                          std::vector<Pair>& exits, std::vector<Pair>& enters) {
     // The kept pairs of the moved colliders against what they touch now; pairs between colliders
     // that stayed keep their state.
     const auto begun = [](const Touch& t) {
         return Pair{t.triggerKey, t.bodyKey, {t.trigger, t.trigger->alive_}, {t.body, t.body->alive_}};
     };
-    size_t j = 0;
-    for (const Pair& p : pairs_) {
-        if (!p.trigger.collider->moved_ && !p.body.collider->moved_) continue;
-        while (j < found.size() && KeyLess(found[j], p))
-            enters.push_back(begun(found[j++]));
-        if (j < found.size() && SameKeys(found[j], p)) {
-            ++j;
-            continue;
+    // A few moved bodies look up their own pairs; many, or a moved volume, walk all pairs.
+    const bool few = moved.size() * 4 < pairs_.size();
+    if (few && std::all_of(moved.begin(), moved.end(), [](const Collider* c) { return c->IsBody(); })) {
+        // Only bodies moved: each one's kept pairs lie together, beside what it touches now.
+        for (const Collider* body : moved) {
+            const auto [k, kEnd] = BodyRun(pairs_, body->CreationIndex());
+            const auto [f, fEnd] = BodyRun(found, body->CreationIndex());
+            auto kept = k;
+            auto now = f;
+            while (kept != kEnd || now != fEnd) {
+                if (now == fEnd || (kept != kEnd && kept->triggerKey < now->triggerKey))
+                    exits.push_back(*kept++);
+                else if (kept == kEnd || now->triggerKey < kept->triggerKey)
+                    enters.push_back(begun(*now++));
+                else
+                    ++kept, ++now;
+            }
         }
-        exits.push_back(p);
-    }
-    for (; j < found.size(); ++j)
-        enters.push_back(begun(found[j]));
-    if (exits.empty() && enters.empty()) return;
-    std::vector<Pair> next;
-    next.reserve(pairs_.size() - exits.size() + enters.size());
-    size_t exit = 0;
-    auto enter = enters.begin();
-    for (const Pair& p : pairs_) {
-        if (exit < exits.size() && SameKeys(p, exits[exit])) {
-            ++exit;
-            continue;
+        for (const Pair& p : exits)
+            pairs_.erase(std::lower_bound(pairs_.begin(), pairs_.end(), p));
+        for (const Pair& p : enters)
+            pairs_.insert(std::lower_bound(pairs_.begin(), pairs_.end(), p), p);
+    } else {
+        size_t j = 0;
+        for (const Pair& p : pairs_) {
+            if (!p.trigger.collider->moved_ && !p.body.collider->moved_) continue;
+            while (j < found.size() && KeyLess(found[j], p))
+                enters.push_back(begun(found[j++]));
+            if (j < found.size() && SameKeys(found[j], p)) {
+                ++j;
+                continue;
+            }
+            exits.push_back(p);
         }
-        while (enter != enters.end() && KeyLess(*enter, p))
-            next.push_back(*enter++);
-        next.push_back(p);
+        for (; j < found.size(); ++j)
+            enters.push_back(begun(found[j]));
+        if (exits.empty() && enters.empty()) return;
+        std::vector<Pair> next;
+        next.reserve(pairs_.size() - exits.size() + enters.size());
+        size_t exit = 0;
+        auto enter = enters.begin();
+        for (const Pair& p : pairs_) {
+            if (exit < exits.size() && SameKeys(p, exits[exit])) {
+                ++exit;
+                continue;
+            }
+            while (enter != enters.end() && KeyLess(*enter, p))
+                next.push_back(*enter++);
+            next.push_back(p);
+        }
+        next.insert(next.end(), enter, enters.end());
+        pairs_ = std::move(next);
     }
-    next.insert(next.end(), enter, enters.end());
-    pairs_ = std::move(next);
+    std::sort(exits.begin(), exits.end(), RaisedBefore<Pair>);
+    std::sort(enters.begin(), enters.end(), RaisedBefore<Pair>);
 }
 
 void Physics::OnTriggers() {
@@ -395,7 +434,7 @@ void Physics::OnTriggers() {
         File(*c);
     }
     std::vector<Pair> exits, enters;
-    UpdatePairs(PairsOfMoved(moved), exits, enters);
+    UpdatePairs(moved, PairsOfMoved(moved), exits, enters);
     for (Collider* c : moved)
         c->moved_ = false;
 

@@ -85,8 +85,9 @@ class Physics final : public EngineService, public PoseWatcher {
         Side trigger;
         Side body;
         bool entered = false;
+        // By body, then volume: a body's pairs lie together.
         bool operator<(const Pair& o) const {
-            return triggerKey != o.triggerKey ? triggerKey < o.triggerKey : bodyKey < o.bodyKey;
+            return bodyKey != o.bodyKey ? bodyKey < o.bodyKey : triggerKey < o.triggerKey;
         }
     };
     // The touching pairs of the colliders that moved since the last test (their moved_ marks
@@ -98,13 +99,14 @@ class Physics final : public EngineService, public PoseWatcher {
         Collider* trigger;
         Collider* body;
         bool operator<(const Touch& o) const {
-            return triggerKey != o.triggerKey ? triggerKey < o.triggerKey : bodyKey < o.bodyKey;
+            return bodyKey != o.bodyKey ? bodyKey < o.bodyKey : triggerKey < o.triggerKey;
         }
     };
     const std::vector<Touch>& PairsOfMoved(const std::vector<Collider*>& moved);
     // Brings the kept pairs up to date with the moved colliders' pairs as found now; the pairs
     // that ended and began, in order.
-    void UpdatePairs(const std::vector<Touch>& found, std::vector<Pair>& exits, std::vector<Pair>& enters);
+    void UpdatePairs(const std::vector<Collider*>& moved, const std::vector<Touch>& found,
+                     std::vector<Pair>& exits, std::vector<Pair>& enters);
     // Files a trigger volume in the grid by its kept shape, or takes it out when it takes no part.
     void File(Collider& collider);
     // The collider's shape is looked at in the next test.
@@ -137,7 +139,7 @@ class Physics final : public EngineService, public PoseWatcher {
     Engine* engine_ = nullptr;  // whose pose watcher this is, from the first collider on
     std::vector<Ref<Transform>> movedPoses_;
     std::vector<Collider*> queued_;  // registered colliders whose shapes are looked at next test
-    std::vector<Pair> pairs_;        // sorted
+    std::vector<Pair> pairs_;        // sorted (by body, then volume)
     // Kept from frame to frame for their room: this frame's moved colliders and their pairs.
     std::vector<Collider*> movedNow_;
     std::vector<Touch> found_;

@@ -13,6 +13,7 @@ class SphereCollider : public Collider {
         SettingsMoved();
     }
 
+    bool RoundAboutUp() const override { return center().x == 0 && center().z == 0; }
     std::array<float, 3> ShapeSettings() const override { return {radius_, 0, 0}; }
     ColliderShape ShapeFrom(const glm::mat4& localToWorld) const override {
         return ColliderShape::Sphere(localToWorld, center(), radius_);

@@ -43,79 +43,90 @@ class KeptShapes : public testing_support::EngineTest {
 // the vertical or any other axis, a scale, the parent's pose, a new parent, the capsule's settings),
 // the kept shape is the shape made from the pose then.
 TEST_F(KeptShapes, TheKeptShapeIsTheShapeOfThePoseWhateverChanged) {
-    GameObject& holder = GameObject::Create("holder");
-    holder.transform().SetPosition({3, 0, -2});
-    holder.transform().SetLocalEulerAngles({0, 30, 0});
-    holder.transform().SetLocalScale({1.5f, 2, 1.5f});
-    GameObject& other = GameObject::Create("other");
-    other.transform().SetLocalEulerAngles({10, 0, 0});
-    GameObject& role = GameObject::Create("role", &holder.transform());
-    auto& cc = role.AddComponent<engine::CharacterController>();
-    cc.center({0.4f, 0.3f, -0.2f});  // off the axis: a turn about the vertical moves the capsule
-    cc.radius(0.3f);
-    cc.height(1.8f);
+    // Off the axis, a turn about the vertical moves the capsule; on it (under a parent not turned),
+    // it leaves the capsule where it is.
+    for (const bool onAxis : {false, true}) {
+        GameObject& holder = GameObject::Create("holder");
+        holder.transform().SetPosition({3, 0, -2});
+        holder.transform().SetLocalEulerAngles({0, onAxis ? 0.0f : 30.0f, 0});
+        holder.transform().SetLocalScale({1.5f, 2, 1.5f});
+        GameObject& other = GameObject::Create("other");
+        other.transform().SetLocalEulerAngles({10, 0, 0});
+        GameObject& role = GameObject::Create("role", &holder.transform());
+        auto& cc = role.AddComponent<engine::CharacterController>();
+        cc.center(onAxis ? Vector3(0, 0.3f, 0) : Vector3(0.4f, 0.3f, -0.2f));
+        cc.radius(0.3f);
+        cc.height(1.8f);
 
-    struct Change {
-        const char* what;
-        void (*apply)(GameObject& role, GameObject& holder, GameObject& other, engine::Random& r);
-    };
-    const Change changes[] = {
-        {"walk",
-         [](GameObject& role, GameObject&, GameObject&, engine::Random& r) {
-             role.transform().SetLocalPosition(role.transform().localPosition() +
-                                               Vector3(r.Range(-0.2f, 0.2f), 0, r.Range(-0.2f, 0.2f)));
-         }},
-        {"turn about the vertical",
-         [](GameObject& role, GameObject&, GameObject&, engine::Random& r) {
-             role.transform().SetLocalEulerAngles({0, r.Range(-180.0f, 180.0f), 0});
-         }},
-        {"tilt",
-         [](GameObject& role, GameObject&, GameObject&, engine::Random& r) {
-             role.transform().SetLocalEulerAngles(
-                 {r.Range(-40.0f, 40.0f), r.Range(-180.0f, 180.0f), r.Range(-40.0f, 40.0f)});
-         }},
-        {"scale",
-         [](GameObject& role, GameObject&, GameObject&, engine::Random& r) {
-             role.transform().SetLocalScale({r.Range(0.5f, 2.0f), r.Range(0.5f, 2.0f), r.Range(0.5f, 2.0f)});
-         }},
-        {"the parent walks",
-         [](GameObject&, GameObject& holder, GameObject&, engine::Random& r) {
-             holder.transform().SetPosition(
-                 {r.Range(-5.0f, 5.0f), r.Range(0.0f, 1.0f), r.Range(-5.0f, 5.0f)});
-         }},
-        {"the parent turns",
-         [](GameObject&, GameObject& holder, GameObject&, engine::Random& r) {
-             holder.transform().SetLocalEulerAngles({0, r.Range(-180.0f, 180.0f), 0});
-         }},
-        {"another parent",
-         [](GameObject& role, GameObject& holder, GameObject& other, engine::Random& r) {
-             engine::Transform* next =
-                 role.transform().parent() == &holder.transform() ? &other.transform() : nullptr;
-             if (!role.transform().parent()) next = &holder.transform();
-             role.transform().SetParent(next, r.Range(0, 2) == 0);
-         }},
-        {"the capsule's settings",
-         [](GameObject& role, GameObject&, GameObject&, engine::Random& r) {
-             auto& c = *role.GetComponent<engine::CharacterController>();
-             c.center({r.Range(-1.0f, 1.0f), r.Range(0.0f, 1.0f), r.Range(-1.0f, 1.0f)});
-             c.radius(r.Range(0.2f, 0.6f));
-         }},
-    };
-    engine::Random random(11);
-    StepFrames(1);
-    ExpectSameShape(cc, "first look");
-    for (int frame = 0; frame < 300; ++frame) {
-        // Mostly walking, as characters do, with one other change now and then.
-        const Change& walk = changes[0];
-        walk.apply(role, holder, other, random);
-        const Change* also = nullptr;
-        if (random.Range(0, 3) == 0) {
-            also = &changes[random.Range(1, static_cast<int32_t>(std::size(changes)))];
-            also->apply(role, holder, other, random);
-        }
+        struct Change {
+            const char* what;
+            void (*apply)(GameObject& role, GameObject& holder, GameObject& other, engine::Random& r);
+        };
+        const Change changes[] = {
+            {"walk",
+             [](GameObject& role, GameObject&, GameObject&, engine::Random& r) {
+                 role.transform().SetLocalPosition(role.transform().localPosition() +
+                                                   Vector3(r.Range(-0.2f, 0.2f), 0, r.Range(-0.2f, 0.2f)));
+             }},
+            {"turn about the vertical",
+             [](GameObject& role, GameObject&, GameObject&, engine::Random& r) {
+                 role.transform().SetLocalEulerAngles({0, r.Range(-180.0f, 180.0f), 0});
+             }},
+            {"tilt",
+             [](GameObject& role, GameObject&, GameObject&, engine::Random& r) {
+                 role.transform().SetLocalEulerAngles(
+                     {r.Range(-40.0f, 40.0f), r.Range(-180.0f, 180.0f), r.Range(-40.0f, 40.0f)});
+             }},
+            {"scale",
+             [](GameObject& role, GameObject&, GameObject&, engine::Random& r) {
+                 role.transform().SetLocalScale(
+                     {r.Range(0.5f, 2.0f), r.Range(0.5f, 2.0f), r.Range(0.5f, 2.0f)});
+             }},
+            {"the parent walks",
+             [](GameObject&, GameObject& holder, GameObject&, engine::Random& r) {
+                 holder.transform().SetPosition(
+                     {r.Range(-5.0f, 5.0f), r.Range(0.0f, 1.0f), r.Range(-5.0f, 5.0f)});
+             }},
+            {"the parent turns",
+             [](GameObject&, GameObject& holder, GameObject&, engine::Random& r) {
+                 holder.transform().SetLocalEulerAngles({0, r.Range(-180.0f, 180.0f), 0});
+             }},
+            {"another parent",
+             [](GameObject& role, GameObject& holder, GameObject& other, engine::Random& r) {
+                 engine::Transform* next =
+                     role.transform().parent() == &holder.transform() ? &other.transform() : nullptr;
+                 if (!role.transform().parent()) next = &holder.transform();
+                 role.transform().SetParent(next, r.Range(0, 2) == 0);
+             }},
+            {"the capsule's settings",
+             [](GameObject& role, GameObject&, GameObject&, engine::Random& r) {
+                 auto& c = *role.GetComponent<engine::CharacterController>();
+                 const bool onAxis = c.center().x == 0 && c.center().z == 0;
+                 c.center({onAxis ? 0 : r.Range(-1.0f, 1.0f), r.Range(0.0f, 1.0f),
+                           onAxis ? 0 : r.Range(-1.0f, 1.0f)});
+                 c.radius(r.Range(0.2f, 0.6f));
+             }},
+        };
+        engine::Random random(11);
         StepFrames(1);
-        ExpectSameShape(cc, fmt::format("frame {}: {}", frame, also ? also->what : walk.what));
-        if (HasFailure()) return;
+        ExpectSameShape(cc, "first look");
+        for (int frame = 0; frame < 300; ++frame) {
+            // Mostly walking, as characters do, with one other change now and then.
+            const Change& walk = changes[0];
+            walk.apply(role, holder, other, random);
+            const Change* also = nullptr;
+            if (random.Range(0, 3) == 0) {
+                also = &changes[random.Range(1, static_cast<int32_t>(std::size(changes)))];
+                also->apply(role, holder, other, random);
+            }
+            StepFrames(1);
+            ExpectSameShape(cc, fmt::format("{}, frame {}: {}", onAxis ? "on the axis" : "off the axis",
+                                            frame, also ? also->what : walk.what));
+            if (HasFailure()) return;
+        }
+        engine::DestroyImmediate(&role);
+        engine::DestroyImmediate(&holder);
+        engine::DestroyImmediate(&other);
     }
 }
 
