@@ -114,7 +114,8 @@ class Collider : public Component {
     std::vector<std::shared_ptr<Observer>> enterObservers_;
     std::vector<std::shared_ptr<Observer>> exitObservers_;
     Physics* registry_ = nullptr;          // while taking part
-    const Transform* standsOn_ = nullptr;  // its transform, while taking part
+    detail::HandleId standsOn_;            // its transform, while taking part
+    Collider* nextOnTransform_ = nullptr;  // the next one on that transform
     size_t registryIndex_ = SIZE_MAX;
     size_t bodyIndex_ = SIZE_MAX;                                        // among the physics' bodies
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);  // expires with the collider

@@ -113,8 +113,12 @@ void Physics::Add(Collider& collider) {
     collider.shapeKnown_ = false;
     collider.leeway_ = -1;
     colliders_.push_back(&collider);
-    collider.standsOn_ = &collider.transform();
-    onTransform_[collider.standsOn_].push_back(&collider);
+    collider.standsOn_ = collider.transform().Handle();
+    collider.nextOnTransform_ = nullptr;
+    Collider** tail = &OwnList(collider.standsOn_, true)->first;
+    while (*tail)
+        tail = &(*tail)->nextOnTransform_;
+    *tail = &collider;
     collider.transform().WatchPose();
     Queue(collider);
 }
@@ -125,9 +129,23 @@ void Physics::Queue(Collider& collider) {
     queued_.push_back(&collider);
 }
 
+Physics::OnTransform* Physics::OwnList(detail::HandleId transform, bool make) {
+    if (transform.slot >= onTransform_.size()) {
+        if (!make) return nullptr;
+        onTransform_.resize(transform.slot + 1);
+    }
+    OnTransform& own = onTransform_[transform.slot];
+    // A slot taken by another transform since: its list starts anew.
+    if (own.generation != transform.generation) {
+        if (!make) return nullptr;
+        own = {transform.generation, nullptr};
+    }
+    return &own;
+}
+
 void Physics::QueueBelow(Transform& transform) {
-    if (const auto own = onTransform_.find(&transform); own != onTransform_.end())
-        for (Collider* c : own->second)
+    if (const OnTransform* own = OwnList(transform.Handle(), false))
+        for (Collider* c = own->first; c; c = c->nextOnTransform_)
             Queue(*c);
     if (!transform.poseWatchedBelow()) return;
     for (Transform* child : transform.children())
@@ -148,12 +166,15 @@ void Physics::Remove(Collider& collider, bool raiseExits) {
     }
     collider.registry_ = nullptr;
     collider.registryIndex_ = SIZE_MAX;
-    // Keyed by where it stood: its transform may be gone already.
-    if (const auto own = onTransform_.find(collider.standsOn_); own != onTransform_.end()) {
-        std::erase(own->second, &collider);
-        if (own->second.empty()) onTransform_.erase(own);
-    }
-    collider.standsOn_ = nullptr;
+    // Found by where it stood: its transform may be gone already.
+    if (OnTransform* own = OwnList(collider.standsOn_, false))
+        for (Collider** link = &own->first; *link; link = &(*link)->nextOnTransform_)
+            if (*link == &collider) {
+                *link = collider.nextOnTransform_;
+                break;
+            }
+    collider.nextOnTransform_ = nullptr;
+    collider.standsOn_ = {};
     if (collider.queued_) {
         std::erase(queued_, &collider);
         collider.queued_ = false;

@@ -18,7 +18,6 @@
 #include <limits>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -132,9 +131,15 @@ class Physics final : public EngineService, public PoseWatcher {
 
     std::vector<Collider*> colliders_;
     std::vector<Collider*> bodies_;  // the registered colliders that are bodies
-    // The registered colliders by the transform they stand on, so that a moved transform finds
-    // its own without looking over its object's components.
-    std::unordered_map<const Transform*, std::vector<Collider*>> onTransform_;
+    // The registered colliders by the transform they stand on (by its handle's slot, for one life
+    // of it; linked through the colliders), so that a moved transform finds its own at once.
+    struct OnTransform {
+        uint32_t generation = 0;
+        Collider* first = nullptr;
+    };
+    std::vector<OnTransform> onTransform_;
+    // The list of a transform (made when asked to), none when it has none.
+    OnTransform* OwnList(detail::HandleId transform, bool make);
     TriggerGrid triggers_;      // the trigger volumes that take part, by their kept shapes
     Engine* engine_ = nullptr;  // whose pose watcher this is, from the first collider on
     std::vector<Ref<Transform>> movedPoses_;
