@@ -155,6 +155,9 @@ class Collider : public Component {
     float leeway_ = -1;
     Vector3 leewayA_{0, 0, 0}, leewayB_{0, 0, 0};
     float leewayRadius_ = 0;
+    struct Corners {
+        Vector3 lo{0, 0, 0}, hi{0, 0, 0};
+    } leewayBox_;
     // Kept by the trigger grid.
     bool gridFiled_ = false;
     GridRange gridRange_{0, 0, 0, 0, false};

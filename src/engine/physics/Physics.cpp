@@ -245,7 +245,8 @@ bool FillsBounds(const ColliderShape& s) {
     return true;
 }
 
-bool BoxesTouch(const KeptBox& a, const KeptBox& b) {
+template <class A, class B>
+bool BoxesTouch(const A& a, const B& b) {
     return a.lo.x <= b.hi.x && b.lo.x <= a.hi.x && a.lo.y <= b.hi.y && b.lo.y <= a.hi.y && a.lo.z <= b.hi.z &&
            b.lo.z <= a.hi.z;
 }
@@ -303,6 +304,10 @@ void Physics::TestBody(Collider& a, const Vector3& lo, const Vector3& hi, std::v
     a.leewayA_ = cap.segmentA;
     a.leewayB_ = cap.segmentB;
     a.leewayRadius_ = r;
+    // Where a volume would have to come to touch the body before it leaves its leeway (the core
+    // moves and the radius grows by less than the leeway together; twice that, to be sure).
+    const Vector3 near(r + 2 * std::max(a.leeway_, 0.0f));
+    a.leewayBox_ = {coreLo - near, coreHi + near};
 }
 
 bool Physics::WithinLeeway(const Collider& body) {
@@ -331,14 +336,9 @@ const std::vector<Physics::Touch>& Physics::PairsOfMoved(const std::vector<Colli
         }
         for (Collider* b : bodies_) {
             if (!b->shapeFinite_) continue;
-            const KeptBox boxB(b->shape_.bounds);
-            if (BoxesTouch(boxA, boxB)) AddIfTouching(*a, *b, found);
+            if (BoxesTouch(boxA, KeptBox(b->shape_.bounds))) AddIfTouching(*a, *b, found);
             // The volume's new place may come within a body's leeway: that body is tested again.
-            const Vector3 near(b->leewayRadius_ + 2 * b->leeway_);
-            if (b->leeway_ > 0 &&
-                BoxesTouch(boxA, KeptBox(Bounds::FromMinMax(glm::min(b->leewayA_, b->leewayB_) - near,
-                                                            glm::max(b->leewayA_, b->leewayB_) + near))))
-                b->leeway_ = -1;
+            if (b->leeway_ > 0 && BoxesTouch(boxA, b->leewayBox_)) b->leeway_ = -1;
         }
     }
     std::sort(found.begin(), found.end());
