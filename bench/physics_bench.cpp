@@ -1,6 +1,6 @@
 // Physics costs in a hospital-sized scene: ray casts against 500 colliders (taps and camera
 // corner rays), and the trigger tests of a frame with 300 moving characters among the rooms'
-// and doors' trigger volumes.
+// and doors' trigger volumes (running about, and walking).
 
 #include <benchmark/benchmark.h>
 
@@ -132,6 +132,30 @@ void TriggerTestsWith300MovingCharacters(benchmark::State& state) {
     state.counters["enters/frame"] = static_cast<double>(h.enters) / static_cast<double>(state.iterations());
 }
 BENCHMARK(TriggerTestsWith300MovingCharacters);
+
+// The same, with the characters walking as they do in the game (some 1.5 m a second at 60
+// frames a second, facing where they go): most steps stay within what their last test allowed.
+void TriggerTestsWith300WalkingCharacters(benchmark::State& state) {
+    Hospital h(300, 100);
+    for (Vector3& v : h.velocity)
+        v = glm::normalize(v + Vector3(1e-3f, 0, 0)) * 0.025f;
+    engine::Physics& physics = h.engine.Service<engine::Physics>();
+    physics.OnTriggers();
+    int64_t frame = 0;
+    for (auto _ : state) {
+        h.Walk();
+        // A few turn a little every frame.
+        for (size_t i = static_cast<size_t>(frame % 10); i < h.roles.size(); i += 10) {
+            engine::Transform& t = h.roles[i]->transform();
+            t.SetLocalEulerAngles({0, static_cast<float>(frame % 360), 0});
+        }
+        ++frame;
+        physics.OnTriggers();
+    }
+    state.counters["pairs"] = static_cast<double>(physics.triggerPairCount());
+    state.counters["enters/frame"] = static_cast<double>(h.enters) / static_cast<double>(state.iterations());
+}
+BENCHMARK(TriggerTestsWith300WalkingCharacters);
 
 // A whole engine frame of that scene, for scale.
 void FrameWith300MovingCharacters(benchmark::State& state) {
