@@ -73,7 +73,9 @@ ColliderShape Collider::WorldShape() const {
     const Transform& t = transform();
     ParentFrame frame;
     frame.Read(t);
-    return ShapeFrom(glm::mat4(frame.Linear(t))).Translated(frame.Origin(t));
+    ColliderShape shape = ShapeFrom(glm::mat4(frame.Linear(t)));
+    shape.CarryFrom(shape, frame.Origin(t));
+    return shape;
 }
 
 bool Collider::TurnedAboutUpOnly(const OwnFrame& now) const {

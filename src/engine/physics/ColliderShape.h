@@ -29,15 +29,9 @@ struct ColliderShape {
 
     // Every number finite: a collider at a NaN position takes part in nothing.
     bool finite() const;
-    // The same shape carried by `offset`: a shape made about the origin and then carried to its
-    // place is what the colliders keep, so that a collider that only moved is carried again.
-    ColliderShape Translated(const Vector3& offset) const {
-        ColliderShape s = *this;
-        s.CarryFrom(*this, offset);
-        return s;
-    }
     // Sets the places of this shape to those of `base` (a shape alike but for them) carried by
-    // `offset`.
+    // `offset`. A shape made about the origin and then carried to its place is what the colliders
+    // keep, so that a collider that only moved is carried again.
     void CarryFrom(const ColliderShape& base, const Vector3& offset) {
         center = base.center + offset;
         segmentA = base.segmentA + offset;

@@ -216,9 +216,13 @@ std::optional<RaycastHit> Physics::Cast(const Ray& ray, float maxDistance, int32
     if (!CheckRay(ray, maxDistance) || layerMask == 0) return std::nullopt;
     Collider* best = nullptr;
     ShapeHit bestHit{maxDistance, {0, 0, 0}};
+    ColliderShape scratch;
     for (Collider* c : colliders_) {
         if (!LayerMask::Contains(layerMask, c->gameObject().layer())) continue;
-        const ColliderShape shape = c->WorldShape();
+        // The shape the trigger tests keep, while it is up to date (most colliders stand still).
+        const bool kept = c->shapeKnown_ && !c->queued_ && c->transform().PoseUnchangedSince(c->shapeAt_);
+        if (!kept) scratch = c->WorldShape();
+        const ColliderShape& shape = kept ? c->shape_ : scratch;
         if (!shape.finite() || !RayTouchesBounds(shape.bounds, ray, bestHit.distance)) continue;
         const auto hit = IntersectRay(shape, ray.origin, ray.direction, bestHit.distance);
         if (!hit) continue;
