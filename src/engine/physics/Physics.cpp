@@ -115,7 +115,7 @@ void Physics::Add(Collider& collider) {
     colliders_.push_back(&collider);
     collider.standsOn_ = collider.transform().Handle();
     collider.nextOnTransform_ = nullptr;
-    Collider** tail = &OwnList(collider.standsOn_, true)->first;
+    Collider** tail = &MakeOwnList(collider.standsOn_).first;
     while (*tail)
         tail = &(*tail)->nextOnTransform_;
     *tail = &collider;
@@ -129,22 +129,16 @@ void Physics::Queue(Collider& collider) {
     queued_.push_back(&collider);
 }
 
-Physics::OnTransform* Physics::OwnList(detail::HandleId transform, bool make) {
-    if (transform.slot >= onTransform_.size()) {
-        if (!make) return nullptr;
-        onTransform_.resize(transform.slot + 1);
-    }
+Physics::OnTransform& Physics::MakeOwnList(detail::HandleId transform) {
+    if (transform.slot >= onTransform_.size()) onTransform_.resize(transform.slot + 1);
     OnTransform& own = onTransform_[transform.slot];
     // A slot taken by another transform since: its list starts anew.
-    if (own.generation != transform.generation) {
-        if (!make) return nullptr;
-        own = {transform.generation, nullptr};
-    }
-    return &own;
+    if (own.generation != transform.generation) own = {transform.generation, nullptr};
+    return own;
 }
 
 void Physics::QueueBelow(Transform& transform) {
-    if (const OnTransform* own = OwnList(transform.Handle(), false))
+    if (const OnTransform* own = FindOwnList(transform.Handle()))
         for (Collider* c = own->first; c; c = c->nextOnTransform_)
             Queue(*c);
     if (!transform.poseWatchedBelow()) return;
@@ -167,7 +161,7 @@ void Physics::Remove(Collider& collider, bool raiseExits) {
     collider.registry_ = nullptr;
     collider.registryIndex_ = SIZE_MAX;
     // Found by where it stood: its transform may be gone already.
-    if (OnTransform* own = OwnList(collider.standsOn_, false))
+    if (OnTransform* own = FindOwnList(collider.standsOn_))
         for (Collider** link = &own->first; *link; link = &(*link)->nextOnTransform_)
             if (*link == &collider) {
                 *link = collider.nextOnTransform_;
@@ -314,7 +308,7 @@ void Physics::TestBody(Collider& a, const Vector3& lo, const Vector3& hi, std::v
     a.leewayBox_ = {coreLo - near, coreHi + near};
 }
 
-bool Physics::WithinLeeway(const Collider& body) {
+inline bool Physics::WithinLeeway(const Collider& body) {
     if (body.leeway_ <= 0 || !body.shapeFinite_) return false;
     const ColliderShape& cap = body.shape_;
     // The distance of the core to a box, less the radius, changes by at most the farthest move of

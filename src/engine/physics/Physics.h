@@ -138,8 +138,13 @@ class Physics final : public EngineService, public PoseWatcher {
         Collider* first = nullptr;
     };
     std::vector<OnTransform> onTransform_;
-    // The list of a transform (made when asked to), none when it has none.
-    OnTransform* OwnList(detail::HandleId transform, bool make);
+    // The list of a transform, made when it has none; found, none when it has none.
+    OnTransform& MakeOwnList(detail::HandleId transform);
+    OnTransform* FindOwnList(detail::HandleId transform) {
+        if (transform.slot >= onTransform_.size()) return nullptr;
+        OnTransform& own = onTransform_[transform.slot];
+        return own.generation == transform.generation ? &own : nullptr;
+    }
     TriggerGrid triggers_;      // the trigger volumes that take part, by their kept shapes
     Engine* engine_ = nullptr;  // whose pose watcher this is, from the first collider on
     std::vector<Ref<Transform>> movedPoses_;
