@@ -123,7 +123,10 @@ bool Collider::RefreshShape() {
         shapeBaseFinite_ = shapeBase_.finite();
         shape_ = shapeBase_;
     }
-    shape_.CarryFrom(shapeBase_, baseParent_.Origin(t));
+    // (The origin as ParentFrame::Origin makes it, written out: every moved collider comes here.)
+    const Vector3 origin =
+        baseParent_.root ? t.localPosition() : baseParent_.linear * t.localPosition() + baseParent_.offset;
+    shape_.CarryFrom(shapeBase_, origin);
     // Carrying changes only the centres: the sizes and radius are the base's.
     shapeFinite_ = shapeBaseFinite_ && FiniteCentre(shape_.bounds.center);
     shapeAt_ = Transform::PoseClock();

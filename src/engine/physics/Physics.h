@@ -13,6 +13,9 @@
 // stayed keep their state, so an unmoved, unchanged collider costs nothing. The trigger volumes are
 // kept in a grid of the ground plane (TriggerGrid): a moved body is tested against the volumes in
 // its cells, a moved volume (rare) against every body. Candidate pairs are then tested exactly.
+// A tested body notes its leeway, how far it may move before a pair with a volume that stays could
+// begin or end; a body that moved less is not tested again (a volume that moves near it takes the
+// leeway away). A walking character so costs a shape carried to its new place and one distance.
 
 #include <cstdint>
 #include <limits>
