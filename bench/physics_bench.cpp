@@ -107,6 +107,22 @@ void RaycastAgainst500Colliders(benchmark::State& state) {
 }
 BENCHMARK(RaycastAgainst500Colliders);
 
+// The same after a trigger phase, as in a game frame: the colliders that stood still since keep
+// their shapes.
+void RaycastAgainst500CollidersAfterTheTriggerPhase(benchmark::State& state) {
+    Hospital h(300, 100);
+    h.engine.Service<engine::Physics>().OnTriggers();
+    std::mt19937 rng(3);
+    std::uniform_real_distribution<float> x(0, 1080), y(0, 1920);
+    int64_t hits = 0;
+    for (auto _ : state) {
+        const engine::Ray ray = h.camera->ScreenPointToRay(engine::Vector2(x(rng), y(rng)));
+        hits += engine::Physics::Raycast(ray, 999).has_value();
+    }
+    state.counters["hit%"] = 100.0 * static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(RaycastAgainst500CollidersAfterTheTriggerPhase);
+
 // The same scene, a ray on one layer (the coins): the mask filters before any shape is built.
 void RaycastOneLayer(benchmark::State& state) {
     Hospital h(300, 100);
