@@ -130,6 +130,8 @@ void UISystem::Pass() {
     std::swap(lastRoots_, roots_);
     roots_.clear();
     ActiveRoots(activeRoots_);
+    // Whether the draw list may differ from the last in its members or their order.
+    bool restructured = activeRoots_ != lastActiveRoots_;
     for (Canvas* canvas : activeRoots_) {
         RectTransform* rt = canvas->rectTransform();
         if (!rt) continue;
@@ -144,6 +146,12 @@ void UISystem::Pass() {
             continue;
         }
         LayoutRebuilder::RebuildChanged(*rt);
+        if (found && !screenChanged && PatchRoot(*canvas, *rt, *kept)) {
+            roots_.push_back(std::move(*kept));
+            kept->canvas = nullptr;
+            continue;
+        }
+        restructured = true;
         Root& root = roots_.emplace_back();
         root.canvas = canvas;
         root.entries = std::move(spareEntries_);
@@ -173,7 +181,8 @@ void UISystem::Pass() {
         ClearMarks(c->transform());
     for (Root& root : roots_)
         ClearMarks(root.canvas->transform());
-    MergeDrawList();
+    lastActiveRoots_ = activeRoots_;
+    MergeDrawList(restructured);
     if (rebuilds_ % 600 == 0) SweepSyncStates();
     inPass_ = false;
 }
@@ -192,23 +201,28 @@ void UISystem::ReclaimEntries() {
     lentTo_ = nullptr;
 }
 
-void UISystem::MergeDrawList() {
+void UISystem::MergeDrawList(bool renumber) {
     ++drawLists_;
     drawList_.clear();
     inverted_.clear();
-    groups_.clear();
     const auto bySorting = [](const DrawEntry& a, const DrawEntry& b) {
         return a.sortingOrder < b.sortingOrder;
     };
     // One root canvas in draw order: its entries are the draw list, lent until the next pass
-    // rather than copied.
-    if (roots_.size() == 1 && std::is_sorted(roots_[0].entries.begin(), roots_[0].entries.end(), bySorting)) {
-        groups_ = roots_[0].groups;
+    // rather than copied. Kept in its order and members, it stays in draw order and its groups
+    // and numbers stand.
+    if (roots_.size() == 1 &&
+        ((!renumber && lastLent_) ||
+         std::is_sorted(roots_[0].entries.begin(), roots_[0].entries.end(), bySorting))) {
+        if (renumber || !lastLent_) groups_ = roots_[0].groups;
         drawList_.swap(roots_[0].entries);
         lentTo_ = roots_[0].canvas;
-        NumberGraphics();
+        if (renumber || !lastLent_) NumberGraphics();
+        lastLent_ = true;
         return;
     }
+    lastLent_ = false;
+    groups_.clear();
     for (const Root& root : roots_) {
         const auto offset = static_cast<int32_t>(groups_.size());
         for (const Group& g : root.groups)
@@ -220,14 +234,15 @@ void UISystem::MergeDrawList() {
     }
     if (!std::is_sorted(drawList_.begin(), drawList_.end(), bySorting))
         std::stable_sort(drawList_.begin(), drawList_.end(), bySorting);
-    NumberGraphics();
+    if (renumber) NumberGraphics();
 }
 
 void UISystem::NumberGraphics() {
+    ++numbered_;
     for (size_t i = 0; i < drawList_.size(); ++i)
         if (Graphic* g = drawList_[i].graphic.Get()) {
             g->depth_ = static_cast<int32_t>(i);
-            g->drawnIn_ = drawLists_;
+            g->drawnIn_ = numbered_;
         }
 }
 
@@ -358,6 +373,8 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         node.groupBegin = node.groupEnd = static_cast<uint32_t>(out.groups.size());
         node.end = static_cast<uint32_t>(index + 1);
         node.ownEntry = false;
+        node.ownGroup = false;
+        node.clips = false;
         node.clipsBranch = false;
     }
 
@@ -403,6 +420,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
             ctx.rect = RectLayout::GetRect(rt);
         }
         ctx.world = rt.localToWorldMatrix();
+        out.world = ctx.world;
     } else {
         ctx.rect = keepsRect ? lastRect : RectLayout::SyncUnder(rt, parent.rect, *this);
         Node& node = out.nodes[index];
@@ -416,6 +434,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
     if (group && group->enabled()) {
         out.groups.push_back({group, ctx.group});
         ctx.group = static_cast<int32_t>(out.groups.size()) - 1;
+        out.nodes[index].ownGroup = true;
     }
 
     if (graphic && graphic->enabled()) {
@@ -461,11 +480,164 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
     // Cleared once its branch is done: laying out the children may have marked it again.
     rt.ClearChangeMarks();
     Node& node = out.nodes[index];
+    node.clips = clips;
     node.clipsBranch = clipsBranch;
     node.childCount = rt.childCount();
     node.end = static_cast<uint32_t>(walk.at);
     node.entryEnd = static_cast<uint32_t>(out.entries.size());
     node.groupEnd = static_cast<uint32_t>(out.groups.size());
+}
+
+bool UISystem::PatchRoot(Canvas& canvas, RectTransform& rt, Root& root) {
+    if (root.nodes.empty() || root.nodes[0].key != KeyOf(rt) || !root.nodes[0].laidOut || rt.changed())
+        return false;
+    const Node& node = root.nodes[0];
+    if (node.handedDown.sortingOrder != canvas.sortingOrder ||
+        node.handedDown.eventCamera != canvas.eventCamera())
+        return false;
+    Rect rect;
+    if (!RectLayout::DriveRootCanvas(rt, rect)) {
+        RectLayout::Sync(rt);
+        rect = RectLayout::GetRect(rt);
+    }
+    // Driving the root may have moved or sized it: then everything below takes the full pass.
+    if (rt.changed() || rect != node.rect || rt.localToWorldMatrix() != root.world) return false;
+    bool clipsBranch = node.clips;
+    if (!PatchChildren(rt, 0, nullptr, root, clipsBranch)) return false;
+    root.nodes[0].clipsBranch = clipsBranch;
+    rt.ClearChangeMarks();
+    return true;
+}
+
+bool UISystem::PatchChildren(RectTransform& rt, size_t index, const Context* ctx, Root& root,
+                             bool& clipsBranch) {
+    const Node& node = root.nodes[index];
+    if (node.childCount != rt.childCount()) return false;
+    size_t child = index + 1;
+    for (Transform* t : rt.children()) {
+        if (!t->isRect()) {
+            ClearMarks(*t);
+            continue;
+        }
+        if (child >= node.end || !PatchNode(static_cast<RectTransform&>(*t), child, ctx, root)) return false;
+        clipsBranch = clipsBranch || root.nodes[child].clipsBranch;
+        child = root.nodes[child].end;
+    }
+    return child == node.end;
+}
+
+bool UISystem::PatchNode(RectTransform& rt, size_t index, const Context* parent, Root& root) {
+    Node& node = root.nodes[index];
+    if (node.key != KeyOf(rt)) return false;
+    const bool changed = rt.changed();
+    const bool marked = changed || rt.changedBelow();
+    if (!parent || SameHandedDown(node.handedDown, *parent)) {
+        if (!marked) return true;
+        if (!changed) {
+            // Only something below it changed: it hands down what it did, as far as it lays out.
+            if (!node.laidOut) {
+                ClearMarks(rt);
+                return true;
+            }
+            bool clipsBranch = node.clips;
+            if (!PatchChildren(rt, index, nullptr, root, clipsBranch)) return false;
+            node.clipsBranch = clipsBranch;
+            rt.ClearChangeMarks();
+            return true;
+        }
+        return Relay(rt, index, parent ? *parent : node.handedDown, false, root);
+    }
+    if (!marked) {
+        if (!node.laidOut) {
+            node.handedDown = *parent;
+            return true;
+        }
+        if (!node.clipsBranch && MovedOnly(node.handedDown, *parent)) {
+            RePose(index, parent->world, root);
+            return true;
+        }
+    }
+    return Relay(rt, index, *parent, !changed && node.laidOut && node.handedDown.rect == parent->rect, root);
+}
+
+// The node laid out again in place, as Visit lays it out, while it adds and drops nothing.
+bool UISystem::Relay(RectTransform& rt, size_t index, const Context& parent, bool keepsRect, Root& root) {
+    Node& node = root.nodes[index];
+    GameObject& go = rt.gameObject();
+    if (!go.activeSelf()) {
+        if (node.laidOut) return false;
+        node.handedDown = parent;
+        ClearMarks(rt);
+        return true;
+    }
+    if (!node.laidOut) return false;  // it appears
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    Graphic* graphic = nullptr;
+    const Mask* mask = nullptr;
+    bool clips = false;
+    const auto& components = go.components();
+    for (size_t i = 1; i < components.size(); ++i) {
+        UIBehaviour* ui = UIBehaviour::Of(components[i].get());
+        if (!ui || !ui->Alive()) continue;
+        const uint32_t parts = ui->parts();
+        if (parts & UIBehaviour::kCanvas) canvas = static_cast<Canvas*>(ui);
+        if (parts & UIBehaviour::kCanvasGroup) group = static_cast<CanvasGroup*>(ui);
+        if ((parts & UIBehaviour::kGraphic) && !graphic) graphic = static_cast<Graphic*>(ui);
+        if ((parts & UIBehaviour::kClip) && ui->enabled()) {
+            clips = true;
+            if (parts & UIBehaviour::kMask) mask = static_cast<const Mask*>(ui);
+        }
+    }
+    // A nested canvas may sort on its own or stop laying out: left to the full pass.
+    if (canvas || parent.sortingOrder != node.handedDown.sortingOrder) return false;
+    const bool ownGroup = group && group->enabled();
+    if (ownGroup != node.ownGroup || (ownGroup && root.groups[node.groupBegin].group != group)) return false;
+
+    Context ctx = parent;
+    ctx.rect = keepsRect ? node.rect : RectLayout::SyncUnder(rt, parent.rect, *this);
+    node.localPosition = rt.localPosition();
+    node.localRotation = rt.localRotation();
+    node.localScale = rt.localScale();
+    ctx.world = WorldUnder(parent.world, node.localPosition, node.localRotation, node.localScale);
+    if (ownGroup) ctx.group = static_cast<int32_t>(node.groupBegin);
+
+    bool ownEntry = false;
+    Vector3 corners[4];
+    Rect bounds;
+    if (graphic && graphic->enabled()) {
+        Corners(ctx.world, ctx.rect, corners);
+        bounds = Bounds(corners);
+        ownEntry = !(ctx.clip && !bounds.Overlaps(*ctx.clip));
+    }
+    if (ownEntry != node.ownEntry || (ownEntry && root.entries[node.entryBegin].graphic != graphic))
+        return false;
+    if (ownEntry) {
+        DrawEntry& e = root.entries[node.entryBegin];
+        std::copy(corners, corners + 4, e.corners);
+        e.screenBounds = bounds;
+        e.rect = ctx.rect;
+        e.localToWorld = ctx.world;
+        e.clip = ctx.clip;
+        e.eventCamera = ctx.eventCamera;
+        e.overlay = ctx.eventCamera == nullptr;
+        e.visible = !(mask && !mask->showMaskGraphic);
+    }
+    if (clips) {
+        Vector3 own[4];
+        Corners(ctx.world, ctx.rect, own);
+        const Rect ownBounds = Bounds(own);
+        ctx.clip = ctx.clip ? ctx.clip->Intersect(ownBounds) : ownBounds;
+    }
+    node.rect = ctx.rect;
+    bool clipsBranch = clips;
+    if (!PatchChildren(rt, index, &ctx, root, clipsBranch)) return false;
+    // Its record says what it was handed only once its branch agrees with that.
+    node.handedDown = parent;
+    node.clips = clips;
+    node.clipsBranch = clipsBranch;
+    rt.ClearChangeMarks();
+    return true;
 }
 
 bool UISystem::ChildrenOnlyMove(size_t index, size_t end, const Context& ctx, const Root& out) {
