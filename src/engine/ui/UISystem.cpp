@@ -328,17 +328,36 @@ void UISystem::RePose(size_t index, const glm::mat4& parentWorld, Root& out) {
         RePose(child, world, out);
 }
 
+// The records from `index` on are the last pass's for what is still to be visited, each branch
+// whole. An object that came or went between them moves the rest along: its own record is found
+// further on (the records of objects that went before it are dropped), or a blank one is put in,
+// and the records after it keep their branches and the reuse they allow.
+bool UISystem::Resync(std::vector<Node>& nodes, size_t index, uint64_t key) {
+    size_t found = index;
+    while (found < nodes.size() && nodes[found].key != key)
+        found = std::max<size_t>(nodes[found].end, found + 1);
+    const auto shift = [&](size_t from, int64_t by) {
+        for (size_t i = from; i < nodes.size(); ++i)
+            nodes[i].end = static_cast<uint32_t>(static_cast<int64_t>(nodes[i].end) + by);
+    };
+    if (found < nodes.size()) {
+        nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(index),
+                    nodes.begin() + static_cast<std::ptrdiff_t>(found));
+        shift(index, -static_cast<int64_t>(found - index));
+        return true;
+    }
+    nodes.emplace(nodes.begin() + static_cast<std::ptrdiff_t>(std::min(index, nodes.size())));
+    shift(index + 1, 1);
+    return false;
+}
+
 void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk& walk) {
     Root& out = walk.out;
     const size_t index = walk.at++;
     const uint64_t key = KeyOf(rt);
     // The record of the last pass at this place, when it is this object's.
-    const bool matched = walk.inOrder && index < out.nodes.size() && out.nodes[index].key == key;
-    if (!matched) {
-        walk.inOrder = false;
-        out.nodes.resize(index);
-        out.nodes.emplace_back();
-    }
+    const bool matched =
+        (index < out.nodes.size() && out.nodes[index].key == key) || Resync(out.nodes, index, key);
     const bool unmarked = matched && !isRoot && !rt.changed();
     if (unmarked && !rt.changedBelow() && out.nodes[index].laidOut) {
         const Node& last = out.nodes[index];

@@ -158,19 +158,19 @@ class UISystem final : public EngineService {
         std::vector<Group> groups;
         std::vector<Node> nodes;
     };
-    // A root canvas being laid out: its last entries, and how far its records still follow the
-    // hierarchy (a record out of order ends the reuse for the rest of the canvas).
+    // A root canvas being laid out: its last entries, and the place of the next record.
     struct Walk {
         Root& out;
         const std::vector<DrawEntry>& lastEntries;
         const std::vector<Group>& lastGroups;
         size_t at = 0;
-        bool inOrder = true;
     };
     bool NeedsPass() const;
     void Pass();
     void ActiveRoots(std::vector<Canvas*>& roots) const;
     void Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk& walk);
+    // Finds the object's record from `index` on; false: it has none (a blank one is put there).
+    static bool Resync(std::vector<Node>& nodes, size_t index, uint64_t key);
     static bool SameHandedDown(const Context& a, const Context& b);
     // The same but for the world pose, and nothing clipped.
     static bool MovedOnly(const Context& a, const Context& b);

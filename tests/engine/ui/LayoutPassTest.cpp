@@ -244,6 +244,16 @@ TEST_F(LayoutPassTest, WhatAPassKeepsIsWhatAFreshPassMakes) {
          }},
         {"the clipped icon moved out of its row",
          [&] { RectOf(rows[1]->transform().GetChild(0)->gameObject()).anchoredPosition = Vector2(-400, 0); }},
+        {"an image put between the rows as the last row moves",
+         [&] {
+             NewImage("between", *panel, {20, 20}).transform().SetSiblingIndex(1);
+             RectOf(*rows[2]).anchoredPosition = Vector2(5, -160);
+         }},
+        {"the image between the rows gone as the last row's badge moves",
+         [&] {
+             engine::Destroy(&panel->transform().GetChild(1)->gameObject());
+             RectOf(nested.transform().GetChild(0)->gameObject()).anchoredPosition = Vector2(-8, 0);
+         }},
         {"a row destroyed", [&] { engine::Destroy(rows[0]); }},
     };
     for (const Step& step : steps) {
