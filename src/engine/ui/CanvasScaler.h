@@ -15,6 +15,8 @@ const EnumTable<UIScaleMode>& EnumNames(UIScaleMode);
 
 class CanvasScaler final : public UIBehaviour {
   public:
+    CanvasScaler() : UIBehaviour(kCanvasScaler) {}
+
     // Writing a setting lays the canvas out again.
     LayoutInput<UIScaleMode> uiScaleMode{*this, UIScaleMode::ConstantPixelSize};
     LayoutInput<float> scaleFactor{*this, 1};

@@ -538,7 +538,11 @@ bool UISystem::PatchChildren(RectTransform& rt, size_t index, const Context* ctx
             ClearMarks(*t);
             continue;
         }
-        if (child >= node.end || !PatchNode(static_cast<RectTransform&>(*t), child, ctx, root)) return false;
+        if (child >= node.end) return false;
+        // Nothing of it changed and it is handed what it was: its records stand. (Its key need not
+        // be checked: children that changed order are marked and checked at their new places.)
+        const bool standing = !ctx && !t->changed() && !t->changedBelow();
+        if (!standing && !PatchNode(static_cast<RectTransform&>(*t), child, ctx, root)) return false;
         clipsBranch = clipsBranch || root.nodes[child].clipsBranch;
         child = root.nodes[child].end;
     }
