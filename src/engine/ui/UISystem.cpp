@@ -270,8 +270,9 @@ void UISystem::TakeColours() {
 }
 
 bool UISystem::SameHandedDown(const Context& a, const Context& b) {
-    return a.sortingOrder == b.sortingOrder && a.eventCamera == b.eventCamera && a.rect == b.rect &&
-           a.clip == b.clip && a.world == b.world;
+    // The translation first: what differs most often is where a parent moved to.
+    return a.world[3] == b.world[3] && a.sortingOrder == b.sortingOrder && a.eventCamera == b.eventCamera &&
+           a.rect == b.rect && a.clip == b.clip && a.world == b.world;
 }
 
 // The branch at `index` is unmarked and handed down what it was last time: its entries and groups
@@ -295,7 +296,9 @@ void UISystem::KeepBranch(size_t index, const Context& parent, Walk& walk) {
         e.eventCamera = camera;
     }
     const uint32_t end = node.end;
-    for (size_t i = index; i < end; ++i) {
+    // Where nothing before it came or went, its records already say where its entries and groups are.
+    const bool inPlace = entryShift == 0 && groupShift == 0 && outerBefore == parent.group;
+    for (size_t i = index; i < end && !inPlace; ++i) {
         Node& n = out.nodes[i];
         n.entryBegin = static_cast<uint32_t>(static_cast<int32_t>(n.entryBegin) + entryShift);
         n.entryEnd = static_cast<uint32_t>(static_cast<int32_t>(n.entryEnd) + entryShift);
