@@ -198,7 +198,8 @@ void RoleTitleMgr::PlaceTitles() {
         placement_.Dispose();
         return;
     }
-    const std::optional<UIPointMapper> mapped = UIPointMapper::ForThisFrame();
+    lastMapper_ = UIPointMapper::ForThisFrame(lastMapper_ ? &*lastMapper_ : nullptr);
+    const std::optional<UIPointMapper>& mapped = lastMapper_;
     const UIPointMapper* mapper = mapped ? &*mapped : nullptr;
     std::optional<UIPointMapper::Fold> fold = mapped ? mapped->fold() : std::nullopt;
     // A mapping without a fold can be compared with none: each of its frames counts as new.

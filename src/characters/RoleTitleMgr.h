@@ -256,4 +256,5 @@ class RoleTitleMgr : public Strake::Common::Singleton<RoleTitleMgr> {
     // Counts the frames' mappings, moving on whenever one maps differently from the last.
     uint64_t mapping_ = 0;
     std::optional<UIPointMapper::Fold> lastFold_;
+    std::optional<UIPointMapper> lastMapper_;  // taken again while nothing it is made from moved
 };

@@ -55,7 +55,31 @@ glm::dmat4 ScreenRows(const engine::Camera& camera) {
 
 }  // namespace
 
-std::optional<UIPointMapper> UIPointMapper::ForThisFrame() {
+UIPointMapper::Settings UIPointMapper::SettingsOf(const engine::Camera& camera,
+                                                  const engine::Camera* uiCamera,
+                                                  const engine::Object& root) {
+    Settings s;
+    s.camera = camera.Handle();
+    s.root = root.Handle();
+    s.orthographic = camera.orthographic;
+    s.size = camera.orthographicSize;
+    s.fieldOfView = camera.fieldOfView;
+    s.aspect = camera.aspect();
+    s.pixelWidth = camera.pixelWidth();
+    s.pixelHeight = camera.pixelHeight();
+    if (uiCamera) {
+        s.uiCamera = uiCamera->Handle();
+        s.uiOrthographic = uiCamera->orthographic;
+        s.uiSize = uiCamera->orthographicSize;
+        s.uiAspect = uiCamera->aspect();
+        s.uiNear = uiCamera->nearClipPlane;
+        s.uiPixelWidth = uiCamera->pixelWidth();
+        s.uiPixelHeight = uiCamera->pixelHeight();
+    }
+    return s;
+}
+
+std::optional<UIPointMapper> UIPointMapper::ForThisFrame(const UIPointMapper* last) {
     engine::Camera* camera = CSUtils::MainCamera();
     if (!camera) return std::nullopt;
     if (!camera->isActiveAndEnabled()) {
@@ -67,10 +91,18 @@ std::optional<UIPointMapper> UIPointMapper::ForThisFrame() {
     engine::RectTransform* rect = root ? root->gameObject().rectTransform() : nullptr;
     if (!rect) return std::nullopt;
     engine::RectLayout::Sync(*rect);
-    UIPointMapper mapper;
-    mapper.camera_ = camera;
     const engine::Canvas* canvas = ui.GetCanvas();
-    mapper.uiCamera_ = canvas ? canvas->worldCamera.Get() : nullptr;
+    const engine::Camera* uiCamera = canvas ? canvas->worldCamera.Get() : nullptr;
+    const Settings settings = SettingsOf(*camera, uiCamera, *rect);
+    const auto stands = [&](const engine::Transform& t) { return t.PoseUnchangedSince(last->madeAt_); };
+    if (last && last->settings_ == settings && stands(camera->transform()) && stands(*rect) &&
+        (!uiCamera || stands(uiCamera->transform())))
+        return *last;
+    UIPointMapper mapper;
+    mapper.settings_ = settings;
+    mapper.madeAt_ = engine::Transform::PoseClock();
+    mapper.camera_ = camera;
+    mapper.uiCamera_ = uiCamera;
     mapper.rootOrigin_ = rect->position();
     mapper.rootNormal_ = rect->rotation() * engine::Vector3(0, 0, -1);
     mapper.toRoot_ = rect->worldToLocalMatrix();

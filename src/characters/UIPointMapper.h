@@ -5,9 +5,11 @@
 // folded into one matrix, so a point costs a few multiply-adds and a divide (the overhead titles
 // map hundreds a frame).
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/base/Math.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 class Camera;
@@ -17,7 +19,9 @@ class UIPointMapper {
   public:
     // None without a scene camera that can see (after the frozen-scene backdrop, which holds the
     // camera off, has been closed as any projection closes it) or without an interface root.
-    static std::optional<UIPointMapper> ForThisFrame();
+    // Given the last frame's mapper, it is taken again while the cameras and the root stand as
+    // they did and their settings are the same (the fold would come out the same).
+    static std::optional<UIPointMapper> ForThisFrame(const UIPointMapper* last = nullptr);
 
     // What decides where every point maps to, comparable between frames: equal folds place a
     // title in the same place.
@@ -35,6 +39,23 @@ class UIPointMapper {
     std::optional<Fold> fold() const;
 
   private:
+    // What the mapping is made from besides the poses of the cameras and the root.
+    struct Settings {
+        // By handle: a camera made where a destroyed one stood is another camera.
+        engine::detail::HandleId camera, uiCamera, root;
+        bool orthographic = true;
+        float size = 0, fieldOfView = 0, aspect = 0;
+        int32_t pixelWidth = 0, pixelHeight = 0;
+        float uiSize = 0, uiAspect = 0, uiNear = 0;
+        int32_t uiPixelWidth = 0, uiPixelHeight = 0;
+        bool uiOrthographic = true;
+        friend bool operator==(const Settings&, const Settings&) = default;
+    };
+    static Settings SettingsOf(const engine::Camera& camera, const engine::Camera* uiCamera,
+                               const engine::Object& root);
+
+    Settings settings_;
+    uint64_t madeAt_ = 0;  // the pose clock when made
     Fold fold_;
     // A perspective canvas camera's rays fan out and do not fold: each point takes the long way.
     bool fanned_ = false;

@@ -16,6 +16,7 @@
 #include "core/GameEvent.h"
 #include "core/PlayerMgr.h"
 #include "engine/base/Log.h"
+#include "engine/camera/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -90,6 +91,7 @@ TEST_F(RoleTitleMgrTest, TheFramesMapperAgreesWithTheProjectionOfEachPoint) {
         bool canvasCamera;
         bool canvasOrthographic;
     };
+    std::optional<UIPointMapper> last;
     for (const Case& c :
          {Case{"moved", {3, -2, -10}, {0, 0, 0}, true, false, true},
           Case{"looking down as in the hospital", {-22, 50, -11}, {90, 0, 0}, true, false, true},
@@ -120,6 +122,14 @@ TEST_F(RoleTitleMgrTest, TheFramesMapperAgreesWithTheProjectionOfEachPoint) {
         EXPECT_EQ(mapper->fold().has_value(), c.canvasOrthographic) << c.what;
         EXPECT_EQ(mapper->fold(), UIPointMapper::ForThisFrame()->fold())
             << c.what << ": nothing moved, nothing maps elsewhere";
+        if (last) {
+            const std::optional<UIPointMapper> after = UIPointMapper::ForThisFrame(&*last);
+            EXPECT_EQ(after->fold(), mapper->fold())
+                << c.what << ": the last case's mapping is not taken again";
+            EXPECT_EQ(after->Map({4.5f, -3, 2}), mapper->Map({4.5f, -3, 2})) << c.what;
+        }
+        last = mapper;
+        EXPECT_EQ(UIPointMapper::ForThisFrame(&*last)->fold(), mapper->fold()) << c.what;
     }
     ui().GetCanvas()->worldCamera = nullptr;
     const auto before = UIPointMapper::ForThisFrame()->fold();
@@ -168,6 +178,18 @@ TEST_F(RoleTitleMgrTest, AStillTitleIsLeftAloneAndAnythingItDependsOnMovesIt) {
         c.move();
         StepFrames(1);
         ExpectOver(ring, c.over, c.what);
+    }
+    // Neither of these moves a transform: the last frame's mapping is not taken again.
+    const std::pair<const char*, std::function<void()>> unmoved[] = {
+        {"the camera zooms",
+         [&] { CameraObject().GetComponent<engine::Camera>()->orthographicSize *= 1.5f; }},
+        {"the screen turns", [&] { engine::Screen::SetResolution(1920, 1080); }}};
+    for (const auto& [what, change] : unmoved) {
+        change();
+        StepFrames(1);
+        const engine::Vector2 at = CSUtils::Convert3DWorldPosToUIPos({-2, 2.5f, 0});
+        EXPECT_NEAR(ring->localPosition().x, at.x, 0.01f) << what;
+        EXPECT_NEAR(ring->localPosition().y, at.y, 0.01f) << what;
     }
 }
 

@@ -57,7 +57,15 @@ float Canvas::scaleFactor() const {
 float Canvas::rootScaleFactor() const {
     const Canvas& root = *this;
     if (root.renderMode == RenderMode::WorldSpace) return 1;
-    const CanvasScaler* scaler = root.gameObject().GetComponent<CanvasScaler>();
+    // Found by its part rather than by a cast: the root's scale is asked several times a frame.
+    const CanvasScaler* scaler = nullptr;
+    for (const auto& c : root.gameObject().components()) {
+        const UIBehaviour* ui = UIBehaviour::Of(c.get());
+        if (ui && ui->Alive() && (ui->parts() & kCanvasScaler)) {
+            scaler = static_cast<const CanvasScaler*>(ui);
+            break;
+        }
+    }
     if (!scaler || !scaler->enabled()) return 1;
     const float s =
         scaler->ScaleFactorFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});

@@ -15,6 +15,8 @@ const EnumTable<UIScaleMode>& EnumNames(UIScaleMode);
 
 class CanvasScaler final : public UIBehaviour {
   public:
+    CanvasScaler() : UIBehaviour(kCanvasScaler) {}
+
     // Writing a setting lays the canvas out again.
     LayoutInput<UIScaleMode> uiScaleMode{*this, UIScaleMode::ConstantPixelSize};
     LayoutInput<float> scaleFactor{*this, 1};
@@ -23,6 +25,17 @@ class CanvasScaler final : public UIBehaviour {
 
     // Screen pixels per canvas unit for a screen of this size.
     float ScaleFactorFor(Vector2 screenSize) const;
+
+  private:
+    // The last answer and what it was worked out from: the root canvas asks several times a
+    // frame, and the logarithms cost more than the rest of placing it.
+    struct Answer {
+        Vector2 screen{-1, -1};
+        Vector2 reference{0, 0};
+        float match = 0;
+        float result = 1;
+    };
+    mutable Answer last_;
 };
 
 }  // namespace engine

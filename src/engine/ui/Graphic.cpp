@@ -17,7 +17,7 @@ Canvas* Graphic::canvas() const {
 
 int32_t Graphic::depth() const {
     // A depth from an older draw list is stale: the graphic was not drawn in the last one.
-    return drawnIn_ == UISystem::Get().drawLists() ? depth_ : -1;
+    return drawnIn_ == UISystem::Get().numberings() ? depth_ : -1;
 }
 
 bool Graphic::Raycast(Vector2 screenPoint, const Camera* eventCamera) {

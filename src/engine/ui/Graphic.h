@@ -54,7 +54,7 @@ class Graphic : public UIBehaviour {
     friend class UISystem;
     GraphicKind kind_;
     int32_t depth_ = -1;
-    int64_t drawnIn_ = -1;  // the draw list (by its count) that `depth_` belongs to
+    int64_t drawnIn_ = -1;  // the numbering (by its count) that `depth_` belongs to
     Color tint_;
 };
 

@@ -30,6 +30,7 @@ class UIBehaviour : public Component {
         kSelectable = 1u << 7,
         kLayoutElement = 1u << 8,  // the LayoutElement component (ignoreLayout, overrides)
         kDropdown = 1u << 9,
+        kCanvasScaler = 1u << 10,
     };
 
     // The UI behaviour a component is, or nullptr.

@@ -130,6 +130,8 @@ void UISystem::Pass() {
     std::swap(lastRoots_, roots_);
     roots_.clear();
     ActiveRoots(activeRoots_);
+    // Whether the draw list may differ from the last in its members or their order.
+    bool restructured = activeRoots_ != lastActiveRoots_;
     for (Canvas* canvas : activeRoots_) {
         RectTransform* rt = canvas->rectTransform();
         if (!rt) continue;
@@ -144,6 +146,12 @@ void UISystem::Pass() {
             continue;
         }
         LayoutRebuilder::RebuildChanged(*rt);
+        if (found && !screenChanged && PatchRoot(*canvas, *rt, *kept)) {
+            roots_.push_back(std::move(*kept));
+            kept->canvas = nullptr;
+            continue;
+        }
+        restructured = true;
         Root& root = roots_.emplace_back();
         root.canvas = canvas;
         root.entries = std::move(spareEntries_);
@@ -173,7 +181,8 @@ void UISystem::Pass() {
         ClearMarks(c->transform());
     for (Root& root : roots_)
         ClearMarks(root.canvas->transform());
-    MergeDrawList();
+    lastActiveRoots_ = activeRoots_;
+    MergeDrawList(restructured);
     if (rebuilds_ % 600 == 0) SweepSyncStates();
     inPass_ = false;
 }
@@ -192,23 +201,28 @@ void UISystem::ReclaimEntries() {
     lentTo_ = nullptr;
 }
 
-void UISystem::MergeDrawList() {
+void UISystem::MergeDrawList(bool renumber) {
     ++drawLists_;
     drawList_.clear();
     inverted_.clear();
-    groups_.clear();
     const auto bySorting = [](const DrawEntry& a, const DrawEntry& b) {
         return a.sortingOrder < b.sortingOrder;
     };
     // One root canvas in draw order: its entries are the draw list, lent until the next pass
-    // rather than copied.
-    if (roots_.size() == 1 && std::is_sorted(roots_[0].entries.begin(), roots_[0].entries.end(), bySorting)) {
-        groups_ = roots_[0].groups;
+    // rather than copied. Kept in its order and members, it stays in draw order and its groups
+    // and numbers stand.
+    if (roots_.size() == 1 &&
+        ((!renumber && lastLent_) ||
+         std::is_sorted(roots_[0].entries.begin(), roots_[0].entries.end(), bySorting))) {
+        if (renumber || !lastLent_) groups_ = roots_[0].groups;
         drawList_.swap(roots_[0].entries);
         lentTo_ = roots_[0].canvas;
-        NumberGraphics();
+        if (renumber || !lastLent_) NumberGraphics();
+        lastLent_ = true;
         return;
     }
+    lastLent_ = false;
+    groups_.clear();
     for (const Root& root : roots_) {
         const auto offset = static_cast<int32_t>(groups_.size());
         for (const Group& g : root.groups)
@@ -220,14 +234,15 @@ void UISystem::MergeDrawList() {
     }
     if (!std::is_sorted(drawList_.begin(), drawList_.end(), bySorting))
         std::stable_sort(drawList_.begin(), drawList_.end(), bySorting);
-    NumberGraphics();
+    if (renumber) NumberGraphics();
 }
 
 void UISystem::NumberGraphics() {
+    ++numbered_;
     for (size_t i = 0; i < drawList_.size(); ++i)
         if (Graphic* g = drawList_[i].graphic.Get()) {
             g->depth_ = static_cast<int32_t>(i);
-            g->drawnIn_ = drawLists_;
+            g->drawnIn_ = numbered_;
         }
 }
 
@@ -255,8 +270,9 @@ void UISystem::TakeColours() {
 }
 
 bool UISystem::SameHandedDown(const Context& a, const Context& b) {
-    return a.sortingOrder == b.sortingOrder && a.eventCamera == b.eventCamera && a.rect == b.rect &&
-           a.clip == b.clip && a.world == b.world;
+    // The translation first: what differs most often is where a parent moved to.
+    return a.world[3] == b.world[3] && a.sortingOrder == b.sortingOrder && a.eventCamera == b.eventCamera &&
+           a.rect == b.rect && a.clip == b.clip && a.world == b.world;
 }
 
 // The branch at `index` is unmarked and handed down what it was last time: its entries and groups
@@ -280,7 +296,9 @@ void UISystem::KeepBranch(size_t index, const Context& parent, Walk& walk) {
         e.eventCamera = camera;
     }
     const uint32_t end = node.end;
-    for (size_t i = index; i < end; ++i) {
+    // Where nothing before it came or went, its records already say where its entries and groups are.
+    const bool inPlace = entryShift == 0 && groupShift == 0 && outerBefore == parent.group;
+    for (size_t i = index; i < end && !inPlace; ++i) {
         Node& n = out.nodes[i];
         n.entryBegin = static_cast<uint32_t>(static_cast<int32_t>(n.entryBegin) + entryShift);
         n.entryEnd = static_cast<uint32_t>(static_cast<int32_t>(n.entryEnd) + entryShift);
@@ -313,17 +331,36 @@ void UISystem::RePose(size_t index, const glm::mat4& parentWorld, Root& out) {
         RePose(child, world, out);
 }
 
+// The records from `index` on are the last pass's for what is still to be visited, each branch
+// whole. An object that came or went between them moves the rest along: its own record is found
+// further on (the records of objects that went before it are dropped), or a blank one is put in,
+// and the records after it keep their branches and the reuse they allow.
+bool UISystem::Resync(std::vector<Node>& nodes, size_t index, uint64_t key) {
+    size_t found = index;
+    while (found < nodes.size() && nodes[found].key != key)
+        found = std::max<size_t>(nodes[found].end, found + 1);
+    const auto shift = [&](size_t from, int64_t by) {
+        for (size_t i = from; i < nodes.size(); ++i)
+            nodes[i].end = static_cast<uint32_t>(static_cast<int64_t>(nodes[i].end) + by);
+    };
+    if (found < nodes.size()) {
+        nodes.erase(nodes.begin() + static_cast<std::ptrdiff_t>(index),
+                    nodes.begin() + static_cast<std::ptrdiff_t>(found));
+        shift(index, -static_cast<int64_t>(found - index));
+        return true;
+    }
+    nodes.emplace(nodes.begin() + static_cast<std::ptrdiff_t>(std::min(index, nodes.size())));
+    shift(index + 1, 1);
+    return false;
+}
+
 void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk& walk) {
     Root& out = walk.out;
     const size_t index = walk.at++;
     const uint64_t key = KeyOf(rt);
     // The record of the last pass at this place, when it is this object's.
-    const bool matched = walk.inOrder && index < out.nodes.size() && out.nodes[index].key == key;
-    if (!matched) {
-        walk.inOrder = false;
-        out.nodes.resize(index);
-        out.nodes.emplace_back();
-    }
+    const bool matched =
+        (index < out.nodes.size() && out.nodes[index].key == key) || Resync(out.nodes, index, key);
     const bool unmarked = matched && !isRoot && !rt.changed();
     if (unmarked && !rt.changedBelow() && out.nodes[index].laidOut) {
         const Node& last = out.nodes[index];
@@ -358,6 +395,8 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         node.groupBegin = node.groupEnd = static_cast<uint32_t>(out.groups.size());
         node.end = static_cast<uint32_t>(index + 1);
         node.ownEntry = false;
+        node.ownGroup = false;
+        node.clips = false;
         node.clipsBranch = false;
     }
 
@@ -403,6 +442,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
             ctx.rect = RectLayout::GetRect(rt);
         }
         ctx.world = rt.localToWorldMatrix();
+        out.world = ctx.world;
     } else {
         ctx.rect = keepsRect ? lastRect : RectLayout::SyncUnder(rt, parent.rect, *this);
         Node& node = out.nodes[index];
@@ -416,6 +456,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
     if (group && group->enabled()) {
         out.groups.push_back({group, ctx.group});
         ctx.group = static_cast<int32_t>(out.groups.size()) - 1;
+        out.nodes[index].ownGroup = true;
     }
 
     if (graphic && graphic->enabled()) {
@@ -461,11 +502,168 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
     // Cleared once its branch is done: laying out the children may have marked it again.
     rt.ClearChangeMarks();
     Node& node = out.nodes[index];
+    node.clips = clips;
     node.clipsBranch = clipsBranch;
     node.childCount = rt.childCount();
     node.end = static_cast<uint32_t>(walk.at);
     node.entryEnd = static_cast<uint32_t>(out.entries.size());
     node.groupEnd = static_cast<uint32_t>(out.groups.size());
+}
+
+bool UISystem::PatchRoot(Canvas& canvas, RectTransform& rt, Root& root) {
+    if (root.nodes.empty() || root.nodes[0].key != KeyOf(rt) || !root.nodes[0].laidOut || rt.changed())
+        return false;
+    const Node& node = root.nodes[0];
+    if (node.handedDown.sortingOrder != canvas.sortingOrder ||
+        node.handedDown.eventCamera != canvas.eventCamera())
+        return false;
+    Rect rect;
+    if (!RectLayout::DriveRootCanvas(rt, rect)) {
+        RectLayout::Sync(rt);
+        rect = RectLayout::GetRect(rt);
+    }
+    // Driving the root may have moved or sized it: then everything below takes the full pass.
+    if (rt.changed() || rect != node.rect || rt.localToWorldMatrix() != root.world) return false;
+    bool clipsBranch = node.clips;
+    if (!PatchChildren(rt, 0, nullptr, root, clipsBranch)) return false;
+    root.nodes[0].clipsBranch = clipsBranch;
+    rt.ClearChangeMarks();
+    return true;
+}
+
+bool UISystem::PatchChildren(RectTransform& rt, size_t index, const Context* ctx, Root& root,
+                             bool& clipsBranch) {
+    const Node& node = root.nodes[index];
+    if (node.childCount != rt.childCount()) return false;
+    size_t child = index + 1;
+    for (Transform* t : rt.children()) {
+        if (!t->isRect()) {
+            ClearMarks(*t);
+            continue;
+        }
+        if (child >= node.end) return false;
+        // Nothing of it changed and it is handed what it was: its records stand. (Its key need not
+        // be checked: children that changed order are marked and checked at their new places.)
+        const bool standing = !ctx && !t->changed() && !t->changedBelow();
+        if (!standing && !PatchNode(static_cast<RectTransform&>(*t), child, ctx, root)) return false;
+        clipsBranch = clipsBranch || root.nodes[child].clipsBranch;
+        child = root.nodes[child].end;
+    }
+    return child == node.end;
+}
+
+bool UISystem::PatchNode(RectTransform& rt, size_t index, const Context* parent, Root& root) {
+    Node& node = root.nodes[index];
+    if (node.key != KeyOf(rt)) return false;
+    const bool changed = rt.changed();
+    const bool marked = changed || rt.changedBelow();
+    if (!parent || SameHandedDown(node.handedDown, *parent)) {
+        if (!marked) return true;
+        if (!changed) {
+            // Only something below it changed: it hands down what it did, as far as it lays out.
+            if (!node.laidOut) {
+                ClearMarks(rt);
+                return true;
+            }
+            bool clipsBranch = node.clips;
+            if (!PatchChildren(rt, index, nullptr, root, clipsBranch)) return false;
+            node.clipsBranch = clipsBranch;
+            rt.ClearChangeMarks();
+            return true;
+        }
+        return Relay(rt, index, parent ? *parent : node.handedDown, false, root);
+    }
+    if (!marked) {
+        if (!node.laidOut) {
+            node.handedDown = *parent;
+            return true;
+        }
+        if (!node.clipsBranch && MovedOnly(node.handedDown, *parent)) {
+            RePose(index, parent->world, root);
+            return true;
+        }
+    }
+    return Relay(rt, index, *parent, !changed && node.laidOut && node.handedDown.rect == parent->rect, root);
+}
+
+// The node laid out again in place, as Visit lays it out, while it adds and drops nothing.
+bool UISystem::Relay(RectTransform& rt, size_t index, const Context& parent, bool keepsRect, Root& root) {
+    Node& node = root.nodes[index];
+    GameObject& go = rt.gameObject();
+    if (!go.activeSelf()) {
+        if (node.laidOut) return false;
+        node.handedDown = parent;
+        ClearMarks(rt);
+        return true;
+    }
+    if (!node.laidOut) return false;  // it appears
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    Graphic* graphic = nullptr;
+    const Mask* mask = nullptr;
+    bool clips = false;
+    const auto& components = go.components();
+    for (size_t i = 1; i < components.size(); ++i) {
+        UIBehaviour* ui = UIBehaviour::Of(components[i].get());
+        if (!ui || !ui->Alive()) continue;
+        const uint32_t parts = ui->parts();
+        if (parts & UIBehaviour::kCanvas) canvas = static_cast<Canvas*>(ui);
+        if (parts & UIBehaviour::kCanvasGroup) group = static_cast<CanvasGroup*>(ui);
+        if ((parts & UIBehaviour::kGraphic) && !graphic) graphic = static_cast<Graphic*>(ui);
+        if ((parts & UIBehaviour::kClip) && ui->enabled()) {
+            clips = true;
+            if (parts & UIBehaviour::kMask) mask = static_cast<const Mask*>(ui);
+        }
+    }
+    // A nested canvas may sort on its own or stop laying out: left to the full pass.
+    if (canvas || parent.sortingOrder != node.handedDown.sortingOrder) return false;
+    const bool ownGroup = group && group->enabled();
+    if (ownGroup != node.ownGroup || (ownGroup && root.groups[node.groupBegin].group != group)) return false;
+
+    Context ctx = parent;
+    ctx.rect = keepsRect ? node.rect : RectLayout::SyncUnder(rt, parent.rect, *this);
+    node.localPosition = rt.localPosition();
+    node.localRotation = rt.localRotation();
+    node.localScale = rt.localScale();
+    ctx.world = WorldUnder(parent.world, node.localPosition, node.localRotation, node.localScale);
+    if (ownGroup) ctx.group = static_cast<int32_t>(node.groupBegin);
+
+    bool ownEntry = false;
+    Vector3 corners[4];
+    Rect bounds;
+    if (graphic && graphic->enabled()) {
+        Corners(ctx.world, ctx.rect, corners);
+        bounds = Bounds(corners);
+        ownEntry = !(ctx.clip && !bounds.Overlaps(*ctx.clip));
+    }
+    if (ownEntry != node.ownEntry || (ownEntry && root.entries[node.entryBegin].graphic != graphic))
+        return false;
+    if (ownEntry) {
+        DrawEntry& e = root.entries[node.entryBegin];
+        std::copy(corners, corners + 4, e.corners);
+        e.screenBounds = bounds;
+        e.rect = ctx.rect;
+        e.localToWorld = ctx.world;
+        e.clip = ctx.clip;
+        e.eventCamera = ctx.eventCamera;
+        e.overlay = ctx.eventCamera == nullptr;
+        e.visible = !(mask && !mask->showMaskGraphic);
+    }
+    if (clips) {
+        Vector3 own[4];
+        Corners(ctx.world, ctx.rect, own);
+        const Rect ownBounds = Bounds(own);
+        ctx.clip = ctx.clip ? ctx.clip->Intersect(ownBounds) : ownBounds;
+    }
+    node.rect = ctx.rect;
+    bool clipsBranch = clips;
+    if (!PatchChildren(rt, index, &ctx, root, clipsBranch)) return false;
+    // Its record says what it was handed only once its branch agrees with that.
+    node.handedDown = parent;
+    node.clips = clips;
+    node.clipsBranch = clipsBranch;
+    rt.ClearChangeMarks();
+    return true;
 }
 
 bool UISystem::ChildrenOnlyMove(size_t index, size_t end, const Context& ctx, const Root& out) {

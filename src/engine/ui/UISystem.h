@@ -74,6 +74,9 @@ class UISystem final : public EngineService {
     int64_t rebuilds() const { return rebuilds_; }
     // Draw lists made so far.
     int64_t drawLists() const { return drawLists_; }
+    // Numberings of the graphics: a draw list whose order and members are the last one's keeps
+    // the numbers (what a graphic's depth is read against).
+    int64_t numberings() const { return numbered_; }
 
     // Whether a screen point hits the entry's rectangle (clip not included).
     bool HitsRect(const DrawEntry& entry, Vector2 screenPoint) {
@@ -137,6 +140,8 @@ class UISystem final : public EngineService {
         uint32_t groupBegin = 0, groupEnd = 0;  // its branch's groups
         bool laidOut = false;                   // false: inactive, or a disabled canvas (`rect` unknown)
         bool ownEntry = false;                  // its graphic's entry is the first of its branch
+        bool ownGroup = false;                  // its canvas group is the first of its branch
+        bool clips = false;                     // it clips what lies below it
         bool clipsBranch = false;               // it or an object below it clips
         int32_t childCount = -1;                // of its transform when laid out
         Context handedDown;                     // what its parent handed down
@@ -148,23 +153,24 @@ class UISystem final : public EngineService {
     };
     struct Root {
         Canvas* canvas = nullptr;
+        glm::mat4 world{1.0f};           // of the root canvas when laid out
         std::vector<DrawEntry> entries;  // group indices into `groups`
         std::vector<Group> groups;
         std::vector<Node> nodes;
     };
-    // A root canvas being laid out: its last entries, and how far its records still follow the
-    // hierarchy (a record out of order ends the reuse for the rest of the canvas).
+    // A root canvas being laid out: its last entries, and the place of the next record.
     struct Walk {
         Root& out;
         const std::vector<DrawEntry>& lastEntries;
         const std::vector<Group>& lastGroups;
         size_t at = 0;
-        bool inOrder = true;
     };
     bool NeedsPass() const;
     void Pass();
     void ActiveRoots(std::vector<Canvas*>& roots) const;
     void Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk& walk);
+    // Finds the object's record from `index` on; false: it has none (a blank one is put there).
+    static bool Resync(std::vector<Node>& nodes, size_t index, uint64_t key);
     static bool SameHandedDown(const Context& a, const Context& b);
     // The same but for the world pose, and nothing clipped.
     static bool MovedOnly(const Context& a, const Context& b);
@@ -174,7 +180,16 @@ class UISystem final : public EngineService {
     static bool ChildrenOnlyMove(size_t index, size_t end, const Context& ctx, const Root& out);
     void VisitChildren(RectTransform& rt, const Context& ctx, Walk& walk, bool& clipsBranch);
     static void ClearMarks(Transform& t);
-    void MergeDrawList();
+    // Brings the root's records up to date where they stand, when the marks show no change of
+    // structure (no object, entry or group came or went, nothing changed order). False: something
+    // did, and the canvas is laid out in full; what was already brought up to date is what the
+    // full pass makes of it, so it starts from there.
+    bool PatchRoot(Canvas& canvas, RectTransform& rt, Root& root);
+    // `parent`: what the node's parent hands down now, or nullptr for what it handed down last.
+    bool PatchNode(RectTransform& rt, size_t index, const Context* parent, Root& root);
+    bool PatchChildren(RectTransform& rt, size_t index, const Context* ctx, Root& root, bool& clipsBranch);
+    bool Relay(RectTransform& rt, size_t index, const Context& parent, bool keepsRect, Root& root);
+    void MergeDrawList(bool renumber);
     // The draw list's depth and list number on every graphic in it.
     void NumberGraphics();
     // The root canvas that lent its entries to the draw list takes them back.
@@ -197,6 +212,9 @@ class UISystem final : public EngineService {
     std::vector<uint8_t> inverted_;
     std::vector<Selectable*> selectablesWalked_;  // storage of the colour pass
     std::vector<float> groupAlphas_;
+    std::vector<Canvas*> lastActiveRoots_;  // of the last pass, in draw order
+    bool lastLent_ = false;                 // the last draw list was lent by its one root
+    int64_t numbered_ = 0;                  // numberings of the draw list so far
     bool canvasesChanged_ = true;
     bool inPass_ = false;
     int32_t screenWidth_ = -1;

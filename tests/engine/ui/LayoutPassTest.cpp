@@ -230,8 +230,30 @@ TEST_F(LayoutPassTest, WhatAPassKeepsIsWhatAFreshPassMakes) {
          [&] {
              panel->transform().SetLocalPosition({30, -40, 0});
          }},
+        {"the clipped icon moved within its row",
+         [&] { RectOf(rows[1]->transform().GetChild(0)->gameObject()).anchoredPosition = Vector2(-60, 10); }},
+        {"the clip switched off", [&] { rows[1]->GetComponent<engine::RectMask2D>()->SetEnabled(false); }},
+        {"the clip back on", [&] { rows[1]->GetComponent<engine::RectMask2D>()->SetEnabled(true); }},
+        {"the badge moved in its nested canvas",
+         [&] { RectOf(nested.transform().GetChild(0)->gameObject()).anchoredPosition = Vector2(8, 8); }},
+        {"a label faded and its row moved",
+         [&] {
+             rows[2]->transform().GetChild(1)->gameObject().GetComponent<engine::CanvasGroup>()->alpha =
+                 0.25f;
+             RectOf(*rows[2]).anchoredPosition = Vector2(0, -150);
+         }},
         {"the clipped icon moved out of its row",
          [&] { RectOf(rows[1]->transform().GetChild(0)->gameObject()).anchoredPosition = Vector2(-400, 0); }},
+        {"an image put between the rows as the last row moves",
+         [&] {
+             NewImage("between", *panel, {20, 20}).transform().SetSiblingIndex(1);
+             RectOf(*rows[2]).anchoredPosition = Vector2(5, -160);
+         }},
+        {"the image between the rows gone as the last row's badge moves",
+         [&] {
+             engine::Destroy(&panel->transform().GetChild(1)->gameObject());
+             RectOf(nested.transform().GetChild(0)->gameObject()).anchoredPosition = Vector2(-8, 0);
+         }},
         {"a row destroyed", [&] { engine::Destroy(rows[0]); }},
     };
     for (const Step& step : steps) {
@@ -259,6 +281,34 @@ TEST_F(LayoutPassTest, WhatAPassKeepsIsWhatAFreshPassMakes) {
             EXPECT_EQ(a.visible, b.visible) << at;
         }
     }
+}
+
+// A graphic's depth is its place in the draw list: it stands while things only move (those
+// passes keep the list's order) and follows a change of order at once.
+TEST_F(LayoutPassTest, DepthsStandThroughMovesAndFollowAReorder) {
+    auto& a = NewImage("a", *panel, {50, 50});
+    auto& b = NewImage("b", *panel, {50, 50});
+    auto& c = NewImage("c", *panel, {50, 50});
+    StepFrames(1);
+    ASSERT_LT(a.depth(), b.depth());
+    ASSERT_LT(b.depth(), c.depth());
+    const int32_t depthOfB = b.depth();
+    for (int frame = 0; frame < 3; ++frame) {
+        RectOf(b.gameObject()).anchoredPosition = Vector2(10.0f * static_cast<float>(frame + 1), 0);
+        panel->transform().SetLocalPosition({0, 5.0f * static_cast<float>(frame), 0});
+        StepFrames(1);
+        EXPECT_EQ(b.depth(), depthOfB)
+            << "a moved graphic keeps its place in the draw order, frame " << frame;
+    }
+    c.transform().SetSiblingIndex(0);
+    StepFrames(1);
+    EXPECT_LT(c.depth(), a.depth()) << "a graphic put first is drawn before its siblings";
+    EXPECT_LT(a.depth(), b.depth());
+    EXPECT_EQ(ui().drawList()[static_cast<size_t>(c.depth())].graphic.Get(), &c);
+    c.gameObject().SetActive(false);
+    StepFrames(1);
+    EXPECT_EQ(c.depth(), -1) << "a hidden graphic is not in the draw list";
+    EXPECT_EQ(ui().drawList()[static_cast<size_t>(b.depth())].graphic.Get(), &b);
 }
 
 }  // namespace
