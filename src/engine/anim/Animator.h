@@ -81,8 +81,11 @@ class Animator final : public Component {
         int state = -1;
         double time = 0;             // seconds into the state, at the state's speed
         bool entered = false;        // entered since the last step: events at time 0 are due
-        double nextEvent = -1;       // when the clip next raises an event; below 0: not known
+        double nextEvent = -1;       // when the clip next raises an event; below 0: not known (or
+                                     // entered, or no state), so the layer's next step looks at its clip
         uint32_t eventsVersion = 0;  // of the clip's events when nextEvent was foreseen
+        float rate = 0;              // the state's speed, not below 0
+        const AnimationClip* clip = nullptr;  // the state's
     };
     struct Fired {
         std::string clip;
@@ -92,7 +95,10 @@ class Animator final : public Component {
 
     void LoadFromField();
     bool Holds(const AnimatorState& state) const;
+    static LayerPlay Entered(const AnimatorControllerLayer& layer, int state);
     void EnterMatchingState(const AnimatorControllerLayer& layer, LayerPlay& play) const;
+    // The layers from `first` on: state matching (when `rematch`), time and clip events.
+    void StepLayers(size_t first, double advance, bool rematch);
     void Dispatch(const std::vector<Fired>& fired, uint32_t life);
 
     std::string controllerPath_;  // the serialized field
@@ -104,6 +110,9 @@ class Animator final : public Component {
     uint64_t parameterVersion_ = 1;
     uint64_t matchedVersion_ = 0;
     bool rebindOnEnable_ = false;
+    bool playing_ = false;  // between OnEnable and OnDisable: active and enabled
+
+    friend class AnimationSystem;
 };
 
 }  // namespace engine
