@@ -161,30 +161,10 @@ void Animator::EnterMatchingState(const AnimatorControllerLayer& layer, LayerPla
     }
 }
 
-void Animator::Step(float deltaTime) {
-    if (!controller_) return;
-    const double advance = std::max(0.0, static_cast<double>(deltaTime) * speed_);
-    // The state to play depends only on the parameters: while none changed, each layer stays.
-    if (matchedVersion_ != parameterVersion_) {
-        StepLayers(0, advance, true);
-        return;
-    }
-    // A layer that plays on short of its clip's next event only moves its time (a looping idle
-    // clip); the first one that reaches an event, or cannot tell, takes the full step from there.
-    for (size_t i = 0; i < layers_.size(); ++i) {
-        LayerPlay& play = layers_[i];
-        const double to = play.time + advance * play.rate;
-        if (to >= play.nextEvent || (play.clip && play.eventsVersion != play.clip->eventsVersion())) {
-            StepLayers(i, advance, false);
-            return;
-        }
-        play.time = to;
-    }
-}
-
 void Animator::StepLayers(size_t first, double advance, bool rematch) {
-    const auto& layers = controller_->layers();  // layers_ matches it since the controller was set
     matchedVersion_ = parameterVersion_;
+    if (!controller_) return;
+    const auto& layers = controller_->layers();  // layers_ matches it since the controller was set
     std::vector<Fired> fired;
     for (size_t i = first; i < layers.size(); ++i) {
         LayerPlay& play = layers_[i];

@@ -14,6 +14,7 @@
 // each layer is at its default state, time 0. Without a controller parameters are still kept and
 // read; nothing plays.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -68,7 +69,27 @@ class Animator final : public Component {
     // Parameters back to their defaults, every layer to its default state at time 0.
     void Rebind();
     // Advances by `deltaTime` seconds of game time (before speed) and raises the clip events.
-    void Step(float deltaTime);
+    // Inline: every animator steps every frame, and most only move their time.
+    void Step(float deltaTime) {
+        const double advance = std::max(0.0, static_cast<double>(deltaTime) * speed_);
+        // The state to play depends only on the parameters: while none changed, each layer stays.
+        if (matchedVersion_ != parameterVersion_) {
+            StepLayers(0, advance, true);
+            return;
+        }
+        // A layer that plays on short of its clip's next event only moves its time (a looping
+        // idle clip); the first one that reaches an event, or cannot tell, takes the full step
+        // from there. Without a controller there are no layers.
+        for (size_t i = 0; i < layers_.size(); ++i) {
+            LayerPlay& play = layers_[i];
+            const double to = play.time + advance * play.rate;
+            if (to >= play.nextEvent || (play.clip && play.eventsVersion != play.clip->eventsVersion())) {
+                StepLayers(i, advance, false);
+                return;
+            }
+            play.time = to;
+        }
+    }
 
     void Awake() override;
     void OnEnable() override;
