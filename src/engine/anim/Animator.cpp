@@ -146,8 +146,10 @@ Animator::LayerPlay Animator::Entered(const AnimatorControllerLayer& layer, int 
 
 bool Animator::Holds(const AnimatorState& state) const {
     if (state.conditions.empty()) return false;
-    for (const AnimatorCondition& c : state.conditions)
-        if (GetInteger(c.parameter) != c.value) return false;
+    for (const AnimatorCondition& c : state.conditions) {
+        const int32_t* v = parameters_.Find(c.parameter);  // the name as it is: no copy
+        if ((v ? *v : 0) != c.value) return false;
+    }
     return true;
 }
 
