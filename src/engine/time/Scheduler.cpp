@@ -245,7 +245,7 @@ void Scheduler::ArmFrame(uint32_t index, int64_t frame, uint64_t seq) {
 void Scheduler::List(StreamKind list, uint32_t index) {
     Slot& slot = At(index);
     slot.list = list;
-    lists_[list].items.push_back(Listed{&slot, index, slot.generation});
+    lists_[list].items.push_back(Listed{&slot, index, slot.generation, owners_[index]});
 }
 
 Subscription Scheduler::After(double seconds, std::function<void()> fn, TimerOptions options) {
@@ -385,7 +385,7 @@ void Scheduler::OnUpdate() {
     calls.clear();
     dueFrames_.swap(calls);
 
-    RunStreams(lists_[kUpdateStreams], "every frame");
+    RunStreams<false>(lists_[kUpdateStreams], "every frame");
 }
 
 // Every heap gives its due entries earliest first; the runs of the clocks are merged.
@@ -442,11 +442,11 @@ void Scheduler::Refill(TimeQueue& queue, double now) {
 }
 
 void Scheduler::OnLateUpdate() {
-    RunStreams(lists_[kLateStreams], "late frame");
+    RunStreams<false>(lists_[kLateStreams], "late frame");
 }
 
 void Scheduler::OnEndOfFrame() {
-    RunStreams(lists_[kEndOfFrameCalls], "end of frame");
+    RunStreams<true>(lists_[kEndOfFrameCalls], "end of frame");
     if (++framesSinceSweep_ >= kSweepFrames) {
         framesSinceSweep_ = 0;
         Sweep();
@@ -528,36 +528,38 @@ void Scheduler::Resume(uint32_t index) {
     if (Current(index, generation) && !slot.disposed && slot.routine->handle.done()) Dispose(index);
 }
 
+template <bool once>
 void Scheduler::RunStreams(StreamList& list, const char* what) {
     // Streams subscribed during this pass start with the next one. As Check and Invoke, inline:
-    // a pass visits every stream every frame.
+    // a pass visits every stream every frame. A freed slot has moved on to a new generation, and
+    // a disposed one is freed unless it runs, which no listed item does while a pass looks at it.
     Engine& engine = Engine::Current();
     const size_t count = list.items.size();
     for (size_t i = 0; i < count; ++i) {
-        const Listed item = list.items[i];
+        const Listed& item = list.items[i];
         Slot& slot = *item.at;
-        if (!slot.used || slot.generation != item.generation || slot.disposed) continue;
-        if (slot.owned) {
-            const GameObject* owner = owners_[item.slot].Get();
+        if (slot.generation != item.generation) continue;
+        const uint32_t index = item.slot;
+        if (item.owner.bound()) {
+            const GameObject* owner = item.owner.Get();
             if (!owner) {
-                Dispose(item.slot);
+                Dispose(index);
                 continue;
             }
             if (slot.onlyWhileActive && !owner->activeInHierarchy()) continue;
         }
+        // `item` may move from here on: the callback may subscribe more.
         slot.running = true;
         engine.Guard(what, [&] { slot.action(); });
         slot.running = false;
         if (slot.disposed)
-            Free(item.slot);
-        else if (slot.kind == Kind::EndOfFrame)
-            Dispose(item.slot);
+            Free(index);
+        else if (once)
+            Dispose(index);
     }
     if (!list.stale) return;
     list.stale = false;
-    std::erase_if(list.items, [](const Listed& item) {
-        return !item.at->used || item.at->generation != item.generation || item.at->disposed;
-    });
+    std::erase_if(list.items, [](const Listed& item) { return item.at->generation != item.generation; });
 }
 
 void Scheduler::Sweep() {

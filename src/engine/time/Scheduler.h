@@ -112,6 +112,7 @@ class Scheduler final : public EngineService {
         Slot* at;
         uint32_t slot;
         uint32_t generation;
+        ObjectLife owner;  // the slot's, which stays as it is for the item's whole life
     };
     // Entries of disposed items are removed in one batch, after a pass, once there are any.
     struct StreamList {
@@ -138,6 +139,8 @@ class Scheduler final : public EngineService {
     void FireTimer(const TimeEntry& entry);
     void FireFrame(const FrameEntry& entry);
     void Resume(uint32_t index);
+    // `once`: end-of-frame calls, disposed after they run.
+    template <bool once>
     void RunStreams(StreamList& list, const char* what);
     void Sweep();
     void DropStaleEntries();
