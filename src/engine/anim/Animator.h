@@ -80,11 +80,10 @@ class Animator final : public Component {
         // A layer that plays on short of its clip's next event only moves its time (a looping
         // idle clip); the first one that reaches an event, or cannot tell, takes the full step
         // from there. Without a controller there are no layers.
-        for (size_t i = 0; i < layers_.size(); ++i) {
-            LayerPlay& play = layers_[i];
+        for (LayerPlay& play : layers_) {
             const double to = play.time + advance * play.rate;
             if (to >= play.nextEvent || (play.clip && play.eventsVersion != play.clip->eventsVersion())) {
-                StepLayers(i, advance, false);
+                StepLayers(static_cast<size_t>(&play - layers_.data()), advance, false);
                 return;
             }
             play.time = to;
