@@ -6,8 +6,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
@@ -103,6 +105,59 @@ void BM_FrameIdleObjects(benchmark::State& state) {
     state.counters["objects"] = objects;
 }
 BENCHMARK(BM_FrameIdleObjects)->Arg(0)->Arg(5000)->Unit(benchmark::kNanosecond);
+
+// Copies made active and put away at once, before their start, as a pool fills itself: their
+// components (of a type with an Update) must cost the frame nothing while they wait.
+void BM_FramePooledCopies(benchmark::State& state) {
+    const int copies = static_cast<int>(state.range(0));
+    engine::log::SetConsoleLevel(engine::log::Level::Error);
+    engine::Engine engine;
+    engine.scenes().CreateEmptyScene("Bench");
+    for (int i = 0; i < copies; ++i) {
+        engine::GameObject& go = engine::GameObject::Create("copy");
+        go.AddComponent<Spinner>();
+        go.SetActive(false);
+    }
+    engine.StepFrames(2);
+    for (auto _ : state)
+        engine.Step();
+    state.counters["copies"] = copies;
+}
+BENCHMARK(BM_FramePooledCopies)->Arg(5000)->Unit(benchmark::kNanosecond);
+
+// A frame of `count` animators playing a looping clip with an event each second (the crowd's
+// walk and idle loops): most frames only move each clip's time.
+void BM_FrameAnimators(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    engine::log::SetConsoleLevel(engine::log::Level::Error);
+    engine::Engine engine;
+    engine.scenes().CreateEmptyScene("Bench");
+    const auto controller =
+        engine::RuntimeAnimatorController::Parse(engine::Json::parse(R"({ "parameters": { "Action": 0 },
+            "clips": [ { "name": "Walk", "length": 1.0, "loop": true,
+                         "events": [ { "time": 0.5, "function": "Step" } ] } ],
+            "states": [ { "name": "Walk", "clip": "Walk", "when": { "Action": 0 } } ] })"),
+                                                 "Bench/Walker", "bench");
+    struct Feet : engine::Component {
+        int steps = 0;
+        bool ReceiveMessage(std::string_view, const std::vector<engine::Value>&) override {
+            ++steps;
+            return true;
+        }
+    };
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject& go = engine::GameObject::Create("walker");
+        go.AddComponent<Feet>();
+        auto& animator = go.AddComponent<engine::Animator>();
+        animator.runtimeAnimatorController(controller);
+        animator.speed(0.8f + static_cast<float>(i % 5) * 0.1f);
+    }
+    engine.StepFrames(2);
+    for (auto _ : state)
+        engine.Step();
+    state.counters["animators"] = count;
+}
+BENCHMARK(BM_FrameAnimators)->Arg(200)->Unit(benchmark::kNanosecond);
 
 // Creating `n` root objects in an empty scene.
 void BM_RootCreate(benchmark::State& state) {

@@ -98,6 +98,24 @@ void FrameWithTimersDueEveryFrame(benchmark::State& state) {
 }
 BENCHMARK(FrameWithTimersDueEveryFrame);
 
+// The crowd's every-frame checks: range(0) streams each frame and half as many late ones, each
+// bound to an object, on a scene of 10,000 objects.
+void FrameWithStreams(benchmark::State& state) {
+    World world;
+    engine::Scheduler& scheduler = engine::Scheduler::Get();
+    int64_t runs = 0;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        engine::GameObject* owner = world.objects[static_cast<size_t>(i * 7 % kObjects)];
+        scheduler.EveryFrame([&runs] { ++runs; }, {.owner = owner});
+        if (i % 2 == 0) scheduler.EveryLateFrame([&runs] { ++runs; }, {.owner = owner});
+    }
+    for (auto _ : state)
+        world.engine.Step();
+    benchmark::DoNotOptimize(runs);
+    state.counters["runs/frame"] = benchmark::Counter(static_cast<double>(runs) / state.iterations());
+}
+BENCHMARK(FrameWithStreams)->Arg(200);
+
 }  // namespace
 
 BENCHMARK_MAIN();

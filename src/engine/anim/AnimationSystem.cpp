@@ -36,7 +36,20 @@ void AnimationSystem::Add(SkeletonAnimation& skeleton) {
 
 void AnimationSystem::OnStep() {
     const float dt = Time::DeltaTime();
-    StepAll(animators_, dt, "animator");
+    // An animator knows from its own enable hooks whether it is active and enabled, which spares
+    // the walk up to its object for each of them every frame.
+    Engine& engine = Engine::Current();
+    const size_t count = animators_.size();
+    bool dropped = false;
+    for (size_t i = 0; i < count; ++i) {
+        Animator* animator = animators_[i].Get();
+        if (!animator) {
+            dropped = true;
+            continue;
+        }
+        if (animator->playing_) engine.Guard("animator", [&] { animator->Step(dt); });
+    }
+    if (dropped) std::erase_if(animators_, [](const Ref<Animator>& r) { return r == nullptr; });
     StepAll(skeletons_, dt, "skeleton animation");
 }
 

@@ -128,13 +128,28 @@ void Animator::Rebind() {
     for (const auto& [name, value] : controller_->parameters())
         parameters_.Set(name, value);
     for (const AnimatorControllerLayer& layer : controller_->layers())
-        layers_.push_back(LayerPlay{layer.defaultState, 0, layer.defaultState >= 0});
+        layers_.push_back(Entered(layer, layer.defaultState));
+}
+
+Animator::LayerPlay Animator::Entered(const AnimatorControllerLayer& layer, int state) {
+    LayerPlay play;
+    play.state = state;
+    if (state < 0) return play;
+    const AnimatorState& s = layer.states[static_cast<size_t>(state)];
+    play.entered = true;
+    play.rate = std::max(0.0f, s.speed);
+    play.clip = s.clip.get();
+    // Without a clip there is nothing to raise: the layer only moves its time.
+    if (!play.clip) play.nextEvent = std::numeric_limits<double>::infinity();
+    return play;
 }
 
 bool Animator::Holds(const AnimatorState& state) const {
     if (state.conditions.empty()) return false;
-    for (const AnimatorCondition& c : state.conditions)
-        if (GetInteger(c.parameter) != c.value) return false;
+    for (const AnimatorCondition& c : state.conditions) {
+        const int32_t* v = parameters_.Find(c.parameter);  // the name as it is: no copy
+        if ((v ? *v : 0) != c.value) return false;
+    }
     return true;
 }
 
@@ -142,35 +157,31 @@ void Animator::EnterMatchingState(const AnimatorControllerLayer& layer, LayerPla
     if (play.state >= 0 && Holds(layer.states[static_cast<size_t>(play.state)])) return;
     for (size_t i = 0; i < layer.states.size(); ++i) {
         if (Holds(layer.states[i])) {
-            play = LayerPlay{static_cast<int>(i), 0, true};
+            play = Entered(layer, static_cast<int>(i));
             return;
         }
     }
 }
 
-void Animator::Step(float deltaTime) {
+void Animator::StepLayers(size_t first, double advance, bool rematch) {
+    matchedVersion_ = parameterVersion_;
     if (!controller_) return;
     const auto& layers = controller_->layers();  // layers_ matches it since the controller was set
-    const double advance = std::max(0.0, static_cast<double>(deltaTime) * speed_);
-    // The state to play depends only on the parameters: while none changed, each layer stays.
-    const bool rematch = matchedVersion_ != parameterVersion_;
-    matchedVersion_ = parameterVersion_;
     std::vector<Fired> fired;
-    for (size_t i = 0; i < layers.size(); ++i) {
+    for (size_t i = first; i < layers.size(); ++i) {
         LayerPlay& play = layers_[i];
         if (rematch) EnterMatchingState(layers[i], play);
         if (play.state < 0) continue;
-        const AnimatorState& state = layers[i].states[static_cast<size_t>(play.state)];
+        const AnimationClip* clip = play.clip;
         const double from = play.time;
-        const double to = from + advance * std::max(0.0f, state.speed);
-        // A clip that plays on between its events only moves its time (a looping idle clip).
-        if (state.clip && (play.entered || play.nextEvent < 0 || to >= play.nextEvent ||
-                           play.eventsVersion != state.clip->eventsVersion())) {
-            ForEachPassedEvent(*state.clip, from, to, play.entered, [&](const AnimationEvent& e) {
-                fired.push_back(Fired{state.clip->name(), e.functionName, e.intParameter});
+        const double to = from + advance * play.rate;
+        if (clip && (play.entered || play.nextEvent < 0 || to >= play.nextEvent ||
+                     play.eventsVersion != clip->eventsVersion())) {
+            ForEachPassedEvent(*clip, from, to, play.entered, [&](const AnimationEvent& e) {
+                fired.push_back(Fired{clip->name(), e.functionName, e.intParameter});
             });
-            play.nextEvent = NextEventAfter(*state.clip, to);
-            play.eventsVersion = state.clip->eventsVersion();
+            play.nextEvent = NextEventAfter(*clip, to);
+            play.eventsVersion = clip->eventsVersion();
         }
         play.time = to;
         play.entered = false;
@@ -206,10 +217,12 @@ void Animator::Awake() {
 void Animator::OnEnable() {
     if (rebindOnEnable_) Rebind();
     rebindOnEnable_ = false;
+    playing_ = true;
 }
 
 void Animator::OnDisable() {
     rebindOnEnable_ = true;
+    playing_ = false;
 }
 
 void Animator::Describe(Fields<Animator>& fields) {

@@ -14,6 +14,7 @@
 // each layer is at its default state, time 0. Without a controller parameters are still kept and
 // read; nothing plays.
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -68,7 +69,26 @@ class Animator final : public Component {
     // Parameters back to their defaults, every layer to its default state at time 0.
     void Rebind();
     // Advances by `deltaTime` seconds of game time (before speed) and raises the clip events.
-    void Step(float deltaTime);
+    // Inline: every animator steps every frame, and most only move their time.
+    void Step(float deltaTime) {
+        const double advance = std::max(0.0, static_cast<double>(deltaTime) * speed_);
+        // The state to play depends only on the parameters: while none changed, each layer stays.
+        if (matchedVersion_ != parameterVersion_) {
+            StepLayers(0, advance, true);
+            return;
+        }
+        // A layer that plays on short of its clip's next event only moves its time (a looping
+        // idle clip); the first one that reaches an event, or cannot tell, takes the full step
+        // from there. Without a controller there are no layers.
+        for (LayerPlay& play : layers_) {
+            const double to = play.time + advance * play.rate;
+            if (to >= play.nextEvent || (play.clip && play.eventsVersion != play.clip->eventsVersion())) {
+                StepLayers(static_cast<size_t>(&play - layers_.data()), advance, false);
+                return;
+            }
+            play.time = to;
+        }
+    }
 
     void Awake() override;
     void OnEnable() override;
@@ -81,8 +101,11 @@ class Animator final : public Component {
         int state = -1;
         double time = 0;             // seconds into the state, at the state's speed
         bool entered = false;        // entered since the last step: events at time 0 are due
-        double nextEvent = -1;       // when the clip next raises an event; below 0: not known
+        double nextEvent = -1;       // when the clip next raises an event; below 0: not known (or
+                                     // entered, or no state), so the layer's next step looks at its clip
         uint32_t eventsVersion = 0;  // of the clip's events when nextEvent was foreseen
+        float rate = 0;              // the state's speed, not below 0
+        const AnimationClip* clip = nullptr;  // the state's
     };
     struct Fired {
         std::string clip;
@@ -92,7 +115,10 @@ class Animator final : public Component {
 
     void LoadFromField();
     bool Holds(const AnimatorState& state) const;
+    static LayerPlay Entered(const AnimatorControllerLayer& layer, int state);
     void EnterMatchingState(const AnimatorControllerLayer& layer, LayerPlay& play) const;
+    // The layers from `first` on: state matching (when `rematch`), time and clip events.
+    void StepLayers(size_t first, double advance, bool rematch);
     void Dispatch(const std::vector<Fired>& fired, uint32_t life);
 
     std::string controllerPath_;  // the serialized field
@@ -104,6 +130,9 @@ class Animator final : public Component {
     uint64_t parameterVersion_ = 1;
     uint64_t matchedVersion_ = 0;
     bool rebindOnEnable_ = false;
+    bool playing_ = false;  // between OnEnable and OnDisable: active and enabled
+
+    friend class AnimationSystem;
 };
 
 }  // namespace engine

@@ -53,8 +53,9 @@ void ComponentList<Slot>::Insert(Component& c, size_t at) {
 
 template <size_t Component::*Slot>
 void ComponentList<Slot>::Compact(bool always) {
+    // Holes cost the walks every frame; closing them costs one pass, once an eighth are holes.
     const size_t dead = items_.size() - live_;
-    if (dead == 0 || (!always && (dead < 256 || dead * 2 < items_.size()))) return;
+    if (dead == 0 || (!always && dead * 8 < items_.size())) return;
     size_t out = 0;
     for (Component* c : items_) {
         if (!c) continue;
@@ -265,7 +266,14 @@ void Engine::RunStarts() {
     due.erase(std::unique(due.begin(), due.end()), due.end());
     for (Component* c : due) {
         Ref<Component> alive(c);
-        if (!alive || c->started_ || !c->isActiveAndEnabled()) continue;
+        if (!alive || c->started_) continue;
+        if (!c->isActiveAndEnabled()) {
+            // Put away before its start (a pooled copy is made active, then stored): it leaves the
+            // update walks, which skip it until it starts, and joins them again in order then.
+            updates_.Remove(*c);
+            lateUpdates_.Remove(*c);
+            continue;
+        }
         JoinUpdates(*c, false);
         c->started_ = true;
         Guard("Start", [&] { c->Start(); });

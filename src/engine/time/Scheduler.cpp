@@ -74,6 +74,7 @@ struct Scheduler::Slot {
     int64_t armFrame = 0;  // a time entry fires only in a later frame than this
     uint32_t generation = 1;
     Kind kind = Kind::Once;
+    uint8_t list = 0;  // the StreamKind it is listed in
     TimeBase base = TimeBase::Game;
     bool used = false;
     bool owned = false;
@@ -175,6 +176,7 @@ uint32_t Scheduler::NewSlot(Kind kind, const TimerOptions& options) {
     Slot& slot = At(index);
     slot.used = true;
     slot.kind = kind;
+    slot.list = kNotListed;
     slot.base = options.base;
     slot.owned = options.owner.Id().slot != 0;
     slot.onlyWhileActive = options.onlyWhileActive && slot.owned;
@@ -199,6 +201,7 @@ void Scheduler::Dispose(uint32_t index) {
     if (!slot.used || slot.disposed) return;
     slot.disposed = true;
     --pending_;
+    lists_[slot.list].stale = true;
     if (!slot.running) Free(index);
 }
 
@@ -239,8 +242,10 @@ void Scheduler::ArmFrame(uint32_t index, int64_t frame, uint64_t seq) {
     std::push_heap(frameHeap_.begin(), frameHeap_.end(), EarliestFirst{});
 }
 
-void Scheduler::List(std::vector<Listed>& list, uint32_t index) {
-    list.push_back(Listed{index, At(index).generation});
+void Scheduler::List(StreamKind list, uint32_t index) {
+    Slot& slot = At(index);
+    slot.list = list;
+    lists_[list].items.push_back(Listed{&slot, index, slot.generation, owners_[index]});
 }
 
 Subscription Scheduler::After(double seconds, std::function<void()> fn, TimerOptions options) {
@@ -284,7 +289,7 @@ Subscription Scheduler::EveryFrame(std::function<void()> fn, TimerOptions option
     const uint32_t index = NewSlot(Kind::Stream, options);
     At(index).action = std::move(fn);
     Subscription handle = Accept(index);
-    if (At(index).used) List(streams_, index);
+    if (At(index).used) List(kUpdateStreams, index);
     return handle;
 }
 
@@ -292,7 +297,7 @@ Subscription Scheduler::EveryLateFrame(std::function<void()> fn, TimerOptions op
     const uint32_t index = NewSlot(Kind::Stream, options);
     At(index).action = std::move(fn);
     Subscription handle = Accept(index);
-    if (At(index).used) List(lateStreams_, index);
+    if (At(index).used) List(kLateStreams, index);
     return handle;
 }
 
@@ -300,7 +305,7 @@ Subscription Scheduler::EndOfFrame(std::function<void()> fn, TimerOptions option
     const uint32_t index = NewSlot(Kind::EndOfFrame, options);
     At(index).action = std::move(fn);
     Subscription handle = Accept(index);
-    if (At(index).used) List(endOfFrame_, index);
+    if (At(index).used) List(kEndOfFrameCalls, index);
     return handle;
 }
 
@@ -380,7 +385,7 @@ void Scheduler::OnUpdate() {
     calls.clear();
     dueFrames_.swap(calls);
 
-    RunStreams(streams_, "every frame");
+    RunStreams<false>(lists_[kUpdateStreams], "every frame");
 }
 
 // Every heap gives its due entries earliest first; the runs of the clocks are merged.
@@ -437,11 +442,11 @@ void Scheduler::Refill(TimeQueue& queue, double now) {
 }
 
 void Scheduler::OnLateUpdate() {
-    RunStreams(lateStreams_, "late frame");
+    RunStreams<false>(lists_[kLateStreams], "late frame");
 }
 
 void Scheduler::OnEndOfFrame() {
-    RunStreams(endOfFrame_, "end of frame");
+    RunStreams<true>(lists_[kEndOfFrameCalls], "end of frame");
     if (++framesSinceSweep_ >= kSweepFrames) {
         framesSinceSweep_ = 0;
         Sweep();
@@ -523,19 +528,38 @@ void Scheduler::Resume(uint32_t index) {
     if (Current(index, generation) && !slot.disposed && slot.routine->handle.done()) Dispose(index);
 }
 
-void Scheduler::RunStreams(std::vector<Listed>& list, const char* what) {
-    // Streams subscribed during this pass start with the next one.
-    const size_t count = list.size();
+template <bool once>
+void Scheduler::RunStreams(StreamList& list, const char* what) {
+    // Streams subscribed during this pass start with the next one. As Check and Invoke, inline:
+    // a pass visits every stream every frame. A freed slot has moved on to a new generation, and
+    // a disposed one is freed unless it runs, which no listed item does while a pass looks at it.
+    Engine& engine = Engine::Current();
+    const size_t count = list.items.size();
     for (size_t i = 0; i < count; ++i) {
-        const Listed item = list[i];
-        if (!Current(item.slot, item.generation) || Check(item.slot) != Gate::Run) continue;
-        Slot& slot = At(item.slot);
-        Invoke(item.slot, what, [&] { slot.action(); });
-        if (slot.kind == Kind::EndOfFrame && Current(item.slot, item.generation)) Dispose(item.slot);
+        const Listed& item = list.items[i];
+        Slot& slot = *item.at;
+        if (slot.generation != item.generation) continue;
+        const uint32_t index = item.slot;
+        if (item.owner.bound()) {
+            const GameObject* owner = item.owner.Get();
+            if (!owner) {
+                Dispose(index);
+                continue;
+            }
+            if (slot.onlyWhileActive && !owner->activeInHierarchy()) continue;
+        }
+        // `item` may move from here on: the callback may subscribe more.
+        slot.running = true;
+        engine.Guard(what, [&] { slot.action(); });
+        slot.running = false;
+        if (slot.disposed)
+            Free(index);
+        else if (once)
+            Dispose(index);
     }
-    std::erase_if(list, [&](const Listed& item) {
-        return !Current(item.slot, item.generation) || At(item.slot).disposed;
-    });
+    if (!list.stale) return;
+    list.stale = false;
+    std::erase_if(list.items, [](const Listed& item) { return item.at->generation != item.generation; });
 }
 
 void Scheduler::Sweep() {

@@ -106,10 +106,20 @@ class Scheduler final : public EngineService {
         uint32_t slot;
         uint32_t generation;
     };
+    // A stream names its slot directly as well: slots never move, and a stream pass reads every
+    // entry every frame.
     struct Listed {
+        Slot* at;
         uint32_t slot;
         uint32_t generation;
+        ObjectLife owner;  // the slot's, which stays as it is for the item's whole life
     };
+    // Entries of disposed items are removed in one batch, after a pass, once there are any.
+    struct StreamList {
+        std::vector<Listed> items;
+        bool stale = false;
+    };
+    enum StreamKind : uint8_t { kNotListed, kUpdateStreams, kLateStreams, kEndOfFrameCalls };
 
     Slot& At(uint32_t index) const;
     bool Current(uint32_t index, uint32_t generation) const;
@@ -121,7 +131,7 @@ class Scheduler final : public EngineService {
     void DisposeEntry(uint64_t id);
     void ArmTime(uint32_t index, double due, uint64_t seq);
     void ArmFrame(uint32_t index, int64_t frame, uint64_t seq);
-    void List(std::vector<Listed>& list, uint32_t index);
+    void List(StreamKind list, uint32_t index);
     Gate Check(uint32_t index);
     template <class F>
     void Invoke(uint32_t index, const char* what, F&& f);
@@ -129,7 +139,9 @@ class Scheduler final : public EngineService {
     void FireTimer(const TimeEntry& entry);
     void FireFrame(const FrameEntry& entry);
     void Resume(uint32_t index);
-    void RunStreams(std::vector<Listed>& list, const char* what);
+    // `once`: end-of-frame calls, disposed after they run.
+    template <bool once>
+    void RunStreams(StreamList& list, const char* what);
     void Sweep();
     void DropStaleEntries();
 
@@ -155,9 +167,7 @@ class Scheduler final : public EngineService {
 
     TimeQueue timeQueues_[3];  // by TimeBase
     std::vector<FrameEntry> frameHeap_;
-    std::vector<Listed> streams_;
-    std::vector<Listed> lateStreams_;
-    std::vector<Listed> endOfFrame_;
+    StreamList lists_[4];               // by StreamKind; kNotListed stays empty
     std::vector<TimeEntry> dueTimers_;  // scratch of one pass
     std::vector<TimeEntry> heldTimers_;
     std::vector<FrameEntry> dueFrames_;

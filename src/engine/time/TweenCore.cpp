@@ -34,13 +34,6 @@ TweenCore::Bound TweenCore::Bind(Ref<Object> object) {
     return Bound{object, ObjectLife::Of(p), byLife};
 }
 
-// Destroyed, or (for an object of the scene) in another life than the tween's.
-bool TweenCore::Bound::Gone() const {
-    if (ref.Id().slot == 0) return false;
-    if (byLife) return !life.Alive();
-    return !ref.Get() || (life.bound() && !life.Alive());
-}
-
 void TweenCore::SetTarget(Ref<Object> object) {
     target = object;
     target_ = Bind(object);
@@ -49,15 +42,6 @@ void TweenCore::SetTarget(Ref<Object> object) {
 void TweenCore::SetLink(Ref<Object> object) {
     link = object;
     link_ = Bind(object);
-}
-
-bool TweenCore::CheckAlive() {
-    if (killed_) return false;
-    if (target_.Gone() || link_.Gone()) {
-        Drop();
-        return false;
-    }
-    return true;
 }
 
 void TweenCore::Advance(float dt) {

@@ -77,7 +77,13 @@ class TweenCore {
     // Killed without any callback: its target or linked object is gone.
     void Drop();
     // False (and dropped) when killed or when its target or linked object has been destroyed.
-    bool CheckAlive();
+    // Inline: a step asks after the tween's own work and after each of its callbacks.
+    bool CheckAlive() {
+        if (killed_) return false;
+        if (!target_.Gone() && !link_.Gone()) return true;
+        Drop();
+        return false;
+    }
     // Frees the closures once the tween is gone (never while one of them runs).
     virtual void ReleaseCallbacks();
 
@@ -97,7 +103,12 @@ class TweenCore {
         Ref<Object> ref;
         ObjectLife life;
         bool byLife = false;  // the life alone tells
-        bool Gone() const;
+        // Destroyed, or (for an object of the scene) in another life than the tween's.
+        bool Gone() const {
+            if (ref.Id().slot == 0) return false;
+            if (byLife) return !life.Alive();
+            return !ref.Get() || (life.bound() && !life.Alive());
+        }
     };
     static Bound Bind(Ref<Object> object);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,65 @@ TEST_F(AnimatorTest, ALongLoopingHoldStillFiresEveryLoopAndSeesEventsAddedMeanwh
     r->calls.clear();
     StepSeconds(2.0);
     EXPECT_EQ(r->Args("OverCall"), (std::vector<int32_t>{5, 5})) << "back in the idle loop";
+}
+
+// Between events a layer only adds to its time; the frames its events fire in and the time it
+// reports must be those of a step that looks at the clip every frame.
+TEST_F(AnimatorTest, AClipPlayingOnBetweenItsEventsKeepsTheTimeAndEventFramesOfAFullStep) {
+    engine::AnimationLibrary::Get().AddControllerRule("Test/Gen/", [](std::string_view) {
+        return std::optional<engine::Json>(engine::Json::parse(R"({
+            "clips": [ { "name": "Sway", "length": 0.7, "loop": true,
+                         "events": [ { "time": 0.35, "function": "OverCall", "int": 3 } ] } ],
+            "states": [ { "name": "Sway", "clip": "Sway", "speed": 1.5 } ] })"));
+    });
+    GameObject& go = GameObject::Create("sway");
+    Receiver& r = go.AddComponent<Receiver>();
+    Animator& a = go.AddComponent<Animator>();
+    a.runtimeAnimatorController(engine::AnimationLibrary::Get().LoadController("Test/Gen/Sway"));
+    a.speed(1.3f);
+
+    // What every step adds, in the order it adds it.
+    double time = 0;
+    std::vector<double> expected;
+    for (int frame = 0; frame < 400; ++frame) {
+        if (frame == 150) a.speed(0.6f);
+        StepFrames(1);
+        const double from = time;
+        time += std::max(0.0, static_cast<double>(engine::Time::DeltaTime()) * a.speed()) * 1.5f;
+        for (double loop = 0; loop * 0.7f + 0.35f <= time; ++loop)
+            if (loop * 0.7f + 0.35f > from) expected.push_back(engine::Time::GameTime());
+    }
+    std::vector<double> fired;
+    for (const Receiver::Call& c : r.calls)
+        fired.push_back(c.at);
+    EXPECT_EQ(fired.size(), 12u);
+    EXPECT_EQ(fired, expected);
+    EXPECT_EQ(a.GetCurrentAnimatorStateInfo(0).normalizedTime, static_cast<float>(time / 0.7f));
+}
+
+// A change made between steps, after any number of steps that did not look at the parameters,
+// is taken by the very next step: the new state plays from that frame, its start event with it.
+TEST_F(AnimatorTest, AParameterSetAfterAQuietStretchChangesTheStateInThatFrame) {
+    struct Setter : engine::Component {
+        Animator* animator = nullptr;
+        int64_t atFrame = 0;
+        void Update() override {
+            if (engine::Time::Now().frameCount == atFrame) animator->SetInteger("Action", 2);
+        }
+    };
+    AddEvent("Door_Spin", 0.0f, 20);
+    Receiver* r = nullptr;
+    Animator& a = MakeDoor(&r);
+    Setter& setter = a.gameObject().AddComponent<Setter>();
+    setter.animator = &a;
+    setter.atFrame = 200;
+    StepFrames(199);  // the idle loop, no events
+    EXPECT_TRUE(r->calls.empty());
+    StepFrames(1);
+    EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(0).IsName("Spin"));
+    ASSERT_EQ(r->Args("OverCall"), std::vector<int32_t>{20});
+    EXPECT_EQ(r->calls.back().at, engine::Time::GameTime());
+    EXPECT_FLOAT_EQ(a.GetCurrentAnimatorStateInfo(0).normalizedTime, (1.0f / 60) / 0.25f);
 }
 
 TEST_F(AnimatorTest, TheActionParameterSelectsTheState) {

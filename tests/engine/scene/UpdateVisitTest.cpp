@@ -75,6 +75,30 @@ TEST_F(UpdateVisit, AComponentFirstSeenInactiveStillUpdatesOnceActive) {
     EXPECT_EQ(Visited(false), 2u);
 }
 
+// A pool fills itself with copies made active and put away at once, before their start: they
+// wait outside the walks, and one taken out later updates in its creation place.
+TEST_F(UpdateVisit, ACopyPutAwayBeforeItsStartWaitsOutsideTheWalks) {
+    GameObject::Create("a").AddComponent<Walker>("a");
+    std::vector<GameObject*> pooled;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& copy = GameObject::Create("copy");
+        copy.AddComponent<Walker>("copy" + std::to_string(i));
+        copy.AddComponent<Follower>();
+        copy.SetActive(false);
+        pooled.push_back(&copy);
+    }
+    GameObject::Create("z").AddComponent<Walker>("z");
+    StepFrames(2);
+    EXPECT_EQ(Visited(false), 2u) << "the copies in the pool are walked";
+    EXPECT_EQ(Visited(true), 0u);
+    g_calls.clear();
+    pooled[1]->SetActive(true);
+    StepFrames(1);
+    EXPECT_EQ(g_calls, (Calls{"a.Update", "copy1.Update", "z.Update", "f.LateUpdate"}));
+    EXPECT_EQ(Visited(false), 3u);
+    EXPECT_EQ(Visited(true), 1u);
+}
+
 TEST_F(UpdateVisit, UpdatesKeepCreationOrderThroughRemovalsAndCompaction) {
     // Enough removals that the lists close their holes at the end of the frame.
     std::vector<GameObject*> all;

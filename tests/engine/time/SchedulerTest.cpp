@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -230,6 +231,37 @@ TEST_F(SchedulerTest, DisposingStopsAnItemAlsoFromInsideItsOwnCallback) {
     EXPECT_TRUE(copy.IsDisposed()) << "copies of a handle do not share one state";
     EXPECT_EQ(Take(), (Calls{"stream"}));
     EXPECT_EQ(scheduler().PendingCount(), 0u);
+}
+
+// Streams leave their list in a batch after a pass: until then a disposed entry, or one whose
+// slot a new stream took meanwhile, must not run, and the rest keep subscription order.
+TEST_F(SchedulerTest, StreamsDisposedDuringAPassNeverRunAgainAndTheRestKeepTheirOrder) {
+    Subscription self, later, lateVictim, reused;
+    bool once = false;
+    self = scheduler().EveryFrame([&] {
+        calls.push_back("self");
+        self.Dispose();
+    });
+    scheduler().EveryFrame([&] {
+        calls.push_back("b");
+        if (std::exchange(once, true)) return;
+        later.Dispose();                                    // further on in this pass
+        reused = scheduler().EveryFrame(Record("reused"));  // takes a freed slot
+    });
+    later = scheduler().EveryFrame(Record("later"));
+    lateVictim = scheduler().EveryFrame(Record("victim"));
+    scheduler().EveryLateFrame([&] {
+        calls.push_back("late");
+        lateVictim.Dispose();  // from the other pass
+    });
+    StepFrames(1);
+    EXPECT_EQ(Take(), (Calls{"self", "b", "victim", "late"}));
+    StepFrames(2);
+    EXPECT_EQ(Take(), (Calls{"b", "reused", "late", "b", "reused", "late"}));
+    EXPECT_TRUE(self.IsDisposed());
+    EXPECT_TRUE(later.IsDisposed());
+    EXPECT_FALSE(reused.IsDisposed());
+    EXPECT_EQ(scheduler().PendingCount(), 3u);
 }
 
 TEST_F(SchedulerTest, AnOldHandleNeverReachesTheItemThatTakesItsPlaceAndFarTimersKeepTheirOrder) {
