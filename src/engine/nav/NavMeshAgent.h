@@ -13,10 +13,14 @@
 // walks there and stops. The last step of a walk ends exactly on the end of the path.
 // Agents do not avoid each other; radius and height are kept for the game but do not change the
 // path (the agent type's mesh does).
-// Arrival is state, not a callback: the game tests it in a late stream owned by the character
-// (Scheduler::EveryLateFrame), which belongs to the character's life like every owned item.
+// Arrival: a reach watch (WatchWithin / WatchBeyond) is told once when the object gets within a
+// distance of a point or beyond a distance from one. The agent looks when it steps, warps or
+// finds its object moved, so a walking character costs no arrival test of its own each frame.
 
 #include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +28,7 @@
 #include "engine/base/Math.h"
 #include "engine/nav/NavMeshPath.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Subscription.h"
 
 namespace engine {
 
@@ -40,6 +45,8 @@ class NavMesh;
 
 class NavMeshAgent final : public Component {
   public:
+    NavMeshAgent();
+    ~NavMeshAgent() override;
     static void RegisterType();
 
     // Settings.
@@ -88,12 +95,30 @@ class NavMeshAgent final : public Component {
     // True unless the path is invalid; the path is complete when the target can be reached.
     bool CalculatePath(const Vector3& target, NavMeshPath& path);
 
+    // Reach watches, measured on the floor plane (height ignored) from the object's position:
+    // told once when it is within `reach` of `point` (distance <= reach), or at least `distance`
+    // from `start`. The report comes in the late update (NavMesh::OnLateUpdate, after the late
+    // streams), never in the frame the watch was set, from the frame after the step, warp or move
+    // that made it true; reports of one frame come in the order their watches were set. The agent
+    // looks when it steps (a walking agent finds its object moved there too) and when it warps;
+    // while it does not step (disabled, or no destination) the late update looks for it. One
+    // watch per agent: a new one replaces the last, untold. The report belongs to the object's
+    // life when the watch was set; disposing the handle drops it.
+    Subscription WatchWithin(const Vector3& point, float reach, std::function<void()> reached);
+    Subscription WatchBeyond(const Vector3& start, float distance, std::function<void()> reached);
+    // Changes the test of the agent's watch in place (within `distance` of `point`, or at least
+    // that far from it): the watch keeps its place among the reports, and the object's position
+    // is looked at anew in the next late update. Nothing without a watch.
+    void ChangeWatch(const Vector3& point, float distance, bool within);
+
     void OnEnable() override;
     void OnDisable() override;
     std::string_view TypeName() const override { return "NavMeshAgent"; }
 
   private:
     friend class NavMesh;
+    struct Watch;
+    class WatchHandle;
 
     // Places the agent when it is not placed on the current build or its object was moved.
     bool Sync();
@@ -103,9 +128,27 @@ class NavMeshAgent final : public Component {
     void NoteObjectPosition(const Vector3& at);
     void Plan();
     void Step(NavMesh& mesh, float dt);
-    void Advance(float dt);
-    void Turn(const Vector3& direction, float dt);
+    // True when it moved the object (and noted where).
+    bool Advance(float dt);
+    // `want`: the heading to turn to, in degrees.
+    void Turn(float want, float dt);
+    void TurnFrom(const Quaternion& rotation, bool sameRotation, float want, float dt);
     void ClearPath();
+    Subscription SetWatch(const Vector3& point, float distance, bool within, std::function<void()> reached);
+    // Looks at the watch when the object moved since it last did; a watch that holds waits for
+    // the late report.
+    void LookOut() {
+        if (watch_) LookIfMoved(*watch_);
+    }
+    void LookIfMoved(Watch& watch);
+    // The object stands at `at` (the pose clock now).
+    void LookAt(Watch& watch, const Vector3& at);
+    void Queue(Watch& watch);
+    // The late update's look, for an agent that does not step or whose watch changed: true while
+    // it is to be looked at so.
+    bool LookLate();
+    // Tells watch `id` if it is still the agent's and still holds.
+    void Report(uint64_t id);
     // Joins the navigation step's agents, in the order of enabling.
     void StartWalking();
 
@@ -139,6 +182,10 @@ class NavMeshAgent final : public Component {
     std::vector<Vector3> corners_;
     std::vector<float> lengthFrom_;  // path length from each corner to the end
     size_t nextCorner_ = 0;
+    // The heading towards corner `wantFor_`, taken from the first step inside that segment: later
+    // steps inside it go the same way (to rounding), so it is not worked out again.
+    size_t wantFor_ = SIZE_MAX;
+    float want_ = 0;
     float currentSpeed_ = 0;
     Vector3 velocity_{0, 0, 0};
     // The heading of the object's last rotation the turn looked at (NaN: degenerate), kept while
@@ -146,6 +193,12 @@ class NavMeshAgent final : public Component {
     Quaternion headingOf_{0, 0, 0, 0};
     float heading_ = 0;
     bool headingKnown_ = false;
+    // The last heading found met with the rotation `headingOf_`: the turn has nothing to do while
+    // both stay the same (NaN: none).
+    float metWant_ = std::numeric_limits<float>::quiet_NaN();
+
+    std::unique_ptr<Watch> watch_;
+    bool lookedAtLate_ = false;  // in the mesh's list of watches looked at in the late update
 };
 
 }  // namespace engine
