@@ -115,9 +115,10 @@ void RoleNavMeshAgent_MovingState::Enter() {
         });
 }
 
-// The test of MoveingFinish, as a watch of the agent: told once, in the late update after the step
-// that made it true, instead of asked every frame. A report that finds the state left (it never
-// does: leaving disposes the watch) is dropped.
+// The test of MoveingFinish, as a watch of the agent: told once, at the end of the update after the
+// step that made it true (where the late test used to find it, ahead of the other late streams),
+// instead of asked every frame. A report that finds the state left (it never does: leaving
+// disposes the watch) is dropped.
 engine::Subscription RoleNavMeshAgent_MovingState::WatchFinish(engine::NavMeshAgent& agent,
                                                                std::function<void()> then) {
     auto told = [this, then = std::move(then)] {

@@ -1,7 +1,8 @@
 #pragma once
 // A character's movement: configures its path-finding agent and walks it to a target through a
 // two-state machine (moving, idle). Arrival is a horizontal distance test the agent makes when it
-// steps and reports in the late update, only while a move runs; an idle character costs nothing.
+// steps and reports just before the next late update, only while a move runs; an idle character
+// costs nothing.
 // The completion callback is told whether the character arrived, at most once per move.
 
 #include <cstdint>

@@ -200,30 +200,30 @@ void NavMesh::OnStep() {
         if (agent && agent->hasDestination_) return false;
         if (agent) {
             agent->walking_ = false;
-            if (agent->watch_) LookAtLate(*agent);
+            if (agent->watch_) LookInReportPass(*agent);
         }
         return true;
     });
 }
 
-void NavMesh::LookAtLate(NavMeshAgent& agent) {
-    if (agent.lookedAtLate_) return;
-    agent.lookedAtLate_ = true;
-    lateWatched_.emplace_back(&agent);
+void NavMesh::LookInReportPass(NavMeshAgent& agent) {
+    if (agent.inPassList_) return;
+    agent.inPassList_ = true;
+    passWatched_.emplace_back(&agent);
 }
 
 void NavMesh::OnUpdate() {
-    if (lateWatched_.empty() && reports_.empty()) return;
+    if (passWatched_.empty() && reports_.empty()) return;
     // Agents that do not step (a walking one is looked at in its step), and changed watches.
-    for (size_t i = 0; i < lateWatched_.size();) {
-        NavMeshAgent* agent = lateWatched_[i].Get();
-        if (agent && agent->LookLate()) {
+    for (size_t i = 0; i < passWatched_.size();) {
+        NavMeshAgent* agent = passWatched_[i].Get();
+        if (agent && agent->LookInPass()) {
             ++i;
             continue;
         }
-        if (agent) agent->lookedAtLate_ = false;
-        lateWatched_[i] = lateWatched_.back();
-        lateWatched_.pop_back();
+        if (agent) agent->inPassList_ = false;
+        passWatched_[i] = passWatched_.back();
+        passWatched_.pop_back();
     }
     if (reports_.empty()) return;
     // Watches found true by a report's callback wait for the next pass.

@@ -47,7 +47,8 @@ class NavMesh final : public EngineService {
 
     ServiceOrder Order() const override { return ServiceOrder::Navigation; }
     void OnStep() override;
-    // Tells the agents' reach watches that came true (see NavMeshAgent::WatchWithin).
+    // The report pass of the agents' reach watches (see NavMeshAgent::WatchWithin): last in the
+    // update, so that the reports come before the late update's streams.
     void OnUpdate() override;
 
     // Rebuilds every agent type's mesh now (after floor pieces were moved or edited).
@@ -106,8 +107,8 @@ class NavMesh final : public EngineService {
     NavMeshPath FindPath(int32_t agentTypeID, const Vector3& start, const Vector3& target, int32_t areaMask);
     AgentType* TypeOf(int32_t agentTypeID);
 
-    // An agent whose watch the late update looks at while the agent does not step.
-    void LookAtLate(NavMeshAgent& agent);
+    // An agent whose watch the report pass looks at: it does not step, or its watch changed.
+    void LookInReportPass(NavMeshAgent& agent);
 
     template <class T>
     static void Forget(std::vector<Ref<T>>& list, const T& item) {
@@ -121,13 +122,13 @@ class NavMesh final : public EngineService {
     // The agents with a destination, in the order they were enabled.
     std::vector<Ref<NavMeshAgent>> walking_;
     uint64_t agentsEnabled_ = 0;
-    // Reach watches: the agents looked at in the late update, and the watches found true, to be
-    // told (by the watch's number, the order they were set in).
+    // Reach watches: the agents the report pass looks at, and the watches found true, to be told
+    // (by the watch's number, the order they were set in).
     struct WatchReport {
         uint64_t id;
         Ref<NavMeshAgent> agent;
     };
-    std::vector<Ref<NavMeshAgent>> lateWatched_;
+    std::vector<Ref<NavMeshAgent>> passWatched_;
     std::vector<WatchReport> reports_;
     std::vector<WatchReport> reporting_;
     uint64_t watchesSet_ = 0;

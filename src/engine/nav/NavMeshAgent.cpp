@@ -42,7 +42,7 @@ struct NavMeshAgent::Watch {
     uint64_t id = 0;
     uint64_t lookedAt = 0;   // the pose clock when the agent last looked
     bool queued = false;     // among the mesh's reports
-    bool lookAgain = false;  // new or changed: looked at in the next report pass even while walking
+    bool lookAgain = false;  // new or changed: looked at in the next report pass, walking or not
 
     bool Holds(const Vector3& at) const {
         return within ? OnTheFloor(at, point) <= distance : OnTheFloor(point, at) >= distance;
@@ -129,8 +129,8 @@ void NavMeshAgent::OnDisable() {
     if (NavMesh* mesh = Engine::Current().FindService<NavMesh>(); mesh) {
         if (walking_) NavMesh::Forget(mesh->walking_, *this);
         walking_ = false;
-        // A disabled agent does not step: its watch is looked at in the late update.
-        if (watch_) mesh->LookAtLate(*this);
+        // A disabled agent does not step: its watch is looked at in the report pass.
+        if (watch_) mesh->LookInReportPass(*this);
     }
     walking_ = false;
     placed_ = false;
@@ -251,7 +251,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     currentSpeed_ = 0;
     velocity_ = Vector3(0);
     if (hasDestination_) pathPending_ = true;
-    LookOut();  // reported in this frame's late update, as if it had walked there
+    LookOut();  // told in the next report pass, as if it had walked there
     return true;
 }
 
@@ -414,7 +414,7 @@ Subscription NavMeshAgent::SetWatch(const Vector3& point, float distance, bool w
     watch->lookAgain = true;
     Subscription handle(watch->handle);
     watch_ = std::move(watch);
-    mesh.LookAtLate(*this);
+    mesh.LookInReportPass(*this);
     return handle;
 }
 
@@ -426,10 +426,10 @@ void NavMeshAgent::ChangeWatch(const Vector3& point, float distance, bool within
     watch->within = within;
     watch->lookedAt = 0;
     watch->lookAgain = true;
-    NavMesh::Current().LookAtLate(*this);
+    NavMesh::Current().LookInReportPass(*this);
 }
 
-bool NavMeshAgent::LookLate() {
+bool NavMeshAgent::LookInPass() {
     Watch* watch = watch_.get();
     if (!watch || (walking_ && !watch->lookAgain)) return false;
     watch->lookAgain = false;

@@ -97,18 +97,20 @@ class NavMeshAgent final : public Component {
 
     // Reach watches, measured on the floor plane (height ignored) from the object's position:
     // told once when it is within `reach` of `point` (distance <= reach), or at least `distance`
-    // from `start`. The report comes in the late update (NavMesh::OnLateUpdate, after the late
-    // streams), never in the frame the watch was set, from the frame after the step, warp or move
-    // that made it true; reports of one frame come in the order their watches were set. The agent
-    // looks when it steps (a walking agent finds its object moved there too) and when it warps;
-    // while it does not step (disabled, or no destination) the late update looks for it. One
-    // watch per agent: a new one replaces the last, untold. The report belongs to the object's
-    // life when the watch was set; disposing the handle drops it.
+    // from `start`. Reports come in the navigation's report pass at the end of the update
+    // (NavMesh::OnUpdate), just before the late update, so a walk is told in the frame after the
+    // step that got it there, as a test made in each late update would find it. A watch is first
+    // looked at in the pass after it is set. The agent looks when it steps (finding an outside
+    // move of its object there too) and when it warps; the pass looks at a changed watch, and at
+    // the watch of an agent that does not step (disabled, or without a destination). Reports of
+    // one pass come in the order their watches were set. One watch per agent: a new one replaces
+    // the last, untold. The report belongs to the object's life when the watch was set;
+    // disposing the handle drops it.
     Subscription WatchWithin(const Vector3& point, float reach, std::function<void()> reached);
     Subscription WatchBeyond(const Vector3& start, float distance, std::function<void()> reached);
     // Changes the test of the agent's watch in place (within `distance` of `point`, or at least
     // that far from it): the watch keeps its place among the reports, and the object's position
-    // is looked at anew in the next late update. Nothing without a watch.
+    // is looked at anew in the next report pass. Nothing without a watch.
     void ChangeWatch(const Vector3& point, float distance, bool within);
 
     void OnEnable() override;
@@ -136,7 +138,7 @@ class NavMeshAgent final : public Component {
     void ClearPath();
     Subscription SetWatch(const Vector3& point, float distance, bool within, std::function<void()> reached);
     // Looks at the watch when the object moved since it last did; a watch that holds waits for
-    // the late report.
+    // the report pass.
     void LookOut() {
         if (watch_) LookIfMoved(*watch_);
     }
@@ -144,9 +146,9 @@ class NavMeshAgent final : public Component {
     // The object stands at `at` (the pose clock now).
     void LookAt(Watch& watch, const Vector3& at);
     void Queue(Watch& watch);
-    // The late update's look, for an agent that does not step or whose watch changed: true while
+    // The report pass's look, for an agent that does not step or whose watch changed: true while
     // it is to be looked at so.
-    bool LookLate();
+    bool LookInPass();
     // Tells watch `id` if it is still the agent's and still holds.
     void Report(uint64_t id);
     // Joins the navigation step's agents, in the order of enabling.
@@ -198,7 +200,7 @@ class NavMeshAgent final : public Component {
     float metWant_ = std::numeric_limits<float>::quiet_NaN();
 
     std::unique_ptr<Watch> watch_;
-    bool lookedAtLate_ = false;  // in the mesh's list of watches looked at in the late update
+    bool inPassList_ = false;  // in the mesh's list of watches the report pass looks at
 };
 
 }  // namespace engine
