@@ -20,6 +20,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace {
 
@@ -108,13 +109,16 @@ void BM_LoadCachedHospitalMeshes(benchmark::State& state) {
 BENCHMARK(BM_LoadCachedHospitalMeshes)->Arg(36)->Arg(72)->Unit(benchmark::kMillisecond);
 
 // Agents walk to random points and get a new one when they arrive (the new path is planned in
-// the step, as in play).
+// the step, as in play). With a second argument of 1 they stand under a root object at the world's
+// origin, as the game's characters do.
 void BM_NavigationStep(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Hospital hospital(72);
+    engine::Transform* root = nullptr;
+    if (state.range(1) == 1) root = &engine::GameObject::Create("characters").transform();
     std::vector<engine::NavMeshAgent*> agents;
     for (int i = 0; i < count; ++i) {
-        engine::GameObject& go = engine::GameObject::Create("walker");
+        engine::GameObject& go = engine::GameObject::Create("walker", root);
         go.transform().SetPosition(hospital.RandomPoint());
         auto& agent = go.AddComponent<engine::NavMeshAgent>();
         agent.speed(i % 4 == 0 ? 4.0f : 2.0f);
@@ -136,8 +140,9 @@ void BM_NavigationStep(benchmark::State& state) {
     state.counters["agents"] = count;
     state.counters["new paths/step"] =
         benchmark::Counter(static_cast<double>(arrivals) / static_cast<double>(state.iterations()));
+    state.SetLabel(root ? "under a root" : "at the top");
 }
-BENCHMARK(BM_NavigationStep)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NavigationStep)->Args({200, 0})->Args({200, 1})->Unit(benchmark::kMicrosecond);
 
 void BM_PathQuery(benchmark::State& state) {
     Hospital hospital(72);

@@ -35,6 +35,7 @@ RoleNavMeshAgent_MovingState& RoleNavMeshAgent_MovingState::SetNavMeshAgent(engi
 }
 RoleNavMeshAgent_MovingState& RoleNavMeshAgent_MovingState::SetTargetPos(const engine::Vector3& pos) {
     currentTargetPos = pos;
+    RefreshFinishWatch();
     return *this;
 }
 RoleNavMeshAgent_MovingState& RoleNavMeshAgent_MovingState::SetIsTurn(bool turn) {
@@ -52,10 +53,12 @@ RoleNavMeshAgent_MovingState& RoleNavMeshAgent_MovingState::SetMoveFinish(MoveFi
 }
 RoleNavMeshAgent_MovingState& RoleNavMeshAgent_MovingState::SetArriveDistance(float distance) {
     arriveDistance = distance;
+    RefreshFinishWatch();
     return *this;
 }
 RoleNavMeshAgent_MovingState& RoleNavMeshAgent_MovingState::SetMoveDistanceFnish(float distance) {
     distanceFnish = distance;
+    RefreshFinishWatch();
     return *this;
 }
 
@@ -75,9 +78,10 @@ bool RoleNavMeshAgent_MovingState::MoveingFinish() const {
 }
 
 // One late-frame check owned by the agent's object (so by its life): the first frame that passes
-// disposes it and goes on.
+// disposes it and goes on. Only the first test (on the mesh) is made so; it passes at once.
 void RoleNavMeshAgent_MovingState::WhenReady(std::function<bool()> ready, std::function<void()> then) {
     iDisposable.Dispose();
+    finishWatched = false;
     engine::NavMeshAgent* agent = navMeshAgent.Get();
     if (!agent) return;
     auto subscription = std::make_shared<engine::Subscription>();
@@ -111,25 +115,53 @@ void RoleNavMeshAgent_MovingState::Enter() {
         });
 }
 
+// The test of MoveingFinish, as a watch of the agent: told once, at the end of the update after the
+// step that made it true (where the late test used to find it, ahead of the other late streams),
+// instead of asked every frame. A report that finds the state left (it never does: leaving
+// disposes the watch) is dropped.
+engine::Subscription RoleNavMeshAgent_MovingState::WatchFinish(engine::NavMeshAgent& agent,
+                                                               std::function<void()> then) {
+    auto told = [this, then = std::move(then)] {
+        if (IsCurrentState()) then();
+    };
+    const FinishTest test = CurrentFinishTest();
+    finishWatched = true;
+    if (test.within) return agent.WatchWithin(test.point, test.distance, std::move(told));
+    return agent.WatchBeyond(test.point, test.distance, std::move(told));
+}
+
+RoleNavMeshAgent_MovingState::FinishTest RoleNavMeshAgent_MovingState::CurrentFinishTest() const {
+    if (distanceFnish < 0)
+        return {currentTargetPos, arriveDistance > 0 ? arriveDistance : kDefaultArriveDistance, true};
+    return {startMovePos, distanceFnish, false};
+}
+
+// A new move given while one runs takes effect at the next frame's Enter; until then the running
+// test is made with the new target and distances, as MoveingFinish would be.
+void RoleNavMeshAgent_MovingState::RefreshFinishWatch() {
+    if (!finishWatched || iDisposable.IsDisposed()) return;
+    if (engine::NavMeshAgent* agent = navMeshAgent.Get()) {
+        const FinishTest test = CurrentFinishTest();
+        agent->ChangeWatch(test.point, test.distance, test.within);
+    }
+}
+
 void RoleNavMeshAgent_MovingState::StartMove() {
     engine::NavMeshAgent* agent = navMeshAgent.Get();
     agent->SetDestination(currentTargetPos);
     agent->isStopped(false);
-    WhenReady([this] { return MoveingFinish(); },
-              [this] {
-                  engine::NavMeshAgent* walker = navMeshAgent.Get();
-                  if (!KeepsWalking() && walker) walker->isStopped(true);
-                  if (arriveDistance >= kWalkOnDistance || !isTurn || !walker) {
-                      MoveFinish();
-                      return;
-                  }
-                  engine::Transform& t = walker->transform();
-                  const engine::Quaternion facing = engine::math::LookRotation(targetOrientation);
-                  const float seconds =
-                      CSUtils::GetDOLocalRotateTime(t.localRotation(), facing, kTurnDegreesPerSecond);
-                  tween =
-                      engine::tweens::LocalRotate(t, facing, seconds).OnComplete([this] { MoveFinish(); });
-              });
+    iDisposable = WatchFinish(*agent, [this] {
+        engine::NavMeshAgent* walker = navMeshAgent.Get();
+        if (!KeepsWalking() && walker) walker->isStopped(true);
+        if (arriveDistance >= kWalkOnDistance || !isTurn || !walker) {
+            MoveFinish();
+            return;
+        }
+        engine::Transform& t = walker->transform();
+        const engine::Quaternion facing = engine::math::LookRotation(targetOrientation);
+        const float seconds = CSUtils::GetDOLocalRotateTime(t.localRotation(), facing, kTurnDegreesPerSecond);
+        tween = engine::tweens::LocalRotate(t, facing, seconds).OnComplete([this] { MoveFinish(); });
+    });
 }
 
 void RoleNavMeshAgent_MovingState::StartMoveDistance() {
@@ -137,11 +169,10 @@ void RoleNavMeshAgent_MovingState::StartMoveDistance() {
     startMovePos = agent->transform().position();
     agent->SetDestination(currentTargetPos);
     agent->isStopped(false);
-    WhenReady([this] { return MoveingFinish(); },
-              [this] {
-                  if (engine::NavMeshAgent* walker = navMeshAgent.Get()) walker->isStopped(true);
-                  MoveFinish();
-              });
+    iDisposable = WatchFinish(*agent, [this] {
+        if (engine::NavMeshAgent* walker = navMeshAgent.Get()) walker->isStopped(true);
+        MoveFinish();
+    });
 }
 
 void RoleNavMeshAgent_MovingState::MoveFinish() {

@@ -1,8 +1,9 @@
 #pragma once
 // A character's movement: configures its path-finding agent and walks it to a target through a
-// two-state machine (moving, idle). Arrival is a horizontal distance test made once per frame
-// after all objects were updated, only while a move runs; an idle character costs nothing. The
-// completion callback is told whether the character arrived, at most once per move.
+// two-state machine (moving, idle). Arrival is a horizontal distance test the agent makes when it
+// steps and reports just before the next late update, only while a move runs; an idle character
+// costs nothing.
+// The completion callback is told whether the character arrived, at most once per move.
 
 #include <cstdint>
 #include <functional>
@@ -43,6 +44,15 @@ class RoleNavMeshAgent_MovingState : public StateBase {
     void WhenReady(std::function<bool()> ready, std::function<void()> then);
     void StartMove();
     void StartMoveDistance();
+    // What MoveingFinish tests: within `distance` of `point`, or at least that far from it.
+    struct FinishTest {
+        engine::Vector3 point;
+        float distance;
+        bool within;
+    };
+    FinishTest CurrentFinishTest() const;
+    engine::Subscription WatchFinish(engine::NavMeshAgent& agent, std::function<void()> then);
+    void RefreshFinishWatch();
     void MoveFinish();
     // The "report within 6 and walk on" distance.
     bool KeepsWalking() const;
@@ -54,6 +64,7 @@ class RoleNavMeshAgent_MovingState : public StateBase {
     float arriveDistance = -1;
     MoveFinishAction moveFinish;
     engine::Subscription iDisposable;
+    bool finishWatched = false;  // iDisposable is the agent's watch of MoveingFinish's test
     engine::Subscription iDisposable2;
     bool isTurn = true;
     float distanceFnish = -1;

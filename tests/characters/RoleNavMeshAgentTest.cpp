@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/scene/Time.h"
+#include "engine/time/Scheduler.h"
 
 namespace {
 
@@ -109,6 +110,28 @@ TEST_F(RoleNavMeshAgentTest, StoppingOrReplacingAWalk) {
     EXPECT_FALSE(oldTold);
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_TRUE(reports[0].arrived);
+}
+
+// A move given during a frame's update while another runs is entered in the next frame; the
+// running arrival test takes the new target and distance at once, and passes in that frame when
+// the character already stands there.
+TEST_F(RoleNavMeshAgentTest, AMoveGivenWhileWalkingIsTestedFromTheFrameItIsGiven) {
+    Move({0, 0, 4}, -1);
+    StepSeconds(1);
+    ASSERT_TRUE(Moving());
+    ASSERT_TRUE(reports.empty());
+    int64_t given = -1;
+    engine::Scheduler::Get().NextFrame([&] {
+        given = engine::Time::FrameCount();
+        Move(role->transform().position(), -1);
+    });
+    StepFrames(1);
+    ASSERT_EQ(given, engine::Time::FrameCount());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].arrived);
+    StepFrames(2);
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(reports.size(), 1u);
 }
 
 TEST_F(RoleNavMeshAgentTest, ArrivalDistanceSixReportsAndWalksOn) {

@@ -195,12 +195,44 @@ void NavMesh::OnStep() {
     for (size_t i = 0; i < walking_.size(); ++i)
         if (NavMeshAgent* agent = walking_[i].Get()) agent->Step(*this, dt);
     // A walk that ended leaves the list; the agent comes back with its next destination.
-    std::erase_if(walking_, [](const Ref<NavMeshAgent>& r) {
+    std::erase_if(walking_, [this](const Ref<NavMeshAgent>& r) {
         NavMeshAgent* agent = r.Get();
         if (agent && agent->hasDestination_) return false;
-        if (agent) agent->walking_ = false;
+        if (agent) {
+            agent->walking_ = false;
+            if (agent->watch_) LookInReportPass(*agent);
+        }
         return true;
     });
+}
+
+void NavMesh::LookInReportPass(NavMeshAgent& agent) {
+    if (agent.inPassList_) return;
+    agent.inPassList_ = true;
+    passWatched_.emplace_back(&agent);
+}
+
+void NavMesh::OnUpdate() {
+    if (passWatched_.empty() && reports_.empty()) return;
+    // Agents that do not step (a walking one is looked at in its step), and changed watches.
+    for (size_t i = 0; i < passWatched_.size();) {
+        NavMeshAgent* agent = passWatched_[i].Get();
+        if (agent && agent->LookInPass()) {
+            ++i;
+            continue;
+        }
+        if (agent) agent->inPassList_ = false;
+        passWatched_[i] = passWatched_.back();
+        passWatched_.pop_back();
+    }
+    if (reports_.empty()) return;
+    // Watches found true by a report's callback wait for the next pass.
+    reporting_.swap(reports_);
+    std::sort(reporting_.begin(), reporting_.end(),
+              [](const WatchReport& a, const WatchReport& b) { return a.id < b.id; });
+    for (const WatchReport& report : reporting_)
+        if (NavMeshAgent* agent = report.agent.Get()) agent->Report(report.id);
+    reporting_.clear();
 }
 
 int32_t NavMesh::GetAreaFromName(std::string_view areaName) {

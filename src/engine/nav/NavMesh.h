@@ -47,6 +47,9 @@ class NavMesh final : public EngineService {
 
     ServiceOrder Order() const override { return ServiceOrder::Navigation; }
     void OnStep() override;
+    // The report pass of the agents' reach watches (see NavMeshAgent::WatchWithin): last in the
+    // update, so that the reports come before the late update's streams.
+    void OnUpdate() override;
 
     // Rebuilds every agent type's mesh now (after floor pieces were moved or edited).
     void Build();
@@ -104,6 +107,9 @@ class NavMesh final : public EngineService {
     NavMeshPath FindPath(int32_t agentTypeID, const Vector3& start, const Vector3& target, int32_t areaMask);
     AgentType* TypeOf(int32_t agentTypeID);
 
+    // An agent whose watch the report pass looks at: it does not step, or its watch changed.
+    void LookInReportPass(NavMeshAgent& agent);
+
     template <class T>
     static void Forget(std::vector<Ref<T>>& list, const T& item) {
         std::erase_if(list, [&](const Ref<T>& r) { return r == nullptr || r.Get() == &item; });
@@ -116,6 +122,16 @@ class NavMesh final : public EngineService {
     // The agents with a destination, in the order they were enabled.
     std::vector<Ref<NavMeshAgent>> walking_;
     uint64_t agentsEnabled_ = 0;
+    // Reach watches: the agents the report pass looks at, and the watches found true, to be told
+    // (by the watch's number, the order they were set in).
+    struct WatchReport {
+        uint64_t id;
+        Ref<NavMeshAgent> agent;
+    };
+    std::vector<Ref<NavMeshAgent>> passWatched_;
+    std::vector<WatchReport> reports_;
+    std::vector<WatchReport> reporting_;
+    uint64_t watchesSet_ = 0;
     bool dirty_ = false;
     uint64_t builds_ = 0;
     uint64_t meshBuilds_ = 0;

@@ -20,7 +20,57 @@ bool Finite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+// math::Distance, inlined for the step.
+float Between(const Vector3& a, const Vector3& b) {
+    return glm::length(a - b);
+}
+
+// The distance on the floor plane, made as the game's arrival tests make it.
+float OnTheFloor(const Vector3& a, const Vector3& b) {
+    return glm::length(Vector3(a.x, 0, a.z) - Vector3(b.x, 0, b.z));
+}
+
 }  // namespace
+
+struct NavMeshAgent::Watch {
+    Vector3 point{0, 0, 0};
+    float distance = 0;
+    bool within = true;
+    std::function<void()> reached;
+    ObjectLife life;
+    std::shared_ptr<WatchHandle> handle;
+    uint64_t id = 0;
+    uint64_t lookedAt = 0;   // the pose clock when the agent last looked
+    bool queued = false;     // among the mesh's reports
+    bool lookAgain = false;  // new or changed: looked at in the next report pass, walking or not
+
+    bool Holds(const Vector3& at) const {
+        return within ? OnTheFloor(at, point) <= distance : OnTheFloor(point, at) >= distance;
+    }
+};
+
+class NavMeshAgent::WatchHandle final : public detail::Disposable {
+  public:
+    WatchHandle(NavMeshAgent& agent, uint64_t id) : agent_(&agent), id_(id) {}
+
+  protected:
+    void OnDisposed() override {
+        NavMeshAgent* agent = agent_.Get();
+        if (agent && agent->watch_ && agent->watch_->id == id_) agent->watch_.reset();
+    }
+
+  private:
+    Ref<NavMeshAgent> agent_;
+    uint64_t id_;
+};
+
+NavMeshAgent::NavMeshAgent() = default;
+NavMeshAgent::~NavMeshAgent() = default;
+
+void NavMeshAgent::LookAt(Watch& watch, const Vector3& at) {
+    watch.lookedAt = Transform::PoseClock();
+    if (!watch.queued && watch.Holds(at)) Queue(watch);
+}
 
 const EnumTable<ObstacleAvoidanceType>& EnumNames(ObstacleAvoidanceType) {
     using enum ObstacleAvoidanceType;
@@ -76,8 +126,12 @@ void NavMeshAgent::OnEnable() {
 }
 
 void NavMeshAgent::OnDisable() {
-    if (NavMesh* mesh = Engine::Current().FindService<NavMesh>(); mesh && walking_)
-        NavMesh::Forget(mesh->walking_, *this);
+    if (NavMesh* mesh = Engine::Current().FindService<NavMesh>(); mesh) {
+        if (walking_) NavMesh::Forget(mesh->walking_, *this);
+        walking_ = false;
+        // A disabled agent does not step: its watch is looked at in the report pass.
+        if (watch_) mesh->LookInReportPass(*this);
+    }
     walking_ = false;
     placed_ = false;
     ClearPath();
@@ -90,6 +144,7 @@ void NavMeshAgent::ClearPath() {
     corners_.clear();
     lengthFrom_.clear();
     nextCorner_ = 0;
+    wantFor_ = SIZE_MAX;
     currentSpeed_ = 0;
     velocity_ = Vector3(0);
 }
@@ -113,7 +168,7 @@ bool NavMeshAgent::SyncActive(NavMesh& mesh) {
     // Not moved since it was last looked at: the test below would find the same position.
     if (sameBuild && transform().PoseUnchangedSince(objectPositionAt_)) return true;
     const Vector3 at = transform().position();
-    if (sameBuild && math::Distance(at, objectPosition_) <= kMovedEpsilon) return true;
+    if (sameBuild && Between(at, objectPosition_) <= kMovedEpsilon) return true;
     placed_ = false;
     if (!Finite(at)) {
         if (!warnedOffMesh_)
@@ -139,7 +194,7 @@ bool NavMeshAgent::isOnNavMesh() {
 float NavMeshAgent::remainingDistance() const {
     if (pathPending_) return std::numeric_limits<float>::infinity();
     if (nextCorner_ >= corners_.size()) return 0;
-    return math::Distance(position_, corners_[nextCorner_]) + lengthFrom_[nextCorner_];
+    return Between(position_, corners_[nextCorner_]) + lengthFrom_[nextCorner_];
 }
 
 Vector3 NavMeshAgent::destination() const {
@@ -196,6 +251,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     currentSpeed_ = 0;
     velocity_ = Vector3(0);
     if (hasDestination_) pathPending_ = true;
+    LookOut();  // told in the next report pass, as if it had walked there
     return true;
 }
 
@@ -219,30 +275,74 @@ void NavMeshAgent::Plan() {
     for (size_t i = corners_.size(); i-- > 1;)
         lengthFrom_[i - 1] = lengthFrom_[i] + math::Distance(corners_[i - 1], corners_[i]);
     nextCorner_ = std::min<size_t>(1, corners_.size());  // corner 0 is where the agent stands
+    wantFor_ = SIZE_MAX;
 }
 
 void NavMeshAgent::Step(NavMesh& mesh, float dt) {
     if (!hasDestination_) return;  // idle agents cost nothing
-    // In the step's list an agent is active and enabled: disabling takes it out.
-    if (!SyncActive(mesh)) {
+    // In the step's list an agent is active and enabled: disabling takes it out. Placed on this
+    // build and its object not moved since: SyncActive would find it so at once.
+    const bool placed = (placed_ && placedBuild_ == mesh.buildCount() && !mesh.dirty_ &&
+                         transform().PoseUnchangedSince(objectPositionAt_)) ||
+                        SyncActive(mesh);
+    if (!placed) {
         currentSpeed_ = 0;
         velocity_ = Vector3(0);
-        return;
+    } else {
+        if (pathPending_) Plan();
+        if (isStopped_ || !(dt > 0)) {
+            velocity_ = Vector3(0);
+        } else if (Advance(dt)) {
+            if (watch_) LookAt(*watch_, objectPosition_);
+            return;
+        }
     }
-    if (pathPending_) Plan();
-    if (isStopped_ || !(dt > 0)) {
-        velocity_ = Vector3(0);
-        return;
-    }
-    Advance(dt);
+    LookOut();
 }
 
-void NavMeshAgent::Advance(float dt) {
-    const float toGo = remainingDistance() - std::max(0.0f, stoppingDistance_);
-    if (nextCorner_ >= corners_.size() || toGo <= 0) {
+void NavMeshAgent::Turn(float want, float dt) {
+    // A walker mostly keeps its rotation from frame to frame: its heading is looked at again only
+    // when the rotation changed, and a heading met stays met until the rotation or the wanted
+    // heading changes.
+    const Quaternion rotation = transform().rotation();
+    const bool sameRotation = headingKnown_ && std::memcmp(&rotation, &headingOf_, sizeof rotation) == 0;
+    if (sameRotation && want == metWant_) return;
+    TurnFrom(rotation, sameRotation, want, dt);
+}
+
+void NavMeshAgent::TurnFrom(const Quaternion& rotation, bool sameRotation, float want, float dt) {
+    if (!sameRotation) {
+        const Vector3 forward = rotation * math::Forward();
+        heading_ = forward.x * forward.x + forward.z * forward.z > 1e-12f
+                       ? std::atan2(forward.x, forward.z) * math::kRad2Deg
+                       : std::numeric_limits<float>::quiet_NaN();
+        headingOf_ = rotation;
+        headingKnown_ = true;
+    }
+    const float have = std::isnan(heading_) ? want : heading_;
+    const float delta = math::DeltaAngle(have, want);
+    if (std::abs(delta) < 1e-3f) {
+        metWant_ = want;
+        return;
+    }
+    metWant_ = std::numeric_limits<float>::quiet_NaN();
+    const float limit = angularSpeed_ * dt;
+    transform().SetRotation(math::AngleAxis(have + std::clamp(delta, -limit, limit), math::Up()));
+}
+
+bool NavMeshAgent::Advance(float dt) {
+    if (nextCorner_ >= corners_.size()) {
         currentSpeed_ = 0;
         velocity_ = Vector3(0);
-        return;
+        return false;
+    }
+    // remainingDistance(), keeping the distance to the next corner for the walk below.
+    const float toCorner = Between(position_, corners_[nextCorner_]);
+    const float toGo = toCorner + lengthFrom_[nextCorner_] - std::max(0.0f, stoppingDistance_);
+    if (toGo <= 0) {
+        currentSpeed_ = 0;
+        velocity_ = Vector3(0);
+        return false;
     }
     const float accel = std::max(0.0f, acceleration_);
     float v = std::min(currentSpeed_ + accel * dt, std::max(0.0f, speed_));
@@ -253,13 +353,14 @@ void NavMeshAgent::Advance(float dt) {
     float travel = std::min(v * dt, toGo);
     const bool toTheEnd = travel >= toGo && stoppingDistance_ <= 0;
     const Vector3 from = position_;
+    const size_t segment = nextCorner_;
+    float d = toCorner;
     while (travel > 0 && nextCorner_ < corners_.size()) {
         const Vector3& corner = corners_[nextCorner_];
-        const float d = math::Distance(position_, corner);
         if (d <= travel) {
             position_ = corner;
             travel -= d;
-            ++nextCorner_;
+            if (++nextCorner_ < corners_.size()) d = Between(position_, corners_[nextCorner_]);
         } else {
             position_ += (corner - position_) * (travel / d);
             travel = 0;
@@ -271,30 +372,90 @@ void NavMeshAgent::Advance(float dt) {
     }
 
     transform().SetPosition(position_);
+    const Vector3 direction = position_ - from;
+    velocity_ = direction / dt;
+    if (angularSpeed_ > 0 && direction.x * direction.x + direction.z * direction.z >= 1e-12f) {
+        // A step that passed a corner goes the way of its chord; a step inside one segment goes
+        // the segment's way, worked out at its first step.
+        float want = want_;
+        if (nextCorner_ != segment || toTheEnd) {
+            want = std::atan2(direction.x, direction.z) * math::kRad2Deg;
+        } else if (wantFor_ != segment) {
+            want = want_ = std::atan2(direction.x, direction.z) * math::kRad2Deg;
+            wantFor_ = segment;
+        }
+        Turn(want, dt);
+    }
+    // After the turn, which leaves the position as it is: the next step finds the pose unchanged.
     NoteObjectPosition(transform().position());
-    velocity_ = (position_ - from) / dt;
-    Turn(position_ - from, dt);
+    return true;
 }
 
-void NavMeshAgent::Turn(const Vector3& direction, float dt) {
-    if (!(angularSpeed_ > 0) || direction.x * direction.x + direction.z * direction.z < 1e-12f) return;
-    const float want = std::atan2(direction.x, direction.z) * math::kRad2Deg;
-    // A walker mostly keeps its rotation from frame to frame: its heading is looked at again only
-    // when the rotation changed.
-    const Quaternion rotation = transform().rotation();
-    if (!headingKnown_ || std::memcmp(&rotation, &headingOf_, sizeof rotation) != 0) {
-        const Vector3 forward = rotation * math::Forward();
-        heading_ = forward.x * forward.x + forward.z * forward.z > 1e-12f
-                       ? std::atan2(forward.x, forward.z) * math::kRad2Deg
-                       : std::numeric_limits<float>::quiet_NaN();
-        headingOf_ = rotation;
-        headingKnown_ = true;
-    }
-    const float have = std::isnan(heading_) ? want : heading_;
-    const float delta = math::DeltaAngle(have, want);
-    if (std::abs(delta) < 1e-3f) return;
-    const float limit = angularSpeed_ * dt;
-    transform().SetRotation(math::AngleAxis(have + std::clamp(delta, -limit, limit), math::Up()));
+Subscription NavMeshAgent::WatchWithin(const Vector3& point, float reach, std::function<void()> reached) {
+    return SetWatch(point, reach, true, std::move(reached));
+}
+
+Subscription NavMeshAgent::WatchBeyond(const Vector3& start, float distance, std::function<void()> reached) {
+    return SetWatch(start, distance, false, std::move(reached));
+}
+
+Subscription NavMeshAgent::SetWatch(const Vector3& point, float distance, bool within,
+                                    std::function<void()> reached) {
+    if (watch_) watch_->handle->Dispose();  // replaced, untold
+    NavMesh& mesh = NavMesh::Current();
+    auto watch = std::make_unique<Watch>();
+    watch->point = point;
+    watch->distance = distance;
+    watch->within = within;
+    watch->reached = std::move(reached);
+    watch->life = ObjectLife(&gameObject());
+    watch->id = ++mesh.watchesSet_;
+    watch->handle = std::make_shared<WatchHandle>(*this, watch->id);
+    watch->lookAgain = true;
+    Subscription handle(watch->handle);
+    watch_ = std::move(watch);
+    mesh.LookInReportPass(*this);
+    return handle;
+}
+
+void NavMeshAgent::ChangeWatch(const Vector3& point, float distance, bool within) {
+    Watch* watch = watch_.get();
+    if (!watch) return;
+    watch->point = point;
+    watch->distance = distance;
+    watch->within = within;
+    watch->lookedAt = 0;
+    watch->lookAgain = true;
+    NavMesh::Current().LookInReportPass(*this);
+}
+
+bool NavMeshAgent::LookInPass() {
+    Watch* watch = watch_.get();
+    if (!watch || (walking_ && !watch->lookAgain)) return false;
+    watch->lookAgain = false;
+    LookIfMoved(*watch);
+    return !walking_;
+}
+
+void NavMeshAgent::LookIfMoved(Watch& watch) {
+    const Transform& t = transform();
+    if (!t.PoseUnchangedSince(watch.lookedAt)) LookAt(watch, t.position());
+}
+
+void NavMeshAgent::Queue(Watch& watch) {
+    watch.queued = true;
+    NavMesh::Current().reports_.push_back({watch.id, Ref<NavMeshAgent>(this)});
+}
+
+void NavMeshAgent::Report(uint64_t id) {
+    Watch* watch = watch_.get();
+    if (!watch || watch->id != id) return;  // replaced or dropped since
+    watch->queued = false;
+    // Moved away since it was found there: watched on.
+    if (!watch->Holds(transform().position())) return;
+    const std::unique_ptr<Watch> taken = std::move(watch_);
+    taken->handle->Dispose();
+    if (taken->life.Alive()) Engine::Current().Guard("reach watch", [&] { taken->reached(); });
 }
 
 }  // namespace engine

@@ -13,10 +13,14 @@
 // walks there and stops. The last step of a walk ends exactly on the end of the path.
 // Agents do not avoid each other; radius and height are kept for the game but do not change the
 // path (the agent type's mesh does).
-// Arrival is state, not a callback: the game tests it in a late stream owned by the character
-// (Scheduler::EveryLateFrame), which belongs to the character's life like every owned item.
+// Arrival: a reach watch (WatchWithin / WatchBeyond) is told once when the object gets within a
+// distance of a point or beyond a distance from one. The agent looks when it steps, warps or
+// finds its object moved, so a walking character costs no arrival test of its own each frame.
 
 #include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +28,7 @@
 #include "engine/base/Math.h"
 #include "engine/nav/NavMeshPath.h"
 #include "engine/scene/Component.h"
+#include "engine/time/Subscription.h"
 
 namespace engine {
 
@@ -40,6 +45,8 @@ class NavMesh;
 
 class NavMeshAgent final : public Component {
   public:
+    NavMeshAgent();
+    ~NavMeshAgent() override;
     static void RegisterType();
 
     // Settings.
@@ -88,12 +95,32 @@ class NavMeshAgent final : public Component {
     // True unless the path is invalid; the path is complete when the target can be reached.
     bool CalculatePath(const Vector3& target, NavMeshPath& path);
 
+    // Reach watches, measured on the floor plane (height ignored) from the object's position:
+    // told once when it is within `reach` of `point` (distance <= reach), or at least `distance`
+    // from `start`. Reports come in the navigation's report pass at the end of the update
+    // (NavMesh::OnUpdate), just before the late update, so a walk is told in the frame after the
+    // step that got it there, as a test made in each late update would find it. A watch is first
+    // looked at in the pass after it is set. The agent looks when it steps (finding an outside
+    // move of its object there too) and when it warps; the pass looks at a changed watch, and at
+    // the watch of an agent that does not step (disabled, or without a destination). Reports of
+    // one pass come in the order their watches were set. One watch per agent: a new one replaces
+    // the last, untold. The report belongs to the object's life when the watch was set;
+    // disposing the handle drops it.
+    Subscription WatchWithin(const Vector3& point, float reach, std::function<void()> reached);
+    Subscription WatchBeyond(const Vector3& start, float distance, std::function<void()> reached);
+    // Changes the test of the agent's watch in place (within `distance` of `point`, or at least
+    // that far from it): the watch keeps its place among the reports, and the object's position
+    // is looked at anew in the next report pass. Nothing without a watch.
+    void ChangeWatch(const Vector3& point, float distance, bool within);
+
     void OnEnable() override;
     void OnDisable() override;
     std::string_view TypeName() const override { return "NavMeshAgent"; }
 
   private:
     friend class NavMesh;
+    struct Watch;
+    class WatchHandle;
 
     // Places the agent when it is not placed on the current build or its object was moved.
     bool Sync();
@@ -103,9 +130,27 @@ class NavMeshAgent final : public Component {
     void NoteObjectPosition(const Vector3& at);
     void Plan();
     void Step(NavMesh& mesh, float dt);
-    void Advance(float dt);
-    void Turn(const Vector3& direction, float dt);
+    // True when it moved the object (and noted where).
+    bool Advance(float dt);
+    // `want`: the heading to turn to, in degrees.
+    void Turn(float want, float dt);
+    void TurnFrom(const Quaternion& rotation, bool sameRotation, float want, float dt);
     void ClearPath();
+    Subscription SetWatch(const Vector3& point, float distance, bool within, std::function<void()> reached);
+    // Looks at the watch when the object moved since it last did; a watch that holds waits for
+    // the report pass.
+    void LookOut() {
+        if (watch_) LookIfMoved(*watch_);
+    }
+    void LookIfMoved(Watch& watch);
+    // The object stands at `at` (the pose clock now).
+    void LookAt(Watch& watch, const Vector3& at);
+    void Queue(Watch& watch);
+    // The report pass's look, for an agent that does not step or whose watch changed: true while
+    // it is to be looked at so.
+    bool LookInPass();
+    // Tells watch `id` if it is still the agent's and still holds.
+    void Report(uint64_t id);
     // Joins the navigation step's agents, in the order of enabling.
     void StartWalking();
 
@@ -139,6 +184,10 @@ class NavMeshAgent final : public Component {
     std::vector<Vector3> corners_;
     std::vector<float> lengthFrom_;  // path length from each corner to the end
     size_t nextCorner_ = 0;
+    // The heading towards corner `wantFor_`, taken from the first step inside that segment: later
+    // steps inside it go the same way (to rounding), so it is not worked out again.
+    size_t wantFor_ = SIZE_MAX;
+    float want_ = 0;
     float currentSpeed_ = 0;
     Vector3 velocity_{0, 0, 0};
     // The heading of the object's last rotation the turn looked at (NaN: degenerate), kept while
@@ -146,6 +195,12 @@ class NavMeshAgent final : public Component {
     Quaternion headingOf_{0, 0, 0, 0};
     float heading_ = 0;
     bool headingKnown_ = false;
+    // The last heading found met with the rotation `headingOf_`: the turn has nothing to do while
+    // both stay the same (NaN: none).
+    float metWant_ = std::numeric_limits<float>::quiet_NaN();
+
+    std::unique_ptr<Watch> watch_;
+    bool inPassList_ = false;  // in the mesh's list of watches the report pass looks at
 };
 
 }  // namespace engine

@@ -1,11 +1,31 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
+namespace {
+
+bool IsIdentity(const glm::mat4& m) {
+    static const glm::mat4 identity(1.0f);
+    return std::memcmp(&m, &identity, sizeof m) == 0;
+}
+
+bool FinitePoint(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// What the product of the identity matrix (bit for bit) and a finite point gives: the point, with
+// a zero of either sign made +0 (each component is x*1 + (±0) + (±0 + 0)).
+Vector3 ThroughIdentity(const Vector3& v) {
+    return v + Vector3(0.0f);
+}
+
+}  // namespace
 
 const glm::mat4& Transform::localToWorldMatrix() const {
     if (ChainUnchangedSince(worldAt_)) return world_;
@@ -17,6 +37,7 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     }
     world_ = m;
     worldAt_ = poseClock_;
+    worldIdentity_ = IsIdentity(m);
     return world_;
 }
 
@@ -27,19 +48,33 @@ const glm::mat4& Transform::worldToLocalMatrix() const {
     return inverse_;
 }
 
-Vector3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    return parent_->TransformPoint(localPosition_);
+Vector3 Transform::FreshPosition() const {
+    position_ = parent_->TransformPoint(localPosition_);
+    positionAt_ = poseClock_;
+    return position_;
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+    if (!parent_) {
+        SetLocalPosition(p);
+        return;
+    }
+    const Transform& parent = *parent_;
+    SetLocalPosition(Vector3(parent.worldToLocalMatrix() * glm::vec4(p, 1.0f)));
+    // Under a parent chain that leaves the world as it is (the characters' root), the world
+    // position the next read would make is known now.
+    if (parent.worldIdentity_ && parent.ChainUnchangedSince(parent.worldAt_) && FinitePoint(localPosition_)) {
+        position_ = ThroughIdentity(localPosition_);
+        positionAt_ = poseClock_;
+    }
 }
 
-Quaternion Transform::rotation() const {
+Quaternion Transform::FreshRotation() const {
     Quaternion q = localRotation_;
     for (const Transform* t = parent_; t; t = t->parent_)
         q = t->localRotation_ * q;
+    rotation_ = q;
+    rotationAt_ = poseClock_;
     return q;
 }
 
@@ -60,7 +95,9 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return Vector3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+    const glm::mat4& m = localToWorldMatrix();
+    if (worldIdentity_ && FinitePoint(local)) return ThroughIdentity(local);
+    return Vector3(m * glm::vec4(local, 1.0f));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
@@ -96,6 +133,7 @@ void Transform::DetachFromParent() {
     parent_->MarkChanged();
     parent_->children_.Remove(*this);
     parent_ = nullptr;
+    ForgetWorldPose();
     PoseChanged();
 }
 
@@ -109,6 +147,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Transform* oldParent = parent_;
     DetachFromParent();
     parent_ = parent;
+    ForgetWorldPose();
     PoseChanged();
     if (parent) {
         parent->children_.PushBack(*this);

@@ -28,18 +28,32 @@ class Transform : public Component {
 
     // Local pose.
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { Assign(localPosition_, p); }
+    void SetLocalPosition(const Vector3& p) {
+        if (Assign(localPosition_, p)) positionAt_ = 0;
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { Assign(localRotation_, q); }
+    void SetLocalRotation(const Quaternion& q) {
+        if (Assign(localRotation_, q)) rotationAt_ = 0;
+    }
     const Vector3& localScale() const { return localScale_; }
     void SetLocalScale(const Vector3& s) { Assign(localScale_, s); }
     Vector3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(math::Euler(e)); }
 
-    // World pose.
-    Vector3 position() const;
+    // World pose. A child's world position and rotation are kept until its own local value, its
+    // parent or a pose up the chain changes (a walker that only moves keeps its rotation read),
+    // and are made exactly as without the keeping.
+    Vector3 position() const {
+        if (!parent_) return localPosition_;
+        if (parent_->ChainUnchangedSince(positionAt_)) return position_;
+        return FreshPosition();
+    }
     void SetPosition(const Vector3& p);
-    Quaternion rotation() const;
+    Quaternion rotation() const {
+        if (!parent_) return localRotation_;
+        if (parent_->ChainUnchangedSince(rotationAt_)) return rotation_;
+        return FreshRotation();
+    }
     void SetRotation(const Quaternion& q);
     Vector3 eulerAngles() const { return math::EulerAngles(rotation()); }
     void SetEulerAngles(const Vector3& e) { SetRotation(math::Euler(e)); }
@@ -134,12 +148,17 @@ class Transform : public Component {
         return true;
     }
     void ReportPose();
+    Vector3 FreshPosition() const;
+    Quaternion FreshRotation() const;
+    // The kept world position and rotation are made again at the next read.
+    void ForgetWorldPose() { positionAt_ = rotationAt_ = 0; }
     template <class V>
-    void Assign(V& field, const V& value) {
-        if (field == value) return;
+    bool Assign(V& field, const V& value) {
+        if (field == value) return false;
         field = value;
         PoseChanged();
         MarkChanged();
+        return true;
     }
 
     Vector3 localPosition_{0, 0, 0};
@@ -163,6 +182,13 @@ class Transform : public Component {
     mutable uint64_t inverseAt_ = 0;
     mutable glm::mat4 world_{1.0f};
     mutable glm::mat4 inverse_{1.0f};
+    // The kept world matrix is the identity, bit for bit: a point goes through unchanged.
+    mutable bool worldIdentity_ = false;
+    // The kept world position and rotation of a child, and the clock when they were made.
+    mutable uint64_t positionAt_ = 0;
+    mutable uint64_t rotationAt_ = 0;
+    mutable Vector3 position_{0, 0, 0};
+    mutable Quaternion rotation_ = math::Identity();
 };
 
 // A value of a rect transform (anchors, pivot, anchored position, size): reads as a Vector2, and

@@ -49,8 +49,9 @@ TEST_F(TransformTest, ReparentingKeepsTheWorldPoseOrTheLocalPose) {
     EXPECT_EQ(engine().scenes().activeScene().roots().size(), 1u);
 }
 
-// World poses are kept between reads: every change anywhere up the chain shows in the next read,
-// and a read after the change is exactly what a fresh transform in the same place gives.
+// World poses are kept between reads: every change anywhere up the chain, or of the child's own
+// local pose, shows in the next read, and a read after the change is exactly what a fresh
+// transform in the same place gives.
 TEST_F(TransformTest, WorldPosesFollowEveryChangeUpTheChain) {
     struct Case {
         const char* change;
@@ -73,6 +74,16 @@ TEST_F(TransformTest, WorldPosesFollowEveryChangeUpTheChain) {
          [](GameObject&, GameObject& p, GameObject&) { p.transform().SetParent(nullptr, false); }},
         {"the child moves to the grandparent",
          [](GameObject& g, GameObject&, GameObject& c) { c.transform().SetParent(&g.transform(), false); }},
+        {"the child is placed in the world",
+         [](GameObject&, GameObject&, GameObject& c) {
+             c.transform().SetPosition({3, 0, -2});
+         }},
+        {"the child turns",
+         [](GameObject&, GameObject&, GameObject& c) {
+             c.transform().SetLocalEulerAngles({0, -45, 0});
+         }},
+        {"the child leaves for the root",
+         [](GameObject&, GameObject&, GameObject& c) { c.transform().SetParent(nullptr, false); }},
     };
     for (const Case& c : cases) {
         GameObject& grand = GameObject::Create("g");
@@ -84,8 +95,10 @@ TEST_F(TransformTest, WorldPosesFollowEveryChangeUpTheChain) {
         child.transform().SetLocalPosition({0, 1, 1});
         // Read (and keep) every world pose before the change.
         (void)child.transform().position();
+        (void)child.transform().rotation();
         (void)child.transform().InverseTransformPoint({1, 1, 1});
         (void)parent.transform().position();
+        (void)parent.transform().rotation();
         c.apply(grand, parent, child);
         // A twin chain made afresh with the same local poses.
         engine::Transform* twin = nullptr;
