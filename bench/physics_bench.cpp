@@ -92,9 +92,8 @@ struct Hospital {
     int64_t enters = 0;
 };
 
-// One tap's ray through a pointer position, against every layer but "Ignore Raycast".
-void RaycastAgainst500Colliders(benchmark::State& state) {
-    Hospital h(300, 100);  // with rooms, doors, coins and the ground: about 520 colliders
+// Taps' rays through random pointer positions, against every layer but "Ignore Raycast".
+void CastTapRays(benchmark::State& state, Hospital& h) {
     std::mt19937 rng(3);
     std::uniform_real_distribution<float> x(0, 1080), y(0, 1920);
     int64_t hits = 0;
@@ -105,6 +104,12 @@ void RaycastAgainst500Colliders(benchmark::State& state) {
     state.counters["colliders"] = static_cast<double>(h.engine.Service<engine::Physics>().colliderCount());
     state.counters["hit%"] = 100.0 * static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
+
+// One tap's ray, against every layer but "Ignore Raycast".
+void RaycastAgainst500Colliders(benchmark::State& state) {
+    Hospital h(300, 100);  // with rooms, doors, coins and the ground: about 520 colliders
+    CastTapRays(state, h);
+}
 BENCHMARK(RaycastAgainst500Colliders);
 
 // The same after a trigger phase, as in a game frame: the colliders that stood still since keep
@@ -112,14 +117,7 @@ BENCHMARK(RaycastAgainst500Colliders);
 void RaycastAgainst500CollidersAfterTheTriggerPhase(benchmark::State& state) {
     Hospital h(300, 100);
     h.engine.Service<engine::Physics>().OnTriggers();
-    std::mt19937 rng(3);
-    std::uniform_real_distribution<float> x(0, 1080), y(0, 1920);
-    int64_t hits = 0;
-    for (auto _ : state) {
-        const engine::Ray ray = h.camera->ScreenPointToRay(engine::Vector2(x(rng), y(rng)));
-        hits += engine::Physics::Raycast(ray, 999).has_value();
-    }
-    state.counters["hit%"] = 100.0 * static_cast<double>(hits) / static_cast<double>(state.iterations());
+    CastTapRays(state, h);
 }
 BENCHMARK(RaycastAgainst500CollidersAfterTheTriggerPhase);
 

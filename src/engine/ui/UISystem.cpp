@@ -71,6 +71,33 @@ void RemoveFrom(std::vector<T*>& list, T& item) {
     std::erase(list, &item);
 }
 
+// The interface parts of one object the pass reads: its canvas, group, first graphic and clip.
+struct BranchParts {
+    Canvas* canvas = nullptr;
+    CanvasGroup* group = nullptr;
+    Graphic* graphic = nullptr;
+    const Mask* mask = nullptr;
+    bool clips = false;
+};
+
+BranchParts PartsOf(const GameObject& go) {
+    BranchParts found;
+    const auto& components = go.components();
+    for (size_t i = 1; i < components.size(); ++i) {  // [0] is the transform
+        UIBehaviour* ui = UIBehaviour::Of(components[i].get());
+        if (!ui || !ui->Alive()) continue;
+        const uint32_t parts = ui->parts();
+        if (parts & UIBehaviour::kCanvas) found.canvas = static_cast<Canvas*>(ui);
+        if (parts & UIBehaviour::kCanvasGroup) found.group = static_cast<CanvasGroup*>(ui);
+        if ((parts & UIBehaviour::kGraphic) && !found.graphic) found.graphic = static_cast<Graphic*>(ui);
+        if ((parts & UIBehaviour::kClip) && ui->enabled()) {
+            found.clips = true;
+            if (parts & UIBehaviour::kMask) found.mask = static_cast<const Mask*>(ui);
+        }
+    }
+    return found;
+}
+
 }  // namespace
 
 UISystem& UISystem::Get() {
@@ -406,24 +433,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         return;
     }
 
-    Canvas* canvas = nullptr;
-    CanvasGroup* group = nullptr;
-    Graphic* graphic = nullptr;
-    const Mask* mask = nullptr;
-    bool clips = false;
-    const auto& components = go.components();
-    for (size_t i = 1; i < components.size(); ++i) {  // [0] is the transform
-        UIBehaviour* ui = UIBehaviour::Of(components[i].get());
-        if (!ui || !ui->Alive()) continue;
-        const uint32_t parts = ui->parts();
-        if (parts & UIBehaviour::kCanvas) canvas = static_cast<Canvas*>(ui);
-        if (parts & UIBehaviour::kCanvasGroup) group = static_cast<CanvasGroup*>(ui);
-        if ((parts & UIBehaviour::kGraphic) && !graphic) graphic = static_cast<Graphic*>(ui);
-        if ((parts & UIBehaviour::kClip) && ui->enabled()) {
-            clips = true;
-            if (parts & UIBehaviour::kMask) mask = static_cast<const Mask*>(ui);
-        }
-    }
+    const auto [canvas, group, graphic, mask, clips] = PartsOf(go);
 
     Context ctx = parent;
     if (canvas && !isRoot) {
@@ -597,24 +607,7 @@ bool UISystem::Relay(RectTransform& rt, size_t index, const Context& parent, boo
         return true;
     }
     if (!node.laidOut) return false;  // it appears
-    Canvas* canvas = nullptr;
-    CanvasGroup* group = nullptr;
-    Graphic* graphic = nullptr;
-    const Mask* mask = nullptr;
-    bool clips = false;
-    const auto& components = go.components();
-    for (size_t i = 1; i < components.size(); ++i) {
-        UIBehaviour* ui = UIBehaviour::Of(components[i].get());
-        if (!ui || !ui->Alive()) continue;
-        const uint32_t parts = ui->parts();
-        if (parts & UIBehaviour::kCanvas) canvas = static_cast<Canvas*>(ui);
-        if (parts & UIBehaviour::kCanvasGroup) group = static_cast<CanvasGroup*>(ui);
-        if ((parts & UIBehaviour::kGraphic) && !graphic) graphic = static_cast<Graphic*>(ui);
-        if ((parts & UIBehaviour::kClip) && ui->enabled()) {
-            clips = true;
-            if (parts & UIBehaviour::kMask) mask = static_cast<const Mask*>(ui);
-        }
-    }
+    const auto [canvas, group, graphic, mask, clips] = PartsOf(go);
     // A nested canvas may sort on its own or stop laying out: left to the full pass.
     if (canvas || parent.sortingOrder != node.handedDown.sortingOrder) return false;
     const bool ownGroup = group && group->enabled();
