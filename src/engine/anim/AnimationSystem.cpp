@@ -48,7 +48,14 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
     // event) is stepped in this frame when it comes later in the order, as a walk over every
     // registered one would step it; one stopped is skipped.
     const uint64_t limit = players.nextOrder;
-    for (size_t i = 0; i < entries.size() && entries[i].order < limit; ++i) {
+    const auto place = [&](uint64_t order) {
+        const auto at = std::lower_bound(entries.begin(), entries.end(), order,
+                                         [](const auto& e, uint64_t o) { return e.order < o; });
+        return static_cast<size_t>(at - entries.begin());
+    };
+    size_t end = entries.size();  // every entry is older than `limit` here
+    uint64_t insertions = players.insertions;
+    for (size_t i = 0; i < end; ++i) {
         T* item = entries[i].item.Get();
         if (!item) {
             players.stale = true;
@@ -56,13 +63,13 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
         }
         if (!item->playing_) continue;
         const uint64_t order = entries[i].order;
-        const uint64_t insertions = players.insertions;
         engine.Guard(what, [&] { item->Step(deltaTime); });
         if (players.insertions != insertions) {
-            // Entries went in before this one's place: find it again (none leaves during a walk).
-            const auto at = std::lower_bound(entries.begin(), entries.end(), order,
-                                             [](const auto& e, uint64_t o) { return e.order < o; });
-            i = static_cast<size_t>(at - entries.begin());
+            // Entries went in, maybe before this one's place: find it again (none leaves during a
+            // walk), and the end of the ones older than the walk.
+            insertions = players.insertions;
+            i = place(order);
+            end = place(limit);
         }
     }
 }
