@@ -126,9 +126,11 @@ void BM_FramePooledCopies(benchmark::State& state) {
 BENCHMARK(BM_FramePooledCopies)->Arg(5000)->Unit(benchmark::kNanosecond);
 
 // A frame of `count` animators playing a looping clip with an event each second (the crowd's
-// walk and idle loops): most frames only move each clip's time.
+// walk and idle loops): most frames only move each clip's time. `pooled` more animators, created
+// after them, wait on inactive objects in a pool.
 void BM_FrameAnimators(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const int pooled = static_cast<int>(state.range(1));
     engine::log::SetConsoleLevel(engine::log::Level::Error);
     engine::Engine engine;
     engine.scenes().CreateEmptyScene("Bench");
@@ -152,12 +154,18 @@ void BM_FrameAnimators(benchmark::State& state) {
         animator.runtimeAnimatorController(controller);
         animator.speed(0.8f + static_cast<float>(i % 5) * 0.1f);
     }
+    for (int i = 0; i < pooled; ++i) {
+        engine::GameObject& go = engine::GameObject::Create("pooled walker");
+        go.AddComponent<engine::Animator>().runtimeAnimatorController(controller);
+        go.SetActive(false);
+    }
     engine.StepFrames(2);
     for (auto _ : state)
         engine.Step();
     state.counters["animators"] = count;
+    state.counters["pooled"] = pooled;
 }
-BENCHMARK(BM_FrameAnimators)->Arg(200)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_FrameAnimators)->Args({200, 0})->Args({200, 5000})->Unit(benchmark::kNanosecond);
 
 // Creating `n` root objects in an empty scene.
 void BM_RootCreate(benchmark::State& state) {

@@ -218,11 +218,13 @@ void Animator::OnEnable() {
     if (rebindOnEnable_) Rebind();
     rebindOnEnable_ = false;
     playing_ = true;
+    if (AnimationSystem* system = AnimationSystem::Find()) system->Play(*this);
 }
 
 void Animator::OnDisable() {
     rebindOnEnable_ = true;
     playing_ = false;
+    if (AnimationSystem* system = AnimationSystem::Find()) system->Stop(*this);
 }
 
 void Animator::Describe(Fields<Animator>& fields) {

@@ -131,6 +131,9 @@ class Animator final : public Component {
     uint64_t matchedVersion_ = 0;
     bool rebindOnEnable_ = false;
     bool playing_ = false;  // between OnEnable and OnDisable: active and enabled
+    // The animation system's: registration order (0 before Awake), and whether it lists this one.
+    uint64_t order_ = 0;
+    bool listed_ = false;
 
     friend class AnimationSystem;
 };

@@ -17,6 +17,16 @@ void SkeletonAnimation::Awake() {
     AnimationSystem::Get().Add(*this);
 }
 
+void SkeletonAnimation::OnEnable() {
+    playing_ = true;
+    if (AnimationSystem* system = AnimationSystem::Find()) system->Play(*this);
+}
+
+void SkeletonAnimation::OnDisable() {
+    playing_ = false;
+    if (AnimationSystem* system = AnimationSystem::Find()) system->Stop(*this);
+}
+
 void SkeletonAnimation::Describe(Fields<SkeletonAnimation>& fields) {
     fields.Add("skeletonData", &SkeletonAnimation::dataPath_)
         .Add("timeScale", &SkeletonAnimation::timeScale_)

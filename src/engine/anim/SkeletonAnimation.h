@@ -3,6 +3,7 @@
 // tracks, advanced on game time x timeScale in frame phase 5 while active and enabled. Completion
 // handlers added once it has awoken belong to its object's life (see AnimationState).
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,8 @@ class SkeletonAnimation final : public Component {
     void Step(float deltaTime) { state_.Update(deltaTime * timeScale_); }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     static void Describe(Fields<SkeletonAnimation>& fields);
 
@@ -37,6 +40,12 @@ class SkeletonAnimation final : public Component {
     std::string dataPath_;  // the serialized field
     float timeScale_ = 1;
     AnimationState state_;
+    bool playing_ = false;  // between OnEnable and OnDisable: active and enabled
+    // The animation system's: registration order (0 before Awake), and whether it lists this one.
+    uint64_t order_ = 0;
+    bool listed_ = false;
+
+    friend class AnimationSystem;
 };
 
 }  // namespace engine

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -325,3 +328,109 @@ TEST_F(AnimatorTest, ControllersComeFromRulesBeforeFilesAndBadEntriesAreLeftOut)
 }
 
 }  // namespace
+
+// Animators whose clip raises an event at every step, each telling one log its number; the first
+// event of a frame may run a one-time action (another animator's event disabling or enabling
+// animators in the middle of a step).
+class AnimatorOrderTest : public AnimatorTest {
+  protected:
+    struct Ticker : engine::Component {
+        AnimatorOrderTest* test = nullptr;
+        int number = 0;
+        std::function<void()> once;
+        bool ReceiveMessage(std::string_view name, const std::vector<engine::Value>&) override {
+            if (name != "Tick") return false;
+            // One entry per step: a step's events all see the time it reached.
+            const float at =
+                gameObject().GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).normalizedTime;
+            auto& log = test->steps;
+            if (log.empty() || log.back() != std::pair(number, at)) log.emplace_back(number, at);
+            if (auto action = std::exchange(once, nullptr)) action();
+            return true;
+        }
+    };
+
+    AnimatorOrderTest() {
+        // Many loops a frame, an event at the start of each: every step of a playing animator shows.
+        controller_ = engine::RuntimeAnimatorController::Parse(engine::Json::parse(R"({
+            "clips": [ { "name": "Tick", "length": 0.01, "loop": true,
+                         "events": [ { "time": 0.0, "function": "Tick" } ] } ],
+            "states": [ { "name": "Tick", "clip": "Tick" } ] })"),
+                                                               "Test/Ticker", "test");
+    }
+    // Steps one frame and returns the numbers of the animators it stepped, in order.
+    std::vector<int> Frame() {
+        steps.clear();
+        StepFrames(1);
+        std::vector<int> numbers;
+        for (const auto& step : steps)
+            numbers.push_back(step.first);
+        return numbers;
+    }
+    Animator& Make(int number, bool active = true) {
+        GameObject& go = GameObject::Create(fmt::format("ticker {}", number));
+        if (!active) go.SetActive(false);
+        Ticker& t = go.AddComponent<Ticker>();
+        t.test = this;
+        t.number = number;
+        Animator& a = go.AddComponent<Animator>();
+        a.runtimeAnimatorController(controller_);
+        animators.push_back(&a);
+        return a;
+    }
+    Ticker& TickerOf(int number) {
+        return *animators[static_cast<size_t>(number)]->gameObject().GetComponent<Ticker>();
+    }
+
+    std::vector<std::pair<int, float>> steps;  // the animator's number, its time after the step
+    std::vector<Animator*> animators;
+
+  private:
+    std::shared_ptr<engine::RuntimeAnimatorController> controller_;
+};
+
+TEST_F(AnimatorOrderTest, PlayingAnimatorsStepInRegistrationOrderAndPooledOnesAreNotVisited) {
+    for (int i = 0; i < 5; ++i)
+        Make(i);
+    for (int i = 5; i < 105; ++i)
+        Make(i, false);  // pooled copies on inactive objects
+    EXPECT_EQ(Frame(), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(engine::AnimationSystem::Get().listedAnimators(), 5u) << "the pooled ones are not listed";
+
+    animators[3]->SetEnabled(false);
+    animators[1]->gameObject().SetActive(false);
+    animators[0]->SetEnabled(false);
+    EXPECT_EQ(Frame(), (std::vector<int>{2, 4}));
+    EXPECT_EQ(engine::AnimationSystem::Get().listedAnimators(), 2u);
+
+    // Played again in mixed order, with a pooled one taken out and one stopped and played again
+    // before any step: each in its place, once.
+    animators[3]->SetEnabled(true);
+    animators[70]->gameObject().SetActive(true);
+    animators[0]->SetEnabled(true);
+    animators[4]->SetEnabled(false);
+    animators[4]->SetEnabled(true);
+    animators[1]->gameObject().SetActive(true);
+    EXPECT_EQ(Frame(), (std::vector<int>{0, 1, 2, 3, 4, 70}));
+    animators[2]->SetEnabled(false);
+    EXPECT_EQ(Frame(), (std::vector<int>{0, 1, 3, 4, 70}));
+}
+
+TEST_F(AnimatorOrderTest, AnEventThatStopsOrPlaysOthersMidStepSkipsNoneAndStepsNoneTwice) {
+    for (int i = 0; i < 6; ++i)
+        Make(i);
+    animators[0]->SetEnabled(false);
+    animators[2]->SetEnabled(false);
+    Frame();
+    TickerOf(1).once = [&] {
+        animators[0]->SetEnabled(true);  // earlier in the order: plays from the next frame
+        animators[2]->SetEnabled(true);  // later: plays in this frame
+        animators[3]->SetEnabled(false);
+        animators[4]->SetEnabled(false);
+        animators[4]->SetEnabled(true);  // stopped and played again before its turn: stepped once
+        Destroy(&animators[5]->gameObject());
+        Make(6);  // awoken in the middle of the step: waits for the next frame
+    };
+    EXPECT_EQ(Frame(), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(Frame(), (std::vector<int>{0, 1, 2, 4, 6}));
+}
