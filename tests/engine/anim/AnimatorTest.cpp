@@ -327,8 +327,6 @@ TEST_F(AnimatorTest, ControllersComeFromRulesBeforeFilesAndBadEntriesAreLeftOut)
         << "the rule does not know it: no file either";
 }
 
-}  // namespace
-
 // Animators whose clip raises an event at every step, each telling one log its number; the first
 // event of a frame may run a one-time action (another animator's event disabling or enabling
 // animators in the middle of a step).
@@ -434,3 +432,5 @@ TEST_F(AnimatorOrderTest, AnEventThatStopsOrPlaysOthersMidStepSkipsNoneAndStepsN
     EXPECT_EQ(Frame(), (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(Frame(), (std::vector<int>{0, 1, 2, 4, 6}));
 }
+
+}  // namespace
