@@ -32,7 +32,7 @@
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/DepartmentType.h"
-#include "hospital/RegionMgr.h"
+#include "support/HospitalWorld.h"
 
 namespace {
 
@@ -50,20 +50,7 @@ void Play(int seconds) {
 
 // Every area and every clinic open, as a player who has built the whole hospital.
 bool FullHospital() {
-    RegionMgr& regions = RegionMgr::GetInstance();
-    for (int32_t area = 1; area <= 4; ++area) {
-        if (regions.IsRegionUnlocked(area)) continue;
-        regions.StartUnLockRegion(area);
-        regions.UnLockFinsh(area);
-    }
-    DepartmentMgr& departments = DepartmentMgr::GetInstance();
-    for (int32_t type = 1; type < 20; ++type) {
-        const auto department = static_cast<DepartmentType>(type);
-        if (!departments.GetDepartmentByType(department) || departments.IsDepartmentUnlock(department))
-            continue;
-        departments.StartUnlockDepartment(department);
-        departments.FinishUnlockDepartment(department);
-    }
+    testing_support::HospitalWorld::BuildAreasAndDepartments(4);
     Play(30 * 60);
     return RoleMgr::GetInstance().PatientCount() > 0;
 }

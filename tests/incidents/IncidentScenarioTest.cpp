@@ -51,6 +51,7 @@
 #include "staff/DiningMgr.h"
 #include "staff/RestMgr.h"
 #include "support/BusRecorder.h"
+#include "support/HospitalWorld.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -123,21 +124,8 @@ class IncidentScenarioTest : public StartupTest,
     // Every area and clinic open, as a player who has built them, except the one area whose build
     // is left running.
     static void BuildTheHospital() {
-        RegionMgr& regions = RegionMgr::GetInstance();
-        for (int32_t area = 1; area < kBuiltArea; ++area) {
-            if (regions.IsRegionUnlocked(area)) continue;
-            regions.StartUnLockRegion(area);
-            regions.UnLockFinsh(area);
-        }
-        DepartmentMgr& departments = DepartmentMgr::GetInstance();
-        for (int32_t type = 1; type < 20; ++type) {
-            const auto department = static_cast<DepartmentType>(type);
-            if (!departments.GetDepartmentByType(department) || departments.IsDepartmentUnlock(department))
-                continue;
-            departments.StartUnlockDepartment(department);
-            departments.FinishUnlockDepartment(department);
-        }
-        regions.StartUnLockRegion(kBuiltArea);
+        testing_support::HospitalWorld::BuildAreasAndDepartments(kBuiltArea - 1);
+        RegionMgr::GetInstance().StartUnLockRegion(kBuiltArea);
     }
 
     // Taps the first boost offer on the main screen and buys it on the offer page with a video (an

@@ -20,6 +20,7 @@
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/GameSceneEventTarget.h"
+#include "hospital/RegionMgr.h"
 
 namespace testing_support {
 
@@ -34,6 +35,25 @@ class HospitalWorld {
         DepartmentMgr::GetInstance();
         FurnitureDataMgr::GetInstance();
         StaffConfigDataMgr::GetInstance();
+    }
+
+    // Builds the areas 1 to `lastArea` and every department of the hospital through their
+    // managers, as a player who has bought them all.
+    static void BuildAreasAndDepartments(int32_t lastArea) {
+        RegionMgr& regions = RegionMgr::GetInstance();
+        for (int32_t area = 1; area <= lastArea; ++area) {
+            if (regions.IsRegionUnlocked(area)) continue;
+            regions.StartUnLockRegion(area);
+            regions.UnLockFinsh(area);
+        }
+        DepartmentMgr& departments = DepartmentMgr::GetInstance();
+        for (int32_t type = 1; type < 20; ++type) {
+            const auto department = static_cast<DepartmentType>(type);
+            if (!departments.GetDepartmentByType(department) || departments.IsDepartmentUnlock(department))
+                continue;
+            departments.StartUnlockDepartment(department);
+            departments.FinishUnlockDepartment(department);
+        }
     }
 
     // Opens the treatment clinics given and closes the others; the registry's capacity becomes
