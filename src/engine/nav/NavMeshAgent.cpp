@@ -109,6 +109,7 @@ void NavMeshAgent::areaMask(int32_t mask) {
     if (mask == areaMask_) return;
     areaMask_ = mask;
     if (hasDestination_) pathPending_ = true;  // planned again with the new areas
+    Wake();
 }
 
 void NavMeshAgent::isStopped(bool stopped) {
@@ -117,6 +118,11 @@ void NavMeshAgent::isStopped(bool stopped) {
         currentSpeed_ = 0;
         velocity_ = Vector3(0);
     }
+    Wake();
+}
+
+void NavMeshAgent::Wake() {
+    if (!walking_ && !Rests()) StartWalking();
 }
 
 void NavMeshAgent::OnEnable() {
@@ -127,7 +133,11 @@ void NavMeshAgent::OnEnable() {
 
 void NavMeshAgent::OnDisable() {
     if (NavMesh* mesh = Engine::Current().FindService<NavMesh>(); mesh) {
-        if (walking_) NavMesh::Forget(mesh->walking_, *this);
+        if (walking_)
+            std::erase_if(mesh->walking_, [this](const NavMesh::Walker& w) {
+                const NavMeshAgent* agent = w.agent.Get();
+                return !agent || agent == this;
+            });
         walking_ = false;
         // A disabled agent does not step: its watch is looked at in the report pass.
         if (watch_) mesh->LookInReportPass(*this);
@@ -224,12 +234,12 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
 void NavMeshAgent::StartWalking() {
     if (walking_) return;
     walking_ = true;
+    // Before the first entry enabled later: among the live agents, the place of enabling.
     auto& list = NavMesh::Current().walking_;
-    const auto at = std::find_if(list.begin(), list.end(), [&](const Ref<NavMeshAgent>& r) {
-        const NavMeshAgent* other = r.Get();
-        return other && other->enableOrder_ > enableOrder_;
-    });
-    list.insert(at, Ref<NavMeshAgent>(this));
+    const auto at =
+        std::upper_bound(list.begin(), list.end(), enableOrder_,
+                         [](uint64_t order, const NavMesh::Walker& w) { return order < w.order; });
+    list.insert(at, NavMesh::Walker{enableOrder_, Ref<NavMeshAgent>(this)});
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
@@ -251,6 +261,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     currentSpeed_ = 0;
     velocity_ = Vector3(0);
     if (hasDestination_) pathPending_ = true;
+    Wake();
     LookOut();  // told in the next report pass, as if it had walked there
     return true;
 }
@@ -415,6 +426,7 @@ Subscription NavMeshAgent::SetWatch(const Vector3& point, float distance, bool w
     Subscription handle(watch->handle);
     watch_ = std::move(watch);
     mesh.LookInReportPass(*this);
+    Wake();
     return handle;
 }
 

@@ -153,6 +153,14 @@ class NavMeshAgent final : public Component {
     void Report(uint64_t id);
     // Joins the navigation step's agents, in the order of enabling.
     void StartWalking();
+    // Nothing for the step to do: no walk, or a stopped one whose path is planned and whose
+    // object has no watch (a stopped agent never moves its object; when it walks again, its first
+    // step places it anew if the object was moved meanwhile, as each step would have done).
+    // An agent that arrived without being stopped keeps stepping: moved by something else, it
+    // walks back to its destination.
+    bool Rests() const { return !hasDestination_ || (isStopped_ && !pathPending_ && !watch_); }
+    // Joins the step again when a change gave it something to do.
+    void Wake();
 
     int32_t agentTypeID_ = 0;
     int32_t areaMask_ = -1;
