@@ -152,7 +152,6 @@ void NavMeshAgent::ClearPath() {
     pathPending_ = false;
     pathStatus_ = NavMeshPathStatus::PathInvalid;
     corners_.clear();
-    lengthFrom_.clear();
     nextCorner_ = 0;
     wantFor_ = SIZE_MAX;
     currentSpeed_ = 0;
@@ -167,9 +166,10 @@ bool NavMeshAgent::Sync() {
     return SyncActive(NavMesh::Current());
 }
 
-void NavMeshAgent::NoteObjectPosition(const Vector3& at) {
+void NavMeshAgent::NoteObjectPosition(const Vector3& at, bool headingSeen) {
     objectPosition_ = at;
     objectPositionAt_ = Transform::PoseClock();
+    headingSeen_ = headingSeen;
 }
 
 bool NavMeshAgent::SyncActive(NavMesh& mesh) {
@@ -204,7 +204,8 @@ bool NavMeshAgent::isOnNavMesh() {
 float NavMeshAgent::remainingDistance() const {
     if (pathPending_) return std::numeric_limits<float>::infinity();
     if (nextCorner_ >= corners_.size()) return 0;
-    return Between(position_, corners_[nextCorner_]) + lengthFrom_[nextCorner_];
+    const Corner& next = corners_[nextCorner_];
+    return Between(position_, next.at) + next.toEnd;
 }
 
 Vector3 NavMeshAgent::destination() const {
@@ -281,29 +282,29 @@ void NavMeshAgent::Plan() {
     pathPending_ = false;
     NavMeshPath path = NavMesh::Current().FindPath(agentTypeID_, position_, destination_, areaMask_);
     pathStatus_ = path.status;
-    corners_ = std::move(path.corners);
-    lengthFrom_.assign(corners_.size(), 0.0f);
-    for (size_t i = corners_.size(); i-- > 1;)
-        lengthFrom_[i - 1] = lengthFrom_[i] + math::Distance(corners_[i - 1], corners_[i]);
+    const std::vector<Vector3>& at = path.corners;
+    corners_.resize(at.size());
+    for (size_t i = at.size(); i-- > 0;)
+        corners_[i] = {at[i],
+                       i + 1 < at.size() ? corners_[i + 1].toEnd + math::Distance(at[i], at[i + 1]) : 0.0f};
     nextCorner_ = std::min<size_t>(1, corners_.size());  // corner 0 is where the agent stands
     wantFor_ = SIZE_MAX;
 }
 
 void NavMeshAgent::Step(NavMesh& mesh, float dt) {
-    if (!hasDestination_) return;  // idle agents cost nothing
-    // In the step's list an agent is active and enabled: disabling takes it out. Placed on this
-    // build and its object not moved since: SyncActive would find it so at once.
-    const bool placed = (placed_ && placedBuild_ == mesh.buildCount() && !mesh.dirty_ &&
-                         transform().PoseUnchangedSince(objectPositionAt_)) ||
-                        SyncActive(mesh);
-    if (!placed) {
+    // In the step's list an agent is active and enabled (disabling takes it out), and the mesh is
+    // built (the step builds it first). Placed on this build and its object not moved since:
+    // SyncActive would find it so at once.
+    const bool kept =
+        placed_ && placedBuild_ == mesh.buildCount() && transform().PoseUnchangedSince(objectPositionAt_);
+    if (!kept && !SyncActive(mesh)) {
         currentSpeed_ = 0;
         velocity_ = Vector3(0);
     } else {
         if (pathPending_) Plan();
         if (isStopped_ || !(dt > 0)) {
             velocity_ = Vector3(0);
-        } else if (Advance(dt)) {
+        } else if (Advance(dt, kept)) {
             if (watch_) LookAt(*watch_, objectPosition_);
             return;
         }
@@ -311,17 +312,17 @@ void NavMeshAgent::Step(NavMesh& mesh, float dt) {
     LookOut();
 }
 
-void NavMeshAgent::Turn(float want, float dt) {
+bool NavMeshAgent::Turn(float want, float dt) {
     // A walker mostly keeps its rotation from frame to frame: its heading is looked at again only
     // when the rotation changed, and a heading met stays met until the rotation or the wanted
     // heading changes.
     const Quaternion rotation = transform().rotation();
     const bool sameRotation = headingKnown_ && std::memcmp(&rotation, &headingOf_, sizeof rotation) == 0;
-    if (sameRotation && want == metWant_) return;
-    TurnFrom(rotation, sameRotation, want, dt);
+    if (sameRotation && want == metWant_) return true;
+    return TurnFrom(rotation, sameRotation, want, dt);
 }
 
-void NavMeshAgent::TurnFrom(const Quaternion& rotation, bool sameRotation, float want, float dt) {
+bool NavMeshAgent::TurnFrom(const Quaternion& rotation, bool sameRotation, float want, float dt) {
     if (!sameRotation) {
         const Vector3 forward = rotation * math::Forward();
         heading_ = forward.x * forward.x + forward.z * forward.z > 1e-12f
@@ -334,22 +335,24 @@ void NavMeshAgent::TurnFrom(const Quaternion& rotation, bool sameRotation, float
     const float delta = math::DeltaAngle(have, want);
     if (std::abs(delta) < 1e-3f) {
         metWant_ = want;
-        return;
+        return true;
     }
     metWant_ = std::numeric_limits<float>::quiet_NaN();
     const float limit = angularSpeed_ * dt;
     transform().SetRotation(math::AngleAxis(have + std::clamp(delta, -limit, limit), math::Up()));
+    return false;
 }
 
-bool NavMeshAgent::Advance(float dt) {
+bool NavMeshAgent::Advance(float dt, bool kept) {
     if (nextCorner_ >= corners_.size()) {
         currentSpeed_ = 0;
         velocity_ = Vector3(0);
         return false;
     }
     // remainingDistance(), keeping the distance to the next corner for the walk below.
-    const float toCorner = Between(position_, corners_[nextCorner_]);
-    const float toGo = toCorner + lengthFrom_[nextCorner_] - std::max(0.0f, stoppingDistance_);
+    const Corner* corner = &corners_[nextCorner_];
+    const float toCorner = Between(position_, corner->at);
+    const float toGo = toCorner + corner->toEnd - std::max(0.0f, stoppingDistance_);
     if (toGo <= 0) {
         currentSpeed_ = 0;
         velocity_ = Vector3(0);
@@ -365,26 +368,31 @@ bool NavMeshAgent::Advance(float dt) {
     const bool toTheEnd = travel >= toGo && stoppingDistance_ <= 0;
     const Vector3 from = position_;
     const size_t segment = nextCorner_;
+    const Corner* const end = corners_.data() + corners_.size();
     float d = toCorner;
-    while (travel > 0 && nextCorner_ < corners_.size()) {
-        const Vector3& corner = corners_[nextCorner_];
+    while (travel > 0 && corner != end) {
         if (d <= travel) {
-            position_ = corner;
+            position_ = corner->at;
             travel -= d;
-            if (++nextCorner_ < corners_.size()) d = Between(position_, corners_[nextCorner_]);
+            if (++corner != end) d = Between(position_, corner->at);
         } else {
-            position_ += (corner - position_) * (travel / d);
+            position_ += (corner->at - position_) * (travel / d);
             travel = 0;
         }
     }
+    nextCorner_ = static_cast<size_t>(corner - corners_.data());
     if (toTheEnd) {
-        position_ = corners_.back();
+        position_ = corners_.back().at;
         nextCorner_ = corners_.size();
     }
 
-    transform().SetPosition(position_);
+    Transform& t = transform();
+    t.SetPosition(position_);
     const Vector3 direction = position_ - from;
     velocity_ = direction / dt;
+    // Left without a turn, the rotation is as it was when the position was last noted, if the
+    // pose was kept since.
+    bool headingSeen = kept && headingSeen_;
     if (angularSpeed_ > 0 && direction.x * direction.x + direction.z * direction.z >= 1e-12f) {
         // A step that passed a corner goes the way of its chord; a step inside one segment goes
         // the segment's way, worked out at its first step.
@@ -395,10 +403,11 @@ bool NavMeshAgent::Advance(float dt) {
             want = want_ = std::atan2(direction.x, direction.z) * math::kRad2Deg;
             wantFor_ = segment;
         }
-        Turn(want, dt);
+        // The rotation known to be `headingOf_` and the heading met: Turn would find nothing to do.
+        if (!headingSeen || want != metWant_) headingSeen = Turn(want, dt);
     }
     // After the turn, which leaves the position as it is: the next step finds the pose unchanged.
-    NoteObjectPosition(transform().position());
+    NoteObjectPosition(t.position(), headingSeen);
     return true;
 }
 
