@@ -291,59 +291,7 @@ void NavMeshAgent::Plan() {
     wantFor_ = SIZE_MAX;
 }
 
-void NavMeshAgent::Step(NavMesh& mesh, float dt) {
-    // In the step's list an agent is active and enabled (disabling takes it out), and the mesh is
-    // built (the step builds it first). Placed on this build and its object not moved since:
-    // SyncActive would find it so at once.
-    const bool kept =
-        placed_ && placedBuild_ == mesh.buildCount() && transform().PoseUnchangedSince(objectPositionAt_);
-    if (!kept && !SyncActive(mesh)) {
-        currentSpeed_ = 0;
-        velocity_ = Vector3(0);
-    } else {
-        if (pathPending_) Plan();
-        if (isStopped_ || !(dt > 0)) {
-            velocity_ = Vector3(0);
-        } else if (Advance(dt, kept)) {
-            if (watch_) LookAt(*watch_, objectPosition_);
-            return;
-        }
-    }
-    LookOut();
-}
-
-bool NavMeshAgent::Turn(float want, float dt) {
-    // A walker mostly keeps its rotation from frame to frame: its heading is looked at again only
-    // when the rotation changed, and a heading met stays met until the rotation or the wanted
-    // heading changes.
-    const Quaternion rotation = transform().rotation();
-    const bool sameRotation = headingKnown_ && std::memcmp(&rotation, &headingOf_, sizeof rotation) == 0;
-    if (sameRotation && want == metWant_) return true;
-    return TurnFrom(rotation, sameRotation, want, dt);
-}
-
-bool NavMeshAgent::TurnFrom(const Quaternion& rotation, bool sameRotation, float want, float dt) {
-    if (!sameRotation) {
-        const Vector3 forward = rotation * math::Forward();
-        heading_ = forward.x * forward.x + forward.z * forward.z > 1e-12f
-                       ? std::atan2(forward.x, forward.z) * math::kRad2Deg
-                       : std::numeric_limits<float>::quiet_NaN();
-        headingOf_ = rotation;
-        headingKnown_ = true;
-    }
-    const float have = std::isnan(heading_) ? want : heading_;
-    const float delta = math::DeltaAngle(have, want);
-    if (std::abs(delta) < 1e-3f) {
-        metWant_ = want;
-        return true;
-    }
-    metWant_ = std::numeric_limits<float>::quiet_NaN();
-    const float limit = angularSpeed_ * dt;
-    transform().SetRotation(math::AngleAxis(have + std::clamp(delta, -limit, limit), math::Up()));
-    return false;
-}
-
-bool NavMeshAgent::Advance(float dt, bool kept) {
+inline bool NavMeshAgent::Advance(float dt, bool kept) {
     if (nextCorner_ >= corners_.size()) {
         currentSpeed_ = 0;
         velocity_ = Vector3(0);
@@ -409,6 +357,58 @@ bool NavMeshAgent::Advance(float dt, bool kept) {
     // After the turn, which leaves the position as it is: the next step finds the pose unchanged.
     NoteObjectPosition(t.position(), headingSeen);
     return true;
+}
+
+void NavMeshAgent::Step(NavMesh& mesh, float dt) {
+    // In the step's list an agent is active and enabled (disabling takes it out), and the mesh is
+    // built (the step builds it first). Placed on this build and its object not moved since:
+    // SyncActive would find it so at once.
+    const bool kept =
+        placed_ && placedBuild_ == mesh.buildCount() && transform().PoseUnchangedSince(objectPositionAt_);
+    if (!kept && !SyncActive(mesh)) {
+        currentSpeed_ = 0;
+        velocity_ = Vector3(0);
+    } else {
+        if (pathPending_) Plan();
+        if (isStopped_ || !(dt > 0)) {
+            velocity_ = Vector3(0);
+        } else if (Advance(dt, kept)) {
+            if (watch_) LookAt(*watch_, objectPosition_);
+            return;
+        }
+    }
+    LookOut();
+}
+
+bool NavMeshAgent::Turn(float want, float dt) {
+    // A walker mostly keeps its rotation from frame to frame: its heading is looked at again only
+    // when the rotation changed, and a heading met stays met until the rotation or the wanted
+    // heading changes.
+    const Quaternion rotation = transform().rotation();
+    const bool sameRotation = headingKnown_ && std::memcmp(&rotation, &headingOf_, sizeof rotation) == 0;
+    if (sameRotation && want == metWant_) return true;
+    return TurnFrom(rotation, sameRotation, want, dt);
+}
+
+bool NavMeshAgent::TurnFrom(const Quaternion& rotation, bool sameRotation, float want, float dt) {
+    if (!sameRotation) {
+        const Vector3 forward = rotation * math::Forward();
+        heading_ = forward.x * forward.x + forward.z * forward.z > 1e-12f
+                       ? std::atan2(forward.x, forward.z) * math::kRad2Deg
+                       : std::numeric_limits<float>::quiet_NaN();
+        headingOf_ = rotation;
+        headingKnown_ = true;
+    }
+    const float have = std::isnan(heading_) ? want : heading_;
+    const float delta = math::DeltaAngle(have, want);
+    if (std::abs(delta) < 1e-3f) {
+        metWant_ = want;
+        return true;
+    }
+    metWant_ = std::numeric_limits<float>::quiet_NaN();
+    const float limit = angularSpeed_ * dt;
+    transform().SetRotation(math::AngleAxis(have + std::clamp(delta, -limit, limit), math::Up()));
+    return false;
 }
 
 Subscription NavMeshAgent::WatchWithin(const Vector3& point, float reach, std::function<void()> reached) {

@@ -133,7 +133,7 @@ class NavMeshAgent final : public Component {
     void Step(NavMesh& mesh, float dt);
     // True when it moved the object (and noted where). `kept`: no pose along the object's chain
     // changed since the agent last noted its position.
-    bool Advance(float dt, bool kept);
+    [[gnu::always_inline]] bool Advance(float dt, bool kept);
     // `want`: the heading to turn to, in degrees. True when the rotation was left as it was.
     bool Turn(float want, float dt);
     bool TurnFrom(const Quaternion& rotation, bool sameRotation, float want, float dt);

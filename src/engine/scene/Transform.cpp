@@ -56,11 +56,21 @@ Vector3 Transform::FreshPosition() const {
 }
 
 void Transform::SetPositionUnder(const Transform& parent, const Vector3& p) {
+    // Under a parent chain that leaves the world as it is (the characters' root) and has not moved
+    // since its inverse was kept (so its kept world matrix is current too: it was when the inverse
+    // was made from it), a finite point goes through the identity as ThroughIdentity makes it, and
+    // the world position the next read would make is known now.
+    if (!parent.ChainUnchangedSince(parent.inverseAt_) || !parent.worldIdentity_ || !FinitePoint(p)) {
+        SetPositionThrough(parent, p);
+        return;
+    }
+    SetLocalPosition(ThroughIdentity(p));
+    position_ = localPosition_;
+    positionAt_ = poseClock_;
+}
+
+void Transform::SetPositionThrough(const Transform& parent, const Vector3& p) {
     const glm::mat4& inverse = parent.worldToLocalMatrix();
-    // Under a parent chain that leaves the world as it is (the characters' root: its kept world
-    // matrix is current, as it was when the inverse was made from it), a finite point goes through
-    // the identity as ThroughIdentity makes it, and the world position the next read would make
-    // is known now.
     if (parent.worldIdentity_ && FinitePoint(p)) {
         SetLocalPosition(ThroughIdentity(p));
         position_ = localPosition_;

@@ -164,12 +164,15 @@ class Transform : public Component {
     const glm::mat4& FreshWorld() const;
     const glm::mat4& FreshInverse() const;
     void SetPositionUnder(const Transform& parent, const Vector3& p);
+    // The same, when the parent's kept inverse is to be made again first (kept out of the above:
+    // its matrix product would otherwise be set up ahead of the shortcut).
+    [[gnu::noinline]] void SetPositionThrough(const Transform& parent, const Vector3& p);
     Vector3 FreshPosition() const;
     Quaternion FreshRotation() const;
     // The kept world position and rotation are made again at the next read.
     void ForgetWorldPose() { positionAt_ = rotationAt_ = 0; }
     template <class V>
-    bool Assign(V& field, const V& value) {
+    [[gnu::always_inline]] bool Assign(V& field, const V& value) {
         if (field == value) return false;
         field = value;
         PoseChanged();
