@@ -192,18 +192,26 @@ std::unique_ptr<NavMeshData> NavMesh::LoadOrBuild(const AgentType& type, uint64_
 void NavMesh::OnStep() {
     EnsureBuilt();
     const float dt = Engine::Current().time().deltaTime;
-    for (size_t i = 0; i < walking_.size(); ++i)
-        if (NavMeshAgent* agent = walking_[i].Get()) agent->Step(*this, dt);
-    // A walk that ended leaves the list; the agent comes back with its next destination.
-    std::erase_if(walking_, [this](const Ref<NavMeshAgent>& r) {
-        NavMeshAgent* agent = r.Get();
-        if (agent && agent->hasDestination_) return false;
-        if (agent) {
-            agent->walking_ = false;
-            if (agent->watch_) LookInReportPass(*agent);
+    // An agent with nothing left to do leaves the list (it comes back in its place when woken);
+    // the step itself wakes nobody, so the list is compacted as it is walked.
+    size_t kept = 0;
+    for (size_t i = 0; i < walking_.size(); ++i) {
+        NavMeshAgent* agent = walking_[i].agent.Get();
+        if (!agent) continue;
+        if (!agent->Rests()) agent->Step(*this, dt);
+        if (agent->Rests()) {
+            LeaveStep(*agent);
+            continue;
         }
-        return true;
-    });
+        if (kept != i) walking_[kept] = walking_[i];
+        ++kept;
+    }
+    walking_.resize(kept);
+}
+
+void NavMesh::LeaveStep(NavMeshAgent& agent) {
+    agent.walking_ = false;
+    if (agent.watch_) LookInReportPass(agent);
 }
 
 void NavMesh::LookInReportPass(NavMeshAgent& agent) {

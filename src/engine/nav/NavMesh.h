@@ -9,8 +9,9 @@
 // once. Agents on an older build place themselves again.
 // Areas: "Walkable" 0, "Not Walkable" 1, then the names the pieces use, in the order first seen,
 // at most 16 in all. An area mask has bit (1 << id) set for every area it allows.
-// Agents move in the navigation step (OnStep), in the order they were enabled. Only agents with a
-// destination are visited: one standing without a walk costs the step nothing.
+// Agents move in the navigation step (OnStep), in the order they were enabled. Only agents with
+// something to do are visited (see NavMeshAgent::Rests): one standing without a walk, or stopped
+// on a planned path, costs the step nothing until a setter, a warp or a destination wakes it.
 
 #include <cstdint>
 #include <memory>
@@ -60,6 +61,8 @@ class NavMesh final : public EngineService {
     // Counts the agent types' meshes built with Recast and those loaded from the cache.
     uint64_t meshBuildCount() const { return meshBuilds_; }
     uint64_t cacheLoadCount() const { return cacheLoads_; }
+    // Counts the agents the navigation step visits.
+    size_t steppingCount() const { return walking_.size(); }
 
     // The id of an area name, or -1.
     int32_t GetAreaFromName(std::string_view areaName);
@@ -109,6 +112,8 @@ class NavMesh final : public EngineService {
 
     // An agent whose watch the report pass looks at: it does not step, or its watch changed.
     void LookInReportPass(NavMeshAgent& agent);
+    // The agent no longer steps (its entry is taken out by the caller).
+    void LeaveStep(NavMeshAgent& agent);
 
     template <class T>
     static void Forget(std::vector<Ref<T>>& list, const T& item) {
@@ -119,8 +124,13 @@ class NavMesh final : public EngineService {
     std::vector<AgentType> types_;
     std::vector<Ref<NavMeshFloor>> floors_;
     std::vector<Ref<NavMeshSurface>> surfaces_;
-    // The agents with a destination, in the order they were enabled.
-    std::vector<Ref<NavMeshAgent>> walking_;
+    // The agents the step visits, in the order they were enabled (kept beside each: the agents of
+    // destroyed entries cannot be asked where a waking agent goes).
+    struct Walker {
+        uint64_t order = 0;
+        Ref<NavMeshAgent> agent;
+    };
+    std::vector<Walker> walking_;
     uint64_t agentsEnabled_ = 0;
     // Reach watches: the agents the report pass looks at, and the watches found true, to be told
     // (by the watch's number, the order they were set in).

@@ -109,6 +109,7 @@ void NavMeshAgent::areaMask(int32_t mask) {
     if (mask == areaMask_) return;
     areaMask_ = mask;
     if (hasDestination_) pathPending_ = true;  // planned again with the new areas
+    Wake();
 }
 
 void NavMeshAgent::isStopped(bool stopped) {
@@ -117,6 +118,11 @@ void NavMeshAgent::isStopped(bool stopped) {
         currentSpeed_ = 0;
         velocity_ = Vector3(0);
     }
+    Wake();
+}
+
+void NavMeshAgent::Wake() {
+    if (!walking_ && !Rests()) StartWalking();
 }
 
 void NavMeshAgent::OnEnable() {
@@ -127,7 +133,11 @@ void NavMeshAgent::OnEnable() {
 
 void NavMeshAgent::OnDisable() {
     if (NavMesh* mesh = Engine::Current().FindService<NavMesh>(); mesh) {
-        if (walking_) NavMesh::Forget(mesh->walking_, *this);
+        if (walking_)
+            std::erase_if(mesh->walking_, [this](const NavMesh::Walker& w) {
+                const NavMeshAgent* agent = w.agent.Get();
+                return !agent || agent == this;
+            });
         walking_ = false;
         // A disabled agent does not step: its watch is looked at in the report pass.
         if (watch_) mesh->LookInReportPass(*this);
@@ -142,7 +152,6 @@ void NavMeshAgent::ClearPath() {
     pathPending_ = false;
     pathStatus_ = NavMeshPathStatus::PathInvalid;
     corners_.clear();
-    lengthFrom_.clear();
     nextCorner_ = 0;
     wantFor_ = SIZE_MAX;
     currentSpeed_ = 0;
@@ -157,9 +166,10 @@ bool NavMeshAgent::Sync() {
     return SyncActive(NavMesh::Current());
 }
 
-void NavMeshAgent::NoteObjectPosition(const Vector3& at) {
+void NavMeshAgent::NoteObjectPosition(const Vector3& at, bool headingSeen) {
     objectPosition_ = at;
     objectPositionAt_ = Transform::PoseClock();
+    headingSeen_ = headingSeen;
 }
 
 bool NavMeshAgent::SyncActive(NavMesh& mesh) {
@@ -194,7 +204,8 @@ bool NavMeshAgent::isOnNavMesh() {
 float NavMeshAgent::remainingDistance() const {
     if (pathPending_) return std::numeric_limits<float>::infinity();
     if (nextCorner_ >= corners_.size()) return 0;
-    return Between(position_, corners_[nextCorner_]) + lengthFrom_[nextCorner_];
+    const Corner& next = corners_[nextCorner_];
+    return Between(position_, next.at) + next.toEnd;
 }
 
 Vector3 NavMeshAgent::destination() const {
@@ -224,12 +235,12 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
 void NavMeshAgent::StartWalking() {
     if (walking_) return;
     walking_ = true;
+    // Before the first entry enabled later: among the live agents, the place of enabling.
     auto& list = NavMesh::Current().walking_;
-    const auto at = std::find_if(list.begin(), list.end(), [&](const Ref<NavMeshAgent>& r) {
-        const NavMeshAgent* other = r.Get();
-        return other && other->enableOrder_ > enableOrder_;
-    });
-    list.insert(at, Ref<NavMeshAgent>(this));
+    const auto at =
+        std::upper_bound(list.begin(), list.end(), enableOrder_,
+                         [](uint64_t order, const NavMesh::Walker& w) { return order < w.order; });
+    list.insert(at, NavMesh::Walker{enableOrder_, Ref<NavMeshAgent>(this)});
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
@@ -251,6 +262,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     currentSpeed_ = 0;
     velocity_ = Vector3(0);
     if (hasDestination_) pathPending_ = true;
+    Wake();
     LookOut();  // told in the next report pass, as if it had walked there
     return true;
 }
@@ -270,75 +282,25 @@ void NavMeshAgent::Plan() {
     pathPending_ = false;
     NavMeshPath path = NavMesh::Current().FindPath(agentTypeID_, position_, destination_, areaMask_);
     pathStatus_ = path.status;
-    corners_ = std::move(path.corners);
-    lengthFrom_.assign(corners_.size(), 0.0f);
-    for (size_t i = corners_.size(); i-- > 1;)
-        lengthFrom_[i - 1] = lengthFrom_[i] + math::Distance(corners_[i - 1], corners_[i]);
+    const std::vector<Vector3>& at = path.corners;
+    corners_.resize(at.size());
+    for (size_t i = at.size(); i-- > 0;)
+        corners_[i] = {at[i],
+                       i + 1 < at.size() ? corners_[i + 1].toEnd + math::Distance(at[i], at[i + 1]) : 0.0f};
     nextCorner_ = std::min<size_t>(1, corners_.size());  // corner 0 is where the agent stands
     wantFor_ = SIZE_MAX;
 }
 
-void NavMeshAgent::Step(NavMesh& mesh, float dt) {
-    if (!hasDestination_) return;  // idle agents cost nothing
-    // In the step's list an agent is active and enabled: disabling takes it out. Placed on this
-    // build and its object not moved since: SyncActive would find it so at once.
-    const bool placed = (placed_ && placedBuild_ == mesh.buildCount() && !mesh.dirty_ &&
-                         transform().PoseUnchangedSince(objectPositionAt_)) ||
-                        SyncActive(mesh);
-    if (!placed) {
-        currentSpeed_ = 0;
-        velocity_ = Vector3(0);
-    } else {
-        if (pathPending_) Plan();
-        if (isStopped_ || !(dt > 0)) {
-            velocity_ = Vector3(0);
-        } else if (Advance(dt)) {
-            if (watch_) LookAt(*watch_, objectPosition_);
-            return;
-        }
-    }
-    LookOut();
-}
-
-void NavMeshAgent::Turn(float want, float dt) {
-    // A walker mostly keeps its rotation from frame to frame: its heading is looked at again only
-    // when the rotation changed, and a heading met stays met until the rotation or the wanted
-    // heading changes.
-    const Quaternion rotation = transform().rotation();
-    const bool sameRotation = headingKnown_ && std::memcmp(&rotation, &headingOf_, sizeof rotation) == 0;
-    if (sameRotation && want == metWant_) return;
-    TurnFrom(rotation, sameRotation, want, dt);
-}
-
-void NavMeshAgent::TurnFrom(const Quaternion& rotation, bool sameRotation, float want, float dt) {
-    if (!sameRotation) {
-        const Vector3 forward = rotation * math::Forward();
-        heading_ = forward.x * forward.x + forward.z * forward.z > 1e-12f
-                       ? std::atan2(forward.x, forward.z) * math::kRad2Deg
-                       : std::numeric_limits<float>::quiet_NaN();
-        headingOf_ = rotation;
-        headingKnown_ = true;
-    }
-    const float have = std::isnan(heading_) ? want : heading_;
-    const float delta = math::DeltaAngle(have, want);
-    if (std::abs(delta) < 1e-3f) {
-        metWant_ = want;
-        return;
-    }
-    metWant_ = std::numeric_limits<float>::quiet_NaN();
-    const float limit = angularSpeed_ * dt;
-    transform().SetRotation(math::AngleAxis(have + std::clamp(delta, -limit, limit), math::Up()));
-}
-
-bool NavMeshAgent::Advance(float dt) {
+inline bool NavMeshAgent::Advance(float dt, bool kept) {
     if (nextCorner_ >= corners_.size()) {
         currentSpeed_ = 0;
         velocity_ = Vector3(0);
         return false;
     }
     // remainingDistance(), keeping the distance to the next corner for the walk below.
-    const float toCorner = Between(position_, corners_[nextCorner_]);
-    const float toGo = toCorner + lengthFrom_[nextCorner_] - std::max(0.0f, stoppingDistance_);
+    const Corner* corner = &corners_[nextCorner_];
+    const float toCorner = Between(position_, corner->at);
+    const float toGo = toCorner + corner->toEnd - std::max(0.0f, stoppingDistance_);
     if (toGo <= 0) {
         currentSpeed_ = 0;
         velocity_ = Vector3(0);
@@ -354,26 +316,31 @@ bool NavMeshAgent::Advance(float dt) {
     const bool toTheEnd = travel >= toGo && stoppingDistance_ <= 0;
     const Vector3 from = position_;
     const size_t segment = nextCorner_;
+    const Corner* const end = corners_.data() + corners_.size();
     float d = toCorner;
-    while (travel > 0 && nextCorner_ < corners_.size()) {
-        const Vector3& corner = corners_[nextCorner_];
+    while (travel > 0 && corner != end) {
         if (d <= travel) {
-            position_ = corner;
+            position_ = corner->at;
             travel -= d;
-            if (++nextCorner_ < corners_.size()) d = Between(position_, corners_[nextCorner_]);
+            if (++corner != end) d = Between(position_, corner->at);
         } else {
-            position_ += (corner - position_) * (travel / d);
+            position_ += (corner->at - position_) * (travel / d);
             travel = 0;
         }
     }
+    nextCorner_ = static_cast<size_t>(corner - corners_.data());
     if (toTheEnd) {
-        position_ = corners_.back();
+        position_ = corners_.back().at;
         nextCorner_ = corners_.size();
     }
 
-    transform().SetPosition(position_);
+    Transform& t = transform();
+    t.SetPosition(position_);
     const Vector3 direction = position_ - from;
     velocity_ = direction / dt;
+    // Left without a turn, the rotation is as it was when the position was last noted, if the
+    // pose was kept since.
+    bool headingSeen = kept && headingSeen_;
     if (angularSpeed_ > 0 && direction.x * direction.x + direction.z * direction.z >= 1e-12f) {
         // A step that passed a corner goes the way of its chord; a step inside one segment goes
         // the segment's way, worked out at its first step.
@@ -384,11 +351,64 @@ bool NavMeshAgent::Advance(float dt) {
             want = want_ = std::atan2(direction.x, direction.z) * math::kRad2Deg;
             wantFor_ = segment;
         }
-        Turn(want, dt);
+        // The rotation known to be `headingOf_` and the heading met: Turn would find nothing to do.
+        if (!headingSeen || want != metWant_) headingSeen = Turn(want, dt);
     }
     // After the turn, which leaves the position as it is: the next step finds the pose unchanged.
-    NoteObjectPosition(transform().position());
+    NoteObjectPosition(t.position(), headingSeen);
     return true;
+}
+
+void NavMeshAgent::Step(NavMesh& mesh, float dt) {
+    // In the step's list an agent is active and enabled (disabling takes it out), and the mesh is
+    // built (the step builds it first). Placed on this build and its object not moved since:
+    // SyncActive would find it so at once.
+    const bool kept =
+        placed_ && placedBuild_ == mesh.buildCount() && transform().PoseUnchangedSince(objectPositionAt_);
+    if (!kept && !SyncActive(mesh)) {
+        currentSpeed_ = 0;
+        velocity_ = Vector3(0);
+    } else {
+        if (pathPending_) Plan();
+        if (isStopped_ || !(dt > 0)) {
+            velocity_ = Vector3(0);
+        } else if (Advance(dt, kept)) {
+            if (watch_) LookAt(*watch_, objectPosition_);
+            return;
+        }
+    }
+    LookOut();
+}
+
+bool NavMeshAgent::Turn(float want, float dt) {
+    // A walker mostly keeps its rotation from frame to frame: its heading is looked at again only
+    // when the rotation changed, and a heading met stays met until the rotation or the wanted
+    // heading changes.
+    const Quaternion rotation = transform().rotation();
+    const bool sameRotation = headingKnown_ && std::memcmp(&rotation, &headingOf_, sizeof rotation) == 0;
+    if (sameRotation && want == metWant_) return true;
+    return TurnFrom(rotation, sameRotation, want, dt);
+}
+
+bool NavMeshAgent::TurnFrom(const Quaternion& rotation, bool sameRotation, float want, float dt) {
+    if (!sameRotation) {
+        const Vector3 forward = rotation * math::Forward();
+        heading_ = forward.x * forward.x + forward.z * forward.z > 1e-12f
+                       ? std::atan2(forward.x, forward.z) * math::kRad2Deg
+                       : std::numeric_limits<float>::quiet_NaN();
+        headingOf_ = rotation;
+        headingKnown_ = true;
+    }
+    const float have = std::isnan(heading_) ? want : heading_;
+    const float delta = math::DeltaAngle(have, want);
+    if (std::abs(delta) < 1e-3f) {
+        metWant_ = want;
+        return true;
+    }
+    metWant_ = std::numeric_limits<float>::quiet_NaN();
+    const float limit = angularSpeed_ * dt;
+    transform().SetRotation(math::AngleAxis(have + std::clamp(delta, -limit, limit), math::Up()));
+    return false;
 }
 
 Subscription NavMeshAgent::WatchWithin(const Vector3& point, float reach, std::function<void()> reached) {
@@ -415,6 +435,7 @@ Subscription NavMeshAgent::SetWatch(const Vector3& point, float distance, bool w
     Subscription handle(watch->handle);
     watch_ = std::move(watch);
     mesh.LookInReportPass(*this);
+    Wake();
     return handle;
 }
 

@@ -126,15 +126,17 @@ class NavMeshAgent final : public Component {
     bool Sync();
     // The same for an agent known to be active and enabled.
     bool SyncActive(NavMesh& mesh);
-    // The object's position as the agent now leaves it or finds it.
-    void NoteObjectPosition(const Vector3& at);
+    // The object's position as the agent now leaves it or finds it; `headingSeen`: its rotation
+    // is `headingOf_`.
+    void NoteObjectPosition(const Vector3& at, bool headingSeen = false);
     void Plan();
     void Step(NavMesh& mesh, float dt);
-    // True when it moved the object (and noted where).
-    bool Advance(float dt);
-    // `want`: the heading to turn to, in degrees.
-    void Turn(float want, float dt);
-    void TurnFrom(const Quaternion& rotation, bool sameRotation, float want, float dt);
+    // True when it moved the object (and noted where). `kept`: no pose along the object's chain
+    // changed since the agent last noted its position.
+    [[gnu::always_inline]] bool Advance(float dt, bool kept);
+    // `want`: the heading to turn to, in degrees. True when the rotation was left as it was.
+    bool Turn(float want, float dt);
+    bool TurnFrom(const Quaternion& rotation, bool sameRotation, float want, float dt);
     void ClearPath();
     Subscription SetWatch(const Vector3& point, float distance, bool within, std::function<void()> reached);
     // Looks at the watch when the object moved since it last did; a watch that holds waits for
@@ -153,54 +155,69 @@ class NavMeshAgent final : public Component {
     void Report(uint64_t id);
     // Joins the navigation step's agents, in the order of enabling.
     void StartWalking();
+    // Nothing for the step to do: no walk, or a stopped one whose path is planned and whose
+    // object has no watch (a stopped agent never moves its object; when it walks again, its first
+    // step places it anew if the object was moved meanwhile, as each step would have done).
+    // An agent that arrived without being stopped keeps stepping: moved by something else, it
+    // walks back to its destination.
+    bool Rests() const { return !hasDestination_ || (isStopped_ && !pathPending_ && !watch_); }
+    // Joins the step again when a change gave it something to do.
+    void Wake();
 
-    int32_t agentTypeID_ = 0;
-    int32_t areaMask_ = -1;
+    // A corner of the path and the path's length from it to the end.
+    struct Corner {
+        Vector3 at;
+        float toEnd;
+    };
+
+    // What every step of a walk reads and writes comes first, together (a crowd steps a hundred
+    // and more agents a frame; the fields of one should take few cache lines).
+    Vector3 position_{0, 0, 0};  // on the mesh
+    float currentSpeed_ = 0;
+    Vector3 objectPosition_{0, 0, 0};  // where the object was when last placed or moved
+    // The heading towards corner `wantFor_`, taken from the first step inside that segment: later
+    // steps inside it go the same way (to rounding), so it is not worked out again.
+    float want_ = 0;
+    uint64_t objectPositionAt_ = 0;  // the pose clock then: no pose changed since, no need to look
+    uint64_t placedBuild_ = 0;
+    size_t nextCorner_ = 0;
+    size_t wantFor_ = SIZE_MAX;
+    std::vector<Corner> corners_;
+    Vector3 velocity_{0, 0, 0};
     float speed_ = 3.5f;
     float acceleration_ = 8.0f;
     float angularSpeed_ = 120.0f;
-    float radius_ = 0.5f;
-    float height_ = 2.0f;
     float stoppingDistance_ = 0.0f;
+    // The last heading found met with the rotation `headingOf_`: the turn has nothing to do while
+    // both stay the same (NaN: none).
+    float metWant_ = std::numeric_limits<float>::quiet_NaN();
     bool autoBraking_ = true;
-    ObstacleAvoidanceType obstacleAvoidanceType_ = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
     bool isStopped_ = false;
-
-    // Placement.
     bool placed_ = false;
-    uint64_t placedBuild_ = 0;
-    Vector3 position_{0, 0, 0};        // on the mesh
-    Vector3 objectPosition_{0, 0, 0};  // where the object was when last placed or moved
-    uint64_t objectPositionAt_ = 0;    // the pose clock then: no pose changed since, no need to look
-    bool warnedOffMesh_ = false;
-    uint64_t enableOrder_ = 0;
-    bool walking_ = false;  // in the navigation step's list
-
-    // The walk.
     bool hasDestination_ = false;
     bool pathPending_ = false;
-    Vector3 destination_{0, 0, 0};
-    NavMeshPathStatus pathStatus_ = NavMeshPathStatus::PathInvalid;
-    std::vector<Vector3> corners_;
-    std::vector<float> lengthFrom_;  // path length from each corner to the end
-    size_t nextCorner_ = 0;
-    // The heading towards corner `wantFor_`, taken from the first step inside that segment: later
-    // steps inside it go the same way (to rounding), so it is not worked out again.
-    size_t wantFor_ = SIZE_MAX;
-    float want_ = 0;
-    float currentSpeed_ = 0;
-    Vector3 velocity_{0, 0, 0};
+    bool walking_ = false;  // in the navigation step's list
+    bool headingKnown_ = false;
+    // The object's rotation was `headingOf_` when its position was noted (objectPositionAt_): a
+    // step that finds the pose unchanged since knows the rotation without reading it.
+    bool headingSeen_ = false;
     // The heading of the object's last rotation the turn looked at (NaN: degenerate), kept while
     // the rotation stays the same to the bit.
     Quaternion headingOf_{0, 0, 0, 0};
     float heading_ = 0;
-    bool headingKnown_ = false;
-    // The last heading found met with the rotation `headingOf_`: the turn has nothing to do while
-    // both stay the same (NaN: none).
-    float metWant_ = std::numeric_limits<float>::quiet_NaN();
-
     std::unique_ptr<Watch> watch_;
+
+    // Settings and state the step does not read.
+    int32_t agentTypeID_ = 0;
+    int32_t areaMask_ = -1;
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
+    ObstacleAvoidanceType obstacleAvoidanceType_ = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
+    bool warnedOffMesh_ = false;
     bool inPassList_ = false;  // in the mesh's list of watches the report pass looks at
+    uint64_t enableOrder_ = 0;
+    Vector3 destination_{0, 0, 0};
+    NavMeshPathStatus pathStatus_ = NavMeshPathStatus::PathInvalid;
 };
 
 }  // namespace engine

@@ -27,8 +27,7 @@ Vector3 ThroughIdentity(const Vector3& v) {
 
 }  // namespace
 
-const glm::mat4& Transform::localToWorldMatrix() const {
-    if (ChainUnchangedSince(worldAt_)) return world_;
+const glm::mat4& Transform::FreshWorld() const {
     glm::mat4 m(1.0f);
     for (const Transform* t = this; t; t = t->parent_) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), t->localPosition_) *
@@ -41,9 +40,11 @@ const glm::mat4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-const glm::mat4& Transform::worldToLocalMatrix() const {
-    if (ChainUnchangedSince(inverseAt_)) return inverse_;
-    inverse_ = glm::inverse(localToWorldMatrix());
+const glm::mat4& Transform::FreshInverse() const {
+    const glm::mat4& world = localToWorldMatrix();
+    // The inverse of the identity is the identity (glm's general inverse gives it zeros of both
+    // signs): a point goes back through it as through the world matrix.
+    inverse_ = worldIdentity_ ? world : glm::inverse(world);
     inverseAt_ = poseClock_;
     return inverse_;
 }
@@ -54,19 +55,29 @@ Vector3 Transform::FreshPosition() const {
     return position_;
 }
 
-void Transform::SetPosition(const Vector3& p) {
-    if (!parent_) {
-        SetLocalPosition(p);
+void Transform::SetPositionUnder(const Transform& parent, const Vector3& p) {
+    // Under a parent chain that leaves the world as it is (the characters' root) and has not moved
+    // since its inverse was kept (so its kept world matrix is current too: it was when the inverse
+    // was made from it), a finite point goes through the identity as ThroughIdentity makes it, and
+    // the world position the next read would make is known now.
+    if (!parent.ChainUnchangedSince(parent.inverseAt_) || !parent.worldIdentity_ || !FinitePoint(p)) {
+        SetPositionThrough(parent, p);
         return;
     }
-    const Transform& parent = *parent_;
-    SetLocalPosition(Vector3(parent.worldToLocalMatrix() * glm::vec4(p, 1.0f)));
-    // Under a parent chain that leaves the world as it is (the characters' root), the world
-    // position the next read would make is known now.
-    if (parent.worldIdentity_ && parent.ChainUnchangedSince(parent.worldAt_) && FinitePoint(localPosition_)) {
-        position_ = ThroughIdentity(localPosition_);
+    SetLocalPosition(ThroughIdentity(p));
+    position_ = localPosition_;
+    positionAt_ = poseClock_;
+}
+
+void Transform::SetPositionThrough(const Transform& parent, const Vector3& p) {
+    const glm::mat4& inverse = parent.worldToLocalMatrix();
+    if (parent.worldIdentity_ && FinitePoint(p)) {
+        SetLocalPosition(ThroughIdentity(p));
+        position_ = localPosition_;
         positionAt_ = poseClock_;
+        return;
     }
+    SetLocalPosition(Vector3(inverse * glm::vec4(p, 1.0f)));
 }
 
 Quaternion Transform::FreshRotation() const {

@@ -48,7 +48,14 @@ class Transform : public Component {
         if (parent_->ChainUnchangedSince(positionAt_)) return position_;
         return FreshPosition();
     }
-    void SetPosition(const Vector3& p);
+    // A root object's position is its local one; under a parent, it goes through the parent's kept
+    // inverse matrix.
+    void SetPosition(const Vector3& p) {
+        if (!parent_)
+            SetLocalPosition(p);
+        else
+            SetPositionUnder(*parent_, p);
+    }
     Quaternion rotation() const {
         if (!parent_) return localRotation_;
         if (parent_->ChainUnchangedSince(rotationAt_)) return rotation_;
@@ -95,8 +102,14 @@ class Transform : public Component {
     // World <-> local matrices (column-major). Kept until a pose along the chain changes: every
     // world position read or written goes through them, many times a frame for a walking
     // character, and the chain product is made exactly as without the keeping.
-    const glm::mat4& localToWorldMatrix() const;
-    const glm::mat4& worldToLocalMatrix() const;
+    const glm::mat4& localToWorldMatrix() const {
+        if (ChainUnchangedSince(worldAt_)) return world_;
+        return FreshWorld();
+    }
+    const glm::mat4& worldToLocalMatrix() const {
+        if (ChainUnchangedSince(inverseAt_)) return inverse_;
+        return FreshInverse();
+    }
 
     // Change marks for the interface's layout pass: an object whose pose, rectangle, place in the
     // hierarchy, activity or components changed is marked, and each ancestor notes that something
@@ -148,12 +161,18 @@ class Transform : public Component {
         return true;
     }
     void ReportPose();
+    const glm::mat4& FreshWorld() const;
+    const glm::mat4& FreshInverse() const;
+    void SetPositionUnder(const Transform& parent, const Vector3& p);
+    // The same, when the parent's kept inverse is to be made again first (kept out of the above:
+    // its matrix product would otherwise be set up ahead of the shortcut).
+    [[gnu::noinline]] void SetPositionThrough(const Transform& parent, const Vector3& p);
     Vector3 FreshPosition() const;
     Quaternion FreshRotation() const;
     // The kept world position and rotation are made again at the next read.
     void ForgetWorldPose() { positionAt_ = rotationAt_ = 0; }
     template <class V>
-    bool Assign(V& field, const V& value) {
+    [[gnu::always_inline]] bool Assign(V& field, const V& value) {
         if (field == value) return false;
         field = value;
         PoseChanged();
@@ -161,27 +180,18 @@ class Transform : public Component {
         return true;
     }
 
+    // What a walker's move reads and writes, together: its parent, the pose and its clock, the
+    // kept world position and rotation (the matrices, read through a parent, come last).
+    Transform* parent_ = nullptr;
+    uint64_t poseChangedAt_ = 0;
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = math::Identity();
-    Vector3 localScale_{1, 1, 1};
-    Transform* parent_ = nullptr;
-    size_t siblingSlot_ = SIZE_MAX;  // position among the parent's children
-    SiblingList<Transform, &Transform::siblingSlot_> children_;
+    uint32_t poseVersion_ = 0;
     bool changed_ = false;
     bool changedBelow_ = false;
-    uint32_t poseVersion_ = 0;
     bool poseWatched_ = false;
     bool poseWatchedBelow_ = false;
     bool poseReported_ = false;
-
-    // Counts pose and parent changes of every transform; a transform notes when its own last one
-    // was, and the kept matrices when they were made (0: not made).
-    static inline uint64_t poseClock_ = 1;
-    uint64_t poseChangedAt_ = 0;
-    mutable uint64_t worldAt_ = 0;
-    mutable uint64_t inverseAt_ = 0;
-    mutable glm::mat4 world_{1.0f};
-    mutable glm::mat4 inverse_{1.0f};
     // The kept world matrix is the identity, bit for bit: a point goes through unchanged.
     mutable bool worldIdentity_ = false;
     // The kept world position and rotation of a child, and the clock when they were made.
@@ -189,6 +199,17 @@ class Transform : public Component {
     mutable uint64_t rotationAt_ = 0;
     mutable Vector3 position_{0, 0, 0};
     mutable Quaternion rotation_ = math::Identity();
+    Vector3 localScale_{1, 1, 1};
+
+    // Counts pose and parent changes of every transform; a transform notes when its own last one
+    // was (poseChangedAt_), and the kept matrices when they were made (0: not made).
+    static inline uint64_t poseClock_ = 1;
+    mutable uint64_t worldAt_ = 0;
+    mutable uint64_t inverseAt_ = 0;
+    size_t siblingSlot_ = SIZE_MAX;  // position among the parent's children
+    SiblingList<Transform, &Transform::siblingSlot_> children_;
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 inverse_{1.0f};
 };
 
 // A value of a rect transform (anchors, pivot, anchored position, size): reads as a Vector2, and

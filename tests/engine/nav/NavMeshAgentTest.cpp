@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/nav/NavWorld.h"
@@ -118,6 +119,73 @@ TEST(NavMeshAgent, StopKeepsThePathAndResumeWalksOn) {
 
 // The navigation step visits only agents with a destination: one whose walk was cleared by
 // disabling, or whose neighbour in the step was destroyed, must still walk when sent again.
+// A stopped agent leaves the step after one more frame; each change that gives it something to do
+// again brings it back, and it does what an agent stepped all along would have done.
+TEST(NavMeshAgent, StoppedAgentsLeaveTheStepAndComeBackWhenWoken) {
+    struct Case {
+        const char* what;
+        std::function<void(NavWorld&, NavMeshAgent&)> wake;
+        std::function<void(NavWorld&, NavMeshAgent&, const Vector3& stoppedAt)> check;
+    };
+    const auto pathFrom = [](NavMeshAgent& agent, const Vector3& target) {
+        NavMeshPath path;
+        agent.CalculatePath(target, path);
+        return path.Length();
+    };
+    const Case cases[] = {
+        {"resumed", [](NavWorld&, NavMeshAgent& a) { a.isStopped(false); },
+         [](NavWorld& w, NavMeshAgent& a, const Vector3& at) {
+             EXPECT_GT(HorizontalDistance(a.transform().position(), at), 0.0f);
+             EXPECT_GT(w.WalkTo(a, w.Point("RoomA")), 0);
+         }},
+        {"sent elsewhere", [](NavWorld& w, NavMeshAgent& a) { a.SetDestination(w.Point("ParkingPlace")); },
+         [&](NavWorld& w, NavMeshAgent& a, const Vector3& at) {
+             EXPECT_FALSE(a.pathPending());
+             EXPECT_NEAR(a.remainingDistance(), pathFrom(a, w.Point("ParkingPlace")), 1e-3f);
+             EXPECT_EQ(a.transform().position(), at) << "still stopped";
+         }},
+        {"warped",
+         [](NavWorld&, NavMeshAgent& a) {
+             a.Warp({-18, 0, 10});
+         },
+         [&](NavWorld& w, NavMeshAgent& a, const Vector3&) {
+             EXPECT_FALSE(a.pathPending());
+             EXPECT_NEAR(a.remainingDistance(), pathFrom(a, w.Point("RoomA")), 1e-3f);
+         }},
+        {"given fewer areas",
+         [](NavWorld& w, NavMeshAgent& a) { a.areaMask(w.AllBut("Not Walkable") & ~(1 << w.Area("road"))); },
+         [](NavWorld&, NavMeshAgent& a, const Vector3&) {
+             EXPECT_FALSE(a.pathPending());
+             EXPECT_TRUE(a.hasPath());
+         }},
+        // Moved while resting, then resumed: planned again from where it was put, as a step made
+        // after the move would have done.
+        {"moved, then resumed",
+         [](NavWorld&, NavMeshAgent& a) {
+             a.transform().SetPosition({10, 0, -2});
+             a.isStopped(false);
+         },
+         [&](NavWorld& w, NavMeshAgent& a, const Vector3&) {
+             EXPECT_LT(HorizontalDistance(a.transform().position(), {10, 0, -2}), 0.1f);
+             EXPECT_NEAR(a.remainingDistance(), pathFrom(a, w.Point("RoomA")), 1e-3f);
+         }},
+    };
+    for (const Case& c : cases) {
+        NavWorld world;
+        NavMeshAgent& agent = world.Walker(world.Point("Entrance"));
+        ASSERT_TRUE(agent.SetDestination(world.Point("RoomA")));
+        world.engine().StepSeconds(1);
+        agent.isStopped(true);
+        world.engine().StepFrames(2);
+        ASSERT_EQ(world.mesh().steppingCount(), 0u) << c.what << ": a stopped agent still steps";
+        const Vector3 at = agent.transform().position();
+        c.wake(world, agent);
+        ASSERT_EQ(world.mesh().steppingCount(), 1u) << c.what << ": not woken";
+        world.engine().Step();
+        c.check(world, agent, at);
+    }
+}
+
 TEST(NavMeshAgent, AgentsWalkAgainAfterDisablingAndBesideDestroyedOnes) {
     NavWorld world;
     NavMeshAgent& first = world.Walker(world.Point("Entrance"));

@@ -119,6 +119,69 @@ TEST_F(TransformTest, WorldPosesFollowEveryChangeUpTheChain) {
     }
 }
 
+// A world position set under a parent goes through the parent's kept inverse matrix (and, under a
+// parent at the world's origin, fills the child's kept world position at once): after any move
+// up the chain since the inverse was kept, the set gives what a fresh twin chain gives.
+TEST_F(TransformTest, SettingAWorldPositionFollowsTheParentsMoves) {
+    struct Case {
+        const char* change;
+        Vector3 parentAt;  // the origin: the parent leaves the world as it is
+        void (*apply)(GameObject& grand, GameObject& parent);
+    };
+    const Case cases[] = {
+        {"nothing moves", {0, 0, 0}, [](GameObject&, GameObject&) {}},
+        {"the grandparent of a parent at the origin moves",
+         {0, 0, 0},
+         [](GameObject& g, GameObject&) {
+             g.transform().SetPosition({5, 1, 0});
+         }},
+        {"a parent at the origin turns",
+         {0, 0, 0},
+         [](GameObject&, GameObject& p) {
+             p.transform().SetLocalEulerAngles({0, 90, 0});
+         }},
+        {"a parent moves away from the origin",
+         {0, 0, 0},
+         [](GameObject&, GameObject& p) {
+             p.transform().SetLocalPosition({0, 0, 2});
+         }},
+        {"a parent off the origin comes back to it",
+         {3, 0, 1},
+         [](GameObject&, GameObject& p) {
+             p.transform().SetLocalPosition({0, 0, 0});
+         }},
+        {"the grandparent of a parent off the origin scales",
+         {3, 0, 1},
+         [](GameObject& g, GameObject&) {
+             g.transform().SetLocalScale({2, 1, 2});
+         }},
+    };
+    const Vector3 first(1.5f, 0, -2.25f);
+    const Vector3 second(-4, 0.5f, 7);
+    for (const Case& c : cases) {
+        GameObject& grand = GameObject::Create("g");
+        GameObject& parent = GameObject::Create("p", &grand.transform());
+        parent.transform().SetLocalPosition(c.parentAt);
+        GameObject& child = GameObject::Create("c", &parent.transform());
+        child.transform().SetPosition(first);  // keeps the parent's inverse
+        EXPECT_EQ(child.transform().position(), first) << c.change;
+        c.apply(grand, parent);
+        child.transform().SetPosition(second);
+
+        GameObject& twinGrand = GameObject::Create("tg");
+        twinGrand.transform().SetLocalPosition(grand.transform().localPosition());
+        twinGrand.transform().SetLocalScale(grand.transform().localScale());
+        GameObject& twinParent = GameObject::Create("tp", &twinGrand.transform());
+        twinParent.transform().SetLocalPosition(parent.transform().localPosition());
+        twinParent.transform().SetLocalRotation(parent.transform().localRotation());
+        GameObject& twin = GameObject::Create("tc", &twinParent.transform());
+        twin.transform().SetPosition(second);
+        EXPECT_EQ(child.transform().localPosition(), twin.transform().localPosition()) << c.change;
+        EXPECT_EQ(child.transform().position(), twin.transform().position()) << c.change;
+        ExpectNear(child.transform().position(), second);
+    }
+}
+
 TEST_F(TransformTest, FindsByNameAndPathAndKeepsSiblingOrder) {
     GameObject& root = GameObject::Create("root");
     GameObject& a = GameObject::Create("a", &root.transform());
