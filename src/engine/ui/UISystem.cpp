@@ -54,11 +54,18 @@ Rect Bounds(const Vector3 corners[4]) {
     return Rect::MinMax(x0, y0, x1, y1);
 }
 
+// world * (x, y, 0, 1) for the four corners. The product sums (m0 x + m1 y) + (m2 0 + m3 1); the
+// last term is m3 itself (a zero added to it changes nothing but the sign of a zero), so the two
+// columns' products are made once per edge and each corner is one sum: the same values for a
+// quarter of the work.
 void Corners(const glm::mat4& world, const Rect& r, Vector3 out[4]) {
-    const Vector2 pts[4] = {
-        {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
-    for (int i = 0; i < 4; ++i)
-        out[i] = Vector3(world * glm::vec4(pts[i].x, pts[i].y, 0.0f, 1.0f));
+    const Vector3 c0(world[0]), c1(world[1]), t(world[3]);
+    const Vector3 left = c0 * r.xMin(), right = c0 * r.xMax();
+    const Vector3 bottom = c1 * r.yMin(), top = c1 * r.yMax();
+    out[0] = (left + bottom) + t;
+    out[1] = (left + top) + t;
+    out[2] = (right + top) + t;
+    out[3] = (right + bottom) + t;
 }
 
 template <class T>
@@ -173,7 +180,9 @@ void UISystem::Pass() {
             continue;
         }
         LayoutRebuilder::RebuildChanged(*rt);
+        rewalked_ = false;
         if (found && !screenChanged && PatchRoot(*canvas, *rt, *kept)) {
+            restructured = restructured || rewalked_;
             roots_.push_back(std::move(*kept));
             kept->canvas = nullptr;
             continue;
@@ -523,9 +532,8 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
 bool UISystem::PatchRoot(Canvas& canvas, RectTransform& rt, Root& root) {
     if (root.nodes.empty() || root.nodes[0].key != KeyOf(rt) || !root.nodes[0].laidOut || rt.changed())
         return false;
-    const Node& node = root.nodes[0];
-    if (node.handedDown.sortingOrder != canvas.sortingOrder ||
-        node.handedDown.eventCamera != canvas.eventCamera())
+    if (root.nodes[0].handedDown.sortingOrder != canvas.sortingOrder ||
+        root.nodes[0].handedDown.eventCamera != canvas.eventCamera())
         return false;
     Rect rect;
     if (!RectLayout::DriveRootCanvas(rt, rect)) {
@@ -533,25 +541,26 @@ bool UISystem::PatchRoot(Canvas& canvas, RectTransform& rt, Root& root) {
         rect = RectLayout::GetRect(rt);
     }
     // Driving the root may have moved or sized it: then everything below takes the full pass.
-    if (rt.changed() || rect != node.rect || rt.localToWorldMatrix() != root.world) return false;
-    bool clipsBranch = node.clips;
+    if (rt.changed() || rect != root.nodes[0].rect || rt.localToWorldMatrix() != root.world) return false;
+    bool clipsBranch = root.nodes[0].clips;
     if (!PatchChildren(rt, 0, nullptr, root, clipsBranch)) return false;
     root.nodes[0].clipsBranch = clipsBranch;
     rt.ClearChangeMarks();
     return true;
 }
 
+// A child's branch laid out again where it stands moves the records after it: the node's own
+// record is read afresh after each child.
 bool UISystem::PatchChildren(RectTransform& rt, size_t index, const Context* ctx, Root& root,
                              bool& clipsBranch) {
-    const Node& node = root.nodes[index];
-    if (node.childCount != rt.childCount()) return false;
+    if (root.nodes[index].childCount != rt.childCount()) return false;
     size_t child = index + 1;
     for (Transform* t : rt.children()) {
         if (!t->isRect()) {
             ClearMarks(*t);
             continue;
         }
-        if (child >= node.end) return false;
+        if (child >= root.nodes[index].end) return false;
         // Nothing of it changed and it is handed what it was: its records stand. (Its key need not
         // be checked: children that changed order are marked and checked at their new places.)
         const bool standing = !ctx && !t->changed() && !t->changedBelow();
@@ -559,12 +568,21 @@ bool UISystem::PatchChildren(RectTransform& rt, size_t index, const Context* ctx
         clipsBranch = clipsBranch || root.nodes[child].clipsBranch;
         child = root.nodes[child].end;
     }
-    return child == node.end;
+    return child == root.nodes[index].end;
 }
 
 bool UISystem::PatchNode(RectTransform& rt, size_t index, const Context* parent, Root& root) {
+    if (root.nodes[index].key != KeyOf(rt)) return false;
+    if (PatchInPlace(rt, index, parent, root)) return true;
+    // Something in its branch came, went or changed kind: the branch is laid out again where it
+    // stands, from what it was handed (its record says what that was while its parent stands).
+    const Context handedDown = parent ? *parent : root.nodes[index].handedDown;
+    Rewalk(rt, index, handedDown, root);
+    return true;
+}
+
+bool UISystem::PatchInPlace(RectTransform& rt, size_t index, const Context* parent, Root& root) {
     Node& node = root.nodes[index];
-    if (node.key != KeyOf(rt)) return false;
     const bool changed = rt.changed();
     const bool marked = changed || rt.changedBelow();
     if (!parent || SameHandedDown(node.handedDown, *parent)) {
@@ -577,11 +595,13 @@ bool UISystem::PatchNode(RectTransform& rt, size_t index, const Context* parent,
             }
             bool clipsBranch = node.clips;
             if (!PatchChildren(rt, index, nullptr, root, clipsBranch)) return false;
-            node.clipsBranch = clipsBranch;
+            root.nodes[index].clipsBranch = clipsBranch;
             rt.ClearChangeMarks();
             return true;
         }
-        return Relay(rt, index, parent ? *parent : node.handedDown, false, root);
+        if (parent) return Relay(rt, index, *parent, false, root);
+        const Context handedDown = node.handedDown;  // the records may move under Relay
+        return Relay(rt, index, handedDown, false, root);
     }
     if (!marked) {
         if (!node.laidOut) {
@@ -652,11 +672,118 @@ bool UISystem::Relay(RectTransform& rt, size_t index, const Context& parent, boo
     bool clipsBranch = clips;
     if (!PatchChildren(rt, index, &ctx, root, clipsBranch)) return false;
     // Its record says what it was handed only once its branch agrees with that.
-    node.handedDown = parent;
-    node.clips = clips;
-    node.clipsBranch = clipsBranch;
+    Node& done = root.nodes[index];
+    done.handedDown = parent;
+    done.clips = clips;
+    done.clipsBranch = clipsBranch;
     rt.ClearChangeMarks();
     return true;
+}
+
+// The branch's records, entries and groups are taken out, numbered from zero, laid out as a pass
+// lays out a root canvas (keeping what it can), and put back in their place; the records after
+// them move along. Inside the branch, references to the group enclosing it read kOuterGroup.
+void UISystem::Rewalk(RectTransform& rt, size_t index, const Context& parent, Root& root) {
+    rewalked_ = true;
+    const Node& node = root.nodes[index];
+    const size_t nodeEnd = node.end;
+    const uint32_t entryBegin = node.entryBegin, entryEnd = node.entryEnd;
+    const uint32_t groupBegin = node.groupBegin, groupEnd = node.groupEnd;
+    const int32_t outerBefore = node.handedDown.group;
+    const auto inside = [&](int32_t g) {
+        return g == outerBefore ? kOuterGroup : g - static_cast<int32_t>(groupBegin);
+    };
+    const auto outside = [&](int32_t g) {
+        return g == kOuterGroup ? parent.group : g + static_cast<int32_t>(groupBegin);
+    };
+    const auto at = [](auto& v, size_t i) { return v.begin() + static_cast<std::ptrdiff_t>(i); };
+
+    Root& sub = branch_;
+    sub.canvas = root.canvas;
+    sub.nodes.assign(at(root.nodes, index), at(root.nodes, nodeEnd));
+    for (Node& n : sub.nodes) {
+        n.end -= static_cast<uint32_t>(index);
+        n.entryBegin -= entryBegin;
+        n.entryEnd -= entryBegin;
+        n.groupBegin -= groupBegin;
+        n.groupEnd -= groupBegin;
+        n.handedDown.group = inside(n.handedDown.group);
+    }
+    branchEntries_.assign(at(root.entries, entryBegin), at(root.entries, entryEnd));
+    for (DrawEntry& e : branchEntries_)
+        e.group = inside(e.group);
+    branchGroups_.assign(at(root.groups, groupBegin), at(root.groups, groupEnd));
+    for (Group& g : branchGroups_)
+        g.parent = inside(g.parent);
+    sub.entries.clear();
+    sub.groups.clear();
+
+    Walk walk{sub, branchEntries_, branchGroups_};
+    Context ctx = parent;
+    ctx.group = kOuterGroup;
+    Visit(rt, ctx, false, walk);
+    sub.nodes.resize(walk.at);
+
+    for (Node& n : sub.nodes) {
+        n.end += static_cast<uint32_t>(index);
+        n.entryBegin += entryBegin;
+        n.entryEnd += entryBegin;
+        n.groupBegin += groupBegin;
+        n.groupEnd += groupBegin;
+        n.handedDown.group = outside(n.handedDown.group);
+    }
+    for (DrawEntry& e : sub.entries)
+        e.group = outside(e.group);
+    for (Group& g : sub.groups)
+        g.parent = outside(g.parent);
+
+    const auto nodeShift = static_cast<int32_t>(sub.nodes.size()) - static_cast<int32_t>(nodeEnd - index);
+    const auto entryShift =
+        static_cast<int32_t>(sub.entries.size()) - static_cast<int32_t>(entryEnd - entryBegin);
+    const auto groupShift =
+        static_cast<int32_t>(sub.groups.size()) - static_cast<int32_t>(groupEnd - groupBegin);
+    const auto shifted = [](uint32_t v, int32_t by) {
+        return static_cast<uint32_t>(static_cast<int32_t>(v) + by);
+    };
+    const auto splice = [&](auto& v, size_t begin, size_t end, auto& with) {
+        const size_t common = std::min(end - begin, with.size());
+        std::move(with.begin(), with.begin() + static_cast<std::ptrdiff_t>(common), at(v, begin));
+        if (common < end - begin)
+            v.erase(at(v, begin + common), at(v, end));
+        else
+            v.insert(at(v, end), std::make_move_iterator(with.begin() + static_cast<std::ptrdiff_t>(common)),
+                     std::make_move_iterator(with.end()));
+    };
+    splice(root.nodes, index, nodeEnd, sub.nodes);
+    splice(root.entries, entryBegin, entryEnd, sub.entries);
+    splice(root.groups, groupBegin, groupEnd, sub.groups);
+
+    // Groups after the branch moved by the groups it gained or lost.
+    const auto regroup = [&](int32_t g) { return g >= static_cast<int32_t>(groupEnd) ? g + groupShift : g; };
+    if (nodeShift != 0 || entryShift != 0 || groupShift != 0) {
+        for (size_t i = 0; i < index; ++i) {  // the branches holding it
+            Node& n = root.nodes[i];
+            if (n.end <= index) continue;
+            n.end = shifted(n.end, nodeShift);
+            n.entryEnd = shifted(n.entryEnd, entryShift);
+            n.groupEnd = shifted(n.groupEnd, groupShift);
+        }
+        for (size_t i = index + sub.nodes.size(); i < root.nodes.size(); ++i) {
+            Node& n = root.nodes[i];
+            n.end = shifted(n.end, nodeShift);
+            n.entryBegin = shifted(n.entryBegin, entryShift);
+            n.entryEnd = shifted(n.entryEnd, entryShift);
+            n.groupBegin = shifted(n.groupBegin, groupShift);
+            n.groupEnd = shifted(n.groupEnd, groupShift);
+            n.handedDown.group = regroup(n.handedDown.group);
+        }
+    }
+    if (groupShift != 0) {
+        for (size_t i = entryBegin + sub.entries.size(); i < root.entries.size(); ++i)
+            root.entries[i].group = regroup(root.entries[i].group);
+        for (size_t i = groupBegin + sub.groups.size(); i < root.groups.size(); ++i)
+            root.groups[i].parent = regroup(root.groups[i].parent);
+    }
 }
 
 bool UISystem::ChildrenOnlyMove(size_t index, size_t end, const Context& ctx, const Root& out) {

@@ -180,15 +180,21 @@ class UISystem final : public EngineService {
     static bool ChildrenOnlyMove(size_t index, size_t end, const Context& ctx, const Root& out);
     void VisitChildren(RectTransform& rt, const Context& ctx, Walk& walk, bool& clipsBranch);
     static void ClearMarks(Transform& t);
-    // Brings the root's records up to date where they stand, when the marks show no change of
-    // structure (no object, entry or group came or went, nothing changed order). False: something
-    // did, and the canvas is laid out in full; what was already brought up to date is what the
-    // full pass makes of it, so it starts from there.
+    // Brings the root's records up to date where they stand. Where the structure changed below
+    // an object (something in its branch came, went, changed order or kind), that branch alone is
+    // laid out again in place. False: the root's own children changed, or the root itself did, and
+    // the canvas is laid out in full; what was already brought up to date is what the full pass
+    // makes of it, so it starts from there.
     bool PatchRoot(Canvas& canvas, RectTransform& rt, Root& root);
     // `parent`: what the node's parent hands down now, or nullptr for what it handed down last.
+    // False only when the record at `index` is not the object's (its parent lays out its branch).
     bool PatchNode(RectTransform& rt, size_t index, const Context* parent, Root& root);
     bool PatchChildren(RectTransform& rt, size_t index, const Context* ctx, Root& root, bool& clipsBranch);
+    bool PatchInPlace(RectTransform& rt, size_t index, const Context* parent, Root& root);
     bool Relay(RectTransform& rt, size_t index, const Context& parent, bool keepsRect, Root& root);
+    // Lays out the node's branch again where its records stand, as the full pass would.
+    void Rewalk(RectTransform& rt, size_t index, const Context& parent, Root& root);
+    static constexpr int32_t kOuterGroup = -2;
     void MergeDrawList(bool renumber);
     // The draw list's depth and list number on every graphic in it.
     void NumberGraphics();
@@ -205,6 +211,11 @@ class UISystem final : public EngineService {
     std::vector<Canvas*> activeRoots_;     // of the running pass
     std::vector<DrawEntry> spareEntries_;  // storage for the next canvas laid out
     std::vector<Group> spareGroups_;
+    // Storage of a branch laid out again in place, and whether the running patch did so.
+    Root branch_;
+    std::vector<DrawEntry> branchEntries_;
+    std::vector<Group> branchGroups_;
+    bool rewalked_ = false;
     std::vector<Group> groups_;  // of the draw list, every root's in turn
     std::vector<DrawEntry> drawList_;
     const Canvas* lentTo_ = nullptr;   // whose entries the draw list holds, until the next pass
