@@ -29,7 +29,8 @@ uint64_t KeyOf(const Object& o) {
 // The parent's world pose times the object's local pose. Most interface objects are only moved,
 // and for them the product is the parent's with a new translation, summed in the order the full
 // product sums it (same result, a quarter of the work).
-glm::mat4 WorldUnder(const glm::mat4& parent, const Vector3& p, const Quaternion& q, const Vector3& s) {
+[[gnu::always_inline]] inline glm::mat4 WorldUnder(const glm::mat4& parent, const Vector3& p,
+                                                   const Quaternion& q, const Vector3& s) {
     if (q == math::Identity() && s == Vector3(1, 1, 1)) {
         glm::mat4 world = parent;
         world[3] = parent[0] * p.x + parent[1] * p.y + parent[2] * p.z + parent[3];
@@ -43,7 +44,7 @@ glm::mat4 WorldUnder(const glm::mat4& parent, const Vector3& p, const Quaternion
     return parent * local;
 }
 
-Rect Bounds(const Vector3 corners[4]) {
+[[gnu::always_inline]] inline Rect Bounds(const Vector3 corners[4]) {
     float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
     for (int i = 1; i < 4; ++i) {
         x0 = std::min(x0, corners[i].x);
@@ -58,7 +59,7 @@ Rect Bounds(const Vector3 corners[4]) {
 // last term is m3 itself (a zero added to it changes nothing but the sign of a zero), so the two
 // columns' products are made once per edge and each corner is one sum: the same values for a
 // quarter of the work.
-void Corners(const glm::mat4& world, const Rect& r, Vector3 out[4]) {
+[[gnu::always_inline]] inline void Corners(const glm::mat4& world, const Rect& r, Vector3 out[4]) {
     const Vector3 c0(world[0]), c1(world[1]), t(world[3]);
     const Vector3 left = c0 * r.xMin(), right = c0 * r.xMax();
     const Vector3 bottom = c1 * r.yMin(), top = c1 * r.yMax();
@@ -599,6 +600,7 @@ bool UISystem::PatchInPlace(RectTransform& rt, size_t index, const Context* pare
             rt.ClearChangeMarks();
             return true;
         }
+        if (!rt.changedBelow() && MoveInPlace(rt, index, root)) return true;
         if (parent) return Relay(rt, index, *parent, false, root);
         const Context handedDown = node.handedDown;  // the records may move under Relay
         return Relay(rt, index, handedDown, false, root);
@@ -614,6 +616,51 @@ bool UISystem::PatchInPlace(RectTransform& rt, size_t index, const Context* pare
         }
     }
     return Relay(rt, index, *parent, !changed && node.laidOut && node.handedDown.rect == parent->rect, root);
+}
+
+// What Relay makes of a marked object whose parent stands, below which nothing changed, that only
+// moved or turned (none of its parts came, went or changed kind, its rectangle is the same or it
+// has no children to hand a new one, and nothing in or above it clips): its record and entry take
+// the new pose, and its children (unmarked) only the pose they are handed. False, having only
+// brought its positions into agreement (as Relay does first): Relay takes it.
+bool UISystem::MoveInPlace(RectTransform& rt, size_t index, Root& root) {
+    Node& node = root.nodes[index];
+    if (!node.laidOut || node.clipsBranch || node.handedDown.clip || node.childCount != rt.childCount())
+        return false;
+    GameObject& go = rt.gameObject();
+    if (!go.activeSelf()) return false;
+    const auto [canvas, group, graphic, mask, clips] = PartsOf(go);
+    if (canvas || clips) return false;
+    const bool ownGroup = group && group->enabled();
+    if (ownGroup != node.ownGroup || (ownGroup && root.groups[node.groupBegin].group != group)) return false;
+    const bool ownEntry = graphic && graphic->enabled();
+    if (ownEntry != node.ownEntry || (ownEntry && root.entries[node.entryBegin].graphic != graphic))
+        return false;
+    const Rect rect = RectLayout::SyncUnder(rt, node.handedDown.rect, *this);
+    for (size_t child = index + 1; child < node.end; child = root.nodes[child].end) {
+        const Node& n = root.nodes[child];
+        if (n.clipsBranch || n.handedDown.clip || n.handedDown.rect != rect ||
+            n.handedDown.sortingOrder != node.handedDown.sortingOrder ||
+            n.handedDown.eventCamera != node.handedDown.eventCamera)
+            return false;
+    }
+    node.localPosition = rt.localPosition();
+    node.localRotation = rt.localRotation();
+    node.localScale = rt.localScale();
+    node.rect = rect;
+    const glm::mat4 world =
+        WorldUnder(node.handedDown.world, node.localPosition, node.localRotation, node.localScale);
+    if (ownEntry) {
+        DrawEntry& e = root.entries[node.entryBegin];
+        Corners(world, rect, e.corners);
+        e.screenBounds = Bounds(e.corners);
+        e.rect = rect;
+        e.localToWorld = world;
+    }
+    for (size_t child = index + 1; child < node.end; child = root.nodes[child].end)
+        RePose(child, world, root);
+    rt.ClearChangeMarks();
+    return true;
 }
 
 // The node laid out again in place, as Visit lays it out, while it adds and drops nothing.

@@ -191,6 +191,7 @@ class UISystem final : public EngineService {
     bool PatchNode(RectTransform& rt, size_t index, const Context* parent, Root& root);
     bool PatchChildren(RectTransform& rt, size_t index, const Context* ctx, Root& root, bool& clipsBranch);
     bool PatchInPlace(RectTransform& rt, size_t index, const Context* parent, Root& root);
+    bool MoveInPlace(RectTransform& rt, size_t index, Root& root);
     bool Relay(RectTransform& rt, size_t index, const Context& parent, bool keepsRect, Root& root);
     // Lays out the node's branch again where its records stand, as the full pass would.
     void Rewalk(RectTransform& rt, size_t index, const Context& parent, Root& root);
