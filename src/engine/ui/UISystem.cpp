@@ -26,6 +26,12 @@ uint64_t KeyOf(const Object& o) {
     return (static_cast<uint64_t>(h.slot) << 32) | h.generation;
 }
 
+// The rect transform of a record's key; only for a key of a live one.
+const Transform& TransformOf(uint64_t key) {
+    const detail::HandleId h{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
+    return *static_cast<const Transform*>(detail::ResolveHandle(h));
+}
+
 // The parent's world pose times the object's local pose. Most interface objects are only moved,
 // and for them the product is the parent's with a new translation, summed in the order the full
 // product sums it (same result, a quarter of the work).
@@ -352,12 +358,14 @@ bool UISystem::MovedOnly(const Context& a, const Context& b) {
 }
 
 // The branch at `index` was just kept for a parent that only moved: its objects and their entries
-// take their new world poses from the local poses they were laid out with.
+// take their new world poses from their local poses (unchanged since they were laid out).
 void UISystem::RePose(size_t index, const glm::mat4& parentWorld, Root& out) {
     Node& node = out.nodes[index];
     node.handedDown.world = parentWorld;
     if (!node.laidOut) return;
-    const glm::mat4 world = WorldUnder(parentWorld, node.localPosition, node.localRotation, node.localScale);
+    // Unmarked, its object is alive and stands in the local pose it was laid out with.
+    const Transform& t = TransformOf(node.key);
+    const glm::mat4 world = WorldUnder(parentWorld, t.localPosition(), t.localRotation(), t.localScale());
     if (node.ownEntry) {
         DrawEntry& e = out.entries[node.entryBegin];
         Corners(world, e.rect, e.corners);
@@ -465,11 +473,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         out.world = ctx.world;
     } else {
         ctx.rect = keepsRect ? lastRect : RectLayout::SyncUnder(rt, parent.rect, *this);
-        Node& node = out.nodes[index];
-        node.localPosition = rt.localPosition();
-        node.localRotation = rt.localRotation();
-        node.localScale = rt.localScale();
-        ctx.world = WorldUnder(parent.world, node.localPosition, node.localRotation, node.localScale);
+        ctx.world = WorldUnder(parent.world, rt.localPosition(), rt.localRotation(), rt.localScale());
     }
     out.nodes[index].laidOut = true;
     out.nodes[index].rect = ctx.rect;
@@ -644,12 +648,9 @@ bool UISystem::MoveInPlace(RectTransform& rt, size_t index, Root& root) {
             n.handedDown.eventCamera != node.handedDown.eventCamera)
             return false;
     }
-    node.localPosition = rt.localPosition();
-    node.localRotation = rt.localRotation();
-    node.localScale = rt.localScale();
     node.rect = rect;
     const glm::mat4 world =
-        WorldUnder(node.handedDown.world, node.localPosition, node.localRotation, node.localScale);
+        WorldUnder(node.handedDown.world, rt.localPosition(), rt.localRotation(), rt.localScale());
     if (ownEntry) {
         DrawEntry& e = root.entries[node.entryBegin];
         Corners(world, rect, e.corners);
@@ -682,10 +683,7 @@ bool UISystem::Relay(RectTransform& rt, size_t index, const Context& parent, boo
 
     Context ctx = parent;
     ctx.rect = keepsRect ? node.rect : RectLayout::SyncUnder(rt, parent.rect, *this);
-    node.localPosition = rt.localPosition();
-    node.localRotation = rt.localRotation();
-    node.localScale = rt.localScale();
-    ctx.world = WorldUnder(parent.world, node.localPosition, node.localRotation, node.localScale);
+    ctx.world = WorldUnder(parent.world, rt.localPosition(), rt.localRotation(), rt.localScale());
     if (ownGroup) ctx.group = static_cast<int32_t>(node.groupBegin);
 
     bool ownEntry = false;

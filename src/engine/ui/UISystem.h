@@ -146,10 +146,6 @@ class UISystem final : public EngineService {
         int32_t childCount = -1;                // of its transform when laid out
         Context handedDown;                     // what its parent handed down
         Rect rect;                              // its own rectangle
-        // The local pose it was laid out with (not for a root canvas).
-        Vector3 localPosition{0, 0, 0};
-        Quaternion localRotation{1, 0, 0, 0};
-        Vector3 localScale{1, 1, 1};
     };
     struct Root {
         Canvas* canvas = nullptr;
