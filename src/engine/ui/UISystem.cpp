@@ -558,13 +558,15 @@ bool UISystem::PatchRoot(Canvas& canvas, RectTransform& rt, Root& root) {
 // record is read afresh after each child.
 bool UISystem::PatchChildren(RectTransform& rt, size_t index, const Context* ctx, Root& root,
                              bool& clipsBranch) {
-    if (root.nodes[index].childCount != rt.childCount()) return false;
+    // Children came or went: each child's records are found (or made) at its place as it is met.
+    const bool cameOrWent = root.nodes[index].childCount != rt.childCount();
     size_t child = index + 1;
     for (Transform* t : rt.children()) {
         if (!t->isRect()) {
             ClearMarks(*t);
             continue;
         }
+        if (cameOrWent && !Reconcile(static_cast<RectTransform&>(*t), index, child, ctx, root)) return false;
         if (child >= root.nodes[index].end) return false;
         // Nothing of it changed and it is handed what it was: its records stand. (Its key need not
         // be checked: children that changed order are marked and checked at their new places.)
@@ -573,7 +575,21 @@ bool UISystem::PatchChildren(RectTransform& rt, size_t index, const Context* ctx
         clipsBranch = clipsBranch || root.nodes[child].clipsBranch;
         child = root.nodes[child].end;
     }
-    return child == root.nodes[index].end;
+    if (cameOrWent && child < root.nodes[index].end) {  // the records of children that went last
+        rewalked_ = true;
+        const Node& p = root.nodes[index];
+        const Node& first = root.nodes[child];
+        branch_.nodes.clear();
+        branch_.entries.clear();
+        branch_.groups.clear();
+        Splice(root, {index, true},
+               {child, p.end - child, first.entryBegin, p.entryEnd - first.entryBegin, first.groupBegin,
+                p.groupEnd - first.groupBegin},
+               branch_);
+    }
+    if (child != root.nodes[index].end) return false;
+    root.nodes[index].childCount = rt.childCount();
+    return true;
 }
 
 bool UISystem::PatchNode(RectTransform& rt, size_t index, const Context* parent, Root& root) {
@@ -782,38 +798,47 @@ void UISystem::Rewalk(RectTransform& rt, size_t index, const Context& parent, Ro
     for (Group& g : sub.groups)
         g.parent = outside(g.parent);
 
-    const auto nodeShift = static_cast<int32_t>(sub.nodes.size()) - static_cast<int32_t>(nodeEnd - index);
-    const auto entryShift =
-        static_cast<int32_t>(sub.entries.size()) - static_cast<int32_t>(entryEnd - entryBegin);
-    const auto groupShift =
-        static_cast<int32_t>(sub.groups.size()) - static_cast<int32_t>(groupEnd - groupBegin);
+    Splice(root, {index, false},
+           {index, nodeEnd - index, entryBegin, entryEnd - entryBegin, groupBegin, groupEnd - groupBegin},
+           sub);
+}
+
+void UISystem::Splice(Root& root, Holder holder, Span span, Root& with) {
+    const auto at = [](auto& v, size_t i) { return v.begin() + static_cast<std::ptrdiff_t>(i); };
+    const auto nodeShift = static_cast<int32_t>(with.nodes.size()) - static_cast<int32_t>(span.nodes);
+    const auto entryShift = static_cast<int32_t>(with.entries.size()) - static_cast<int32_t>(span.entries);
+    const auto groupShift = static_cast<int32_t>(with.groups.size()) - static_cast<int32_t>(span.groups);
     const auto shifted = [](uint32_t v, int32_t by) {
         return static_cast<uint32_t>(static_cast<int32_t>(v) + by);
     };
-    const auto splice = [&](auto& v, size_t begin, size_t end, auto& with) {
-        const size_t common = std::min(end - begin, with.size());
-        std::move(with.begin(), with.begin() + static_cast<std::ptrdiff_t>(common), at(v, begin));
-        if (common < end - begin)
-            v.erase(at(v, begin + common), at(v, end));
+    const auto splice = [&](auto& v, size_t begin, size_t count, auto& by) {
+        const size_t common = std::min(count, by.size());
+        std::move(by.begin(), by.begin() + static_cast<std::ptrdiff_t>(common), at(v, begin));
+        if (common < count)
+            v.erase(at(v, begin + common), at(v, begin + count));
         else
-            v.insert(at(v, end), std::make_move_iterator(with.begin() + static_cast<std::ptrdiff_t>(common)),
-                     std::make_move_iterator(with.end()));
+            v.insert(at(v, begin + count),
+                     std::make_move_iterator(by.begin() + static_cast<std::ptrdiff_t>(common)),
+                     std::make_move_iterator(by.end()));
     };
-    splice(root.nodes, index, nodeEnd, sub.nodes);
-    splice(root.entries, entryBegin, entryEnd, sub.entries);
-    splice(root.groups, groupBegin, groupEnd, sub.groups);
+    splice(root.nodes, span.at, span.nodes, with.nodes);
+    splice(root.entries, span.entryAt, span.entries, with.entries);
+    splice(root.groups, span.groupAt, span.groups, with.groups);
 
-    // Groups after the branch moved by the groups it gained or lost.
-    const auto regroup = [&](int32_t g) { return g >= static_cast<int32_t>(groupEnd) ? g + groupShift : g; };
+    // Groups after the span moved by the groups it gained or lost.
+    const auto groupEnd = static_cast<int32_t>(span.groupAt + span.groups);
+    const auto regroup = [&](int32_t g) { return g >= groupEnd ? g + groupShift : g; };
     if (nodeShift != 0 || entryShift != 0 || groupShift != 0) {
-        for (size_t i = 0; i < index; ++i) {  // the branches holding it
+        // The branches holding the span: those around the holder, and the holder itself when asked.
+        for (size_t i = 0; i <= holder.index && i < root.nodes.size(); ++i) {
             Node& n = root.nodes[i];
-            if (n.end <= index) continue;
+            const bool holds = i == holder.index ? holder.itself : n.end > holder.index;
+            if (!holds) continue;
             n.end = shifted(n.end, nodeShift);
             n.entryEnd = shifted(n.entryEnd, entryShift);
             n.groupEnd = shifted(n.groupEnd, groupShift);
         }
-        for (size_t i = index + sub.nodes.size(); i < root.nodes.size(); ++i) {
+        for (size_t i = span.at + with.nodes.size(); i < root.nodes.size(); ++i) {
             Node& n = root.nodes[i];
             n.end = shifted(n.end, nodeShift);
             n.entryBegin = shifted(n.entryBegin, entryShift);
@@ -824,11 +849,72 @@ void UISystem::Rewalk(RectTransform& rt, size_t index, const Context& parent, Ro
         }
     }
     if (groupShift != 0) {
-        for (size_t i = entryBegin + sub.entries.size(); i < root.entries.size(); ++i)
+        for (size_t i = span.entryAt + with.entries.size(); i < root.entries.size(); ++i)
             root.entries[i].group = regroup(root.entries[i].group);
-        for (size_t i = groupBegin + sub.groups.size(); i < root.groups.size(); ++i)
+        for (size_t i = span.groupAt + with.groups.size(); i < root.groups.size(); ++i)
             root.groups[i].parent = regroup(root.groups[i].parent);
     }
+}
+
+// Brings the records at `child` (among the children of the node at `parent`) to the child's own:
+// records of objects that went are dropped, and a child that came is laid out into new ones. False:
+// what to hand a new child is not known (no context, no sibling record): the parent is laid out
+// again.
+bool UISystem::Reconcile(RectTransform& rt, size_t parent, size_t child, const Context* ctx, Root& root) {
+    const uint64_t key = KeyOf(rt);
+    const size_t end = root.nodes[parent].end;
+    size_t found = child;
+    while (found < end && root.nodes[found].key != key)
+        found = root.nodes[found].end;
+    Root& sub = branch_;
+    sub.nodes.clear();
+    sub.entries.clear();
+    sub.groups.clear();
+    if (found < end) {
+        if (found == child) return true;
+        rewalked_ = true;
+        const Node& first = root.nodes[child];
+        const Node& last = root.nodes[found];
+        Splice(root, {parent, true},
+               {child, found - child, first.entryBegin, last.entryBegin - first.entryBegin, first.groupBegin,
+                last.groupBegin - first.groupBegin},
+               sub);
+        return true;
+    }
+    // A child that came: laid out as the full pass lays out an object it has no record of.
+    const Context* handed = ctx                                   ? ctx
+                            : child + 1 < end || parent + 1 < end ? &root.nodes[parent + 1].handedDown
+                                                                  : nullptr;
+    if (!handed) return false;
+    rewalked_ = true;
+    const Node& p = root.nodes[parent];
+    const uint32_t entryAt = child < end ? root.nodes[child].entryBegin : p.entryEnd;
+    const uint32_t groupAt = child < end ? root.nodes[child].groupBegin : p.groupEnd;
+    Context c = *handed;
+    const int32_t outer = c.group;
+    c.group = kOuterGroup;
+    branchEntries_.clear();
+    branchGroups_.clear();
+    Walk walk{sub, branchEntries_, branchGroups_};
+    Visit(rt, c, false, walk);
+    sub.nodes.resize(walk.at);
+    const auto outside = [&](int32_t g) {
+        return g == kOuterGroup ? outer : g + static_cast<int32_t>(groupAt);
+    };
+    for (Node& n : sub.nodes) {
+        n.end += static_cast<uint32_t>(child);
+        n.entryBegin += entryAt;
+        n.entryEnd += entryAt;
+        n.groupBegin += groupAt;
+        n.groupEnd += groupAt;
+        n.handedDown.group = outside(n.handedDown.group);
+    }
+    for (DrawEntry& e : sub.entries)
+        e.group = outside(e.group);
+    for (Group& g : sub.groups)
+        g.parent = outside(g.parent);
+    Splice(root, {parent, true}, {child, 0, entryAt, 0, groupAt, 0}, sub);
+    return true;
 }
 
 bool UISystem::ChildrenOnlyMove(size_t index, size_t end, const Context& ctx, const Root& out) {

@@ -192,6 +192,20 @@ class UISystem final : public EngineService {
     // Lays out the node's branch again where its records stand, as the full pass would.
     void Rewalk(RectTransform& rt, size_t index, const Context& parent, Root& root);
     static constexpr int32_t kOuterGroup = -2;
+    // Where records are replaced: the first record, how many, and the entries and groups they hold.
+    struct Span {
+        size_t at = 0, nodes = 0;
+        uint32_t entryAt = 0, entries = 0;
+        uint32_t groupAt = 0, groups = 0;
+    };
+    // The record whose branch holds the span (and its ancestors); `itself`: it is not replaced.
+    struct Holder {
+        size_t index = 0;
+        bool itself = false;
+    };
+    // Puts `with`'s records, entries and groups (numbered for where they go) in the span's place.
+    static void Splice(Root& root, Holder holder, Span span, Root& with);
+    bool Reconcile(RectTransform& rt, size_t parent, size_t child, const Context* ctx, Root& root);
     void MergeDrawList(bool renumber);
     // The draw list's depth and list number on every graphic in it.
     void NumberGraphics();
