@@ -176,11 +176,11 @@ class UISystem final : public EngineService {
     static bool ChildrenOnlyMove(size_t index, size_t end, const Context& ctx, const Root& out);
     void VisitChildren(RectTransform& rt, const Context& ctx, Walk& walk, bool& clipsBranch);
     static void ClearMarks(Transform& t);
-    // Brings the root's records up to date where they stand. Where the structure changed below
-    // an object (something in its branch came, went, changed order or kind), that branch alone is
-    // laid out again in place. False: the root's own children changed, or the root itself did, and
-    // the canvas is laid out in full; what was already brought up to date is what the full pass
-    // makes of it, so it starts from there.
+    // Brings the root's records up to date where they stand. Children that came or went are
+    // matched to their records in place (those of objects that went are dropped, one that came is
+    // laid out alone); where something else in a branch changed kind or order, that branch alone is
+    // laid out again in place. False: the root itself changed, and the canvas is laid out in full;
+    // what was already brought up to date is what the full pass makes of it, so it starts from there.
     bool PatchRoot(Canvas& canvas, RectTransform& rt, Root& root);
     // `parent`: what the node's parent hands down now, or nullptr for what it handed down last.
     // False only when the record at `index` is not the object's (its parent lays out its branch).
