@@ -731,7 +731,11 @@ bool UISystem::Relay(RectTransform& rt, size_t index, const Context& parent, boo
     }
     node.rect = ctx.rect;
     bool clipsBranch = clips;
-    if (!PatchChildren(rt, index, &ctx, root, clipsBranch)) return false;
+    // Every child record holds what this object handed down last; when it hands down the same
+    // again (it only lost or gained a child, or changed in a way its children do not see), its
+    // unmarked children stand as they are.
+    const bool handsTheSame = index + 1 < node.end && SameHandedDown(root.nodes[index + 1].handedDown, ctx);
+    if (!PatchChildren(rt, index, handsTheSame ? nullptr : &ctx, root, clipsBranch)) return false;
     // Its record says what it was handed only once its branch agrees with that.
     Node& done = root.nodes[index];
     done.handedDown = parent;
