@@ -308,6 +308,15 @@ TEST_F(LayoutPassTest, WhatAPassKeepsIsWhatAFreshPassMakes) {
     }
 }
 
+// Root canvases draw by sorting order, and those of one order in the order they came.
+TEST_F(LayoutPassTest, RootCanvasesOfOneOrderDrawInTheOrderTheyCame) {
+    NewImage("first", NewCanvas("firstCanvas", 1), {50, 50});
+    NewImage("second", NewCanvas("secondCanvas", 1), {50, 50});
+    NewImage("under", NewCanvas("underCanvas", -1), {50, 50});
+    StepFrames(1);
+    EXPECT_EQ(HitsAt({540, 960}), (std::vector<std::string>{"second", "first", "button", "panel", "under"}));
+}
+
 // A graphic's depth is its place in the draw list: it stands while things only move (those
 // passes keep the list's order) and follows a change of order at once.
 TEST_F(LayoutPassTest, DepthsStandThroughMovesAndFollowAReorder) {
