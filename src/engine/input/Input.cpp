@@ -103,7 +103,10 @@ bool Input::Apply(const Event& e) {
 
     const bool mouse = e.fingerId == 0;
     Touch* touch = Find(e.fingerId);
-    if (mouse) mousePosition_ = e.value;
+    if (mouse) {
+        mousePosition_ = e.value;
+        mousePlaced_ = true;
+    }
     switch (e.kind) {
         case Kind::Down:
             if (touch) {  // a lost release: the finger is still down, so this is a move

@@ -50,6 +50,8 @@ class Input final : public EngineService {
     bool GetMouseButtonDown(int button) const;
     bool GetMouseButtonUp(int button) const;
     Vector2 mousePosition() const { return mousePosition_; }
+    // Whether any pointer event has placed the mouse yet (a phone, or a run without input, has none).
+    bool mousePlaced() const { return mousePlaced_; }
     Vector2 mouseScrollDelta() const { return scrollDelta_; }
 
     // Injection. The pointer is touch 0 and mouse button 0 together; a move without a press only
@@ -86,6 +88,7 @@ class Input final : public EngineService {
     std::array<bool, kMouseButtons> down_{};
     std::array<bool, kMouseButtons> up_{};
     Vector2 mousePosition_{0, 0};
+    bool mousePlaced_ = false;
     Vector2 scrollDelta_{0, 0};
 };
 

@@ -267,6 +267,12 @@ void EventSystem::ProcessMouse() {
     Input& input = Input::Get();
     const Vector2 mouse = input.mousePosition();
     const Vector2 scroll = input.mouseScrollDelta();
+    // No pointer event has placed the mouse: there is no mouse to be over anything, and nothing to
+    // hit-test each frame.
+    if (!input.mousePlaced() && scroll == Vector2(0, 0)) {
+        overUi_[PointerEventData::kMouseId] = false;
+        return;
+    }
     const RaycastResult hit = RaycastFirst(mouse);
     overUi_[PointerEventData::kMouseId] = hit.isValid();
     if (scroll == Vector2(0, 0)) return;

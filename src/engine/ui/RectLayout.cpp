@@ -1,7 +1,6 @@
 #include "engine/ui/RectLayout.h"
 
 #include <cmath>
-#include <vector>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/Screen.h"
@@ -59,32 +58,30 @@ Rect ScreenCanvasRect(const Canvas& c) {
     return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
 }
 
-// The object and its rect ancestors, innermost first.
-template <class RT>
-std::vector<RT*> ChainOf(RT& rt) {
-    std::vector<RT*> chain;
-    for (RT* t = &rt; t; t = RectParent(*t))
-        chain.push_back(t);
-    return chain;
+// Calls `visit` on the object's outermost rect ancestor first, then down to the object (no list
+// is made: the chain is short, and these run every frame).
+template <class RT, class Visit>
+void TopDown(RT& rt, Visit& visit) {
+    if (RT* parent = RectParent(rt)) TopDown(*parent, visit);
+    visit(rt);
 }
 
 }  // namespace
 
 Rect RectLayout::GetRect(const RectTransform& rt) {
-    const std::vector<const RectTransform*> chain = ChainOf(rt);
     Rect parent{};
     bool canvasSeen = false;
-    for (size_t i = chain.size(); i-- > 0;) {
-        const RectTransform& node = *chain[i];
+    auto visit = [&](const RectTransform& node) {
         if (!canvasSeen && Canvas::On(node.gameObject())) {
             canvasSeen = true;
             if (const Canvas* c = ScreenCanvas(node)) {
                 parent = ScreenCanvasRect(*c);
-                continue;
+                return;
             }
         }
         parent = RectFor(node, parent.size());
-    }
+    };
+    TopDown(rt, visit);
     return parent;
 }
 
@@ -146,21 +143,20 @@ void RectLayout::SetOffsetMax(RectTransform& rt, Vector2 value) {
 }
 
 void RectLayout::Sync(RectTransform& rt) {
-    const std::vector<RectTransform*> chain = ChainOf(rt);
     Rect parent{};
     bool canvasSeen = false;
-    for (size_t i = chain.size(); i-- > 0;) {
-        RectTransform& node = *chain[i];
+    auto visit = [&](RectTransform& node) {
         if (!canvasSeen && Canvas::On(node.gameObject())) {
             canvasSeen = true;
             Rect driven;
             if (DriveRootCanvas(node, driven)) {
                 parent = driven;
-                continue;
+                return;
             }
         }
         parent = SyncUnder(node, parent);
-    }
+    };
+    TopDown(rt, visit);
 }
 
 Rect RectLayout::SyncUnder(RectTransform& rt, const Rect& parentRect) {

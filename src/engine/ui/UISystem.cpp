@@ -26,10 +26,17 @@ uint64_t KeyOf(const Object& o) {
     return (static_cast<uint64_t>(h.slot) << 32) | h.generation;
 }
 
+// The rect transform of a record's key; only for a key of a live one.
+const Transform& TransformOf(uint64_t key) {
+    const detail::HandleId h{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
+    return *static_cast<const Transform*>(detail::ResolveHandle(h));
+}
+
 // The parent's world pose times the object's local pose. Most interface objects are only moved,
 // and for them the product is the parent's with a new translation, summed in the order the full
 // product sums it (same result, a quarter of the work).
-glm::mat4 WorldUnder(const glm::mat4& parent, const Vector3& p, const Quaternion& q, const Vector3& s) {
+[[gnu::always_inline]] inline glm::mat4 WorldUnder(const glm::mat4& parent, const Vector3& p,
+                                                   const Quaternion& q, const Vector3& s) {
     if (q == math::Identity() && s == Vector3(1, 1, 1)) {
         glm::mat4 world = parent;
         world[3] = parent[0] * p.x + parent[1] * p.y + parent[2] * p.z + parent[3];
@@ -43,7 +50,7 @@ glm::mat4 WorldUnder(const glm::mat4& parent, const Vector3& p, const Quaternion
     return parent * local;
 }
 
-Rect Bounds(const Vector3 corners[4]) {
+[[gnu::always_inline]] inline Rect Bounds(const Vector3 corners[4]) {
     float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
     for (int i = 1; i < 4; ++i) {
         x0 = std::min(x0, corners[i].x);
@@ -54,11 +61,18 @@ Rect Bounds(const Vector3 corners[4]) {
     return Rect::MinMax(x0, y0, x1, y1);
 }
 
-void Corners(const glm::mat4& world, const Rect& r, Vector3 out[4]) {
-    const Vector2 pts[4] = {
-        {r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
-    for (int i = 0; i < 4; ++i)
-        out[i] = Vector3(world * glm::vec4(pts[i].x, pts[i].y, 0.0f, 1.0f));
+// world * (x, y, 0, 1) for the four corners. The product sums (m0 x + m1 y) + (m2 0 + m3 1); the
+// last term is m3 itself (a zero added to it changes nothing but the sign of a zero), so the two
+// columns' products are made once per edge and each corner is one sum: the same values for a
+// quarter of the work.
+[[gnu::always_inline]] inline void Corners(const glm::mat4& world, const Rect& r, Vector3 out[4]) {
+    const Vector3 c0(world[0]), c1(world[1]), t(world[3]);
+    const Vector3 left = c0 * r.xMin(), right = c0 * r.xMax();
+    const Vector3 bottom = c1 * r.yMin(), top = c1 * r.yMax();
+    out[0] = (left + bottom) + t;
+    out[1] = (left + top) + t;
+    out[2] = (right + top) + t;
+    out[3] = (right + bottom) + t;
 }
 
 template <class T>
@@ -140,8 +154,11 @@ void UISystem::ActiveRoots(std::vector<Canvas*>& roots) const {
     roots.clear();
     for (Canvas* c : canvases_)
         if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    // A stable insertion sort: there are a few roots, and the library's stable sort takes a
+    // buffer from the heap on every call.
+    for (size_t i = 1; i < roots.size(); ++i)
+        for (size_t j = i; j > 0 && roots[j]->sortingOrder < roots[j - 1]->sortingOrder; --j)
+            std::swap(roots[j], roots[j - 1]);
 }
 
 void UISystem::Pass() {
@@ -173,7 +190,9 @@ void UISystem::Pass() {
             continue;
         }
         LayoutRebuilder::RebuildChanged(*rt);
+        rewalked_ = false;
         if (found && !screenChanged && PatchRoot(*canvas, *rt, *kept)) {
+            restructured = restructured || rewalked_;
             roots_.push_back(std::move(*kept));
             kept->canvas = nullptr;
             continue;
@@ -342,12 +361,14 @@ bool UISystem::MovedOnly(const Context& a, const Context& b) {
 }
 
 // The branch at `index` was just kept for a parent that only moved: its objects and their entries
-// take their new world poses from the local poses they were laid out with.
+// take their new world poses from their local poses (unchanged since they were laid out).
 void UISystem::RePose(size_t index, const glm::mat4& parentWorld, Root& out) {
     Node& node = out.nodes[index];
     node.handedDown.world = parentWorld;
     if (!node.laidOut) return;
-    const glm::mat4 world = WorldUnder(parentWorld, node.localPosition, node.localRotation, node.localScale);
+    // Unmarked, its object is alive and stands in the local pose it was laid out with.
+    const Transform& t = TransformOf(node.key);
+    const glm::mat4 world = WorldUnder(parentWorld, t.localPosition(), t.localRotation(), t.localScale());
     if (node.ownEntry) {
         DrawEntry& e = out.entries[node.entryBegin];
         Corners(world, e.rect, e.corners);
@@ -455,11 +476,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         out.world = ctx.world;
     } else {
         ctx.rect = keepsRect ? lastRect : RectLayout::SyncUnder(rt, parent.rect, *this);
-        Node& node = out.nodes[index];
-        node.localPosition = rt.localPosition();
-        node.localRotation = rt.localRotation();
-        node.localScale = rt.localScale();
-        ctx.world = WorldUnder(parent.world, node.localPosition, node.localRotation, node.localScale);
+        ctx.world = WorldUnder(parent.world, rt.localPosition(), rt.localRotation(), rt.localScale());
     }
     out.nodes[index].laidOut = true;
     out.nodes[index].rect = ctx.rect;
@@ -523,9 +540,8 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
 bool UISystem::PatchRoot(Canvas& canvas, RectTransform& rt, Root& root) {
     if (root.nodes.empty() || root.nodes[0].key != KeyOf(rt) || !root.nodes[0].laidOut || rt.changed())
         return false;
-    const Node& node = root.nodes[0];
-    if (node.handedDown.sortingOrder != canvas.sortingOrder ||
-        node.handedDown.eventCamera != canvas.eventCamera())
+    if (root.nodes[0].handedDown.sortingOrder != canvas.sortingOrder ||
+        root.nodes[0].handedDown.eventCamera != canvas.eventCamera())
         return false;
     Rect rect;
     if (!RectLayout::DriveRootCanvas(rt, rect)) {
@@ -533,25 +549,28 @@ bool UISystem::PatchRoot(Canvas& canvas, RectTransform& rt, Root& root) {
         rect = RectLayout::GetRect(rt);
     }
     // Driving the root may have moved or sized it: then everything below takes the full pass.
-    if (rt.changed() || rect != node.rect || rt.localToWorldMatrix() != root.world) return false;
-    bool clipsBranch = node.clips;
+    if (rt.changed() || rect != root.nodes[0].rect || rt.localToWorldMatrix() != root.world) return false;
+    bool clipsBranch = root.nodes[0].clips;
     if (!PatchChildren(rt, 0, nullptr, root, clipsBranch)) return false;
     root.nodes[0].clipsBranch = clipsBranch;
     rt.ClearChangeMarks();
     return true;
 }
 
+// A child's branch laid out again where it stands moves the records after it: the node's own
+// record is read afresh after each child.
 bool UISystem::PatchChildren(RectTransform& rt, size_t index, const Context* ctx, Root& root,
                              bool& clipsBranch) {
-    const Node& node = root.nodes[index];
-    if (node.childCount != rt.childCount()) return false;
+    // Children came or went: each child's records are found (or made) at its place as it is met.
+    const bool cameOrWent = root.nodes[index].childCount != rt.childCount();
     size_t child = index + 1;
     for (Transform* t : rt.children()) {
         if (!t->isRect()) {
             ClearMarks(*t);
             continue;
         }
-        if (child >= node.end) return false;
+        if (cameOrWent && !Reconcile(static_cast<RectTransform&>(*t), index, child, ctx, root)) return false;
+        if (child >= root.nodes[index].end) return false;
         // Nothing of it changed and it is handed what it was: its records stand. (Its key need not
         // be checked: children that changed order are marked and checked at their new places.)
         const bool standing = !ctx && !t->changed() && !t->changedBelow();
@@ -559,12 +578,35 @@ bool UISystem::PatchChildren(RectTransform& rt, size_t index, const Context* ctx
         clipsBranch = clipsBranch || root.nodes[child].clipsBranch;
         child = root.nodes[child].end;
     }
-    return child == node.end;
+    if (cameOrWent && child < root.nodes[index].end) {  // the records of children that went last
+        rewalked_ = true;
+        const Node& p = root.nodes[index];
+        const Node& first = root.nodes[child];
+        branch_.nodes.clear();
+        branch_.entries.clear();
+        branch_.groups.clear();
+        Splice(root, {index, true},
+               {child, p.end - child, first.entryBegin, p.entryEnd - first.entryBegin, first.groupBegin,
+                p.groupEnd - first.groupBegin},
+               branch_);
+    }
+    if (child != root.nodes[index].end) return false;
+    root.nodes[index].childCount = rt.childCount();
+    return true;
 }
 
 bool UISystem::PatchNode(RectTransform& rt, size_t index, const Context* parent, Root& root) {
+    if (root.nodes[index].key != KeyOf(rt)) return false;
+    if (PatchInPlace(rt, index, parent, root)) return true;
+    // Something in its branch came, went or changed kind: the branch is laid out again where it
+    // stands, from what it was handed (its record says what that was while its parent stands).
+    const Context handedDown = parent ? *parent : root.nodes[index].handedDown;
+    Rewalk(rt, index, handedDown, root);
+    return true;
+}
+
+bool UISystem::PatchInPlace(RectTransform& rt, size_t index, const Context* parent, Root& root) {
     Node& node = root.nodes[index];
-    if (node.key != KeyOf(rt)) return false;
     const bool changed = rt.changed();
     const bool marked = changed || rt.changedBelow();
     if (!parent || SameHandedDown(node.handedDown, *parent)) {
@@ -577,11 +619,14 @@ bool UISystem::PatchNode(RectTransform& rt, size_t index, const Context* parent,
             }
             bool clipsBranch = node.clips;
             if (!PatchChildren(rt, index, nullptr, root, clipsBranch)) return false;
-            node.clipsBranch = clipsBranch;
+            root.nodes[index].clipsBranch = clipsBranch;
             rt.ClearChangeMarks();
             return true;
         }
-        return Relay(rt, index, parent ? *parent : node.handedDown, false, root);
+        if (!rt.changedBelow() && MoveInPlace(rt, index, root)) return true;
+        if (parent) return Relay(rt, index, *parent, false, root);
+        const Context handedDown = node.handedDown;  // the records may move under Relay
+        return Relay(rt, index, handedDown, false, root);
     }
     if (!marked) {
         if (!node.laidOut) {
@@ -594,6 +639,48 @@ bool UISystem::PatchNode(RectTransform& rt, size_t index, const Context* parent,
         }
     }
     return Relay(rt, index, *parent, !changed && node.laidOut && node.handedDown.rect == parent->rect, root);
+}
+
+// What Relay makes of a marked object whose parent stands, below which nothing changed, that only
+// moved or turned (none of its parts came, went or changed kind, its rectangle is the same or it
+// has no children to hand a new one, and nothing in or above it clips): its record and entry take
+// the new pose, and its children (unmarked) only the pose they are handed. False, having only
+// brought its positions into agreement (as Relay does first): Relay takes it.
+bool UISystem::MoveInPlace(RectTransform& rt, size_t index, Root& root) {
+    Node& node = root.nodes[index];
+    if (!node.laidOut || node.clipsBranch || node.handedDown.clip || node.childCount != rt.childCount())
+        return false;
+    GameObject& go = rt.gameObject();
+    if (!go.activeSelf()) return false;
+    const auto [canvas, group, graphic, mask, clips] = PartsOf(go);
+    if (canvas || clips) return false;
+    const bool ownGroup = group && group->enabled();
+    if (ownGroup != node.ownGroup || (ownGroup && root.groups[node.groupBegin].group != group)) return false;
+    const bool ownEntry = graphic && graphic->enabled();
+    if (ownEntry != node.ownEntry || (ownEntry && root.entries[node.entryBegin].graphic != graphic))
+        return false;
+    const Rect rect = RectLayout::SyncUnder(rt, node.handedDown.rect, *this);
+    for (size_t child = index + 1; child < node.end; child = root.nodes[child].end) {
+        const Node& n = root.nodes[child];
+        if (n.clipsBranch || n.handedDown.clip || n.handedDown.rect != rect ||
+            n.handedDown.sortingOrder != node.handedDown.sortingOrder ||
+            n.handedDown.eventCamera != node.handedDown.eventCamera)
+            return false;
+    }
+    node.rect = rect;
+    const glm::mat4 world =
+        WorldUnder(node.handedDown.world, rt.localPosition(), rt.localRotation(), rt.localScale());
+    if (ownEntry) {
+        DrawEntry& e = root.entries[node.entryBegin];
+        Corners(world, rect, e.corners);
+        e.screenBounds = Bounds(e.corners);
+        e.rect = rect;
+        e.localToWorld = world;
+    }
+    for (size_t child = index + 1; child < node.end; child = root.nodes[child].end)
+        RePose(child, world, root);
+    rt.ClearChangeMarks();
+    return true;
 }
 
 // The node laid out again in place, as Visit lays it out, while it adds and drops nothing.
@@ -615,10 +702,7 @@ bool UISystem::Relay(RectTransform& rt, size_t index, const Context& parent, boo
 
     Context ctx = parent;
     ctx.rect = keepsRect ? node.rect : RectLayout::SyncUnder(rt, parent.rect, *this);
-    node.localPosition = rt.localPosition();
-    node.localRotation = rt.localRotation();
-    node.localScale = rt.localScale();
-    ctx.world = WorldUnder(parent.world, node.localPosition, node.localRotation, node.localScale);
+    ctx.world = WorldUnder(parent.world, rt.localPosition(), rt.localRotation(), rt.localScale());
     if (ownGroup) ctx.group = static_cast<int32_t>(node.groupBegin);
 
     bool ownEntry = false;
@@ -650,12 +734,193 @@ bool UISystem::Relay(RectTransform& rt, size_t index, const Context& parent, boo
     }
     node.rect = ctx.rect;
     bool clipsBranch = clips;
-    if (!PatchChildren(rt, index, &ctx, root, clipsBranch)) return false;
+    // Every child record holds what this object handed down last; when it hands down the same
+    // again (it only lost or gained a child, or changed in a way its children do not see), its
+    // unmarked children stand as they are.
+    const bool handsTheSame = index + 1 < node.end && SameHandedDown(root.nodes[index + 1].handedDown, ctx);
+    if (!PatchChildren(rt, index, handsTheSame ? nullptr : &ctx, root, clipsBranch)) return false;
     // Its record says what it was handed only once its branch agrees with that.
-    node.handedDown = parent;
-    node.clips = clips;
-    node.clipsBranch = clipsBranch;
+    Node& done = root.nodes[index];
+    done.handedDown = parent;
+    done.clips = clips;
+    done.clipsBranch = clipsBranch;
     rt.ClearChangeMarks();
+    return true;
+}
+
+// The branch's records, entries and groups are taken out, numbered from zero, laid out as a pass
+// lays out a root canvas (keeping what it can), and put back in their place; the records after
+// them move along. Inside the branch, references to the group enclosing it read kOuterGroup.
+void UISystem::Rewalk(RectTransform& rt, size_t index, const Context& parent, Root& root) {
+    rewalked_ = true;
+    const Node& node = root.nodes[index];
+    const size_t nodeEnd = node.end;
+    const uint32_t entryBegin = node.entryBegin, entryEnd = node.entryEnd;
+    const uint32_t groupBegin = node.groupBegin, groupEnd = node.groupEnd;
+    const int32_t outerBefore = node.handedDown.group;
+    const auto inside = [&](int32_t g) {
+        return g == outerBefore ? kOuterGroup : g - static_cast<int32_t>(groupBegin);
+    };
+    const auto outside = [&](int32_t g) {
+        return g == kOuterGroup ? parent.group : g + static_cast<int32_t>(groupBegin);
+    };
+    const auto at = [](auto& v, size_t i) { return v.begin() + static_cast<std::ptrdiff_t>(i); };
+
+    Root& sub = branch_;
+    sub.canvas = root.canvas;
+    sub.nodes.assign(at(root.nodes, index), at(root.nodes, nodeEnd));
+    for (Node& n : sub.nodes) {
+        n.end -= static_cast<uint32_t>(index);
+        n.entryBegin -= entryBegin;
+        n.entryEnd -= entryBegin;
+        n.groupBegin -= groupBegin;
+        n.groupEnd -= groupBegin;
+        n.handedDown.group = inside(n.handedDown.group);
+    }
+    branchEntries_.assign(at(root.entries, entryBegin), at(root.entries, entryEnd));
+    for (DrawEntry& e : branchEntries_)
+        e.group = inside(e.group);
+    branchGroups_.assign(at(root.groups, groupBegin), at(root.groups, groupEnd));
+    for (Group& g : branchGroups_)
+        g.parent = inside(g.parent);
+    sub.entries.clear();
+    sub.groups.clear();
+
+    Walk walk{sub, branchEntries_, branchGroups_};
+    Context ctx = parent;
+    ctx.group = kOuterGroup;
+    Visit(rt, ctx, false, walk);
+    sub.nodes.resize(walk.at);
+
+    for (Node& n : sub.nodes) {
+        n.end += static_cast<uint32_t>(index);
+        n.entryBegin += entryBegin;
+        n.entryEnd += entryBegin;
+        n.groupBegin += groupBegin;
+        n.groupEnd += groupBegin;
+        n.handedDown.group = outside(n.handedDown.group);
+    }
+    for (DrawEntry& e : sub.entries)
+        e.group = outside(e.group);
+    for (Group& g : sub.groups)
+        g.parent = outside(g.parent);
+
+    Splice(root, {index, false},
+           {index, nodeEnd - index, entryBegin, entryEnd - entryBegin, groupBegin, groupEnd - groupBegin},
+           sub);
+}
+
+void UISystem::Splice(Root& root, Holder holder, Span span, Root& with) {
+    const auto at = [](auto& v, size_t i) { return v.begin() + static_cast<std::ptrdiff_t>(i); };
+    const auto nodeShift = static_cast<int32_t>(with.nodes.size()) - static_cast<int32_t>(span.nodes);
+    const auto entryShift = static_cast<int32_t>(with.entries.size()) - static_cast<int32_t>(span.entries);
+    const auto groupShift = static_cast<int32_t>(with.groups.size()) - static_cast<int32_t>(span.groups);
+    const auto shifted = [](uint32_t v, int32_t by) {
+        return static_cast<uint32_t>(static_cast<int32_t>(v) + by);
+    };
+    const auto splice = [&](auto& v, size_t begin, size_t count, auto& by) {
+        const size_t common = std::min(count, by.size());
+        std::move(by.begin(), by.begin() + static_cast<std::ptrdiff_t>(common), at(v, begin));
+        if (common < count)
+            v.erase(at(v, begin + common), at(v, begin + count));
+        else
+            v.insert(at(v, begin + count),
+                     std::make_move_iterator(by.begin() + static_cast<std::ptrdiff_t>(common)),
+                     std::make_move_iterator(by.end()));
+    };
+    splice(root.nodes, span.at, span.nodes, with.nodes);
+    splice(root.entries, span.entryAt, span.entries, with.entries);
+    splice(root.groups, span.groupAt, span.groups, with.groups);
+
+    // Groups after the span moved by the groups it gained or lost.
+    const auto groupEnd = static_cast<int32_t>(span.groupAt + span.groups);
+    const auto regroup = [&](int32_t g) { return g >= groupEnd ? g + groupShift : g; };
+    if (nodeShift != 0 || entryShift != 0 || groupShift != 0) {
+        // The branches holding the span: those around the holder, and the holder itself when asked.
+        for (size_t i = 0; i <= holder.index && i < root.nodes.size(); ++i) {
+            Node& n = root.nodes[i];
+            const bool holds = i == holder.index ? holder.itself : n.end > holder.index;
+            if (!holds) continue;
+            n.end = shifted(n.end, nodeShift);
+            n.entryEnd = shifted(n.entryEnd, entryShift);
+            n.groupEnd = shifted(n.groupEnd, groupShift);
+        }
+        for (size_t i = span.at + with.nodes.size(); i < root.nodes.size(); ++i) {
+            Node& n = root.nodes[i];
+            n.end = shifted(n.end, nodeShift);
+            n.entryBegin = shifted(n.entryBegin, entryShift);
+            n.entryEnd = shifted(n.entryEnd, entryShift);
+            n.groupBegin = shifted(n.groupBegin, groupShift);
+            n.groupEnd = shifted(n.groupEnd, groupShift);
+            n.handedDown.group = regroup(n.handedDown.group);
+        }
+    }
+    if (groupShift != 0) {
+        for (size_t i = span.entryAt + with.entries.size(); i < root.entries.size(); ++i)
+            root.entries[i].group = regroup(root.entries[i].group);
+        for (size_t i = span.groupAt + with.groups.size(); i < root.groups.size(); ++i)
+            root.groups[i].parent = regroup(root.groups[i].parent);
+    }
+}
+
+// Brings the records at `child` (among the children of the node at `parent`) to the child's own:
+// records of objects that went are dropped, and a child that came is laid out into new ones. False:
+// what to hand a new child is not known (no context, no sibling record): the parent is laid out
+// again.
+bool UISystem::Reconcile(RectTransform& rt, size_t parent, size_t child, const Context* ctx, Root& root) {
+    const uint64_t key = KeyOf(rt);
+    const size_t end = root.nodes[parent].end;
+    size_t found = child;
+    while (found < end && root.nodes[found].key != key)
+        found = root.nodes[found].end;
+    Root& sub = branch_;
+    sub.nodes.clear();
+    sub.entries.clear();
+    sub.groups.clear();
+    if (found < end) {
+        if (found == child) return true;
+        rewalked_ = true;
+        const Node& first = root.nodes[child];
+        const Node& last = root.nodes[found];
+        Splice(root, {parent, true},
+               {child, found - child, first.entryBegin, last.entryBegin - first.entryBegin, first.groupBegin,
+                last.groupBegin - first.groupBegin},
+               sub);
+        return true;
+    }
+    // A child that came: laid out as the full pass lays out an object it has no record of.
+    const Context* handed = ctx                                   ? ctx
+                            : child + 1 < end || parent + 1 < end ? &root.nodes[parent + 1].handedDown
+                                                                  : nullptr;
+    if (!handed) return false;
+    rewalked_ = true;
+    const Node& p = root.nodes[parent];
+    const uint32_t entryAt = child < end ? root.nodes[child].entryBegin : p.entryEnd;
+    const uint32_t groupAt = child < end ? root.nodes[child].groupBegin : p.groupEnd;
+    Context c = *handed;
+    const int32_t outer = c.group;
+    c.group = kOuterGroup;
+    branchEntries_.clear();
+    branchGroups_.clear();
+    Walk walk{sub, branchEntries_, branchGroups_};
+    Visit(rt, c, false, walk);
+    sub.nodes.resize(walk.at);
+    const auto outside = [&](int32_t g) {
+        return g == kOuterGroup ? outer : g + static_cast<int32_t>(groupAt);
+    };
+    for (Node& n : sub.nodes) {
+        n.end += static_cast<uint32_t>(child);
+        n.entryBegin += entryAt;
+        n.entryEnd += entryAt;
+        n.groupBegin += groupAt;
+        n.groupEnd += groupAt;
+        n.handedDown.group = outside(n.handedDown.group);
+    }
+    for (DrawEntry& e : sub.entries)
+        e.group = outside(e.group);
+    for (Group& g : sub.groups)
+        g.parent = outside(g.parent);
+    Splice(root, {parent, true}, {child, 0, entryAt, 0, groupAt, 0}, sub);
     return true;
 }
 

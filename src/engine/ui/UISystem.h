@@ -146,10 +146,6 @@ class UISystem final : public EngineService {
         int32_t childCount = -1;                // of its transform when laid out
         Context handedDown;                     // what its parent handed down
         Rect rect;                              // its own rectangle
-        // The local pose it was laid out with (not for a root canvas).
-        Vector3 localPosition{0, 0, 0};
-        Quaternion localRotation{1, 0, 0, 0};
-        Vector3 localScale{1, 1, 1};
     };
     struct Root {
         Canvas* canvas = nullptr;
@@ -180,15 +176,36 @@ class UISystem final : public EngineService {
     static bool ChildrenOnlyMove(size_t index, size_t end, const Context& ctx, const Root& out);
     void VisitChildren(RectTransform& rt, const Context& ctx, Walk& walk, bool& clipsBranch);
     static void ClearMarks(Transform& t);
-    // Brings the root's records up to date where they stand, when the marks show no change of
-    // structure (no object, entry or group came or went, nothing changed order). False: something
-    // did, and the canvas is laid out in full; what was already brought up to date is what the
-    // full pass makes of it, so it starts from there.
+    // Brings the root's records up to date where they stand. Children that came or went are
+    // matched to their records in place (those of objects that went are dropped, one that came is
+    // laid out alone); where something else in a branch changed kind or order, that branch alone is
+    // laid out again in place. False: the root itself changed, and the canvas is laid out in full;
+    // what was already brought up to date is what the full pass makes of it, so it starts from there.
     bool PatchRoot(Canvas& canvas, RectTransform& rt, Root& root);
     // `parent`: what the node's parent hands down now, or nullptr for what it handed down last.
+    // False only when the record at `index` is not the object's (its parent lays out its branch).
     bool PatchNode(RectTransform& rt, size_t index, const Context* parent, Root& root);
     bool PatchChildren(RectTransform& rt, size_t index, const Context* ctx, Root& root, bool& clipsBranch);
+    bool PatchInPlace(RectTransform& rt, size_t index, const Context* parent, Root& root);
+    bool MoveInPlace(RectTransform& rt, size_t index, Root& root);
     bool Relay(RectTransform& rt, size_t index, const Context& parent, bool keepsRect, Root& root);
+    // Lays out the node's branch again where its records stand, as the full pass would.
+    void Rewalk(RectTransform& rt, size_t index, const Context& parent, Root& root);
+    static constexpr int32_t kOuterGroup = -2;
+    // Where records are replaced: the first record, how many, and the entries and groups they hold.
+    struct Span {
+        size_t at = 0, nodes = 0;
+        uint32_t entryAt = 0, entries = 0;
+        uint32_t groupAt = 0, groups = 0;
+    };
+    // The record whose branch holds the span (and its ancestors); `itself`: it is not replaced.
+    struct Holder {
+        size_t index = 0;
+        bool itself = false;
+    };
+    // Puts `with`'s records, entries and groups (numbered for where they go) in the span's place.
+    static void Splice(Root& root, Holder holder, Span span, Root& with);
+    bool Reconcile(RectTransform& rt, size_t parent, size_t child, const Context* ctx, Root& root);
     void MergeDrawList(bool renumber);
     // The draw list's depth and list number on every graphic in it.
     void NumberGraphics();
@@ -205,6 +222,11 @@ class UISystem final : public EngineService {
     std::vector<Canvas*> activeRoots_;     // of the running pass
     std::vector<DrawEntry> spareEntries_;  // storage for the next canvas laid out
     std::vector<Group> spareGroups_;
+    // Storage of a branch laid out again in place, and whether the running patch did so.
+    Root branch_;
+    std::vector<DrawEntry> branchEntries_;
+    std::vector<Group> branchGroups_;
+    bool rewalked_ = false;
     std::vector<Group> groups_;  // of the draw list, every root's in turn
     std::vector<DrawEntry> drawList_;
     const Canvas* lentTo_ = nullptr;   // whose entries the draw list holds, until the next pass

@@ -254,17 +254,42 @@ TEST_F(LayoutPassTest, WhatAPassKeepsIsWhatAFreshPassMakes) {
              engine::Destroy(&panel->transform().GetChild(1)->gameObject());
              RectOf(nested.transform().GetChild(0)->gameObject()).anchoredPosition = Vector2(-8, 0);
          }},
+        {"a faded icon added to the first row as the last row moves",
+         [&] {
+             NewImage("added", *rows[0], {10, 10}, {60, 0})
+                 .gameObject()
+                 .AddComponent<engine::CanvasGroup>()
+                 .alpha = 0.8f;
+             RectOf(*rows[2]).anchoredPosition = Vector2(0, -140);
+         }},
+        {"the middle row's label group removed",
+         [&] {
+             engine::Destroy(
+                 rows[1]->transform().GetChild(1)->gameObject().GetComponent<engine::CanvasGroup>());
+         }},
+        {"the added icon shown under the last row instead",
+         [&] { rows[0]->transform().Find("added")->SetParent(&rows[2]->transform(), false); }},
+        {"the first row's icon hidden and the badge moved",
+         [&] {
+             rows[0]->transform().GetChild(0)->gameObject().SetActive(false);
+             RectOf(nested.transform().GetChild(0)->gameObject()).anchoredPosition = Vector2(4, 4);
+         }},
         {"a row destroyed", [&] { engine::Destroy(rows[0]); }},
     };
     for (const Step& step : steps) {
         step.change();
         StepFrames(1);
         const std::vector<engine::UISystem::DrawEntry> kept = ui().drawList();
+        std::vector<int32_t> keptDepths;
+        for (const auto& e : kept)
+            keptDepths.push_back(e.graphic->depth());
         // A canvas switched off and on is laid out from scratch.
         canvas->SetEnabled(false);
         canvas->SetEnabled(true);
         const std::vector<engine::UISystem::DrawEntry>& fresh = ui().drawList();
         ASSERT_EQ(kept.size(), fresh.size()) << step.what;
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_EQ(keptDepths[i], fresh[i].graphic->depth()) << step.what << ", depth of entry " << i;
         for (size_t i = 0; i < kept.size(); ++i) {
             const auto& a = kept[i];
             const auto& b = fresh[i];
@@ -281,6 +306,15 @@ TEST_F(LayoutPassTest, WhatAPassKeepsIsWhatAFreshPassMakes) {
             EXPECT_EQ(a.visible, b.visible) << at;
         }
     }
+}
+
+// Root canvases draw by sorting order, and those of one order in the order they came.
+TEST_F(LayoutPassTest, RootCanvasesOfOneOrderDrawInTheOrderTheyCame) {
+    NewImage("first", NewCanvas("firstCanvas", 1), {50, 50});
+    NewImage("second", NewCanvas("secondCanvas", 1), {50, 50});
+    NewImage("under", NewCanvas("underCanvas", -1), {50, 50});
+    StepFrames(1);
+    EXPECT_EQ(HitsAt({540, 960}), (std::vector<std::string>{"second", "first", "button", "panel", "under"}));
 }
 
 // A graphic's depth is its place in the draw list: it stands while things only move (those

@@ -134,6 +134,18 @@ TEST_F(PointerEventTest, ThePointerIsOverTheInterfaceOnlyAboveAGraphic) {
     StepFrames(1);
 }
 
+TEST_F(PointerEventTest, AMouseNoEventPlacedIsOverNothingUntilOneDoes) {
+    auto& events = engine::EventSystem::Get();
+    RectOf(*a).anchoredPosition = Vector2(-540, -960);  // over the screen's origin
+    StepFrames(2);
+    EXPECT_FALSE(events.IsPointerOverGameObject()) << "no mouse was placed";
+    input().PointerMove({0, 0});
+    StepFrames(1);
+    EXPECT_TRUE(events.IsPointerOverGameObject()) << "placed at the origin, over a";
+    StepFrames(1);
+    EXPECT_TRUE(events.IsPointerOverGameObject()) << "it stays there";
+}
+
 TEST_F(PointerEventTest, ButtonsClickWhenInteractableAndTakeTheSelection) {
     auto& button = a->AddComponent<engine::Button>();
     int clicks = 0;
