@@ -67,14 +67,20 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
     };
     size_t end = entries.size();  // every entry is older than `limit` here
     uint64_t insertions = players.insertions;
+    // Most animators play at one speed: its advance is worked out once.
+    float lastSpeed = 1;
+    double lastAdvance = std::max(0.0, static_cast<double>(deltaTime) * lastSpeed);
     for (size_t i = 0; i < end; ++i) {
         if constexpr (kAnimators) {
             if (entries[i].quiet) {
                 // Animator::Step's arithmetic on its one layer, short of the next event; one that
                 // reaches it takes Animator::Step.
                 auto& play = *static_cast<Animator::LayerPlay*>(entries[i].quiet);
-                const double advance = std::max(0.0, static_cast<double>(deltaTime) * entries[i].speed);
-                const double to = play.time + advance * play.rate;
+                if (entries[i].speed != lastSpeed) {
+                    lastSpeed = entries[i].speed;
+                    lastAdvance = std::max(0.0, static_cast<double>(deltaTime) * lastSpeed);
+                }
+                const double to = play.time + lastAdvance * play.rate;
                 if (to < play.nextEvent) {
                     play.time = to;
                     continue;
