@@ -170,6 +170,7 @@ void AnimationSystem::Add(SkeletonAnimation& skeleton) {
 
 void AnimationSystem::Play(Animator& animator) {
     Insert(animators_, animator);
+    if (animator.listed_) animator.system_ = this;  // the one a freed animator tells
 }
 
 void AnimationSystem::Stop(Animator& animator) {
@@ -180,6 +181,7 @@ void AnimationSystem::Stop(Animator& animator) {
 
 void AnimationSystem::Play(SkeletonAnimation& skeleton) {
     Insert(skeletons_, skeleton);
+    if (skeleton.listed_) skeleton.system_ = this;
 }
 
 void AnimationSystem::Stop(SkeletonAnimation& skeleton) {
