@@ -428,16 +428,24 @@ void Scheduler::TakeDueTimers(int64_t frame) {
         const int64_t last = std::min(reached, queue.cursor + kRing - 1);
         for (int64_t at = queue.cursor; at <= last; ++at) {
             auto& bucket = queue.buckets[static_cast<size_t>(at & (kRing - 1))];
+            // The bucket the clock is in keeps what stays: the cursor stops there.
+            const bool current = at == reached;
+            size_t kept = 0;
             for (const TimeEntry& e : bucket) {
-                --queue.nearCount;
-                if (!Current(e.slot, e.generation))
+                if (!Current(e.slot, e.generation)) {
+                    --queue.nearCount;
                     --stale_;
-                else if (e.due <= now && At(e.slot).armFrame < frame)
+                } else if (e.due <= now && At(e.slot).armFrame < frame) {
+                    --queue.nearCount;
                     due.push_back(e);
-                else
+                } else if (current) {
+                    bucket[kept++] = e;
+                } else {
+                    --queue.nearCount;
                     heldTimers_.push_back(e);
+                }
             }
-            bucket.clear();
+            bucket.resize(kept);
         }
         queue.cursor = std::max(queue.cursor, reached);
         for (const TimeEntry& e : heldTimers_)
