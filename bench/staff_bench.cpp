@@ -1,10 +1,10 @@
-// Frames of the whole hospital with every department built and staffed at its maximum (every post
-// of every kind hired), headless, after ten minutes of play with an extra arrival every second
-// while there is room. "staff" is how many members of staff were present while measured, "at
-// post" how many of them stood at their post in a working state, not walking: those
-// must cost no per-frame work of their own (only their animation). The last benchmark takes every
-// member of staff away and measures the same hospital without them: the difference is what the
-// staff add to a frame, the patients they keep busy included.
+// Frames of the whole hospital with every department the player can open built and staffed at
+// its maximum (every post of every kind hired), headless, after ten minutes of play with an extra
+// arrival every second while there is room. "staff" is how many members of staff were present
+// while measured, "at post" how many of them stood at their post in a working state, not
+// walking: those must cost no per-frame work of their own (only their animation). The last
+// benchmark takes every member of staff away and measures the same hospital without them: the
+// difference is what the staff add to a frame, the patients they keep busy included.
 
 #include <benchmark/benchmark.h>
 
@@ -33,14 +33,15 @@ namespace {
 constexpr double kStep = 1.0 / 60.0;
 
 constexpr DepartmentType kDepartments[] = {
-    DepartmentType::Poor,       DepartmentType::Phone,    DepartmentType::OCD,
-    DepartmentType::CosPlay,    DepartmentType::BigHead,  DepartmentType::GreenHat,
-    DepartmentType::Frog,       DepartmentType::Zombie,   DepartmentType::Reception,
-    DepartmentType::Recovery,   DepartmentType::Ward,     DepartmentType::Pharmacy,
-    DepartmentType::ToolRoom,   DepartmentType::Toilet,   DepartmentType::Lounge,
-    DepartmentType::Dining,     DepartmentType::Casualty, DepartmentType::GuardRoom,
-    DepartmentType::DeanOffice,
+    DepartmentType::Poor,      DepartmentType::Phone,      DepartmentType::OCD,    DepartmentType::CosPlay,
+    DepartmentType::BigHead,   DepartmentType::GreenHat,   DepartmentType::Frog,   DepartmentType::Zombie,
+    DepartmentType::Reception, DepartmentType::Recovery,   DepartmentType::Ward,   DepartmentType::Pharmacy,
+    DepartmentType::ToolRoom,  DepartmentType::Toilet,     DepartmentType::Lounge, DepartmentType::Dining,
+    DepartmentType::Casualty,  DepartmentType::DeanOffice,
 };
+// Not the guard room: the player can never open it (its unlock page only shows a tip), so it is
+// never staffed in play; its nurse row, hired here, asks for patients at a room that has no
+// queue and logs an error at every check.
 
 constexpr RoleType kStaffKinds[] = {
     RoleType::Doctor,    RoleType::Nurse,         RoleType::Reception,     RoleType::PharmacyNurse,
@@ -108,6 +109,7 @@ bool FullyStaffedHospital() {
 }
 
 void Measure(benchmark::State& state) {
+    bench_support::StartInstrumentation();
     engine::Engine& hospital = bench_support::Hospital();
     double staff = 0, atPost = 0, patients = 0;
     int64_t samples = 0;

@@ -1,5 +1,10 @@
 #include "hospital/DepartmentWaitCtrl.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "characters/RoleBase.h"
 #include "characters/RoleEventBehaviour.h"
 #include "patients/CureDeviceQueueCtrl.h"
@@ -53,6 +58,43 @@ int32_t DepartmentWaitCtrl::StandingIndex(int32_t place) const {
     if (place <= MaxIdleQueueLenght) return place;
     // Behind the seats a character stands as if the seats taken ahead of it were not there: a
     // newcomer without a seat stands behind everyone ahead, never on a standing place in front.
+    // Who sits is read off the seats once (what GetSitWaitEvent would answer for each holder: its
+    // first seat's point), so that a long line is not a search of every seat per place ahead.
+    struct Seated {
+        const RoleBase* role;
+        bool sits;
+    };
+    constexpr size_t kMostSeats = 64;
+    std::array<Seated, kMostSeats> seated;
+    size_t holders = 0;
+    // A bit per holder's address: most places ahead stand, and are passed over on one test.
+    const auto bit = [](const RoleBase* role) {
+        return uint64_t{1} << ((reinterpret_cast<uintptr_t>(role) / alignof(RoleBase)) % 64);
+    };
+    uint64_t held = 0;
+    for (const SitWaitInfo& seat : SitWaitInfos) {
+        const RoleBase* holder = seat.SitWaitRoleBase.Get();
+        if (!holder || std::any_of(seated.begin(), seated.begin() + static_cast<std::ptrdiff_t>(holders),
+                                   [holder](const Seated& s) { return s.role == holder; }))
+            continue;
+        if (holders == kMostSeats) return StandingIndexBySearch(place);
+        seated[holders++] = Seated{holder, seat.SitWaitEventBehaviour.Get() != nullptr};
+        held |= bit(holder);
+    }
+    int32_t seatedAhead = 0;
+    for (int32_t p = MaxIdleQueueLenght + 1; p < place && held != 0; ++p) {
+        const RoleBase* ahead = GetRoleByIndex(p);
+        if (!ahead || !(held & bit(ahead))) continue;
+        for (size_t i = 0; i < holders; ++i)
+            if (seated[i].role == ahead) {
+                seatedAhead += seated[i].sits ? 1 : 0;
+                break;
+            }
+    }
+    return place - seatedAhead;
+}
+
+int32_t DepartmentWaitCtrl::StandingIndexBySearch(int32_t place) const {
     int32_t seatedAhead = 0;
     for (int32_t p = MaxIdleQueueLenght + 1; p < place; ++p)
         if (const RoleBase* ahead = GetRoleByIndex(p); ahead && GetSitWaitEvent(*ahead)) ++seatedAhead;

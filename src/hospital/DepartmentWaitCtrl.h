@@ -54,6 +54,8 @@ class DepartmentWaitCtrl : public EventWaitCtrl {
     // The standing index of a place: places behind the seats stand as if the seats taken ahead
     // were not there.
     int32_t StandingIndex(int32_t place) const;
+    // The same, asking GetSitWaitEvent for every place ahead (more seats than StandingIndex reads).
+    int32_t StandingIndexBySearch(int32_t place) const;
 
     int32_t _seatNum = 0;
     ::DepartmentType departmentType = ::DepartmentType::Unkown;

@@ -9,6 +9,7 @@ void AnimationClip::AddEvent(AnimationEvent event) {
                                [](float t, const AnimationEvent& e) { return t < e.time; });
     events_.insert(at, std::move(event));
     ++eventsVersion_;
+    ++eventsAddedAnywhere_;
 }
 
 }  // namespace engine

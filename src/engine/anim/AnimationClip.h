@@ -31,6 +31,9 @@ class AnimationClip {
     void AddEvent(AnimationEvent event);
     // Counts the events added, so that a player that foresaw the next event can tell it is stale.
     uint32_t eventsVersion() const { return eventsVersion_; }
+    // Counts the events added to any clip: while it stays as a player saw it, no clip's version
+    // moved, and the player need not look at its clips.
+    static uint32_t EventsAddedAnywhere() { return eventsAddedAnywhere_; }
 
   private:
     std::string name_;
@@ -38,6 +41,7 @@ class AnimationClip {
     bool loop_;
     std::vector<AnimationEvent> events_;
     uint32_t eventsVersion_ = 0;
+    static inline uint32_t eventsAddedAnywhere_ = 0;
 };
 
 }  // namespace engine

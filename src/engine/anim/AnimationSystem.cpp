@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationSystem.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -12,6 +13,7 @@ template <class T>
 void AnimationSystem::Register(Players<T>& players, T& item) {
     if (item.order_ != 0) return;
     item.order_ = players.nextOrder++;
+    item.system_ = this;
     if (item.playing_) Insert(players, item);
 }
 
@@ -22,7 +24,7 @@ void AnimationSystem::Insert(Players<T>& players, T& item) {
     auto& entries = players.entries;
     const auto at = std::upper_bound(entries.begin(), entries.end(), item.order_,
                                      [](uint64_t order, const auto& e) { return order < e.order; });
-    entries.insert(at, typename Players<T>::Entry{item.order_, Ref<T>(item)});
+    entries.insert(at, typename Players<T>::Entry{item.order_, &item});
     item.listed_ = true;
     ++players.insertions;
 }
@@ -30,7 +32,7 @@ void AnimationSystem::Insert(Players<T>& players, T& item) {
 template <class T>
 void AnimationSystem::Sweep(Players<T>& players) {
     std::erase_if(players.entries, [](const auto& e) {
-        T* item = e.item.Get();
+        T* item = e.item;
         if (item && item->playing_) return false;
         if (item) item->listed_ = false;
         return true;
@@ -42,6 +44,16 @@ template <class T>
 void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* what) {
     // Stopped ones leave between steps only, so that a walk's places never shift back.
     if (players.stale) Sweep(players);
+    constexpr bool kAnimators = std::is_same_v<T, Animator>;
+    if constexpr (kAnimators) {
+        // An event added to any clip may come before what a quiet one foresaw.
+        const uint32_t events = AnimationClip::EventsAddedAnywhere();
+        if (players.eventsSeen != events) {
+            players.eventsSeen = events;
+            for (auto& e : players.entries)
+                e.quiet = nullptr;
+        }
+    }
     Engine& engine = Engine::Current();
     auto& entries = players.entries;
     // One that awakes while stepping waits for the next frame. One played while stepping (by an
@@ -55,8 +67,28 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
     };
     size_t end = entries.size();  // every entry is older than `limit` here
     uint64_t insertions = players.insertions;
+    // Most animators play at one speed: its advance is worked out once.
+    float lastSpeed = 1;
+    double lastAdvance = std::max(0.0, static_cast<double>(deltaTime) * lastSpeed);
     for (size_t i = 0; i < end; ++i) {
-        T* item = entries[i].item.Get();
+        if constexpr (kAnimators) {
+            if (entries[i].quiet) {
+                // Animator::Step's arithmetic on its one layer, short of the next event; one that
+                // reaches it takes Animator::Step.
+                auto& play = *static_cast<Animator::LayerPlay*>(entries[i].quiet);
+                if (entries[i].speed != lastSpeed) {
+                    lastSpeed = entries[i].speed;
+                    lastAdvance = std::max(0.0, static_cast<double>(deltaTime) * lastSpeed);
+                }
+                const double to = play.time + lastAdvance * play.rate;
+                if (to < play.nextEvent) {
+                    play.time = to;
+                    continue;
+                }
+                entries[i].quiet = nullptr;
+            }
+        }
+        T* item = entries[i].item;
         if (!item) {
             players.stale = true;
             continue;
@@ -70,8 +102,62 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
             insertions = players.insertions;
             i = place(order);
             end = place(limit);
+        } else if constexpr (kAnimators) {
+            if (Animator* still = entries[i].item) Settle(entries[i], *still);
         }
     }
+}
+
+void AnimationSystem::Settle(Players<Animator>::Entry& entry, Animator& animator) {
+    // Only one whose next step would be a quiet one of its single layer, as Animator::Step tells.
+    if (!animator.playing_ || animator.layers_.size() != 1 ||
+        animator.matchedVersion_ != animator.parameterVersion_ ||
+        animator.eventsSeen_ != AnimationClip::EventsAddedAnywhere())
+        return;
+    entry.quiet = &animator.layers_[0];
+    entry.speed = animator.speed_;
+}
+
+template <class T>
+typename AnimationSystem::Players<T>::Entry* AnimationSystem::EntryOf(Players<T>& players, const T& item) {
+    auto& entries = players.entries;
+    const auto at = std::lower_bound(entries.begin(), entries.end(), item.order_,
+                                     [](const auto& e, uint64_t o) { return e.order < o; });
+    return at != entries.end() && at->item == &item ? &*at : nullptr;
+}
+
+void AnimationSystem::Unsettle(Animator& animator) {
+    if (auto* entry = EntryOf(animators_, animator)) entry->quiet = nullptr;
+}
+
+template <class T>
+void AnimationSystem::Forget(Players<T>& players, T& item) {
+    // Cleared, not erased: a walk may be going over the entries.
+    if (auto* entry = EntryOf(players, item)) {
+        entry->item = nullptr;
+        entry->quiet = nullptr;
+    }
+    item.listed_ = false;
+    players.stale = true;
+}
+
+template <class T>
+void AnimationSystem::Release(Players<T>& players) {
+    for (const auto& e : players.entries)
+        if (e.item) e.item->listed_ = false;
+}
+
+AnimationSystem::~AnimationSystem() {
+    Release(animators_);
+    Release(skeletons_);
+}
+
+void AnimationSystem::Forget(Animator& animator) {
+    Forget(animators_, animator);
+}
+
+void AnimationSystem::Forget(SkeletonAnimation& skeleton) {
+    Forget(skeletons_, skeleton);
 }
 
 void AnimationSystem::Add(Animator& animator) {
@@ -84,14 +170,18 @@ void AnimationSystem::Add(SkeletonAnimation& skeleton) {
 
 void AnimationSystem::Play(Animator& animator) {
     Insert(animators_, animator);
+    if (animator.listed_) animator.system_ = this;  // the one a freed animator tells
 }
 
 void AnimationSystem::Stop(Animator& animator) {
-    if (animator.listed_) animators_.stale = true;
+    if (!animator.listed_) return;
+    animators_.stale = true;
+    Unsettle(animator);
 }
 
 void AnimationSystem::Play(SkeletonAnimation& skeleton) {
     Insert(skeletons_, skeleton);
+    if (skeleton.listed_) skeleton.system_ = this;
 }
 
 void AnimationSystem::Stop(SkeletonAnimation& skeleton) {

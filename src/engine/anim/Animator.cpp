@@ -89,6 +89,11 @@ void Animator::SetInteger(std::string_view name, int32_t value) {
     else
         parameters_.Set(std::string(name), value);
     ++parameterVersion_;
+    Unsettle();
+}
+
+void Animator::Unsettle() {
+    if (listed_ && system_) system_->Unsettle(*this);
 }
 
 int32_t Animator::GetInteger(std::string_view name) const {
@@ -121,6 +126,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layer) const {
 }
 
 void Animator::Rebind() {
+    Unsettle();  // before its layer goes
     parameters_.Clear();
     layers_.clear();
     ++parameterVersion_;
@@ -134,7 +140,11 @@ void Animator::Rebind() {
 Animator::LayerPlay Animator::Entered(const AnimatorControllerLayer& layer, int state) {
     LayerPlay play;
     play.state = state;
-    if (state < 0) return play;
+    // Without a state the layer stays as it is until a parameter changes.
+    if (state < 0) {
+        play.nextEvent = std::numeric_limits<double>::infinity();
+        return play;
+    }
     const AnimatorState& s = layer.states[static_cast<size_t>(state)];
     play.entered = true;
     play.rate = std::max(0.0f, s.speed);
@@ -154,6 +164,20 @@ bool Animator::Holds(const AnimatorState& state) const {
 }
 
 void Animator::EnterMatchingState(const AnimatorControllerLayer& layer, LayerPlay& play) const {
+    if (!layer.selector.empty()) {
+        // One parameter decides: the current state holds while it has the value's condition, else
+        // the first state with it is entered, as the search below would find.
+        const int32_t* v = parameters_.Find(layer.selector);
+        const int32_t value = v ? *v : 0;
+        if (play.state >= 0) {
+            const auto& conditions = layer.states[static_cast<size_t>(play.state)].conditions;
+            if (!conditions.empty() && conditions[0].value == value) return;
+        }
+        const auto& first = layer.firstStateByValue;
+        const auto at = std::lower_bound(first.begin(), first.end(), std::pair(value, -1));
+        if (at != first.end() && at->first == value) play = Entered(layer, at->second);
+        return;
+    }
     if (play.state >= 0 && Holds(layer.states[static_cast<size_t>(play.state)])) return;
     for (size_t i = 0; i < layer.states.size(); ++i) {
         if (Holds(layer.states[i])) {
@@ -165,9 +189,11 @@ void Animator::EnterMatchingState(const AnimatorControllerLayer& layer, LayerPla
 
 void Animator::StepLayers(size_t first, double advance, bool rematch) {
     matchedVersion_ = parameterVersion_;
+    eventsSeen_ = AnimationClip::EventsAddedAnywhere();
     if (!controller_) return;
     const auto& layers = controller_->layers();  // layers_ matches it since the controller was set
-    std::vector<Fired> fired;
+    std::vector<Fired> fired = std::move(fired_);
+    fired.clear();
     for (size_t i = first; i < layers.size(); ++i) {
         LayerPlay& play = layers_[i];
         if (rematch) EnterMatchingState(layers[i], play);
@@ -178,7 +204,7 @@ void Animator::StepLayers(size_t first, double advance, bool rematch) {
         if (clip && (play.entered || play.nextEvent < 0 || to >= play.nextEvent ||
                      play.eventsVersion != clip->eventsVersion())) {
             ForEachPassedEvent(*clip, from, to, play.entered, [&](const AnimationEvent& e) {
-                fired.push_back(Fired{clip->name(), e.functionName, e.intParameter});
+                fired.push_back(Fired{clip, e.functionName, e.intParameter});
             });
             play.nextEvent = NextEventAfter(*clip, to);
             play.eventsVersion = clip->eventsVersion();
@@ -186,7 +212,14 @@ void Animator::StepLayers(size_t first, double advance, bool rematch) {
         play.time = to;
         play.entered = false;
     }
-    if (!fired.empty()) Dispatch(fired, gameObject().life());
+    if (fired.empty()) {
+        fired_ = std::move(fired);
+        return;
+    }
+    // A receiver may set another controller: the clips stay until the last event is delivered.
+    const std::shared_ptr<RuntimeAnimatorController> keep = controller_;
+    Dispatch(fired, gameObject().life());
+    fired_ = std::move(fired);
 }
 
 void Animator::Dispatch(const std::vector<Fired>& fired, uint32_t life) {
@@ -200,7 +233,7 @@ void Animator::Dispatch(const std::vector<Fired>& fired, uint32_t life) {
         if (!handled)
             AnimationLibrary::Get().LogOnce(
                 log::Level::Warning,
-                fmt::format("animation event '{}' of clip '{}' has no receiver", f.function, f.clip));
+                fmt::format("animation event '{}' of clip '{}' has no receiver", f.function, f.clip->name()));
     }
 }
 
@@ -208,6 +241,10 @@ void Animator::LoadFromField() {
     const std::string path = controllerPath_;
     runtimeAnimatorController(path.empty() ? nullptr : AnimationLibrary::Get().LoadController(path));
     controllerPath_ = path;  // kept when the asset is missing, so that copies name it too
+}
+
+Animator::~Animator() {
+    if (listed_ && system_) system_->Forget(*this);
 }
 
 void Animator::Awake() {

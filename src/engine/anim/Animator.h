@@ -29,6 +29,7 @@ namespace engine {
 
 template <class T>
 class Fields;
+class AnimationSystem;
 
 struct AnimatorStateInfo {
     int32_t shortNameHash = 0;
@@ -55,7 +56,10 @@ class Animator final : public Component {
     void runtimeAnimatorController(std::shared_ptr<RuntimeAnimatorController> controller);
 
     float speed() const { return speed_; }
-    void speed(float speed) { speed_ = speed; }
+    void speed(float speed) {
+        speed_ = speed;
+        Unsettle();
+    }
 
     void SetInteger(std::string_view name, int32_t value);
     int32_t GetInteger(std::string_view name) const;
@@ -73,22 +77,28 @@ class Animator final : public Component {
     void Step(float deltaTime) {
         const double advance = std::max(0.0, static_cast<double>(deltaTime) * speed_);
         // The state to play depends only on the parameters: while none changed, each layer stays.
-        if (matchedVersion_ != parameterVersion_) {
-            StepLayers(0, advance, true);
+        // While no clip anywhere had an event added, each layer's foreseen next event holds.
+        if (matchedVersion_ != parameterVersion_ || eventsSeen_ != AnimationClip::EventsAddedAnywhere()) {
+            StepLayers(0, advance, matchedVersion_ != parameterVersion_);
             return;
         }
         // A layer that plays on short of its clip's next event only moves its time (a looping
-        // idle clip); the first one that reaches an event, or cannot tell, takes the full step
-        // from there. Without a controller there are no layers.
+        // idle clip); the first one that reaches an event takes the full step from there.
+        // Without a controller there are no layers.
         for (LayerPlay& play : layers_) {
             const double to = play.time + advance * play.rate;
-            if (to >= play.nextEvent || (play.clip && play.eventsVersion != play.clip->eventsVersion())) {
+            if (to >= play.nextEvent) {
                 StepLayers(static_cast<size_t>(&play - layers_.data()), advance, false);
                 return;
             }
             play.time = to;
         }
     }
+
+    Animator() = default;
+    ~Animator() override;
+    Animator(const Animator&) = delete;
+    Animator& operator=(const Animator&) = delete;
 
     void Awake() override;
     void OnEnable() override;
@@ -98,21 +108,25 @@ class Animator final : public Component {
 
   private:
     struct LayerPlay {
+        // What a quiet step reads first.
+        double time = 0;        // seconds into the state, at the state's speed
+        double nextEvent = -1;  // when the clip next raises an event; below 0: not known (or
+                                // entered, or no state), so the layer's next step looks at its clip
+        float rate = 0;         // the state's speed, not below 0
         int state = -1;
-        double time = 0;             // seconds into the state, at the state's speed
-        bool entered = false;        // entered since the last step: events at time 0 are due
-        double nextEvent = -1;       // when the clip next raises an event; below 0: not known (or
-                                     // entered, or no state), so the layer's next step looks at its clip
-        uint32_t eventsVersion = 0;  // of the clip's events when nextEvent was foreseen
-        float rate = 0;              // the state's speed, not below 0
+        bool entered = false;                 // entered since the last step: events at time 0 are due
+        uint32_t eventsVersion = 0;           // of the clip's events when nextEvent was foreseen
         const AnimationClip* clip = nullptr;  // the state's
     };
+    // The clip lives as long as the controller, which a dispatch keeps.
     struct Fired {
-        std::string clip;
+        const AnimationClip* clip;
         std::string function;
         int32_t parameter;
     };
 
+    // Its entry in the animation system no longer stands for a quiet step (see AnimationSystem).
+    void Unsettle();
     void LoadFromField();
     bool Holds(const AnimatorState& state) const;
     static LayerPlay Entered(const AnimatorControllerLayer& layer, int state);
@@ -121,19 +135,24 @@ class Animator final : public Component {
     void StepLayers(size_t first, double advance, bool rematch);
     void Dispatch(const std::vector<Fired>& fired, uint32_t life);
 
-    std::string controllerPath_;  // the serialized field
+    // What every step reads, together.
     float speed_ = 1;
-    std::shared_ptr<RuntimeAnimatorController> controller_;
-    Dictionary<std::string, int32_t> parameters_;
-    std::vector<LayerPlay> layers_;
+    bool playing_ = false;  // between OnEnable and OnDisable: active and enabled
+    bool listed_ = false;   // the animation system lists it
+    bool rebindOnEnable_ = false;
+    uint32_t eventsSeen_ = 0;  // AnimationClip::EventsAddedAnywhere at the last full step
     // Parameter changes (and rebinds) counted, and the count the layers were last matched at.
     uint64_t parameterVersion_ = 1;
     uint64_t matchedVersion_ = 0;
-    bool rebindOnEnable_ = false;
-    bool playing_ = false;  // between OnEnable and OnDisable: active and enabled
-    // The animation system's: registration order (0 before Awake), and whether it lists this one.
+    std::vector<LayerPlay> layers_;
+
+    std::string controllerPath_;  // the serialized field
+    std::shared_ptr<RuntimeAnimatorController> controller_;
+    Dictionary<std::string, int32_t> parameters_;
+    std::vector<Fired> fired_;  // kept between steps for its room
+    // The animation system's: registration order (0 before Awake).
     uint64_t order_ = 0;
-    bool listed_ = false;
+    AnimationSystem* system_ = nullptr;
 
     friend class AnimationSystem;
 };

@@ -1,5 +1,7 @@
 #include "engine/anim/RuntimeAnimatorController.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 
@@ -127,7 +129,27 @@ class ControllerParser {
             else
                 layer.defaultState = found;
         }
+        Selector(layer);
         out_.layers_.push_back(std::move(layer));
+    }
+
+    static void Selector(AnimatorControllerLayer& layer) {
+        std::string parameter;
+        std::vector<std::pair<int32_t, int>> first;
+        for (size_t i = 0; i < layer.states.size(); ++i) {
+            const auto& conditions = layer.states[i].conditions;
+            if (conditions.empty()) continue;
+            if (conditions.size() != 1 || (!parameter.empty() && conditions[0].parameter != parameter) ||
+                conditions[0].parameter.empty())
+                return;
+            parameter = conditions[0].parameter;
+            const int32_t value = conditions[0].value;
+            if (std::none_of(first.begin(), first.end(), [value](const auto& f) { return f.first == value; }))
+                first.emplace_back(value, static_cast<int>(i));
+        }
+        std::sort(first.begin(), first.end());
+        layer.selector = std::move(parameter);
+        layer.firstStateByValue = std::move(first);
     }
 
     static int IndexOf(const AnimatorControllerLayer& layer, std::string_view name) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
@@ -44,6 +45,11 @@ struct AnimatorControllerLayer {
     std::string name;
     std::vector<AnimatorState> states;
     int defaultState = 0;  // -1 when the layer has no state
+    // When every state with conditions has exactly one, all on the same parameter (a layer driven
+    // by one "Action" number): that parameter, and the first state for each value, by value.
+    // Otherwise `selector` is empty and the states are searched in order.
+    std::string selector;
+    std::vector<std::pair<int32_t, int>> firstStateByValue;
 };
 
 class RuntimeAnimatorController {

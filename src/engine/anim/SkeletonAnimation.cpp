@@ -12,6 +12,10 @@ void SkeletonAnimation::skeletonData(std::shared_ptr<const SkeletonData> data) {
     state_.data(std::move(data));
 }
 
+SkeletonAnimation::~SkeletonAnimation() {
+    if (listed_ && system_) system_->Forget(*this);
+}
+
 void SkeletonAnimation::Awake() {
     state_.owner(&gameObject());
     AnimationSystem::Get().Add(*this);

@@ -14,6 +14,7 @@ namespace engine {
 
 template <class T>
 class Fields;
+class AnimationSystem;
 
 class SkeletonAnimation final : public Component {
   public:
@@ -26,6 +27,11 @@ class SkeletonAnimation final : public Component {
 
     float timeScale() const { return timeScale_; }
     void timeScale(float scale) { timeScale_ = scale; }
+
+    SkeletonAnimation() = default;
+    ~SkeletonAnimation() override;
+    SkeletonAnimation(const SkeletonAnimation&) = delete;
+    SkeletonAnimation& operator=(const SkeletonAnimation&) = delete;
 
     // Advances by `deltaTime` seconds of game time (before timeScale).
     void Step(float deltaTime) { state_.Update(deltaTime * timeScale_); }
@@ -44,6 +50,7 @@ class SkeletonAnimation final : public Component {
     // The animation system's: registration order (0 before Awake), and whether it lists this one.
     uint64_t order_ = 0;
     bool listed_ = false;
+    AnimationSystem* system_ = nullptr;
 
     friend class AnimationSystem;
 };

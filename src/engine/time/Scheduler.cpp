@@ -1,6 +1,7 @@
 #include "engine/time/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -20,8 +21,21 @@ constexpr double kDueEpsilon = 1e-6;
 // Items whose owner was destroyed are dropped when they come due; every this many frames the
 // queues are swept as well, so that long timers do not keep what they captured.
 constexpr int64_t kSweepFrames = 32;
-// Seconds ahead of its clock within which a timer waits in the heap (see TimeQueue).
+// Seconds ahead of its clock within which a timer waits in a bucket (see TimeQueue).
 constexpr double kHorizon = 4.0;
+// Buckets per second, and of the ring: twice the horizon, so that no two entries a bucket holds
+// are a lap apart.
+constexpr double kBucketsPerSecond = 64;
+constexpr int64_t kRing = 512;
+static_assert(kRing >= 2 * kHorizon * kBucketsPerSecond && (kRing & (kRing - 1)) == 0);
+
+int64_t BucketOf(double due) {
+    constexpr double kLast = 9.0e18;  // clocks never come near; a bound for the conversion
+    const double at = std::floor(due * kBucketsPerSecond);
+    return at < -kLast  ? static_cast<int64_t>(-kLast)
+           : at > kLast ? static_cast<int64_t>(kLast)
+                        : static_cast<int64_t>(at);
+}
 
 int64_t CurrentFrame() {
     return Engine::Current().time().frameCount;
@@ -231,8 +245,14 @@ void Scheduler::ArmTime(uint32_t index, double due, uint64_t seq) {
         queue.later.push_back(entry);
         return;
     }
-    queue.heap.push_back(entry);
-    std::push_heap(queue.heap.begin(), queue.heap.end(), EarliestFirst{});
+    Place(queue, entry);
+}
+
+void Scheduler::Place(TimeQueue& queue, const TimeEntry& entry) {
+    if (queue.buckets.empty()) queue.buckets.resize(kRing);
+    const int64_t bucket = std::max(BucketOf(entry.due), queue.cursor);
+    queue.buckets[static_cast<size_t>(bucket & (kRing - 1))].push_back(entry);
+    ++queue.nearCount;
 }
 
 void Scheduler::ArmFrame(uint32_t index, int64_t frame, uint64_t seq) {
@@ -388,35 +408,50 @@ void Scheduler::OnUpdate() {
     RunStreams<false>(lists_[kUpdateStreams], "every frame");
 }
 
-// Every heap gives its due entries earliest first; the runs of the clocks are merged.
+// Every clock's due entries are sorted earliest first (ties in scheduling order), as a heap would
+// give them; the runs of the clocks are merged.
 void Scheduler::TakeDueTimers(int64_t frame) {
     std::vector<TimeEntry>& due = dueTimers_;
     for (int b = 0; b < 3; ++b) {
         TimeQueue& queue = timeQueues_[b];
-        if (queue.heap.empty() && queue.later.empty()) continue;
+        if (queue.nearCount == 0 && queue.later.empty()) continue;
         const double now = ClockSeconds(static_cast<TimeBase>(b)) + kDueEpsilon;
         if (now >= queue.horizon) Refill(queue, now);
-        auto& heap = queue.heap;
+        const int64_t reached = BucketOf(now);
+        if (queue.nearCount == 0) {
+            queue.cursor = std::max(queue.cursor, reached);
+            continue;
+        }
         const size_t start = due.size();
-        while (!heap.empty() && heap.front().due <= now) {
-            std::pop_heap(heap.begin(), heap.end(), EarliestFirst{});
-            const TimeEntry e = heap.back();
-            heap.pop_back();
-            if (!Current(e.slot, e.generation)) {
-                --stale_;
-                continue;
+        // Every bucket the clock reached, one lap at most: what is due is taken, the rest (not due
+        // yet, or armed in this frame: due in the next one at the earliest) is placed again.
+        const int64_t last = std::min(reached, queue.cursor + kRing - 1);
+        for (int64_t at = queue.cursor; at <= last; ++at) {
+            auto& bucket = queue.buckets[static_cast<size_t>(at & (kRing - 1))];
+            // The bucket the clock is in keeps what stays: the cursor stops there.
+            const bool current = at == reached;
+            size_t kept = 0;
+            for (const TimeEntry& e : bucket) {
+                if (!Current(e.slot, e.generation)) {
+                    --queue.nearCount;
+                    --stale_;
+                } else if (e.due <= now && At(e.slot).armFrame < frame) {
+                    --queue.nearCount;
+                    due.push_back(e);
+                } else if (current) {
+                    bucket[kept++] = e;
+                } else {
+                    --queue.nearCount;
+                    heldTimers_.push_back(e);
+                }
             }
-            // Armed in this frame: due in the next one at the earliest.
-            if (At(e.slot).armFrame >= frame)
-                heldTimers_.push_back(e);
-            else
-                due.push_back(e);
+            bucket.resize(kept);
         }
-        for (const TimeEntry& e : heldTimers_) {
-            heap.push_back(e);
-            std::push_heap(heap.begin(), heap.end(), EarliestFirst{});
-        }
+        queue.cursor = std::max(queue.cursor, reached);
+        for (const TimeEntry& e : heldTimers_)
+            Place(queue, e);
         heldTimers_.clear();
+        std::sort(due.begin() + static_cast<std::ptrdiff_t>(start), due.end(), Earlier{});
         for (size_t i = start; i < due.size(); ++i)
             At(due[i].slot).queued = false;
         if (start > 0 && due.size() > start)
@@ -429,14 +464,12 @@ void Scheduler::Refill(TimeQueue& queue, double now) {
     queue.horizon = now + kHorizon;
     size_t kept = 0;
     for (const TimeEntry& e : queue.later) {
-        if (!Current(e.slot, e.generation)) {
+        if (!Current(e.slot, e.generation))
             --stale_;
-        } else if (e.due < queue.horizon) {
-            queue.heap.push_back(e);
-            std::push_heap(queue.heap.begin(), queue.heap.end(), EarliestFirst{});
-        } else {
+        else if (e.due < queue.horizon)
+            Place(queue, e);
+        else
             queue.later[kept++] = e;
-        }
     }
     queue.later.resize(kept);
 }
@@ -569,17 +602,17 @@ void Scheduler::Sweep() {
     DropStaleEntries();
 }
 
-// Timers disposed long before they are due leave their entries in the heaps; once those are
-// most of the heaps, they go.
+// Timers disposed long before they are due leave their entries in the queues; once those are
+// most of the queues, they go.
 void Scheduler::DropStaleEntries() {
     size_t queued = frameHeap_.size();
     for (const TimeQueue& queue : timeQueues_)
-        queued += queue.heap.size() + queue.later.size();
+        queued += queue.nearCount + queue.later.size();
     if (stale_ < 1024 || stale_ * 2 < queued) return;
     auto gone = [&](const auto& e) { return !Current(e.slot, e.generation); };
     for (TimeQueue& queue : timeQueues_) {
-        if (std::erase_if(queue.heap, gone) > 0)
-            std::make_heap(queue.heap.begin(), queue.heap.end(), EarliestFirst{});
+        for (auto& bucket : queue.buckets)
+            queue.nearCount -= std::erase_if(bucket, gone);
         std::erase_if(queue.later, gone);
     }
     if (std::erase_if(frameHeap_, gone) > 0)

@@ -152,24 +152,28 @@ class Scheduler final : public EngineService {
     std::vector<uint32_t> free_;
     std::vector<ObjectLife> owners_;  // by slot, apart from the slots: the sweep reads only these
     size_t pending_ = 0;
-    size_t stale_ = 0;  // heap entries whose item is gone
+    size_t stale_ = 0;  // queue entries whose item is gone
     std::shared_ptr<Handles> handles_;
 
-    // The timers of one clock. Only those due before `horizon` sit in the heap; the others wait
-    // unsorted in `later` until the clock comes near, so that long timers do not deepen the heap
-    // every due timer is taken from.
+    // The timers of one clock. Those due before `horizon` sit in buckets of 1/64 s by due time
+    // (a ring wider than the horizon), so that arming one is a push and a pass looks only at the
+    // buckets the clock passed; the few due ones are sorted. The others wait unsorted in `later`
+    // until the clock comes near.
     struct TimeQueue {
-        std::vector<TimeEntry> heap;  // earliest first
+        std::vector<std::vector<TimeEntry>> buckets;  // by bucket index modulo the ring's size
+        int64_t cursor = 0;                           // no bucket before it holds an entry
+        size_t nearCount = 0;                         // entries in the buckets
         std::vector<TimeEntry> later;
         double horizon = 0;
     };
     void Refill(TimeQueue& queue, double now);
+    static void Place(TimeQueue& queue, const TimeEntry& entry);
 
     TimeQueue timeQueues_[3];  // by TimeBase
     std::vector<FrameEntry> frameHeap_;
-    StreamList lists_[4];               // by StreamKind; kNotListed stays empty
-    std::vector<TimeEntry> dueTimers_;  // scratch of one pass
-    std::vector<TimeEntry> heldTimers_;
+    StreamList lists_[4];                // by StreamKind; kNotListed stays empty
+    std::vector<TimeEntry> dueTimers_;   // scratch of one pass
+    std::vector<TimeEntry> heldTimers_;  // scratch: bucket entries not taken by a pass
     std::vector<FrameEntry> dueFrames_;
     uint64_t nextSeq_ = 1;
     int64_t framesSinceSweep_ = 0;

@@ -154,21 +154,31 @@ TEST_F(AnimatorTest, AClipPlayingOnBetweenItsEventsKeepsTheTimeAndEventFramesOfA
     a.runtimeAnimatorController(engine::AnimationLibrary::Get().LoadController("Test/Gen/Sway"));
     a.speed(1.3f);
 
-    // What every step adds, in the order it adds it.
+    // What every step adds, in the order it adds it. Midway the clip gains a second event (an
+    // animator that only moved its time must see it from the next step on).
     double time = 0;
+    std::vector<float> events{0.35f};
     std::vector<double> expected;
     for (int frame = 0; frame < 400; ++frame) {
         if (frame == 150) a.speed(0.6f);
+        if (frame == 250) {
+            a.runtimeAnimatorController()->FindClip("Sway")->AddEvent(AnimationEvent{0.1f, "OverCall", 4});
+            events.push_back(0.1f);
+        }
         StepFrames(1);
         const double from = time;
         time += std::max(0.0, static_cast<double>(engine::Time::DeltaTime()) * a.speed()) * 1.5f;
-        for (double loop = 0; loop * 0.7f + 0.35f <= time; ++loop)
-            if (loop * 0.7f + 0.35f > from) expected.push_back(engine::Time::GameTime());
+        for (double loop = 0; loop * 0.7f <= time; ++loop)
+            for (const float at : events)
+                if (loop * 0.7f + at > from && loop * 0.7f + at <= time)
+                    expected.push_back(engine::Time::GameTime());
     }
     std::vector<double> fired;
     for (const Receiver::Call& c : r.calls)
         fired.push_back(c.at);
-    EXPECT_EQ(fired.size(), 12u);
+    std::sort(expected.begin(), expected.end());
+    std::sort(fired.begin(), fired.end());
+    EXPECT_EQ(r.Args("OverCall").size(), 16u);
     EXPECT_EQ(fired, expected);
     EXPECT_EQ(a.GetCurrentAnimatorStateInfo(0).normalizedTime, static_cast<float>(time / 0.7f));
 }
@@ -229,6 +239,46 @@ TEST_F(AnimatorTest, TheActionParameterSelectsTheState) {
     EXPECT_TRUE(a.GetCurrentAnimatorStateInfo(1).IsName("Blink")) << "layers follow their own parameters";
     EXPECT_TRUE(a.GetBool("Lit"));
     EXPECT_EQ(a.GetCurrentAnimatorStateInfo(2).shortNameHash, 0) << "no such layer";
+}
+
+// A layer whose states each test one parameter picks its state through a table by value; the
+// same layer with a second, always-true condition on every state is searched state by state.
+// Both must play the same states through any run of values (repeated values included).
+TEST_F(AnimatorTest, ALayerDrivenByOneParameterEntersWhatTheSearchInOrderEnters) {
+    const auto make = [](bool searched) {
+        const std::string also = searched ? R"(, "On": 1)" : "";
+        const std::string text = R"({ "parameters": { "Action": 3, "On": 1 },
+            "clips": [ { "name": "C", "length": 1.0, "loop": true } ],
+            "states": [ { "name": "Rest", "clip": "C" },
+                        { "name": "A", "clip": "C", "when": { "Action": 1)" +
+                                 also + R"( } },
+                        { "name": "B", "clip": "C", "when": { "Action": 2)" +
+                                 also + R"( } },
+                        { "name": "A2", "clip": "C", "when": { "Action": 1)" +
+                                 also + R"( } },
+                        { "name": "D", "clip": "C", "when": { "Action": -4)" +
+                                 also + R"( } } ],
+            "default": "B" })";
+        return engine::RuntimeAnimatorController::Parse(engine::Json::parse(text), "Test/Select", "test");
+    };
+    const auto table = make(false);
+    const auto searched = make(true);
+    ASSERT_EQ(table->layers()[0].selector, "Action");
+    ASSERT_TRUE(searched->layers()[0].selector.empty());
+    Animator& fast = GameObject::Create("fast").AddComponent<Animator>();
+    Animator& slow = GameObject::Create("slow").AddComponent<Animator>();
+    fast.runtimeAnimatorController(table);
+    slow.runtimeAnimatorController(searched);
+    const int32_t values[] = {3, 1, 1, 2, 0, -4, 2, 2, 7, 1, -4, -4, 2};
+    for (const int32_t value : values) {
+        fast.SetInteger("Action", value);
+        slow.SetInteger("Action", value);
+        StepFrames(1);
+        const auto f = fast.GetCurrentAnimatorStateInfo(0);
+        const auto s = slow.GetCurrentAnimatorStateInfo(0);
+        EXPECT_EQ(f.name, s.name) << "Action " << value;
+        EXPECT_EQ(f.normalizedTime, s.normalizedTime) << "Action " << value << ": entered at another frame";
+    }
 }
 
 TEST_F(AnimatorTest, SpeedScalesPlaybackAndZeroPausesIt) {
@@ -431,6 +481,23 @@ TEST_F(AnimatorOrderTest, AnEventThatStopsOrPlaysOthersMidStepSkipsNoneAndStepsN
     };
     EXPECT_EQ(Frame(), (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(Frame(), (std::vector<int>{0, 1, 2, 4, 6}));
+}
+
+// The animation system holds its playing animators by plain pointer: one freed at once, between
+// frames or by another's event in the middle of a step, is let go without being stepped again.
+TEST_F(AnimatorOrderTest, AnimatorsFreedAtOnceLeaveTheWalkWithoutBeingStepped) {
+    for (int i = 0; i < 6; ++i)
+        Make(i);
+    Frame();
+    engine::DestroyImmediate(&animators[0]->gameObject());
+    EXPECT_EQ(Frame(), (std::vector<int>{1, 2, 3, 4, 5}));
+    TickerOf(2).once = [&] {
+        engine::DestroyImmediate(&animators[4]->gameObject());  // later in the order
+        engine::DestroyImmediate(&animators[1]->gameObject());  // already stepped
+    };
+    EXPECT_EQ(Frame(), (std::vector<int>{1, 2, 3, 5}));
+    EXPECT_EQ(Frame(), (std::vector<int>{2, 3, 5}));
+    EXPECT_EQ(engine::AnimationSystem::Get().listedAnimators(), 3u);
 }
 
 }  // namespace

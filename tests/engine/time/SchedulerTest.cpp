@@ -73,6 +73,51 @@ TEST_F(SchedulerTest, DueTimersFireInDueOrderAndTiesInSchedulingOrder) {
     EXPECT_EQ(Take(), (Calls{"late"}));
 }
 
+// Timers wait in buckets by due time; they must still fire as a sorted queue gives them: in the
+// first frame whose clock reaches them, in due order with ties in scheduling order, also across
+// the buckets' ring and after an absence longer than the ring spans.
+TEST_F(SchedulerTest, TimersFireInTheFirstFrameTheirClockReachesInDueOrder) {
+    struct Armed {
+        double due;
+        int order;
+    };
+    std::vector<Armed> armed;
+    std::vector<std::pair<int64_t, int>> fired;  // frame, order
+    std::vector<std::pair<int64_t, double>> clocks;
+    scheduler().EveryFrame([&] { clocks.emplace_back(frame(), engine::ClockSeconds(TimeBase::Real)); });
+    uint32_t seed = 7;
+    double delay = 0;
+    for (int i = 0; i < 600; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        if (i % 7 != 0) delay = static_cast<double>(seed >> 8) / (1 << 24) * 12.0;  // 0 to 12 s; ties
+        const double due = engine::ClockSeconds(TimeBase::Real) + delay;
+        scheduler().After(delay, [&fired, this, i] { fired.emplace_back(frame(), i); },
+                          {.base = TimeBase::Real});
+        armed.push_back({due, i});
+        if (i == 299) StepFrames(90);  // the rest armed 1.5 s later, on other buckets
+    }
+    StepFrames(60);
+    engine().AdvanceRealTime(9.0);  // beyond the ring: every bucket is due at once
+    StepFrames(300);
+    ASSERT_EQ(fired.size(), armed.size());
+
+    std::vector<std::pair<int64_t, int>> expected;
+    std::sort(armed.begin(), armed.end(), [](const Armed& a, const Armed& b) {
+        return std::pair(a.due, a.order) < std::pair(b.due, b.order);
+    });
+    for (const Armed& a : armed) {
+        const int64_t armedIn = a.order < 300 ? 0 : 90;
+        const auto reached = std::find_if(clocks.begin(), clocks.end(), [&](const auto& c) {
+            return c.first > armedIn && c.second + 1e-6 >= a.due;
+        });
+        ASSERT_NE(reached, clocks.end()) << "timer " << a.order;
+        expected.emplace_back(reached->first, a.order);
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    EXPECT_EQ(fired, expected);
+}
+
 TEST_F(SchedulerTest, WorkScheduledDuringAFrameWaitsForTheNextOne) {
     auto& recorder = GameObject::Create("r").AddComponent<Recorder>(calls);
     std::vector<int64_t> nextFrames, zeroTimers, chain;
