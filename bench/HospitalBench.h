@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "core/RegisterAllTypes.h"
@@ -58,6 +59,14 @@ inline void StartInstrumentation() {
     started = true;
     CALLGRIND_START_INSTRUMENTATION;
 #endif
+}
+
+// HOSPITAL_BENCH_FRAMES=N runs a hospital benchmark once for exactly N frames: the same minutes of
+// play in every run, so the instruction counts of two builds compare (a timed run picks its own
+// count, and with it which minutes of play it measures).
+inline void FixedFrames(benchmark::internal::Benchmark* b) {
+    if (const char* text = std::getenv("HOSPITAL_BENCH_FRAMES"))
+        if (const long frames = std::strtol(text, nullptr, 10); frames > 0) b->Iterations(frames);
 }
 
 // The program's main: boots the hospital, runs the benchmarks asked for, and takes it all down.

@@ -143,8 +143,8 @@ void CrowdedHospitalFrame(benchmark::State& state) {
     CrowdedHospital();
     Frames(state);
 }
-BENCHMARK(FullHospitalFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CrowdedHospitalFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullHospitalFrame)->Unit(benchmark::kMicrosecond)->Apply(bench_support::FixedFrames);
+BENCHMARK(CrowdedHospitalFrame)->Unit(benchmark::kMicrosecond)->Apply(bench_support::FixedFrames);
 
 }  // namespace
 

@@ -138,7 +138,7 @@ void Measure(benchmark::State& state) {
 void FullyStaffedHospitalFrame(benchmark::State& state) {
     Measure(state);
 }
-BENCHMARK(FullyStaffedHospitalFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FullyStaffedHospitalFrame)->Unit(benchmark::kMicrosecond)->Apply(bench_support::FixedFrames);
 
 // The same hospital a second after every member of staff went back to the pool.
 void HospitalWithoutStaffFrame(benchmark::State& state) {
@@ -154,7 +154,7 @@ void HospitalWithoutStaffFrame(benchmark::State& state) {
     }
     Measure(state);
 }
-BENCHMARK(HospitalWithoutStaffFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HospitalWithoutStaffFrame)->Unit(benchmark::kMicrosecond)->Apply(bench_support::FixedFrames);
 
 }  // namespace
 
