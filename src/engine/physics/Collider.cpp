@@ -28,6 +28,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::SettingsMoved() {
+    settingsMoved_ = true;
     if (registry_) registry_->Queue(*this);
 }
 
@@ -90,14 +91,55 @@ bool Collider::TurnedAboutUpOnly(const OwnFrame& now) const {
 }
 
 bool Collider::RefreshShape() {
+    // A walking character: no setter ran since the last look, its parent's frame and its own turn
+    // and scale stayed (or it only turned about the vertical), so only its origin moved. This is
+    // the path the full one below takes for it, without looking at the settings again.
+    if (shapeKnown_ && !settingsMoved_) [[likely]] {
+        if (!shapeParticipated_) return false;
+        const Transform& t = transform();
+        if (t.PoseUnchangedSince(shapeAt_)) return false;
+        const Transform* p = t.parent();
+        const bool parentStayed =
+            p ? !baseParent_.root && p->Handle() == baseParent_.parent && p->PoseUnchangedSince(shapeAt_)
+              : baseParent_.root;
+        if (parentStayed) {
+            const OwnFrame own{t.localRotation(), t.localScale()};
+            const bool same = std::memcmp(&own, &baseOwn_, sizeof own) == 0;
+            if (same || TurnedAboutUpOnly(own)) {
+                if (!same) baseOwn_ = own;
+                CarryTo(t);
+                return true;
+            }
+        }
+    }
+    return RemakeShape();
+}
+
+void Collider::CarryTo(const Transform& t) {
+    // (The origin as ParentFrame::Origin makes it, written out: every moved collider comes here.)
+    const Vector3 origin =
+        baseParent_.root ? t.localPosition() : baseParent_.linear * t.localPosition() + baseParent_.offset;
+    shape_.CarryFrom(shapeBase_, origin);
+    // Carrying changes only the centres: the sizes and radius are the base's.
+    shapeFinite_ = shapeBaseFinite_ && FiniteCentre(shape_.bounds.center);
+    shapeAt_ = Transform::PoseClock();
+}
+
+bool Collider::RemakeShape() {
     const bool participates = Participates();
     // A collider that takes no part and took none has nothing a trigger test could see.
     if (!participates && !shapeParticipated_ && shapeKnown_) return false;
-    const std::array<float, 3> settings = ShapeSettings();
-    const bool sameSettings = shapeKnown_ && participates == shapeParticipated_ && center_ == shapeCenter_ &&
-                              settings == shapeSettings_;
+    // The settings are compared only after a setter ran: until then they are the kept ones.
+    bool sameSettings = shapeKnown_ && participates == shapeParticipated_;
+    if (sameSettings && settingsMoved_) {
+        const std::array<float, 3> settings = ShapeSettings();
+        sameSettings = center_ == shapeCenter_ && settings == shapeSettings_;
+    }
     const Transform& t = transform();
-    if (sameSettings && t.PoseUnchangedSince(shapeAt_)) return false;
+    if (sameSettings) {
+        settingsMoved_ = false;
+        if (t.PoseUnchangedSince(shapeAt_)) return false;
+    }
 
     // Walking characters mostly only move: the shape about the origin stays, and is carried to the
     // new origin just as a shape made anew would be. Frames are compared bit for bit (a -0 for a 0
@@ -123,15 +165,12 @@ bool Collider::RefreshShape() {
         shapeBaseFinite_ = shapeBase_.finite();
         shape_ = shapeBase_;
     }
-    // (The origin as ParentFrame::Origin makes it, written out: every moved collider comes here.)
-    const Vector3 origin =
-        baseParent_.root ? t.localPosition() : baseParent_.linear * t.localPosition() + baseParent_.offset;
-    shape_.CarryFrom(shapeBase_, origin);
-    // Carrying changes only the centres: the sizes and radius are the base's.
-    shapeFinite_ = shapeBaseFinite_ && FiniteCentre(shape_.bounds.center);
-    shapeAt_ = Transform::PoseClock();
-    shapeCenter_ = center_;
-    shapeSettings_ = settings;
+    CarryTo(t);
+    if (!sameSettings) {
+        shapeCenter_ = center_;
+        shapeSettings_ = ShapeSettings();
+        settingsMoved_ = false;
+    }
     shapeParticipated_ = participates;
     shapeKnown_ = true;
     return true;

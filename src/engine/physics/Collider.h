@@ -100,6 +100,10 @@ class Collider : public Component {
     // Brings the kept world shape up to date; true when the collider moved or changed since the
     // last look (or was never looked at), so that its trigger pairs must be tested again.
     bool RefreshShape();
+    // The whole look: the settings (when a setter ran), the parent's frame, the own turn and scale.
+    bool RemakeShape();
+    // Carries the kept shape about the origin to the transform's origin.
+    void CarryTo(const Transform& t);
     struct OwnFrame;
     // Whether only the local rotation changed from the kept frame, by a turn that leaves the shape.
     bool TurnedAboutUpOnly(const OwnFrame& now) const;
@@ -147,6 +151,7 @@ class Collider : public Component {
     Vector3 shapeCenter_{0, 0, 0};
     std::array<float, 3> shapeSettings_{};
     bool shapeKnown_ = false;
+    bool settingsMoved_ = true;  // a setter ran since the settings were kept
     bool shapeParticipated_ = false;
     bool moved_ = false;
     bool queued_ = false;

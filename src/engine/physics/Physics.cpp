@@ -137,6 +137,20 @@ Physics::OnTransform& Physics::MakeOwnList(detail::HandleId transform) {
     return own;
 }
 
+void Physics::PoseMoved(Transform& transform) {
+    // A transform that carries colliders and none below it (a walking character): its colliders
+    // are queued now and its report is taken at once, so that the test needs nothing more of it.
+    // A later change this frame reports again and finds them queued.
+    if (!transform.poseWatchedBelow())
+        if (const OnTransform* own = FindOwnList(transform.Handle()); own && own->first) {
+            transform.TakePoseReport();
+            for (Collider* c = own->first; c; c = c->nextOnTransform_)
+                Queue(*c);
+            return;
+        }
+    movedPoses_.emplace_back(&transform);
+}
+
 void Physics::QueueBelow(Transform& transform) {
     if (const OnTransform* own = FindOwnList(transform.Handle()))
         for (Collider* c = own->first; c; c = c->nextOnTransform_)

@@ -67,7 +67,7 @@ class Physics final : public EngineService, public PoseWatcher {
     size_t colliderCount() const { return colliders_.size(); }
     size_t triggerPairCount() const { return pairs_.size(); }
     // A watched transform's pose or parent changed (called by Transform, once until taken).
-    void PoseMoved(Transform& transform) override { movedPoses_.emplace_back(&transform); }
+    void PoseMoved(Transform& transform) override;
 
     std::optional<RaycastHit> Cast(const Ray& ray, float maxDistance, int32_t layerMask);
     // A warning the first time a bad ray is cast; true when the ray may be cast.
