@@ -56,6 +56,8 @@ void Collider::ParentFrame::Read(const Transform& t) {
         offset = Vector3(w[3]);
         parent = p->Handle();
         root = false;
+        static const glm::mat3 kIdentity(1.0f);
+        identity = std::memcmp(&linear, &kIdentity, sizeof linear) == 0;
     } else {
         *this = ParentFrame{};
     }
@@ -116,12 +118,17 @@ bool Collider::RefreshShape() {
 }
 
 void Collider::CarryTo(const Transform& t) {
-    // (The origin as ParentFrame::Origin makes it, written out: every moved collider comes here.)
-    const Vector3 origin =
-        baseParent_.root ? t.localPosition() : baseParent_.linear * t.localPosition() + baseParent_.offset;
-    shape_.CarryFrom(shapeBase_, origin);
+    // The origin as ParentFrame::Origin makes it, written out: every moved collider comes here.
+    // Through a parent frame that is the identity (the characters' root) the product is the point
+    // plus zeros: the same value, and not finite exactly when the point is not.
+    const Vector3& p = t.localPosition();
+    const Vector3 origin = baseParent_.root       ? p
+                           : baseParent_.identity ? p + baseParent_.offset
+                                                  : baseParent_.linear * p + baseParent_.offset;
+    shapeOrigin_ = origin;
+    shapeCarried_ = false;
     // Carrying changes only the centres: the sizes and radius are the base's.
-    shapeFinite_ = shapeBaseFinite_ && FiniteCentre(shape_.bounds.center);
+    shapeFinite_ = shapeBaseFinite_ && FiniteCentre(shapeBase_.bounds.center + origin);
     shapeAt_ = Transform::PoseClock();
 }
 
@@ -164,6 +171,7 @@ bool Collider::RemakeShape() {
         shapeBase_ = ShapeFrom(glm::mat4(baseParent_.Linear(t)));
         shapeBaseFinite_ = shapeBase_.finite();
         shape_ = shapeBase_;
+        leewayByOrigin_ = false;
     }
     CarryTo(t);
     if (!sameSettings) {

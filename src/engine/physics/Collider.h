@@ -57,7 +57,7 @@ class Collider : public Component {
     // The world-aligned box around the collider.
     Bounds bounds() const { return WorldShape().bounds; }
     // The shape as the last trigger test saw it (the world shape then; nothing before it).
-    const ColliderShape& testedShape() const { return shape_; }
+    const ColliderShape& testedShape() const { return KeptShape(); }
     // This collider alone; none when the ray misses it or starts inside it.
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const;
     // True for the moving bodies that enter triggers (fixed by the kind of collider).
@@ -102,8 +102,17 @@ class Collider : public Component {
     bool RefreshShape();
     // The whole look: the settings (when a setter ran), the parent's frame, the own turn and scale.
     bool RemakeShape();
-    // Carries the kept shape about the origin to the transform's origin.
+    // Notes the transform's origin as the kept shape's: the shape about the origin carried there.
     void CarryTo(const Transform& t);
+    // The kept shape, carried to the kept origin when it was not yet (a body that stayed within
+    // its leeway is carried only when something reads its shape).
+    const ColliderShape& KeptShape() const {
+        if (!shapeCarried_) {
+            shape_.CarryFrom(shapeBase_, shapeOrigin_);
+            shapeCarried_ = true;
+        }
+        return shape_;
+    }
     struct OwnFrame;
     // Whether only the local rotation changed from the kept frame, by a turn that leaves the shape.
     bool TurnedAboutUpOnly(const OwnFrame& now) const;
@@ -124,10 +133,12 @@ class Collider : public Component {
     size_t bodyIndex_ = SIZE_MAX;                                        // among the physics' bodies
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);  // expires with the collider
 
-    // What the trigger tests last saw (kept by Physics between frames).
-    ColliderShape shape_;
+    // What the trigger tests last saw (kept by Physics between frames): read through KeptShape.
+    mutable ColliderShape shape_;
     uint64_t shapeAt_ = 0;  // the pose clock when the kept shape was made
     bool shapeFinite_ = false;
+    mutable bool shapeCarried_ = true;  // shape_ is shapeBase_ carried to shapeOrigin_
+    Vector3 shapeOrigin_{0, 0, 0};
     // The kept shape about its transform's origin, and the frame it was made in (the parent's
     // world matrix, the local rotation and scale): while these stay, a moved collider's shape is
     // this one carried to the new origin.
@@ -136,6 +147,7 @@ class Collider : public Component {
         Vector3 offset{0, 0, 0};
         detail::HandleId parent;  // which parent, for a life of it
         bool root = true;
+        bool identity = true;  // linear is the identity, bit for bit
         void Read(const Transform& t);
         Vector3 Origin(const Transform& t) const;
         glm::mat3 Linear(const Transform& t) const;
@@ -159,11 +171,17 @@ class Collider : public Component {
     // Physics::TestBody).
     float leeway_ = -1;
     Vector3 leewayA_{0, 0, 0}, leewayB_{0, 0, 0};
+    // The kept origin at the leeway's test, while the shape about the origin is the one tested:
+    // the core then moved by as much as the origin (up to rounding, which the leeway allows for).
+    Vector3 leewayOrigin_{0, 0, 0};
+    bool leewayByOrigin_ = false;
     float leewayRadius_ = 0;
     struct Corners {
         Vector3 lo{0, 0, 0}, hi{0, 0, 0};
     } leewayBox_;
-    // Kept by the trigger grid.
+    // A body's box in the grid of bodies, beyond its leeway's box (see Physics::TestBody).
+    Corners bodyFiled_;
+    // Kept by the trigger grid (the grid of volumes, or of bodies for a body).
     bool gridFiled_ = false;
     GridRange gridRange_{0, 0, 0, 0, false};
 };

@@ -187,7 +187,10 @@ void Physics::Remove(Collider& collider, bool raiseExits) {
         std::erase(queued_, &collider);
         collider.queued_ = false;
     }
-    triggers_.Remove(collider);
+    if (collider.IsBody())
+        bodyCells_.Remove(collider);
+    else
+        triggers_.Remove(collider);
 
     // Leaving takes the collider out of every trigger it was in, while it still exists.
     const uint64_t key = collider.CreationIndex();
@@ -230,7 +233,7 @@ std::optional<RaycastHit> Physics::Cast(const Ray& ray, float maxDistance, int32
         // The shape the trigger tests keep, while it is up to date (most colliders stand still).
         const bool kept = c->shapeKnown_ && !c->queued_ && c->transform().PoseUnchangedSince(c->shapeAt_);
         if (!kept) scratch = c->WorldShape();
-        const ColliderShape& shape = kept ? c->shape_ : scratch;
+        const ColliderShape& shape = kept ? c->KeptShape() : scratch;
         if (!shape.finite() || !RayTouchesBounds(shape.bounds, ray, bestHit.distance)) continue;
         const auto hit = IntersectRay(shape, ray.origin, ray.direction, bestHit.distance);
         if (!hit) continue;
@@ -267,7 +270,7 @@ bool BoxesTouch(const A& a, const B& b) {
 void Physics::AddIfTouching(Collider& a, Collider& b, std::vector<Touch>& pairs) {
     Collider& trigger = a.IsBody() ? b : a;
     Collider& body = a.IsBody() ? a : b;
-    if (!OverlapsRound(trigger.shape_, body.shape_)) return;
+    if (!OverlapsRound(trigger.KeptShape(), body.KeptShape())) return;
     pairs.push_back({trigger.CreationIndex(), body.CreationIndex(), &trigger, &body});
 }
 
@@ -277,12 +280,13 @@ void Physics::File(Collider& collider) {
         triggers_.Remove(collider);
         return;
     }
-    const KeptBox box(collider.shape_.bounds);
-    triggers_.Insert(collider, box.lo, box.hi, FillsBounds(collider.shape_));
+    const ColliderShape& shape = collider.KeptShape();
+    const KeptBox box(shape.bounds);
+    triggers_.Insert(collider, box.lo, box.hi, FillsBounds(shape));
 }
 
 void Physics::TestBody(Collider& a, const Vector3& lo, const Vector3& hi, std::vector<Touch>& found) {
-    const ColliderShape& cap = a.shape_;
+    const ColliderShape& cap = a.KeptShape();
     const float r = cap.radius;
     const Vector3 axis = cap.segmentB - cap.segmentA;
     const bool axial = (axis.x != 0) + (axis.y != 0) + (axis.z != 0) <= 1;
@@ -316,15 +320,33 @@ void Physics::TestBody(Collider& a, const Vector3& lo, const Vector3& hi, std::v
     a.leewayA_ = cap.segmentA;
     a.leewayB_ = cap.segmentB;
     a.leewayRadius_ = r;
+    a.leewayOrigin_ = a.shapeOrigin_;
+    a.leewayByOrigin_ = true;
     // Where a volume would have to come to touch the body before it leaves its leeway (the core
     // moves and the radius grows by less than the leeway together; twice that, to be sure).
     const Vector3 near(r + 2 * std::max(a.leeway_, 0.0f));
     a.leewayBox_ = {coreLo - near, coreHi + near};
+    // Until it is tested again its kept box stays within the leeway's box (the core's ends move and
+    // the radius grows by less than the leeway; a little more for rounding).
+    constexpr float kRounding = 0.01f;
+    const Vector3 filedLo = a.leewayBox_.lo - Vector3(kRounding),
+                  filedHi = a.leewayBox_.hi + Vector3(kRounding);
+    const Collider::Corners& filed = a.bodyFiled_;
+    if (!a.gridFiled_ || glm::any(glm::lessThan(filedLo, filed.lo)) ||
+        glm::any(glm::greaterThan(filedHi, filed.hi))) {
+        a.bodyFiled_ = {filedLo - Vector3(kBodyFilingSlack), filedHi + Vector3(kBodyFilingSlack)};
+        bodyCells_.Insert(a, a.bodyFiled_.lo, a.bodyFiled_.hi, false);
+    }
 }
 
 inline bool Physics::WithinLeeway(const Collider& body) {
     if (body.leeway_ <= 0 || !body.shapeFinite_) return false;
-    const ColliderShape& cap = body.shape_;
+    if (body.leewayByOrigin_) {
+        // Only carried since the test: the core's ends moved as far as the origin, the radius stayed.
+        const Vector3 d = body.shapeOrigin_ - body.leewayOrigin_;
+        return glm::dot(d, d) < body.leeway_ * body.leeway_;
+    }
+    const ColliderShape& cap = body.KeptShape();
     // The distance of the core to a box, less the radius, changes by at most the farthest move of
     // a core's end plus the radius's change.
     const float moved =
@@ -335,24 +357,39 @@ inline bool Physics::WithinLeeway(const Collider& body) {
 }
 
 const std::vector<Physics::Touch>& Physics::PairsOfMoved(const std::vector<Collider*>& moved) {
-    // A pair with a moved volume is found from the volume, against every body; a pair of a moved
-    // body and a volume that stayed, from the body, against the volumes in its cells.
+    // A pair of a moved body and a volume that stayed is found from the body, against the volumes
+    // in its cells; a pair with a moved volume from the volume, against the bodies near it. The
+    // bodies are tested first, so that each is filed where it now is.
     std::vector<Touch>& found = found_;
     found.clear();
+    bool volumeMoved = false;
     for (Collider* a : moved) {
-        if (!a->Participates() || !a->shapeFinite_) continue;
-        const KeptBox boxA(a->shape_.bounds);
-        if (a->IsBody()) {
-            TestBody(*a, boxA.lo, boxA.hi, found);
+        if (!a->IsBody()) {
+            volumeMoved = true;
             continue;
         }
-        for (Collider* b : bodies_) {
-            if (!b->shapeFinite_) continue;
-            if (BoxesTouch(boxA, KeptBox(b->shape_.bounds))) AddIfTouching(*a, *b, found);
-            // The volume's new place may come within a body's leeway: that body is tested again.
-            if (b->leeway_ > 0 && BoxesTouch(boxA, b->leewayBox_)) b->leeway_ = -1;
+        if (!a->shapeFinite_) {
+            // Out of every test; coming back it is tested wherever it then is.
+            bodyCells_.Remove(*a);
+            a->leeway_ = -1;
+            continue;
         }
+        const KeptBox boxA(a->KeptShape().bounds);
+        TestBody(*a, boxA.lo, boxA.hi, found);
     }
+    if (volumeMoved)
+        for (Collider* a : moved) {
+            if (a->IsBody() || !a->Participates() || !a->shapeFinite_) continue;
+            const KeptBox boxA(a->KeptShape().bounds);
+            bodyCells_.ForEachTouching(boxA.lo, boxA.hi, [&](const TriggerGrid::Entry& e) {
+                Collider* b = e.collider;
+                if (!b->shapeFinite_) return;
+                if (BoxesTouch(boxA, KeptBox(b->KeptShape().bounds))) AddIfTouching(*a, *b, found);
+                // The volume's new place may come within a body's leeway: that body is tested
+                // again (one tested this frame found its leeway with the volume where it now is).
+                if (!b->moved_ && b->leeway_ > 0 && BoxesTouch(boxA, b->leewayBox_)) b->leeway_ = -1;
+            });
+        }
     std::sort(found.begin(), found.end());
     return found;
 }

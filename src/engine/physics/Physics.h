@@ -148,7 +148,13 @@ class Physics final : public EngineService, public PoseWatcher {
         OnTransform& own = onTransform_[transform.slot];
         return own.generation == transform.generation ? &own : nullptr;
     }
-    TriggerGrid triggers_;      // the trigger volumes that take part, by their kept shapes
+    TriggerGrid triggers_;  // the trigger volumes that take part, by their kept shapes
+    // The bodies that took part in a test, by a box holding both their kept box and their
+    // leeway's box for as long as they stay within their leeway: a moved volume looks at the
+    // bodies near it only.
+    TriggerGrid bodyCells_;
+    // How far beyond its leeway's box a body is filed, so that it is filed again only after a walk.
+    static constexpr float kBodyFilingSlack = 1.0f;
     Engine* engine_ = nullptr;  // whose pose watcher this is, from the first collider on
     std::vector<Ref<Transform>> movedPoses_;
     std::vector<Collider*> queued_;  // registered colliders whose shapes are looked at next test
