@@ -425,11 +425,13 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
     const auto begun = [](const Touch& t) {
         return Pair{t.triggerKey, t.bodyKey, {t.trigger, t.trigger->alive_}, {t.body, t.body->alive_}};
     };
-    // A few moved bodies look up their own pairs; many, or a moved volume, walk all pairs.
-    const bool few = moved.size() * 4 < pairs_.size();
-    if (few && std::all_of(moved.begin(), moved.end(), [](const Collider* c) { return c->IsBody(); })) {
-        // Only bodies moved: each one's kept pairs lie together, beside what it touches now.
+    // A few moved colliders look up their own pairs; many walk all pairs.
+    const auto volumes =
+        std::count_if(moved.begin(), moved.end(), [](const Collider* c) { return !c->IsBody(); });
+    if (moved.size() * 4 < pairs_.size() && volumes <= 4) {
+        // Each moved body's kept pairs lie together, beside what it touches now.
         for (const Collider* body : moved) {
+            if (!body->IsBody()) continue;
             const auto [k, kEnd] = BodyRun(pairs_, body->CreationIndex());
             const auto [f, fEnd] = BodyRun(found, body->CreationIndex());
             auto kept = k;
@@ -441,6 +443,37 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
                     enters.push_back(begun(*now++));
                 else
                     ++kept, ++now;
+            }
+        }
+        // A moved volume's pairs with the bodies that stayed (a moved body's were met above), in
+        // body order in both lists.
+        for (const Collider* volume : moved) {
+            if (volume->IsBody()) continue;
+            const uint64_t key = volume->CreationIndex();
+            auto kept = pairs_.begin();
+            auto now = found.begin();
+            const auto nextKept = [&] {
+                while (kept != pairs_.end() && (kept->triggerKey != key || kept->body.collider->moved_))
+                    ++kept;
+            };
+            const auto nextNow = [&] {
+                while (now != found.end() && (now->triggerKey != key || now->body->moved_))
+                    ++now;
+            };
+            nextKept();
+            nextNow();
+            while (kept != pairs_.end() || now != found.end()) {
+                if (now == found.end() || (kept != pairs_.end() && kept->bodyKey < now->bodyKey)) {
+                    exits.push_back(*kept++);
+                    nextKept();
+                } else if (kept == pairs_.end() || now->bodyKey < kept->bodyKey) {
+                    enters.push_back(begun(*now++));
+                    nextNow();
+                } else {
+                    ++kept, ++now;
+                    nextKept();
+                    nextNow();
+                }
             }
         }
         for (const Pair& p : exits)
