@@ -184,6 +184,7 @@ class Collider : public Component {
     // Kept by the trigger grid (the grid of volumes, or of bodies for a body).
     bool gridFiled_ = false;
     GridRange gridRange_{0, 0, 0, 0, false};
+    size_t gridSlot_ = 0;  // its entry's place in the grid's list of filed (or apart) volumes
 };
 
 }  // namespace engine
