@@ -313,6 +313,15 @@ void Physics::TestBody(Collider& a, const Vector3& lo, const Vector3& hi, std::v
             if (!b.moved_ && distance <= r) found.push_back({b.CreationIndex(), a.CreationIndex(), &b, &a});
             return;
         }
+        if (const ColliderShape& round = b.KeptShape(); round.kind != ColliderShape::Kind::Box) {
+            // A sphere (a scare around a ghost, say): the pair begins or ends where the distance
+            // of the cores passes the radii's sum, the test OverlapsRound makes.
+            const float distance = CoreDistance(round, cap), touching = round.radius + r;
+            leeway = std::min(leeway, std::abs(distance - touching));
+            if (!b.moved_ && distance <= touching)
+                found.push_back({b.CreationIndex(), a.CreationIndex(), &b, &a});
+            return;
+        }
         leeway = 0;
         if (!b.moved_) AddIfTouching(a, b, found);
     });
