@@ -128,7 +128,7 @@ void Collider::CarryTo(const Transform& t) {
     shapeOrigin_ = origin;
     shapeCarried_ = false;
     // Carrying changes only the centres: the sizes and radius are the base's.
-    shapeFinite_ = shapeBaseFinite_ && FiniteCentre(shapeBase_.bounds.center + origin);
+    shapeFinite_ = shapeBaseFinite_ && FiniteCentre(shapeBaseCentre_ + origin);
     shapeAt_ = Transform::PoseClock();
 }
 
@@ -170,6 +170,7 @@ bool Collider::RemakeShape() {
         baseOwn_ = own;
         shapeBase_ = ShapeFrom(glm::mat4(baseParent_.Linear(t)));
         shapeBaseFinite_ = shapeBase_.finite();
+        shapeBaseCentre_ = shapeBase_.bounds.center;
         shape_ = shapeBase_;
         leewayByOrigin_ = false;
     }

@@ -508,14 +508,15 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
         next.reserve(pairs_.size() - exits.size() + enters.size());
         size_t exit = 0;
         auto enter = enters.begin();
-        for (const Pair& p : pairs_) {
+        // The kept pairs are moved over (their liveness handles change hands without counting).
+        for (Pair& p : pairs_) {
             if (exit < exits.size() && SameKeys(p, exits[exit])) {
                 ++exit;
                 continue;
             }
             while (enter != enters.end() && KeyLess(*enter, p))
                 next.push_back(*enter++);
-            next.push_back(p);
+            next.push_back(std::move(p));
         }
         next.insert(next.end(), enter, enters.end());
         pairs_ = std::move(next);
