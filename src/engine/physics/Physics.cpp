@@ -309,7 +309,15 @@ void Physics::TestBody(Collider& a, const Vector3& lo, const Vector3& hi, std::v
             // Against a volume that is exactly its box, an upright capsule (its core along a world
             // axis) touches when the gap between the boxes is within its radius: the exact test.
             const float distance = glm::length(gap);
-            leeway = std::min(leeway, std::abs(distance - r));
+            float free = std::abs(distance - r);
+            if (distance == 0) {
+                // The core reaches into the volume: the pair ends only once its point deepest in the
+                // volume (the volume's centre brought onto the core) is out by more than the radius.
+                const Vector3 deepest = glm::clamp((e.lo + e.hi) * 0.5f, coreLo, coreHi);
+                const Vector3 depth = glm::min(deepest - e.lo, e.hi - deepest);
+                free = r + std::min({depth.x, depth.y, depth.z});
+            }
+            leeway = std::min(leeway, free);
             if (!b.moved_ && distance <= r) found.push_back({b.CreationIndex(), a.CreationIndex(), &b, &a});
             return;
         }
