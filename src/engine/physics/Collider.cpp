@@ -92,6 +92,22 @@ bool Collider::TurnedAboutUpOnly(const OwnFrame& now) const {
            p[0][2] == 0 && p[2][0] == 0 && p[0][0] == p[2][2] && RoundAboutUp();
 }
 
+// Inline: the walking character's path ends here.
+[[gnu::always_inline]] inline void Collider::CarryTo(const Transform& t) {
+    // The origin as ParentFrame::Origin makes it, written out: every moved collider comes here.
+    // Through a parent frame that is the identity (the characters' root) the product is the point
+    // plus zeros: the same value, and not finite exactly when the point is not.
+    const Vector3& p = t.localPosition();
+    const Vector3 origin = baseParent_.root       ? p
+                           : baseParent_.identity ? p + baseParent_.offset
+                                                  : baseParent_.linear * p + baseParent_.offset;
+    shapeOrigin_ = origin;
+    shapeCarried_ = false;
+    // Carrying changes only the centres: the sizes and radius are the base's.
+    shapeFinite_ = shapeBaseFinite_ && FiniteCentre(shapeBaseCentre_ + origin);
+    shapeAt_ = Transform::PoseClock();
+}
+
 bool Collider::RefreshShape() {
     // A walking character: no setter ran since the last look, its parent's frame and its own turn
     // and scale stayed (or it only turned about the vertical), so only its origin moved. This is
@@ -115,21 +131,6 @@ bool Collider::RefreshShape() {
         }
     }
     return RemakeShape();
-}
-
-void Collider::CarryTo(const Transform& t) {
-    // The origin as ParentFrame::Origin makes it, written out: every moved collider comes here.
-    // Through a parent frame that is the identity (the characters' root) the product is the point
-    // plus zeros: the same value, and not finite exactly when the point is not.
-    const Vector3& p = t.localPosition();
-    const Vector3 origin = baseParent_.root       ? p
-                           : baseParent_.identity ? p + baseParent_.offset
-                                                  : baseParent_.linear * p + baseParent_.offset;
-    shapeOrigin_ = origin;
-    shapeCarried_ = false;
-    // Carrying changes only the centres: the sizes and radius are the base's.
-    shapeFinite_ = shapeBaseFinite_ && FiniteCentre(shapeBaseCentre_ + origin);
-    shapeAt_ = Transform::PoseClock();
 }
 
 bool Collider::RemakeShape() {

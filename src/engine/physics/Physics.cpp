@@ -129,6 +129,12 @@ void Physics::Queue(Collider& collider) {
     queued_.push_back(&collider);
 }
 
+// Out of line, so that a walking character's report saves no registers for the queue's growth.
+[[gnu::noinline]] void Physics::QueueOwn(Collider* first) {
+    for (Collider* c = first; c; c = c->nextOnTransform_)
+        Queue(*c);
+}
+
 Physics::OnTransform& Physics::MakeOwnList(detail::HandleId transform) {
     if (transform.slot >= onTransform_.size()) onTransform_.resize(transform.slot + 1);
     OnTransform& own = onTransform_[transform.slot];
@@ -144,10 +150,18 @@ void Physics::PoseMoved(Transform& transform) {
     if (!transform.poseWatchedBelow())
         if (const OnTransform* own = FindOwnList(transform.Handle()); own && own->first) {
             transform.TakePoseReport();
+            // A later report this frame finds them queued.
             for (Collider* c = own->first; c; c = c->nextOnTransform_)
-                Queue(*c);
+                if (!c->queued_) {
+                    QueueOwn(c);
+                    break;
+                }
             return;
         }
+    ReportLater(transform);
+}
+
+[[gnu::noinline]] void Physics::ReportLater(Transform& transform) {
     movedPoses_.emplace_back(&transform);
 }
 

@@ -113,6 +113,10 @@ class Physics final : public EngineService, public PoseWatcher {
     void File(Collider& collider);
     // The collider's shape is looked at in the next test.
     void Queue(Collider& collider);
+    // Queues the colliders of a transform's list from `first` on.
+    void QueueOwn(Collider* first);
+    // Keeps a transform's report to be taken at the next test, which looks below it.
+    void ReportLater(Transform& transform);
     // Queues the colliders on `transform` and below it (down the watched lines only).
     void QueueBelow(Transform& transform);
     static void AddIfTouching(Collider& a, Collider& b, std::vector<Touch>& pairs);
