@@ -185,6 +185,8 @@ class Collider : public Component {
     Vector3 leewayA_{0, 0, 0}, leewayB_{0, 0, 0};
     float leewayRadius_ = 0;
     Corners leewayBox_;
+    // A body's box in the grid of bodies, beyond its leeway's box (see Physics::TestBody).
+    Corners bodyFiled_;
     // Kept by the trigger grid (the grid of volumes, or of bodies for a body).
     bool gridFiled_ = false;
     GridRange gridRange_{0, 0, 0, 0, false};

@@ -362,7 +362,12 @@ void Physics::TestBody(Collider& a, const Vector3& lo, const Vector3& hi, std::v
     constexpr float kRounding = 0.01f;
     const Vector3 filedLo = a.leewayBox_.lo - Vector3(kRounding),
                   filedHi = a.leewayBox_.hi + Vector3(kRounding);
-    bodyCells_.InsertByCells(a, filedLo, filedHi);
+    const Collider::Corners& filed = a.bodyFiled_;
+    if (!a.gridFiled_ || glm::any(glm::lessThan(filedLo, filed.lo)) ||
+        glm::any(glm::greaterThan(filedHi, filed.hi))) {
+        a.bodyFiled_ = {filedLo - Vector3(kBodyFilingSlack), filedHi + Vector3(kBodyFilingSlack)};
+        bodyCells_.Insert(a, a.bodyFiled_.lo, a.bodyFiled_.hi, false);
+    }
 }
 
 inline bool Physics::WithinLeeway(const Collider& body) {

@@ -157,6 +157,8 @@ class Physics final : public EngineService, public PoseWatcher {
     // leeway's box for as long as they stay within their leeway: a moved volume looks at the
     // bodies near it only.
     TriggerGrid bodyCells_;
+    // How far beyond its leeway's box a body is filed, so that it is filed again only after a walk.
+    static constexpr float kBodyFilingSlack = 1.0f;
     Engine* engine_ = nullptr;  // whose pose watcher this is, from the first collider on
     std::vector<Ref<Transform>> movedPoses_;
     std::vector<Collider*> queued_;  // registered colliders whose shapes are looked at next test

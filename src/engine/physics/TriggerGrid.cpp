@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace engine {
 
@@ -60,26 +59,6 @@ void TriggerGrid::Insert(Collider& collider, const Vector3& lo, const Vector3& h
     collider.gridSlot_ = list.size();
     list.push_back(e);
     if (!r.large) AddToCells(e, r);
-}
-
-void TriggerGrid::InsertByCells(Collider& collider, const Vector3& lo, const Vector3& hi) {
-    // Near the origin the cells' corners are exact in floats and hold the box.
-    constexpr float kNear = 1e6f;
-    const bool near = std::max({std::abs(lo.x), std::abs(lo.z), std::abs(hi.x), std::abs(hi.z)}) < kNear;
-    const Range r = RangeOf(lo, hi);
-    const Range& was = collider.gridRange_;
-    if (near && collider.gridFiled_ && !r.large && !was.large && r.x0 == was.x0 && r.z0 == was.z0 &&
-        r.x1 == was.x1 && r.z1 == was.z1)
-        return;
-    if (!near || r.large) {
-        Insert(collider, lo, hi, false);
-        return;
-    }
-    constexpr float kAnyHeight = std::numeric_limits<float>::infinity();
-    Insert(collider,
-           {static_cast<float>(r.x0) * kCellSize, -kAnyHeight, static_cast<float>(r.z0) * kCellSize},
-           {static_cast<float>(r.x1 + 1) * kCellSize, kAnyHeight, static_cast<float>(r.z1 + 1) * kCellSize},
-           false);
 }
 
 void TriggerGrid::Remove(Collider& collider) {

@@ -28,10 +28,6 @@ class TriggerGrid {
     // Files the collider under the cells its box covers (moving it when it was filed already).
     // `fills`: the volume is exactly its box (a box collider turned only by quarter turns).
     void Insert(Collider& collider, const Vector3& lo, const Vector3& hi, bool fills);
-    // Files the collider under the cells the box covers by the box of those cells (of any
-    // height), so that it is filed again only once the box covers other cells: for the bodies,
-    // which walk. A query then offers it wherever it meets those cells.
-    void InsertByCells(Collider& collider, const Vector3& lo, const Vector3& hi);
     void Remove(Collider& collider);
     // A filed volume: its box, whether it is exactly that box, and the first cell it is filed under.
     struct Entry {
