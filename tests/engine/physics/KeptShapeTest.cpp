@@ -131,6 +131,42 @@ TEST_F(KeptShapes, TheKeptShapeIsTheShapeOfThePoseWhateverChanged) {
     }
 }
 
+// A body walking in small steps far from any volume stays within its leeway, so its kept shape is
+// only noted at the new origin: a ray cast and the tested shape still find it where it now is,
+// under a parent that is the identity or moved and turned.
+TEST_F(KeptShapes, ABodyWithinItsLeewayIsFoundWhereItWalked) {
+    for (const bool turnedParent : {false, true}) {
+        GameObject& holder = GameObject::Create("holder");
+        if (turnedParent) {
+            holder.transform().SetPosition({2, 0, 1});
+            holder.transform().SetLocalEulerAngles({0, 90, 0});
+        }
+        GameObject& role = GameObject::Create("role", &holder.transform());
+        auto& cc = role.AddComponent<engine::CharacterController>();
+        cc.center({0, 0.9f, 0});
+        cc.radius(0.4f);
+        cc.height(1.8f);
+        GameObject& far = GameObject::Create("far");
+        far.transform().SetPosition({50, 1, 50});
+        auto& box = far.AddComponent<engine::BoxCollider>();
+        box.isTrigger(true);
+        StepFrames(1);
+        for (int frame = 0; frame < 20; ++frame) {
+            role.transform().SetLocalPosition(role.transform().localPosition() + Vector3(0.02f, 0, 0.01f));
+            StepFrames(1);
+            ExpectSameShape(cc, fmt::format("frame {}", frame));
+            const Vector3 at = role.transform().position();
+            const auto hit = engine::Physics::Raycast({at + Vector3(-5, 0.9f, 0), {1, 0, 0}}, 10);
+            ASSERT_TRUE(hit.has_value()) << "frame " << frame;
+            EXPECT_EQ(hit->gameObject(), &role);
+            EXPECT_NEAR(hit->distance, 5 - 0.4f, 1e-4f) << "frame " << frame;
+        }
+        engine::DestroyImmediate(&role);
+        engine::DestroyImmediate(&holder);
+        engine::DestroyImmediate(&far);
+    }
+}
+
 using Events = std::vector<std::string>;
 std::vector<std::string> g_seen;
 
