@@ -357,6 +357,10 @@ void Physics::TestBody(Collider& a, const Vector3& lo, const Vector3& hi, std::v
     // moves and the radius grows by less than the leeway together; twice that, to be sure).
     const Vector3 near(r + 2 * std::max(a.leeway_, 0.0f));
     a.leewayBox_ = {coreLo - near, coreHi + near};
+    if (bodyCellsKept_) FileBody(a);
+}
+
+void Physics::FileBody(Collider& a) {
     // Until it is tested again its kept box stays within the leeway's box (the core's ends move and
     // the radius grows by less than the leeway; a little more for rounding).
     constexpr float kRounding = 0.01f;
@@ -408,18 +412,30 @@ const std::vector<Physics::Touch>& Physics::PairsOfMoved(const std::vector<Colli
         const KeptBox boxA(a->KeptShape().bounds);
         TestBody(*a, boxA.lo, boxA.hi, found);
     }
+    if (volumeMoved && !bodyCellsKept_ && ++framesWithMovedVolumes_ > kFramesBeforeFilingBodies) {
+        // Volumes that move now and again (a ghost's scare, say): from now on the bodies are
+        // filed, each by its last test.
+        bodyCellsKept_ = true;
+        for (Collider* b : bodies_)
+            if (b->shapeFinite_) FileBody(*b);
+    }
     if (volumeMoved)
         for (Collider* a : moved) {
             if (a->IsBody() || !a->Participates() || !a->shapeFinite_) continue;
             const KeptBox boxA(a->KeptShape().bounds);
-            bodyCells_.ForEachTouching(boxA.lo, boxA.hi, [&](const TriggerGrid::Entry& e) {
-                Collider* b = e.collider;
+            const auto near = [&](Collider* b) {
                 if (!b->shapeFinite_) return;
                 if (BoxesTouch(boxA, KeptBox(b->KeptShape().bounds))) AddIfTouching(*a, *b, found);
                 // The volume's new place may come within a body's leeway: that body is tested
                 // again (one tested this frame found its leeway with the volume where it now is).
                 if (!b->moved_ && b->leeway_ > 0 && BoxesTouch(boxA, b->leewayBox_)) b->leeway_ = -1;
-            });
+            };
+            if (bodyCellsKept_)
+                bodyCells_.ForEachTouching(boxA.lo, boxA.hi,
+                                           [&](const TriggerGrid::Entry& e) { near(e.collider); });
+            else
+                for (Collider* b : bodies_)
+                    near(b);
         }
     std::sort(found.begin(), found.end());
     return found;

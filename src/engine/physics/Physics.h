@@ -157,6 +157,13 @@ class Physics final : public EngineService, public PoseWatcher {
     // leeway's box for as long as they stay within their leeway: a moved volume looks at the
     // bodies near it only.
     TriggerGrid bodyCells_;
+    // Whether the bodies are filed: once volumes moved in some frames (new volumes count as moved;
+    // until then a moved volume looks at every body).
+    bool bodyCellsKept_ = false;
+    int32_t framesWithMovedVolumes_ = 0;
+    static constexpr int32_t kFramesBeforeFilingBodies = 8;
+    // Files a tested body by the box beyond its leeway's box, again only once that box leaves it.
+    void FileBody(Collider& body);
     // How far beyond its leeway's box a body is filed, so that it is filed again only after a walk.
     static constexpr float kBodyFilingSlack = 1.0f;
     Engine* engine_ = nullptr;  // whose pose watcher this is, from the first collider on
