@@ -28,6 +28,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::SettingsMoved() {
+    settingsMoved_ = true;
     if (registry_) registry_->Queue(*this);
 }
 
@@ -55,6 +56,8 @@ void Collider::ParentFrame::Read(const Transform& t) {
         offset = Vector3(w[3]);
         parent = p->Handle();
         root = false;
+        static const glm::mat3 kIdentity(1.0f);
+        identity = std::memcmp(&linear, &kIdentity, sizeof linear) == 0;
     } else {
         *this = ParentFrame{};
     }
@@ -89,15 +92,62 @@ bool Collider::TurnedAboutUpOnly(const OwnFrame& now) const {
            p[0][2] == 0 && p[2][0] == 0 && p[0][0] == p[2][2] && RoundAboutUp();
 }
 
+// Inline: the walking character's path ends here.
+[[gnu::always_inline]] inline void Collider::CarryTo(const Transform& t) {
+    // The origin as ParentFrame::Origin makes it, written out: every moved collider comes here.
+    // Through a parent frame that is the identity (the characters' root) the product is the point
+    // plus zeros: the same value, and not finite exactly when the point is not.
+    const Vector3& p = t.localPosition();
+    const Vector3 origin = baseParent_.root       ? p
+                           : baseParent_.identity ? p + baseParent_.offset
+                                                  : baseParent_.linear * p + baseParent_.offset;
+    shapeOrigin_ = origin;
+    shapeCarried_ = false;
+    // Carrying changes only the centres: the sizes and radius are the base's.
+    shapeFinite_ = shapeBaseFinite_ && FiniteCentre(shapeBaseCentre_ + origin);
+    shapeAt_ = Transform::PoseClock();
+}
+
 bool Collider::RefreshShape() {
+    // A walking character: no setter ran since the last look, its parent's frame and its own turn
+    // and scale stayed (or it only turned about the vertical), so only its origin moved. This is
+    // the path the full one below takes for it, without looking at the settings again.
+    if (shapeKnown_ && !settingsMoved_) [[likely]] {
+        if (!shapeParticipated_) return false;
+        const Transform& t = transform();
+        if (t.PoseUnchangedSince(shapeAt_)) return false;
+        const Transform* p = t.parent();
+        const bool parentStayed =
+            p ? !baseParent_.root && p->Handle() == baseParent_.parent && p->PoseUnchangedSince(shapeAt_)
+              : baseParent_.root;
+        if (parentStayed) {
+            const OwnFrame own{t.localRotation(), t.localScale()};
+            const bool same = std::memcmp(&own, &baseOwn_, sizeof own) == 0;
+            if (same || TurnedAboutUpOnly(own)) {
+                if (!same) baseOwn_ = own;
+                CarryTo(t);
+                return true;
+            }
+        }
+    }
+    return RemakeShape();
+}
+
+bool Collider::RemakeShape() {
     const bool participates = Participates();
     // A collider that takes no part and took none has nothing a trigger test could see.
     if (!participates && !shapeParticipated_ && shapeKnown_) return false;
-    const std::array<float, 3> settings = ShapeSettings();
-    const bool sameSettings = shapeKnown_ && participates == shapeParticipated_ && center_ == shapeCenter_ &&
-                              settings == shapeSettings_;
+    // The settings are compared only after a setter ran: until then they are the kept ones.
+    bool sameSettings = shapeKnown_ && participates == shapeParticipated_;
+    if (sameSettings && settingsMoved_) {
+        const std::array<float, 3> settings = ShapeSettings();
+        sameSettings = center_ == shapeCenter_ && settings == shapeSettings_;
+    }
     const Transform& t = transform();
-    if (sameSettings && t.PoseUnchangedSince(shapeAt_)) return false;
+    if (sameSettings) {
+        settingsMoved_ = false;
+        if (t.PoseUnchangedSince(shapeAt_)) return false;
+    }
 
     // Walking characters mostly only move: the shape about the origin stays, and is carried to the
     // new origin just as a shape made anew would be. Frames are compared bit for bit (a -0 for a 0
@@ -121,17 +171,16 @@ bool Collider::RefreshShape() {
         baseOwn_ = own;
         shapeBase_ = ShapeFrom(glm::mat4(baseParent_.Linear(t)));
         shapeBaseFinite_ = shapeBase_.finite();
+        shapeBaseCentre_ = shapeBase_.bounds.center;
         shape_ = shapeBase_;
+        leewayByOrigin_ = false;
     }
-    // (The origin as ParentFrame::Origin makes it, written out: every moved collider comes here.)
-    const Vector3 origin =
-        baseParent_.root ? t.localPosition() : baseParent_.linear * t.localPosition() + baseParent_.offset;
-    shape_.CarryFrom(shapeBase_, origin);
-    // Carrying changes only the centres: the sizes and radius are the base's.
-    shapeFinite_ = shapeBaseFinite_ && FiniteCentre(shape_.bounds.center);
-    shapeAt_ = Transform::PoseClock();
-    shapeCenter_ = center_;
-    shapeSettings_ = settings;
+    CarryTo(t);
+    if (!sameSettings) {
+        shapeCenter_ = center_;
+        shapeSettings_ = ShapeSettings();
+        settingsMoved_ = false;
+    }
     shapeParticipated_ = participates;
     shapeKnown_ = true;
     return true;

@@ -57,7 +57,7 @@ class Collider : public Component {
     // The world-aligned box around the collider.
     Bounds bounds() const { return WorldShape().bounds; }
     // The shape as the last trigger test saw it (the world shape then; nothing before it).
-    const ColliderShape& testedShape() const { return shape_; }
+    const ColliderShape& testedShape() const { return KeptShape(); }
     // This collider alone; none when the ray misses it or starts inside it.
     std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance) const;
     // True for the moving bodies that enter triggers (fixed by the kind of collider).
@@ -100,6 +100,19 @@ class Collider : public Component {
     // Brings the kept world shape up to date; true when the collider moved or changed since the
     // last look (or was never looked at), so that its trigger pairs must be tested again.
     bool RefreshShape();
+    // The whole look: the settings (when a setter ran), the parent's frame, the own turn and scale.
+    bool RemakeShape();
+    // Notes the transform's origin as the kept shape's: the shape about the origin carried there.
+    void CarryTo(const Transform& t);
+    // The kept shape, carried to the kept origin when it was not yet (a body that stayed within
+    // its leeway is carried only when something reads its shape).
+    const ColliderShape& KeptShape() const {
+        if (!shapeCarried_) {
+            shape_.CarryFrom(shapeBase_, shapeOrigin_);
+            shapeCarried_ = true;
+        }
+        return shape_;
+    }
     struct OwnFrame;
     // Whether only the local rotation changed from the kept frame, by a turn that leaves the shape.
     bool TurnedAboutUpOnly(const OwnFrame& now) const;
@@ -108,30 +121,14 @@ class Collider : public Component {
     static Subscription Subscribe(std::vector<std::shared_ptr<Observer>>& list, TriggerHandler handler,
                                   Ref<GameObject> owner);
 
-    bool body_ = false;
-    bool isTrigger_ = false;
-    Vector3 center_{0, 0, 0};
-    std::vector<std::shared_ptr<Observer>> enterObservers_;
-    std::vector<std::shared_ptr<Observer>> exitObservers_;
-    Physics* registry_ = nullptr;          // while taking part
-    detail::HandleId standsOn_;            // its transform, while taking part
-    Collider* nextOnTransform_ = nullptr;  // the next one on that transform
-    size_t registryIndex_ = SIZE_MAX;
-    size_t bodyIndex_ = SIZE_MAX;                                        // among the physics' bodies
-    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);  // expires with the collider
-
-    // What the trigger tests last saw (kept by Physics between frames).
-    ColliderShape shape_;
-    uint64_t shapeAt_ = 0;  // the pose clock when the kept shape was made
-    bool shapeFinite_ = false;
-    // The kept shape about its transform's origin, and the frame it was made in (the parent's
-    // world matrix, the local rotation and scale): while these stay, a moved collider's shape is
-    // this one carried to the new origin.
+    // The frame a kept shape was made in (the parent's world matrix, the local rotation and
+    // scale): while these stay, a moved collider's shape is the kept one carried to the new origin.
     struct ParentFrame {
-        glm::mat3 linear{1.0f};
-        Vector3 offset{0, 0, 0};
         detail::HandleId parent;  // which parent, for a life of it
         bool root = true;
+        bool identity = true;  // linear is the identity, bit for bit
+        Vector3 offset{0, 0, 0};
+        glm::mat3 linear{1.0f};
         void Read(const Transform& t);
         Vector3 Origin(const Transform& t) const;
         glm::mat3 Linear(const Transform& t) const;
@@ -140,27 +137,60 @@ class Collider : public Component {
         Quaternion rotation = math::Identity();
         Vector3 scale{1, 1, 1};
     };
-    ColliderShape shapeBase_;
-    ParentFrame baseParent_;
-    OwnFrame baseOwn_;
-    bool shapeBaseFinite_ = false;
-    Vector3 shapeCenter_{0, 0, 0};
-    std::array<float, 3> shapeSettings_{};
-    bool shapeKnown_ = false;
-    bool shapeParticipated_ = false;
-    bool moved_ = false;
-    bool queued_ = false;
-    // A body's leeway (none when not above 0) and the core and radius it was found with (see
-    // Physics::TestBody).
-    float leeway_ = -1;
-    Vector3 leewayA_{0, 0, 0}, leewayB_{0, 0, 0};
-    float leewayRadius_ = 0;
     struct Corners {
         Vector3 lo{0, 0, 0}, hi{0, 0, 0};
-    } leewayBox_;
-    // Kept by the trigger grid.
+    };
+
+    // What a moved collider's pose report and a walking character's test read, together.
+    bool body_ = false;
+    bool queued_ = false;
+    bool moved_ = false;
+    bool shapeKnown_ = false;
+    bool settingsMoved_ = true;  // a setter ran since the settings were kept
+    bool shapeParticipated_ = false;
+    bool shapeFinite_ = false;
+    mutable bool shapeCarried_ = true;  // shape_ is shapeBase_ carried to shapeOrigin_
+    bool shapeBaseFinite_ = false;
+    bool leewayByOrigin_ = false;
+    Collider* nextOnTransform_ = nullptr;  // the next one on the transform it stands on
+    uint64_t shapeAt_ = 0;                 // the pose clock when the kept shape was made
+    // A body's leeway (none when not above 0; see Physics::TestBody).
+    float leeway_ = -1;
+    Vector3 shapeOrigin_{0, 0, 0};
+    // The kept origin at the leeway's test, while the shape about the origin is the one tested:
+    // the core then moved by as much as the origin (up to rounding, which the leeway allows for).
+    Vector3 leewayOrigin_{0, 0, 0};
+    Vector3 shapeBaseCentre_{0, 0, 0};  // the centre of shapeBase_'s box
+    OwnFrame baseOwn_;
+    ParentFrame baseParent_;
+
+    bool isTrigger_ = false;
+    Vector3 center_{0, 0, 0};
+    std::vector<std::shared_ptr<Observer>> enterObservers_;
+    std::vector<std::shared_ptr<Observer>> exitObservers_;
+    Physics* registry_ = nullptr;  // while taking part
+    detail::HandleId standsOn_;    // its transform, while taking part
+    size_t registryIndex_ = SIZE_MAX;
+    size_t bodyIndex_ = SIZE_MAX;                                        // among the physics' bodies
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);  // expires with the collider
+
+    // What the trigger tests last saw (kept by Physics between frames): read through KeptShape.
+    mutable ColliderShape shape_;
+    // The kept shape about its transform's origin.
+    ColliderShape shapeBase_;
+    Vector3 shapeCenter_{0, 0, 0};
+    std::array<float, 3> shapeSettings_{};
+    // The core and radius a body's leeway was found with, and where a volume would have to come to
+    // take it away.
+    Vector3 leewayA_{0, 0, 0}, leewayB_{0, 0, 0};
+    float leewayRadius_ = 0;
+    Corners leewayBox_;
+    // A body's box in the grid of bodies, beyond its leeway's box (see Physics::TestBody).
+    Corners bodyFiled_;
+    // Kept by the trigger grid (the grid of volumes, or of bodies for a body).
     bool gridFiled_ = false;
     GridRange gridRange_{0, 0, 0, 0, false};
+    size_t gridSlot_ = 0;  // its entry's place in the grid's list of filed (or apart) volumes
 };
 
 }  // namespace engine

@@ -244,14 +244,17 @@ std::optional<ShapeHit> IntersectRay(const ColliderShape& shape, const Vector3& 
     return hit;
 }
 
+float CoreDistance(const ColliderShape& a, const ColliderShape& b) {
+    return SegmentSegmentDistance(a.segmentA, a.segmentB, b.segmentA, b.segmentB);
+}
+
 bool OverlapsRound(const ColliderShape& shape, const ColliderShape& round) {
     switch (shape.kind) {
         case ColliderShape::Kind::Box:
             return BoxSegmentWithin(shape, round.segmentA, round.segmentB, round.radius);
         case ColliderShape::Kind::Sphere:
         case ColliderShape::Kind::Capsule:
-            return SegmentSegmentDistance(shape.segmentA, shape.segmentB, round.segmentA, round.segmentB) <=
-                   shape.radius + round.radius;
+            return CoreDistance(shape, round) <= shape.radius + round.radius;
     }
     return false;
 }

@@ -52,5 +52,8 @@ std::optional<ShapeHit> IntersectRay(const ColliderShape& shape, const Vector3& 
 
 // Whether the shape overlaps a capsule or sphere (`round`: segment plus radius).
 bool OverlapsRound(const ColliderShape& shape, const ColliderShape& round);
+// The distance between the cores of two round shapes (sphere or capsule): they overlap when it is
+// within the sum of their radii, as OverlapsRound finds.
+float CoreDistance(const ColliderShape& a, const ColliderShape& b);
 
 }  // namespace engine

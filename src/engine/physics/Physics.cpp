@@ -129,12 +129,40 @@ void Physics::Queue(Collider& collider) {
     queued_.push_back(&collider);
 }
 
+// Out of line, so that a walking character's report saves no registers for the queue's growth.
+[[gnu::noinline]] void Physics::QueueOwn(Collider* first) {
+    for (Collider* c = first; c; c = c->nextOnTransform_)
+        Queue(*c);
+}
+
 Physics::OnTransform& Physics::MakeOwnList(detail::HandleId transform) {
     if (transform.slot >= onTransform_.size()) onTransform_.resize(transform.slot + 1);
     OnTransform& own = onTransform_[transform.slot];
     // A slot taken by another transform since: its list starts anew.
     if (own.generation != transform.generation) own = {transform.generation, nullptr};
     return own;
+}
+
+void Physics::PoseMoved(Transform& transform) {
+    // A transform that carries colliders and none below it (a walking character): its colliders
+    // are queued now and its report is taken at once, so that the test needs nothing more of it.
+    // A later change this frame reports again and finds them queued.
+    if (!transform.poseWatchedBelow())
+        if (const OnTransform* own = FindOwnList(transform.Handle()); own && own->first) {
+            transform.TakePoseReport();
+            // A later report this frame finds them queued.
+            for (Collider* c = own->first; c; c = c->nextOnTransform_)
+                if (!c->queued_) {
+                    QueueOwn(c);
+                    break;
+                }
+            return;
+        }
+    ReportLater(transform);
+}
+
+[[gnu::noinline]] void Physics::ReportLater(Transform& transform) {
+    movedPoses_.emplace_back(&transform);
 }
 
 void Physics::QueueBelow(Transform& transform) {
@@ -173,7 +201,10 @@ void Physics::Remove(Collider& collider, bool raiseExits) {
         std::erase(queued_, &collider);
         collider.queued_ = false;
     }
-    triggers_.Remove(collider);
+    if (collider.IsBody())
+        bodyCells_.Remove(collider);
+    else
+        triggers_.Remove(collider);
 
     // Leaving takes the collider out of every trigger it was in, while it still exists.
     const uint64_t key = collider.CreationIndex();
@@ -216,7 +247,7 @@ std::optional<RaycastHit> Physics::Cast(const Ray& ray, float maxDistance, int32
         // The shape the trigger tests keep, while it is up to date (most colliders stand still).
         const bool kept = c->shapeKnown_ && !c->queued_ && c->transform().PoseUnchangedSince(c->shapeAt_);
         if (!kept) scratch = c->WorldShape();
-        const ColliderShape& shape = kept ? c->shape_ : scratch;
+        const ColliderShape& shape = kept ? c->KeptShape() : scratch;
         if (!shape.finite() || !RayTouchesBounds(shape.bounds, ray, bestHit.distance)) continue;
         const auto hit = IntersectRay(shape, ray.origin, ray.direction, bestHit.distance);
         if (!hit) continue;
@@ -253,7 +284,7 @@ bool BoxesTouch(const A& a, const B& b) {
 void Physics::AddIfTouching(Collider& a, Collider& b, std::vector<Touch>& pairs) {
     Collider& trigger = a.IsBody() ? b : a;
     Collider& body = a.IsBody() ? a : b;
-    if (!OverlapsRound(trigger.shape_, body.shape_)) return;
+    if (!OverlapsRound(trigger.KeptShape(), body.KeptShape())) return;
     pairs.push_back({trigger.CreationIndex(), body.CreationIndex(), &trigger, &body});
 }
 
@@ -263,12 +294,13 @@ void Physics::File(Collider& collider) {
         triggers_.Remove(collider);
         return;
     }
-    const KeptBox box(collider.shape_.bounds);
-    triggers_.Insert(collider, box.lo, box.hi, FillsBounds(collider.shape_));
+    const ColliderShape& shape = collider.KeptShape();
+    const KeptBox box(shape.bounds);
+    triggers_.Insert(collider, box.lo, box.hi, FillsBounds(shape));
 }
 
 void Physics::TestBody(Collider& a, const Vector3& lo, const Vector3& hi, std::vector<Touch>& found) {
-    const ColliderShape& cap = a.shape_;
+    const ColliderShape& cap = a.KeptShape();
     const float r = cap.radius;
     const Vector3 axis = cap.segmentB - cap.segmentA;
     const bool axial = (axis.x != 0) + (axis.y != 0) + (axis.z != 0) <= 1;
@@ -291,8 +323,25 @@ void Physics::TestBody(Collider& a, const Vector3& lo, const Vector3& hi, std::v
             // Against a volume that is exactly its box, an upright capsule (its core along a world
             // axis) touches when the gap between the boxes is within its radius: the exact test.
             const float distance = glm::length(gap);
-            leeway = std::min(leeway, std::abs(distance - r));
+            float free = std::abs(distance - r);
+            if (distance == 0) {
+                // The core reaches into the volume: the pair ends only once its point deepest in the
+                // volume (the volume's centre brought onto the core) is out by more than the radius.
+                const Vector3 deepest = glm::clamp((e.lo + e.hi) * 0.5f, coreLo, coreHi);
+                const Vector3 depth = glm::min(deepest - e.lo, e.hi - deepest);
+                free = r + std::min({depth.x, depth.y, depth.z});
+            }
+            leeway = std::min(leeway, free);
             if (!b.moved_ && distance <= r) found.push_back({b.CreationIndex(), a.CreationIndex(), &b, &a});
+            return;
+        }
+        if (const ColliderShape& round = b.KeptShape(); round.kind != ColliderShape::Kind::Box) {
+            // A sphere (a scare around a ghost, say): the pair begins or ends where the distance
+            // of the cores passes the radii's sum, the test OverlapsRound makes.
+            const float distance = CoreDistance(round, cap), touching = round.radius + r;
+            leeway = std::min(leeway, std::abs(distance - touching));
+            if (!b.moved_ && distance <= touching)
+                found.push_back({b.CreationIndex(), a.CreationIndex(), &b, &a});
             return;
         }
         leeway = 0;
@@ -302,15 +351,37 @@ void Physics::TestBody(Collider& a, const Vector3& lo, const Vector3& hi, std::v
     a.leewayA_ = cap.segmentA;
     a.leewayB_ = cap.segmentB;
     a.leewayRadius_ = r;
+    a.leewayOrigin_ = a.shapeOrigin_;
+    a.leewayByOrigin_ = true;
     // Where a volume would have to come to touch the body before it leaves its leeway (the core
     // moves and the radius grows by less than the leeway together; twice that, to be sure).
     const Vector3 near(r + 2 * std::max(a.leeway_, 0.0f));
     a.leewayBox_ = {coreLo - near, coreHi + near};
+    if (bodyCellsKept_) FileBody(a);
+}
+
+void Physics::FileBody(Collider& a) {
+    // Until it is tested again its kept box stays within the leeway's box (the core's ends move and
+    // the radius grows by less than the leeway; a little more for rounding).
+    constexpr float kRounding = 0.01f;
+    const Vector3 filedLo = a.leewayBox_.lo - Vector3(kRounding),
+                  filedHi = a.leewayBox_.hi + Vector3(kRounding);
+    const Collider::Corners& filed = a.bodyFiled_;
+    if (!a.gridFiled_ || glm::any(glm::lessThan(filedLo, filed.lo)) ||
+        glm::any(glm::greaterThan(filedHi, filed.hi))) {
+        a.bodyFiled_ = {filedLo - Vector3(kBodyFilingSlack), filedHi + Vector3(kBodyFilingSlack)};
+        bodyCells_.Insert(a, a.bodyFiled_.lo, a.bodyFiled_.hi, false);
+    }
 }
 
 inline bool Physics::WithinLeeway(const Collider& body) {
     if (body.leeway_ <= 0 || !body.shapeFinite_) return false;
-    const ColliderShape& cap = body.shape_;
+    if (body.leewayByOrigin_) {
+        // Only carried since the test: the core's ends moved as far as the origin, the radius stayed.
+        const Vector3 d = body.shapeOrigin_ - body.leewayOrigin_;
+        return glm::dot(d, d) < body.leeway_ * body.leeway_;
+    }
+    const ColliderShape& cap = body.KeptShape();
     // The distance of the core to a box, less the radius, changes by at most the farthest move of
     // a core's end plus the radius's change.
     const float moved =
@@ -321,24 +392,51 @@ inline bool Physics::WithinLeeway(const Collider& body) {
 }
 
 const std::vector<Physics::Touch>& Physics::PairsOfMoved(const std::vector<Collider*>& moved) {
-    // A pair with a moved volume is found from the volume, against every body; a pair of a moved
-    // body and a volume that stayed, from the body, against the volumes in its cells.
+    // A pair of a moved body and a volume that stayed is found from the body, against the volumes
+    // in its cells; a pair with a moved volume from the volume, against the bodies near it. The
+    // bodies are tested first, so that each is filed where it now is.
     std::vector<Touch>& found = found_;
     found.clear();
+    bool volumeMoved = false;
     for (Collider* a : moved) {
-        if (!a->Participates() || !a->shapeFinite_) continue;
-        const KeptBox boxA(a->shape_.bounds);
-        if (a->IsBody()) {
-            TestBody(*a, boxA.lo, boxA.hi, found);
+        if (!a->IsBody()) {
+            volumeMoved = true;
             continue;
         }
-        for (Collider* b : bodies_) {
-            if (!b->shapeFinite_) continue;
-            if (BoxesTouch(boxA, KeptBox(b->shape_.bounds))) AddIfTouching(*a, *b, found);
-            // The volume's new place may come within a body's leeway: that body is tested again.
-            if (b->leeway_ > 0 && BoxesTouch(boxA, b->leewayBox_)) b->leeway_ = -1;
+        if (!a->shapeFinite_) {
+            // Out of every test; coming back it is tested wherever it then is.
+            bodyCells_.Remove(*a);
+            a->leeway_ = -1;
+            continue;
         }
+        const KeptBox boxA(a->KeptShape().bounds);
+        TestBody(*a, boxA.lo, boxA.hi, found);
     }
+    if (volumeMoved && !bodyCellsKept_ && ++framesWithMovedVolumes_ > kFramesBeforeFilingBodies) {
+        // Volumes that move now and again (a ghost's scare, say): from now on the bodies are
+        // filed, each by its last test.
+        bodyCellsKept_ = true;
+        for (Collider* b : bodies_)
+            if (b->shapeFinite_) FileBody(*b);
+    }
+    if (volumeMoved)
+        for (Collider* a : moved) {
+            if (a->IsBody() || !a->Participates() || !a->shapeFinite_) continue;
+            const KeptBox boxA(a->KeptShape().bounds);
+            const auto near = [&](Collider* b) {
+                if (!b->shapeFinite_) return;
+                if (BoxesTouch(boxA, KeptBox(b->KeptShape().bounds))) AddIfTouching(*a, *b, found);
+                // The volume's new place may come within a body's leeway: that body is tested
+                // again (one tested this frame found its leeway with the volume where it now is).
+                if (!b->moved_ && b->leeway_ > 0 && BoxesTouch(boxA, b->leewayBox_)) b->leeway_ = -1;
+            };
+            if (bodyCellsKept_)
+                bodyCells_.ForEachTouching(boxA.lo, boxA.hi,
+                                           [&](const TriggerGrid::Entry& e) { near(e.collider); });
+            else
+                for (Collider* b : bodies_)
+                    near(b);
+        }
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -374,11 +472,13 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
     const auto begun = [](const Touch& t) {
         return Pair{t.triggerKey, t.bodyKey, {t.trigger, t.trigger->alive_}, {t.body, t.body->alive_}};
     };
-    // A few moved bodies look up their own pairs; many, or a moved volume, walk all pairs.
-    const bool few = moved.size() * 4 < pairs_.size();
-    if (few && std::all_of(moved.begin(), moved.end(), [](const Collider* c) { return c->IsBody(); })) {
-        // Only bodies moved: each one's kept pairs lie together, beside what it touches now.
+    // A few moved colliders look up their own pairs; many walk all pairs.
+    const auto volumes =
+        std::count_if(moved.begin(), moved.end(), [](const Collider* c) { return !c->IsBody(); });
+    if (moved.size() * 4 < pairs_.size() && volumes <= 4) {
+        // Each moved body's kept pairs lie together, beside what it touches now.
         for (const Collider* body : moved) {
+            if (!body->IsBody()) continue;
             const auto [k, kEnd] = BodyRun(pairs_, body->CreationIndex());
             const auto [f, fEnd] = BodyRun(found, body->CreationIndex());
             auto kept = k;
@@ -390,6 +490,37 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
                     enters.push_back(begun(*now++));
                 else
                     ++kept, ++now;
+            }
+        }
+        // A moved volume's pairs with the bodies that stayed (a moved body's were met above), in
+        // body order in both lists.
+        for (const Collider* volume : moved) {
+            if (volume->IsBody()) continue;
+            const uint64_t key = volume->CreationIndex();
+            auto kept = pairs_.begin();
+            auto now = found.begin();
+            const auto nextKept = [&] {
+                while (kept != pairs_.end() && (kept->triggerKey != key || kept->body.collider->moved_))
+                    ++kept;
+            };
+            const auto nextNow = [&] {
+                while (now != found.end() && (now->triggerKey != key || now->body->moved_))
+                    ++now;
+            };
+            nextKept();
+            nextNow();
+            while (kept != pairs_.end() || now != found.end()) {
+                if (now == found.end() || (kept != pairs_.end() && kept->bodyKey < now->bodyKey)) {
+                    exits.push_back(*kept++);
+                    nextKept();
+                } else if (kept == pairs_.end() || now->bodyKey < kept->bodyKey) {
+                    enters.push_back(begun(*now++));
+                    nextNow();
+                } else {
+                    ++kept, ++now;
+                    nextKept();
+                    nextNow();
+                }
             }
         }
         for (const Pair& p : exits)
@@ -415,14 +546,15 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
         next.reserve(pairs_.size() - exits.size() + enters.size());
         size_t exit = 0;
         auto enter = enters.begin();
-        for (const Pair& p : pairs_) {
+        // The kept pairs are moved over (their liveness handles change hands without counting).
+        for (Pair& p : pairs_) {
             if (exit < exits.size() && SameKeys(p, exits[exit])) {
                 ++exit;
                 continue;
             }
             while (enter != enters.end() && KeyLess(*enter, p))
                 next.push_back(*enter++);
-            next.push_back(p);
+            next.push_back(std::move(p));
         }
         next.insert(next.end(), enter, enters.end());
         pairs_ = std::move(next);

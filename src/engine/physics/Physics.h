@@ -67,7 +67,7 @@ class Physics final : public EngineService, public PoseWatcher {
     size_t colliderCount() const { return colliders_.size(); }
     size_t triggerPairCount() const { return pairs_.size(); }
     // A watched transform's pose or parent changed (called by Transform, once until taken).
-    void PoseMoved(Transform& transform) override { movedPoses_.emplace_back(&transform); }
+    void PoseMoved(Transform& transform) override;
 
     std::optional<RaycastHit> Cast(const Ray& ray, float maxDistance, int32_t layerMask);
     // A warning the first time a bad ray is cast; true when the ray may be cast.
@@ -113,6 +113,10 @@ class Physics final : public EngineService, public PoseWatcher {
     void File(Collider& collider);
     // The collider's shape is looked at in the next test.
     void Queue(Collider& collider);
+    // Queues the colliders of a transform's list from `first` on.
+    void QueueOwn(Collider* first);
+    // Keeps a transform's report to be taken at the next test, which looks below it.
+    void ReportLater(Transform& transform);
     // Queues the colliders on `transform` and below it (down the watched lines only).
     void QueueBelow(Transform& transform);
     static void AddIfTouching(Collider& a, Collider& b, std::vector<Touch>& pairs);
@@ -148,7 +152,20 @@ class Physics final : public EngineService, public PoseWatcher {
         OnTransform& own = onTransform_[transform.slot];
         return own.generation == transform.generation ? &own : nullptr;
     }
-    TriggerGrid triggers_;      // the trigger volumes that take part, by their kept shapes
+    TriggerGrid triggers_;  // the trigger volumes that take part, by their kept shapes
+    // The bodies that took part in a test, by a box holding both their kept box and their
+    // leeway's box for as long as they stay within their leeway: a moved volume looks at the
+    // bodies near it only.
+    TriggerGrid bodyCells_;
+    // Whether the bodies are filed: once volumes moved in some frames (new volumes count as moved;
+    // until then a moved volume looks at every body).
+    bool bodyCellsKept_ = false;
+    int32_t framesWithMovedVolumes_ = 0;
+    static constexpr int32_t kFramesBeforeFilingBodies = 8;
+    // Files a tested body by the box beyond its leeway's box, again only once that box leaves it.
+    void FileBody(Collider& body);
+    // How far beyond its leeway's box a body is filed, so that it is filed again only after a walk.
+    static constexpr float kBodyFilingSlack = 1.0f;
     Engine* engine_ = nullptr;  // whose pose watcher this is, from the first collider on
     std::vector<Ref<Transform>> movedPoses_;
     std::vector<Collider*> queued_;  // registered colliders whose shapes are looked at next test

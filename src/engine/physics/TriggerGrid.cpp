@@ -55,12 +55,10 @@ void TriggerGrid::Insert(Collider& collider, const Vector3& lo, const Vector3& h
     collider.gridRange_ = r;
     collider.gridFiled_ = true;
     const Entry e{lo, hi, r.x0, r.z0, &collider, fills};
-    if (r.large) {
-        apart_.push_back(e);
-        return;
-    }
-    filed_.push_back(e);
-    AddToCells(e, r);
+    std::vector<Entry>& list = r.large ? apart_ : filed_;
+    collider.gridSlot_ = list.size();
+    list.push_back(e);
+    if (!r.large) AddToCells(e, r);
 }
 
 void TriggerGrid::Remove(Collider& collider) {
@@ -68,11 +66,12 @@ void TriggerGrid::Remove(Collider& collider) {
     collider.gridFiled_ = false;
     const auto of = [&](const Entry& e) { return e.collider == &collider; };
     const Range& r = collider.gridRange_;
-    if (r.large) {
-        std::erase_if(apart_, of);
-        return;
-    }
-    std::erase_if(filed_, of);
+    // Out of the list by its place (the last entry takes it): bodies are filed again as they walk.
+    std::vector<Entry>& list = r.large ? apart_ : filed_;
+    list[collider.gridSlot_] = list.back();
+    list[collider.gridSlot_].collider->gridSlot_ = collider.gridSlot_;
+    list.pop_back();
+    if (r.large) return;
     for (int32_t z = r.z0; z <= r.z1; ++z)
         for (int32_t x = r.x0; x <= r.x1; ++x)
             std::erase_if(Cell(x, z), of);

@@ -12,6 +12,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
 
@@ -127,6 +128,42 @@ TEST_F(KeptShapes, TheKeptShapeIsTheShapeOfThePoseWhateverChanged) {
         engine::DestroyImmediate(&role);
         engine::DestroyImmediate(&holder);
         engine::DestroyImmediate(&other);
+    }
+}
+
+// A body walking in small steps far from any volume stays within its leeway, so its kept shape is
+// only noted at the new origin: a ray cast and the tested shape still find it where it now is,
+// under a parent that is the identity or moved and turned.
+TEST_F(KeptShapes, ABodyWithinItsLeewayIsFoundWhereItWalked) {
+    for (const bool turnedParent : {false, true}) {
+        GameObject& holder = GameObject::Create("holder");
+        if (turnedParent) {
+            holder.transform().SetPosition({2, 0, 1});
+            holder.transform().SetLocalEulerAngles({0, 90, 0});
+        }
+        GameObject& role = GameObject::Create("role", &holder.transform());
+        auto& cc = role.AddComponent<engine::CharacterController>();
+        cc.center({0, 0.9f, 0});
+        cc.radius(0.4f);
+        cc.height(1.8f);
+        GameObject& far = GameObject::Create("far");
+        far.transform().SetPosition({50, 1, 50});
+        auto& box = far.AddComponent<engine::BoxCollider>();
+        box.isTrigger(true);
+        StepFrames(1);
+        for (int frame = 0; frame < 20; ++frame) {
+            role.transform().SetLocalPosition(role.transform().localPosition() + Vector3(0.02f, 0, 0.01f));
+            StepFrames(1);
+            ExpectSameShape(cc, fmt::format("frame {}", frame));
+            const Vector3 at = role.transform().position();
+            const auto hit = engine::Physics::Raycast({at + Vector3(-5, 0.9f, 0), {1, 0, 0}}, 10);
+            ASSERT_TRUE(hit.has_value()) << "frame " << frame;
+            EXPECT_EQ(hit->gameObject(), &role);
+            EXPECT_NEAR(hit->distance, 5 - 0.4f, 1e-4f) << "frame " << frame;
+        }
+        engine::DestroyImmediate(&role);
+        engine::DestroyImmediate(&holder);
+        engine::DestroyImmediate(&far);
     }
 }
 
@@ -248,12 +285,12 @@ TEST(CapsuleAndBox, OverlapIsTheDistanceOfTheCoreToTheBox) {
 namespace {
 
 // Bodies walking in small steps (so that most frames stay within what their last test allowed),
-// turning, and volumes straight and turned, one of them drifting every frame: after every frame
-// each body is inside exactly the volumes its capsule reaches, measured along its core.
+// turning, and volumes straight, turned and round, some of them drifting every frame: after every
+// frame each body is inside exactly the volumes its capsule reaches, measured along its core.
 TEST_F(KeptShapes, WalkingBodiesAreInsideExactlyTheVolumesTheyReach) {
     struct Volume {
         GameObject* object;
-        const engine::BoxCollider* box;
+        const Collider* shape;
     };
     std::vector<Volume> volumes;
     const struct {
@@ -272,6 +309,16 @@ TEST_F(KeptShapes, WalkingBodiesAreInsideExactlyTheVolumesTheyReach) {
         go.AddComponent<TriggerNotes>();
         volumes.push_back({&go, &box});
     }
+    // Spheres, as the scare around a ghost: one stands, one circles every frame.
+    for (const float radius : {1.5f, 2.0f}) {
+        GameObject& go = GameObject::Create(fmt::format("v{}", volumes.size()));
+        go.transform().SetPosition({3, 1, -2});
+        auto& sphere = go.AddComponent<engine::SphereCollider>();
+        sphere.isTrigger(true);
+        sphere.radius(radius);
+        go.AddComponent<TriggerNotes>();
+        volumes.push_back({&go, &sphere});
+    }
     engine::Random random(3);
     struct Walker {
         GameObject* object;
@@ -288,14 +335,20 @@ TEST_F(KeptShapes, WalkingBodiesAreInsideExactlyTheVolumesTheyReach) {
         walkers.push_back({&go, {random.Range(-0.08f, 0.08f), 0, random.Range(-0.08f, 0.08f)}});
     }
     // How far the capsule is from reaching the volume (below 0: it reaches in), walked along the core.
-    const auto reach = [](const Collider& body, const engine::BoxCollider& volume) {
-        const ColliderShape cap = body.WorldShape(), box = volume.WorldShape();
+    const auto reach = [](const Collider& body, const Collider& volume) {
+        const ColliderShape cap = body.WorldShape(), shape = volume.WorldShape();
         float nearest = 1e9f;
         for (int s = 0; s <= 200; ++s) {
             const Vector3 p = glm::mix(cap.segmentA, cap.segmentB, static_cast<float>(s) / 200.0f);
-            const Vector3 d = p - box.center;
-            const Vector3 local(glm::dot(d, box.axes[0]), glm::dot(d, box.axes[1]), glm::dot(d, box.axes[2]));
-            nearest = std::min(nearest, glm::length(glm::max(glm::abs(local) - box.halfExtents, Vector3(0))));
+            const Vector3 d = p - shape.center;
+            if (shape.kind == ColliderShape::Kind::Sphere) {
+                nearest = std::min(nearest, glm::length(d) - shape.radius);
+                continue;
+            }
+            const Vector3 local(glm::dot(d, shape.axes[0]), glm::dot(d, shape.axes[1]),
+                                glm::dot(d, shape.axes[2]));
+            nearest =
+                std::min(nearest, glm::length(glm::max(glm::abs(local) - shape.halfExtents, Vector3(0))));
         }
         return nearest - cap.radius;
     };
@@ -322,6 +375,8 @@ TEST_F(KeptShapes, WalkingBodiesAreInsideExactlyTheVolumesTheyReach) {
         if (frame % 10 == 9)
             volumes[6].object->transform().SetPosition(
                 {random.Range(-8.0f, 8.0f), 1, random.Range(-8.0f, 8.0f)});
+        const float around = static_cast<float>(frame) * 0.04f;
+        volumes[8].object->transform().SetPosition({-2 + 5 * std::sin(around), 1, 5 * std::cos(around)});
         StepFrames(1);
         for (const std::string& e : g_seen) {
             const size_t enter = e.find(" enter "), exit = e.find(" exit ");
@@ -336,7 +391,7 @@ TEST_F(KeptShapes, WalkingBodiesAreInsideExactlyTheVolumesTheyReach) {
         g_seen.clear();
         for (const Walker& w : walkers)
             for (const Volume& v : volumes) {
-                const float gap = reach(*w.object->GetComponent<engine::CharacterController>(), *v.box);
+                const float gap = reach(*w.object->GetComponent<engine::CharacterController>(), *v.shape);
                 if (std::abs(gap) < 2e-3f) continue;  // too close to call
                 const std::string pair = w.object->name() + " in " + v.object->name();
                 EXPECT_EQ(inside.count(pair), gap < 0 ? 1u : 0u)

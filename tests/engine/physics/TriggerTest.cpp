@@ -431,10 +431,10 @@ TEST_F(Triggers, APooledBodyLeavesWhenPutAwayAndEntersAgainWhereItComesBack) {
 }
 
 // Volumes of every size over the whole floor (across cell borders, at negative places, one far
-// larger than the rest), bodies jumping about and volumes moving now and then: after every frame
-// the bodies are inside exactly the volumes whose floor rectangle holds them. Volume edges lie on
-// odd metres and bodies (radius 0.9, some across a cell border) on even ones, so inside is never
-// a close call.
+// larger than the rest), bodies jumping about (many at once, then few) and volumes moving now and
+// then: after every frame the bodies are inside exactly the volumes whose floor rectangle holds
+// them. Volume edges lie on odd metres and bodies (radius 0.9, some across a cell border) on even
+// ones, so inside is never a close call.
 TEST_F(Triggers, BodiesAnywhereAreInsideExactlyTheVolumesThatHoldThem) {
     struct Volume {
         GameObject* object;
@@ -481,10 +481,13 @@ TEST_F(Triggers, BodiesAnywhereAreInsideExactlyTheVolumesThatHoldThem) {
 
     using Inside = std::set<std::pair<std::string, std::string>>;
     Inside inside;
-    for (int frame = 0; frame < 120; ++frame) {
+    // First many bodies jump each frame; then only one or two do while a volume moves every other
+    // frame, so that the moved colliders' own pairs are looked up rather than all pairs walked.
+    for (int frame = 0; frame < 240; ++frame) {
+        const bool crowd = frame < 120;
         for (GameObject* body : bodies)
-            if (random.Range(0, 3) == 0) jump(*body);
-        if (frame % 10 == 9) place(volumes[static_cast<size_t>(random.Range(1, 9))], 15);
+            if (random.Range(0, crowd ? 3 : 25) == 0) jump(*body);
+        if (frame % (crowd ? 10 : 2) == 1) place(volumes[static_cast<size_t>(random.Range(1, 9))], 15);
         StepFrames(1);
         for (const std::string& e : Take()) {
             if (e[0] != 'b') continue;
