@@ -112,6 +112,24 @@ BranchParts PartsOf(const GameObject& go) {
     return found;
 }
 
+// A branch laid out on its own, numbered from zero, renumbered for where it goes in its root; its
+// references to the group enclosing it become that group's.
+template <typename Branch, typename Outside>
+void MoveBranchTo(Branch& sub, size_t nodeAt, uint32_t entryAt, uint32_t groupAt, const Outside& outside) {
+    for (auto& n : sub.nodes) {
+        n.end += static_cast<uint32_t>(nodeAt);
+        n.entryBegin += entryAt;
+        n.entryEnd += entryAt;
+        n.groupBegin += groupAt;
+        n.groupEnd += groupAt;
+        n.handedDown.group = outside(n.handedDown.group);
+    }
+    for (auto& e : sub.entries)
+        e.group = outside(e.group);
+    for (auto& g : sub.groups)
+        g.parent = outside(g.parent);
+}
+
 }  // namespace
 
 UISystem& UISystem::Get() {
@@ -792,18 +810,7 @@ void UISystem::Rewalk(RectTransform& rt, size_t index, const Context& parent, Ro
     Visit(rt, ctx, false, walk);
     sub.nodes.resize(walk.at);
 
-    for (Node& n : sub.nodes) {
-        n.end += static_cast<uint32_t>(index);
-        n.entryBegin += entryBegin;
-        n.entryEnd += entryBegin;
-        n.groupBegin += groupBegin;
-        n.groupEnd += groupBegin;
-        n.handedDown.group = outside(n.handedDown.group);
-    }
-    for (DrawEntry& e : sub.entries)
-        e.group = outside(e.group);
-    for (Group& g : sub.groups)
-        g.parent = outside(g.parent);
+    MoveBranchTo(sub, index, entryBegin, groupBegin, outside);
 
     Splice(root, {index, false},
            {index, nodeEnd - index, entryBegin, entryEnd - entryBegin, groupBegin, groupEnd - groupBegin},
@@ -908,18 +915,7 @@ bool UISystem::Reconcile(RectTransform& rt, size_t parent, size_t child, const C
     const auto outside = [&](int32_t g) {
         return g == kOuterGroup ? outer : g + static_cast<int32_t>(groupAt);
     };
-    for (Node& n : sub.nodes) {
-        n.end += static_cast<uint32_t>(child);
-        n.entryBegin += entryAt;
-        n.entryEnd += entryAt;
-        n.groupBegin += groupAt;
-        n.groupEnd += groupAt;
-        n.handedDown.group = outside(n.handedDown.group);
-    }
-    for (DrawEntry& e : sub.entries)
-        e.group = outside(e.group);
-    for (Group& g : sub.groups)
-        g.parent = outside(g.parent);
+    MoveBranchTo(sub, child, entryAt, groupAt, outside);
     Splice(root, {parent, true}, {child, 0, entryAt, 0, groupAt, 0}, sub);
     return true;
 }
