@@ -13,6 +13,7 @@
 #include "core/RegisterAllTypes.h"
 #include "core/SingletonRegistry.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Clock.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
 
@@ -32,7 +33,21 @@ inline engine::Engine& Hospital() {
     return *HospitalEngine();
 }
 
+// The calendar of a benchmark follows the frames played from a fixed date: timed events and
+// boosts read the wall clock, which would otherwise give each run (and a slower machine, or one
+// under callgrind) a hospital of its own.
+class PlayedClock final : public engine::Clock {
+  public:
+    engine::DateTime UtcNow() const override {
+        const double played = HospitalEngine() ? HospitalEngine()->time().unscaledTime : 0;
+        return engine::DateTime(2026, 1, 5, 9, 0, 0, engine::DateTimeKind::Utc)
+            .Add(engine::TimeSpan::FromSeconds(played));
+    }
+    engine::TimeSpan UtcOffset(engine::DateTime) const override { return {}; }
+};
+
 inline bool BootHospital() {
+    engine::SetClock(std::make_shared<PlayedClock>());
     engine::Engine::Options options;
     options.fixedStep = true;
     options.seed = 12345;
@@ -81,6 +96,7 @@ inline int RunHospitalBenchmarks(int argc, char** argv, const char* program, boo
     benchmark::Shutdown();
     Strake::Common::SingletonRegistry::DestroyAll();
     HospitalEngine().reset();
+    engine::SetClock(nullptr);
     return 0;
 }
 
