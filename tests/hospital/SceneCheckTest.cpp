@@ -198,6 +198,13 @@ TEST_F(SceneCheck, CureSidePointsLieUnderTheirDeskAndEveryDeviceHasItsCurePoints
     }
 }
 
+TEST_F(SceneCheck, EveryExerciseWalkHasThePointItWalksTo) {
+    // Without its child "1" a patient at the walk start would stand there for good.
+    ASSERT_FALSE(Of(Kind::WalkStepStart).empty());
+    for (const RoleEventBehaviour* p : Of(Kind::WalkStepStart))
+        EXPECT_NE(p->transform().Find("1"), nullptr) << Where(*p) << " has no end point \"1\"";
+}
+
 TEST_F(SceneCheck, EveryDepartmentOfTheFirstHospitalHasItsObjects) {
     DepartmentMgr::GetInstance();  // files the department rows the furniture index reads
     FurnitureDataMgr& furniture = FurnitureDataMgr::GetInstance();
