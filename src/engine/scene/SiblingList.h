@@ -18,6 +18,8 @@ class SiblingList {
 
     size_t size() const { return items_.size() - holes_; }
     bool empty() const { return size() == 0; }
+    // Slots held, holes included.
+    size_t footprint() const { return items_.size(); }
 
     bool Contains(const T& item) const {
         const size_t slot = item.*Slot;
@@ -38,6 +40,9 @@ class SiblingList {
     }
 
     void PushBack(T& item) {
+        // A list nobody reads (a pool's parking parent) would keep every hole for good: close them
+        // once they are half of it, which keeps appending O(1) amortised.
+        if (holes_ > 16 && holes_ * 2 > items_.size()) Compact();
         item.*Slot = items_.size();
         items_.push_back(&item);
     }

@@ -87,6 +87,8 @@ class Transform : public Component {
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
     const std::vector<Transform*>& children() const { return children_.items(); }
+    // Slots the child list holds, the holes removals left included.
+    size_t ChildSlotsHeld() const { return children_.footprint(); }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }

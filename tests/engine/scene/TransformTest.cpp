@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
@@ -216,3 +219,29 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisablesTheObject) {
 }
 
 }  // namespace
+
+TEST_F(TransformTest, AParentNobodyReadsDoesNotKeepTheHolesItsChildrenLeft) {
+    // A pool's parking parent: objects come and go thousands of times and its children are never
+    // listed, so the holes they leave must not pile up.
+    GameObject& park = GameObject::Create("park");
+    GameObject& out = GameObject::Create("out");
+    std::vector<GameObject*> kept;
+    for (int i = 0; i < 4; ++i)
+        kept.push_back(&GameObject::Create("kept" + std::to_string(i), &park.transform()));
+    GameObject& a = GameObject::Create("a", &out.transform());
+    GameObject& b = GameObject::Create("b", &out.transform());
+    for (int i = 0; i < 10000; ++i) {
+        // a leaves from before b: a hole every time.
+        a.transform().SetParent(&park.transform(), false);
+        b.transform().SetParent(&park.transform(), false);
+        a.transform().SetParent(&out.transform(), false);
+        b.transform().SetParent(&out.transform(), false);
+    }
+    a.transform().SetParent(&park.transform(), false);
+    EXPECT_LT(park.transform().ChildSlotsHeld(), 64u);
+    // Closing holes keeps the order.
+    ASSERT_EQ(park.transform().childCount(), 5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(park.transform().GetChild(i), &kept[i]->transform());
+    EXPECT_EQ(park.transform().GetChild(4), &a.transform());
+}
