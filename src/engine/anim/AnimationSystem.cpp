@@ -9,6 +9,15 @@
 
 namespace engine {
 
+namespace {
+// The first entry of an order-sorted list whose order is not below `order`.
+template <class Entries>
+auto FirstAtOrAfter(Entries& entries, uint64_t order) {
+    return std::lower_bound(entries.begin(), entries.end(), order,
+                            [](const auto& e, uint64_t o) { return e.order < o; });
+}
+}  // namespace
+
 template <class T>
 void AnimationSystem::Register(Players<T>& players, T& item) {
     if (item.order_ != 0) return;
@@ -61,9 +70,7 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
     // registered one would step it; one stopped is skipped.
     const uint64_t limit = players.nextOrder;
     const auto place = [&](uint64_t order) {
-        const auto at = std::lower_bound(entries.begin(), entries.end(), order,
-                                         [](const auto& e, uint64_t o) { return e.order < o; });
-        return static_cast<size_t>(at - entries.begin());
+        return static_cast<size_t>(FirstAtOrAfter(entries, order) - entries.begin());
     };
     size_t end = entries.size();  // every entry is older than `limit` here
     uint64_t insertions = players.insertions;
@@ -121,8 +128,7 @@ void AnimationSystem::Settle(Players<Animator>::Entry& entry, Animator& animator
 template <class T>
 typename AnimationSystem::Players<T>::Entry* AnimationSystem::EntryOf(Players<T>& players, const T& item) {
     auto& entries = players.entries;
-    const auto at = std::lower_bound(entries.begin(), entries.end(), item.order_,
-                                     [](const auto& e, uint64_t o) { return e.order < o; });
+    const auto at = FirstAtOrAfter(entries, item.order_);
     return at != entries.end() && at->item == &item ? &*at : nullptr;
 }
 
