@@ -218,8 +218,6 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDisablesTheObject) {
     EXPECT_EQ(flag.enables, 2);
 }
 
-}  // namespace
-
 TEST_F(TransformTest, AParentNobodyReadsDoesNotKeepTheHolesItsChildrenLeft) {
     // A pool's parking parent: objects come and go thousands of times and its children are never
     // listed, so the holes they leave must not pile up.
@@ -245,3 +243,5 @@ TEST_F(TransformTest, AParentNobodyReadsDoesNotKeepTheHolesItsChildrenLeft) {
         EXPECT_EQ(park.transform().GetChild(i), &kept[i]->transform());
     EXPECT_EQ(park.transform().GetChild(4), &a.transform());
 }
+
+}  // namespace
