@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 
@@ -374,6 +375,14 @@ void Physics::FileBody(Collider& a) {
     }
 }
 
+float Physics::LeewayUsed(const Collider& body) {
+    if (body.leewayByOrigin_) return glm::length(body.shapeOrigin_ - body.leewayOrigin_);
+    const ColliderShape& cap = body.KeptShape();
+    return std::sqrt(std::max(glm::dot(cap.segmentA - body.leewayA_, cap.segmentA - body.leewayA_),
+                              glm::dot(cap.segmentB - body.leewayB_, cap.segmentB - body.leewayB_))) +
+           std::abs(cap.radius - body.leewayRadius_);
+}
+
 inline bool Physics::WithinLeeway(const Collider& body) {
     if (body.leeway_ <= 0 || !body.shapeFinite_) return false;
     if (body.leewayByOrigin_) {
@@ -422,13 +431,26 @@ const std::vector<Physics::Touch>& Physics::PairsOfMoved(const std::vector<Colli
     if (volumeMoved)
         for (Collider* a : moved) {
             if (a->IsBody() || !a->Participates() || !a->shapeFinite_) continue;
-            const KeptBox boxA(a->KeptShape().bounds);
+            const ColliderShape& shapeA = a->KeptShape();
+            const KeptBox boxA(shapeA.bounds);
+            const bool round = shapeA.kind != ColliderShape::Kind::Box;
             const auto near = [&](Collider* b) {
                 if (!b->shapeFinite_) return;
                 if (BoxesTouch(boxA, KeptBox(b->KeptShape().bounds))) AddIfTouching(*a, *b, found);
-                // The volume's new place may come within a body's leeway: that body is tested
-                // again (one tested this frame found its leeway with the volume where it now is).
-                if (!b->moved_ && b->leeway_ > 0 && BoxesTouch(boxA, b->leewayBox_)) b->leeway_ = -1;
+                // The volume's new place may come within a body's leeway (one tested this frame
+                // found its leeway with the volume where it now is). A round volume (the scare
+                // about a walking ghost) keeps of it what the body may still walk before the pair
+                // with it could change where it now is: the distance of the cores passes the radii's
+                // sum only after the body moved by the gap, counted from its last test on. Against
+                // a box the body is tested again.
+                if (b->moved_ || b->leeway_ <= 0 || !BoxesTouch(boxA, b->leewayBox_)) return;
+                if (!round) {
+                    b->leeway_ = -1;
+                    return;
+                }
+                const ColliderShape& cap = b->KeptShape();
+                const float gap = std::abs(CoreDistance(shapeA, cap) - (shapeA.radius + cap.radius));
+                b->leeway_ = std::min(b->leeway_, gap - LeewayUsed(*b) - kLeewayRounding);
             };
             if (bodyCellsKept_)
                 bodyCells_.ForEachTouching(boxA.lo, boxA.hi,
@@ -492,28 +514,37 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
                     ++kept, ++now;
             }
         }
-        // A moved volume's pairs with the bodies that stayed (a moved body's were met above), in
-        // body order in both lists.
-        for (const Collider* volume : moved) {
-            if (volume->IsBody()) continue;
-            const uint64_t key = volume->CreationIndex();
+        // The moved volumes' pairs with the bodies that stayed (a moved body's were met above):
+        // one walk of both lists, which are in the same order. A pair is picked by its volume's key
+        // first, so that the other pairs cost a compare and no look into their colliders.
+        std::array<uint64_t, 4> volumeKeys{};
+        size_t volumeCount = 0;
+        for (const Collider* c : moved)
+            if (!c->IsBody()) volumeKeys[volumeCount++] = c->CreationIndex();
+        const auto ofMovedVolume = [&](uint64_t key) {
+            for (size_t i = 0; i < volumeCount; ++i)
+                if (volumeKeys[i] == key) return true;
+            return false;
+        };
+        if (volumeCount > 0) {
             auto kept = pairs_.begin();
             auto now = found.begin();
             const auto nextKept = [&] {
-                while (kept != pairs_.end() && (kept->triggerKey != key || kept->body.collider->moved_))
+                while (kept != pairs_.end() &&
+                       (!ofMovedVolume(kept->triggerKey) || kept->body.collider->moved_))
                     ++kept;
             };
             const auto nextNow = [&] {
-                while (now != found.end() && (now->triggerKey != key || now->body->moved_))
+                while (now != found.end() && (!ofMovedVolume(now->triggerKey) || now->body->moved_))
                     ++now;
             };
             nextKept();
             nextNow();
             while (kept != pairs_.end() || now != found.end()) {
-                if (now == found.end() || (kept != pairs_.end() && kept->bodyKey < now->bodyKey)) {
+                if (now == found.end() || (kept != pairs_.end() && KeyLess(*kept, *now))) {
                     exits.push_back(*kept++);
                     nextKept();
-                } else if (kept == pairs_.end() || now->bodyKey < kept->bodyKey) {
+                } else if (kept == pairs_.end() || KeyLess(*now, *kept)) {
                     enters.push_back(begun(*now++));
                     nextNow();
                 } else {

@@ -124,6 +124,8 @@ class Physics final : public EngineService, public PoseWatcher {
     void TestBody(Collider& body, const Vector3& lo, const Vector3& hi, std::vector<Touch>& pairs);
     // Whether a moved body is still within the leeway of its last test.
     static bool WithinLeeway(const Collider& body);
+    // How far a body moved since its last test, as its leeway counts it.
+    static float LeewayUsed(const Collider& body);
     // How far beyond a body's box its test looks, and so the most leeway it gets.
     static constexpr float kLeewayMargin = 1.0f;
     // Taken off every leeway: a test made again near the end of one could round the other way.

@@ -49,9 +49,30 @@ void TriggerGrid::AddToCells(const Entry& e, const Range& r) {
 }
 
 void TriggerGrid::Insert(Collider& collider, const Vector3& lo, const Vector3& hi, bool fills) {
-    Remove(collider);
     Range r = RangeOf(lo, hi);
     if (!r.large && !Cover(r)) r.large = true;
+    const Range& was = collider.gridRange_;
+    if (collider.gridFiled_ && r.large == was.large && r.x0 == was.x0 && r.z0 == was.z0 && r.x1 == was.x1 &&
+        r.z1 == was.z1) {
+        // Under the same cells (a walking ghost's scare, mostly): its entries are brought up to date
+        // where they are.
+        const auto update = [&](Entry& e) {
+            e.lo = lo;
+            e.hi = hi;
+            e.fills = fills;
+        };
+        update((r.large ? apart_ : filed_)[collider.gridSlot_]);
+        if (r.large) return;
+        for (int32_t z = r.z0; z <= r.z1; ++z)
+            for (int32_t x = r.x0; x <= r.x1; ++x)
+                for (Entry& e : Cell(x, z))
+                    if (e.collider == &collider) {
+                        update(e);
+                        break;
+                    }
+        return;
+    }
+    Remove(collider);
     collider.gridRange_ = r;
     collider.gridFiled_ = true;
     const Entry e{lo, hi, r.x0, r.z0, &collider, fills};
