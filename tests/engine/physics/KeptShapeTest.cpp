@@ -179,6 +179,45 @@ struct TriggerNotes : engine::Component {
     }
 };
 
+// A sphere (a walking ghost's scare) that comes near a body within its leeway leaves the body only
+// the gap less what it walked since its last test: turning back towards the sphere, the body enters
+// it the frame it reaches it, as it leaves it the frame it is out.
+TEST_F(KeptShapes, ABodyWalkingBackToASphereThatCameNearEntersItOnTime) {
+    g_seen.clear();
+    GameObject& role = GameObject::Create("role");
+    auto& cc = role.AddComponent<engine::CharacterController>();
+    cc.center({0, 0.9f, 0});
+    cc.radius(0.4f);
+    cc.height(1.8f);
+    GameObject& scare = GameObject::Create("scare");
+    scare.transform().SetPosition({20, 1, 0});
+    auto& sphere = scare.AddComponent<engine::SphereCollider>();
+    sphere.isTrigger(true);
+    sphere.radius(1);
+    scare.AddComponent<TriggerNotes>();
+    StepFrames(1);
+    const auto walk = [&](float dx) {
+        role.transform().SetPosition(role.transform().position() + Vector3(dx, 0, 0));
+        StepFrames(1);
+    };
+    for (int step = 0; step < 3; ++step)
+        walk(-0.1f);
+    // 0.65 from the capsule at x = -0.3, which walked 0.3 since its test.
+    scare.transform().SetPosition({1.75f, 1, 0});
+    StepFrames(1);
+    ASSERT_EQ(g_seen, Events{});
+    for (int step = 0; step < 10; ++step) {
+        walk(step < 7 ? 0.1f : -0.1f);
+        const float x = role.transform().position().x;
+        const bool inside = x > 0.35f;
+        const Events expected = step == 6   ? Events{"scare enter role"}
+                                : step == 7 ? Events{"scare exit role"}
+                                            : Events{};
+        EXPECT_EQ(g_seen, expected) << "step " << step << ", at " << x << (inside ? ", inside" : ", outside");
+        g_seen.clear();
+    }
+}
+
 // A body whose capsule stands off its object's axis goes in and out of a volume by turning alone;
 // one tilted is tested exactly against the volume, not by the boxes. Volumes turned about the
 // vertical and not are both looked at.
@@ -309,7 +348,7 @@ TEST_F(KeptShapes, WalkingBodiesAreInsideExactlyTheVolumesTheyReach) {
         go.AddComponent<TriggerNotes>();
         volumes.push_back({&go, &box});
     }
-    // Spheres, as the scare around a ghost: one stands, one circles every frame.
+    // Spheres, as the scare around a ghost: one walks and stands by turns, one circles every frame.
     for (const float radius : {1.5f, 2.0f}) {
         GameObject& go = GameObject::Create(fmt::format("v{}", volumes.size()));
         go.transform().SetPosition({3, 1, -2});
@@ -375,6 +414,11 @@ TEST_F(KeptShapes, WalkingBodiesAreInsideExactlyTheVolumesTheyReach) {
         if (frame % 10 == 9)
             volumes[6].object->transform().SetPosition(
                 {random.Range(-8.0f, 8.0f), 1, random.Range(-8.0f, 8.0f)});
+        // The bodies' leeways near a walking sphere are what it left them: they are still right
+        // once it stands.
+        if ((frame / 15) % 2 == 0)
+            volumes[7].object->transform().SetPosition({3 - 4 * std::sin(static_cast<float>(frame) * 0.03f),
+                                                        1, -2 + static_cast<float>(frame % 30) * 0.05f});
         const float around = static_cast<float>(frame) * 0.04f;
         volumes[8].object->transform().SetPosition({-2 + 5 * std::sin(around), 1, 5 * std::cos(around)});
         StepFrames(1);
