@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 #include "engine/assets/ComponentTypes.h"
@@ -124,16 +125,21 @@ void Physics::Add(Collider& collider) {
     Queue(collider);
 }
 
-void Physics::Queue(Collider& collider) {
+// The queue grows out of line, so that a walking character's report saves no registers for it.
+[[gnu::always_inline]] inline void Physics::Enqueue(Collider& collider) {
     if (collider.queued_) return;
     collider.queued_ = true;
-    queued_.push_back(&collider);
+    if (queuedCount_ == queued_.size()) [[unlikely]]
+        GrowQueue();
+    queued_[queuedCount_++] = &collider;
 }
 
-// Out of line, so that a walking character's report saves no registers for the queue's growth.
-[[gnu::noinline]] void Physics::QueueOwn(Collider* first) {
-    for (Collider* c = first; c; c = c->nextOnTransform_)
-        Queue(*c);
+[[gnu::noinline]] void Physics::GrowQueue() {
+    queued_.resize(std::max<size_t>(64, 2 * queued_.size()));
+}
+
+void Physics::Queue(Collider& collider) {
+    Enqueue(collider);
 }
 
 Physics::OnTransform& Physics::MakeOwnList(detail::HandleId transform) {
@@ -153,10 +159,7 @@ void Physics::PoseMoved(Transform& transform) {
             transform.TakePoseReport();
             // A later report this frame finds them queued.
             for (Collider* c = own->first; c; c = c->nextOnTransform_)
-                if (!c->queued_) {
-                    QueueOwn(c);
-                    break;
-                }
+                Enqueue(*c);
             return;
         }
     ReportLater(transform);
@@ -169,7 +172,7 @@ void Physics::PoseMoved(Transform& transform) {
 void Physics::QueueBelow(Transform& transform) {
     if (const OnTransform* own = FindOwnList(transform.Handle()))
         for (Collider* c = own->first; c; c = c->nextOnTransform_)
-            Queue(*c);
+            Enqueue(*c);
     if (!transform.poseWatchedBelow()) return;
     for (Transform* child : transform.children())
         if (child->poseWatched()) QueueBelow(*child);
@@ -199,7 +202,10 @@ void Physics::Remove(Collider& collider, bool raiseExits) {
     collider.nextOnTransform_ = nullptr;
     collider.standsOn_ = {};
     if (collider.queued_) {
-        std::erase(queued_, &collider);
+        const auto end = queued_.begin() + static_cast<std::ptrdiff_t>(queuedCount_);
+        const auto at = std::find(queued_.begin(), end, &collider);
+        std::move(at + 1, end, at);
+        --queuedCount_;
         collider.queued_ = false;
     }
     if (collider.IsBody())
@@ -436,21 +442,28 @@ const std::vector<Physics::Touch>& Physics::PairsOfMoved(const std::vector<Colli
             const bool round = shapeA.kind != ColliderShape::Kind::Box;
             const auto near = [&](Collider* b) {
                 if (!b->shapeFinite_) return;
-                if (BoxesTouch(boxA, KeptBox(b->KeptShape().bounds))) AddIfTouching(*a, *b, found);
+                const bool boxesTouch = BoxesTouch(boxA, KeptBox(b->KeptShape().bounds));
                 // The volume's new place may come within a body's leeway (one tested this frame
-                // found its leeway with the volume where it now is). A round volume (the scare
-                // about a walking ghost) keeps of it what the body may still walk before the pair
-                // with it could change where it now is: the distance of the cores passes the radii's
-                // sum only after the body moved by the gap, counted from its last test on. Against
-                // a box the body is tested again.
-                if (b->moved_ || b->leeway_ <= 0 || !BoxesTouch(boxA, b->leewayBox_)) return;
+                // found its leeway with the volume where it now is).
+                const bool nearLeeway = !b->moved_ && b->leeway_ > 0 && BoxesTouch(boxA, b->leewayBox_);
                 if (!round) {
-                    b->leeway_ = -1;
+                    // Against a box the body is tested again.
+                    if (boxesTouch) AddIfTouching(*a, *b, found);
+                    if (nearLeeway) b->leeway_ = -1;
                     return;
                 }
+                if (!boxesTouch && !nearLeeway) return;
+                // A round volume (the scare about a walking ghost): the pair's test, as OverlapsRound
+                // makes it, and of the body's leeway what it may still walk before the pair could
+                // change with the volume where it now is: the distance of the cores passes the
+                // radii's sum only after the body moved by the gap, counted from its last test on.
                 const ColliderShape& cap = b->KeptShape();
-                const float gap = std::abs(CoreDistance(shapeA, cap) - (shapeA.radius + cap.radius));
-                b->leeway_ = std::min(b->leeway_, gap - LeewayUsed(*b) - kLeewayRounding);
+                const float distance = CoreDistance(shapeA, cap), touching = shapeA.radius + cap.radius;
+                if (boxesTouch && distance <= touching)
+                    found.push_back({a->CreationIndex(), b->CreationIndex(), a, b});
+                if (nearLeeway)
+                    b->leeway_ = std::min(b->leeway_,
+                                          std::abs(distance - touching) - LeewayUsed(*b) - kLeewayRounding);
             };
             if (bodyCellsKept_)
                 bodyCells_.ForEachTouching(boxA.lo, boxA.hi,
@@ -594,6 +607,35 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
     std::sort(enters.begin(), enters.end(), RaisedBefore<Pair>);
 }
 
+// The whole look of a walking character that stays within its leeway, on the few fields it reads:
+// no setter ran, its parent's frame and its own turn and scale are the kept shape's, so its shape
+// is the kept one carried to the new origin (as RefreshShape carries it), and the origin is within
+// the leeway of the last test (as WithinLeeway finds it). Anything else is left to the full look,
+// and nothing is changed then. An origin within the leeway is finite, and so is the shape.
+[[gnu::always_inline]] inline bool Physics::CarriedWithinLeeway(Collider& c) {
+    if (!c.shapeKnown_ || c.settingsMoved_ || !c.shapeParticipated_ || !c.shapeFinite_ ||
+        !c.leewayByOrigin_ || !(c.leeway_ > 0))
+        return false;
+    const Transform& t = c.transform();
+    const Transform* p = t.parent();
+    const Collider::ParentFrame& frame = c.baseParent_;
+    if (p ? frame.root || !(p->Handle() == frame.parent) || !p->PoseUnchangedSince(c.shapeAt_) : !frame.root)
+        return false;
+    if (std::memcmp(&t.localRotation(), &c.baseOwn_.rotation, sizeof(Quaternion)) != 0 ||
+        std::memcmp(&t.localScale(), &c.baseOwn_.scale, sizeof(Vector3)) != 0)
+        return false;
+    const Vector3& local = t.localPosition();
+    const Vector3 origin = frame.root       ? local
+                           : frame.identity ? local + frame.offset
+                                            : frame.linear * local + frame.offset;
+    const Vector3 d = origin - c.leewayOrigin_;
+    if (!(glm::dot(d, d) < c.leeway_ * c.leeway_)) return false;
+    c.shapeOrigin_ = origin;
+    c.shapeCarried_ = false;
+    c.shapeAt_ = Transform::PoseClock();
+    return true;
+}
+
 void Physics::OnTriggers() {
     for (const Ref<Transform>& ref : movedPoses_)
         if (Transform* t = ref.Get()) {
@@ -603,12 +645,14 @@ void Physics::OnTriggers() {
     movedPoses_.clear();
     std::vector<Collider*>& moved = movedNow_;
     moved.clear();
-    for (Collider* c : queued_) {
+    for (size_t i = 0; i < queuedCount_; ++i) {
+        Collider* c = queued_[i];
         c->queued_ = false;
         // A body still within its leeway touches what it touched: its pairs stay as they are.
+        if (c->IsBody() && CarriedWithinLeeway(*c)) continue;
         if (c->RefreshShape() && !(c->IsBody() && WithinLeeway(*c))) moved.push_back(c);
     }
-    queued_.clear();
+    queuedCount_ = 0;
     // Nothing moved: every pair keeps its state.
     if (moved.empty()) return;
     for (Collider* c : moved) {

@@ -113,8 +113,11 @@ class Physics final : public EngineService, public PoseWatcher {
     void File(Collider& collider);
     // The collider's shape is looked at in the next test.
     void Queue(Collider& collider);
-    // Queues the colliders of a transform's list from `first` on.
-    void QueueOwn(Collider* first);
+    void Enqueue(Collider& collider);
+    void GrowQueue();
+    // A queued body's look when it only walked within its leeway; false, and nothing changed, when
+    // the full look is needed.
+    static bool CarriedWithinLeeway(Collider& body);
     // Keeps a transform's report to be taken at the next test, which looks below it.
     void ReportLater(Transform& transform);
     // Queues the colliders on `transform` and below it (down the watched lines only).
@@ -170,8 +173,10 @@ class Physics final : public EngineService, public PoseWatcher {
     static constexpr float kBodyFilingSlack = 1.0f;
     Engine* engine_ = nullptr;  // whose pose watcher this is, from the first collider on
     std::vector<Ref<Transform>> movedPoses_;
-    std::vector<Collider*> queued_;  // registered colliders whose shapes are looked at next test
-    std::vector<Pair> pairs_;        // sorted (by body, then volume)
+    // The registered colliders whose shapes are looked at next test: the first queuedCount_.
+    std::vector<Collider*> queued_;
+    size_t queuedCount_ = 0;
+    std::vector<Pair> pairs_;  // sorted (by body, then volume)
     // Kept from frame to frame for their room: this frame's moved colliders and their pairs.
     std::vector<Collider*> movedNow_;
     std::vector<Touch> found_;
