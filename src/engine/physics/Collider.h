@@ -187,6 +187,11 @@ class Collider : public Component {
     Corners leewayBox_;
     // A body's box in the grid of bodies, beyond its leeway's box (see Physics::TestBody).
     Corners bodyFiled_;
+    // A sphere volume's drift (none when not above 0; see Physics::LookOverRound): how far its
+    // centre may move from driftFrom_, its radius staying, before it is looked over again.
+    float drift_ = -1;
+    float driftRadius_ = 0;
+    Vector3 driftFrom_{0, 0, 0};
     // Kept by the trigger grid (the grid of volumes, or of bodies for a body).
     bool gridFiled_ = false;
     GridRange gridRange_{0, 0, 0, 0, false};

@@ -114,6 +114,7 @@ void Physics::Add(Collider& collider) {
     // Coming back, it is tested again wherever it now is.
     collider.shapeKnown_ = false;
     collider.leeway_ = -1;
+    collider.drift_ = -1;
     colliders_.push_back(&collider);
     collider.standsOn_ = collider.transform().Handle();
     collider.nextOnTransform_ = nullptr;
@@ -302,8 +303,27 @@ void Physics::File(Collider& collider) {
         return;
     }
     const ColliderShape& shape = collider.KeptShape();
+    if (collider.drift_ > 0) {
+        // A drifting sphere is filed by the box of every place its drift may take it to.
+        const Vector3 reach(collider.driftRadius_ + collider.drift_);
+        triggers_.Insert(collider, collider.driftFrom_ - reach, collider.driftFrom_ + reach, false);
+        return;
+    }
     const KeptBox box(shape.bounds);
     triggers_.Insert(collider, box.lo, box.hi, FillsBounds(shape));
+}
+
+float Physics::DriftReach(const Collider& volume) {
+    if (volume.drift_ <= 0) return 0;
+    return volume.drift_ + glm::length(volume.KeptShape().center - volume.driftFrom_);
+}
+
+bool Physics::Drifts(const Collider& volume) {
+    if (volume.drift_ <= 0 || !volume.Participates() || !volume.shapeFinite_) return false;
+    const ColliderShape& shape = volume.KeptShape();
+    const Vector3 d = shape.center - volume.driftFrom_;
+    return shape.kind == ColliderShape::Kind::Sphere && shape.radius == volume.driftRadius_ &&
+           glm::dot(d, d) < volume.drift_ * volume.drift_;
 }
 
 void Physics::TestBody(Collider& a, const Vector3& lo, const Vector3& hi, std::vector<Touch>& found) {
@@ -345,8 +365,9 @@ void Physics::TestBody(Collider& a, const Vector3& lo, const Vector3& hi, std::v
         if (const ColliderShape& round = b.KeptShape(); round.kind != ColliderShape::Kind::Box) {
             // A sphere (a scare around a ghost, say): the pair begins or ends where the distance
             // of the cores passes the radii's sum, the test OverlapsRound makes.
+            // One drifting (see PairsOfMoved) may yet come nearer by as much as its drift reaches.
             const float distance = CoreDistance(round, cap), touching = round.radius + r;
-            leeway = std::min(leeway, std::abs(distance - touching));
+            leeway = std::min(leeway, std::abs(distance - touching) - DriftReach(b));
             if (!b.moved_ && distance <= touching)
                 found.push_back({b.CreationIndex(), a.CreationIndex(), &b, &a});
             return;
@@ -406,6 +427,56 @@ inline bool Physics::WithinLeeway(const Collider& body) {
     return moved < body.leeway_;
 }
 
+template <class Visit>
+void Physics::ForBodiesNear(const Vector3& lo, const Vector3& hi, Visit&& visit) {
+    const auto near = [&](Collider* b) {
+        if (b->shapeFinite_) visit(b);
+    };
+    if (bodyCellsKept_)
+        bodyCells_.ForEachTouching(lo, hi, [&](const TriggerGrid::Entry& e) { near(e.collider); });
+    else
+        for (Collider* b : bodies_)
+            near(b);
+}
+
+void Physics::LookOverRound(Collider& a, std::vector<Touch>& found) {
+    // A moved sphere (the scare about a walking ghost) or other round volume: the pairs' test, as
+    // OverlapsRound makes it, and the bodies' leeways. A sphere then drifts: until its centre has
+    // moved by its drift it touches what it touches now, and is not looked over again. The drift
+    // is half the least gap of a body it could reach within the most drift, and every body near
+    // keeps of its leeway what it may still walk before a pair could change with the sphere
+    // anywhere within its drift: the distance of the cores passes the radii's sum only once the
+    // body's walk from its last test on, with the sphere's, make up the gap.
+    const ColliderShape& shapeA = a.KeptShape();
+    const Collider::Corners boxA{shapeA.bounds.min(), shapeA.bounds.max()};
+    const bool sphere = shapeA.kind == ColliderShape::Kind::Sphere;
+    const Vector3 most(sphere ? kMostDrift : 0.0f);
+    const Collider::Corners reach{boxA.lo - most, boxA.hi + most};
+    float nearest = kInfinity;
+    leewaysNear_.clear();
+    ForBodiesNear(reach.lo, reach.hi, [&](Collider* b) {
+        const KeptBox boxB(b->KeptShape().bounds);
+        const bool reachable = BoxesTouch(reach, boxB);
+        const bool nearLeeway = b->leeway_ > 0 && BoxesTouch(reach, b->leewayBox_);
+        if (!reachable && !nearLeeway) return;
+        const ColliderShape& cap = b->KeptShape();
+        const float distance = CoreDistance(shapeA, cap), touching = shapeA.radius + cap.radius;
+        const float gap = std::abs(distance - touching);
+        if (BoxesTouch(boxA, boxB) && distance <= touching)
+            found.push_back({a.CreationIndex(), b->CreationIndex(), &a, b});
+        if (reachable) nearest = std::min(nearest, gap);
+        if (nearLeeway) leewaysNear_.push_back({b, gap - LeewayUsed(*b)});
+    });
+    const float drift = sphere ? std::min(kMostDrift, nearest * 0.5f) - kLeewayRounding : -1.0f;
+    for (const auto& [b, left] : leewaysNear_)
+        b->leeway_ = std::min(b->leeway_, left - std::max(drift, 0.0f) - kLeewayRounding);
+    if (drift <= 0) return;
+    a.drift_ = drift;
+    a.driftFrom_ = shapeA.center;
+    a.driftRadius_ = shapeA.radius;
+    File(a);
+}
+
 const std::vector<Physics::Touch>& Physics::PairsOfMoved(const std::vector<Collider*>& moved) {
     // A pair of a moved body and a volume that stayed is found from the body, against the volumes
     // in its cells; a pair with a moved volume from the volume, against the bodies near it. The
@@ -438,39 +509,17 @@ const std::vector<Physics::Touch>& Physics::PairsOfMoved(const std::vector<Colli
         for (Collider* a : moved) {
             if (a->IsBody() || !a->Participates() || !a->shapeFinite_) continue;
             const ColliderShape& shapeA = a->KeptShape();
-            const KeptBox boxA(shapeA.bounds);
-            const bool round = shapeA.kind != ColliderShape::Kind::Box;
-            const auto near = [&](Collider* b) {
-                if (!b->shapeFinite_) return;
-                const bool boxesTouch = BoxesTouch(boxA, KeptBox(b->KeptShape().bounds));
-                // The volume's new place may come within a body's leeway (one tested this frame
-                // found its leeway with the volume where it now is).
-                const bool nearLeeway = !b->moved_ && b->leeway_ > 0 && BoxesTouch(boxA, b->leewayBox_);
-                if (!round) {
-                    // Against a box the body is tested again.
-                    if (boxesTouch) AddIfTouching(*a, *b, found);
-                    if (nearLeeway) b->leeway_ = -1;
-                    return;
-                }
-                if (!boxesTouch && !nearLeeway) return;
-                // A round volume (the scare about a walking ghost): the pair's test, as OverlapsRound
-                // makes it, and of the body's leeway what it may still walk before the pair could
-                // change with the volume where it now is: the distance of the cores passes the
-                // radii's sum only after the body moved by the gap, counted from its last test on.
-                const ColliderShape& cap = b->KeptShape();
-                const float distance = CoreDistance(shapeA, cap), touching = shapeA.radius + cap.radius;
-                if (boxesTouch && distance <= touching)
-                    found.push_back({a->CreationIndex(), b->CreationIndex(), a, b});
-                if (nearLeeway)
-                    b->leeway_ = std::min(b->leeway_,
-                                          std::abs(distance - touching) - LeewayUsed(*b) - kLeewayRounding);
-            };
-            if (bodyCellsKept_)
-                bodyCells_.ForEachTouching(boxA.lo, boxA.hi,
-                                           [&](const TriggerGrid::Entry& e) { near(e.collider); });
-            else
-                for (Collider* b : bodies_)
-                    near(b);
+            if (shapeA.kind != ColliderShape::Kind::Box) {
+                LookOverRound(*a, found);
+                continue;
+            }
+            const Collider::Corners boxA{shapeA.bounds.min(), shapeA.bounds.max()};
+            ForBodiesNear(boxA.lo, boxA.hi, [&](Collider* b) {
+                if (BoxesTouch(boxA, KeptBox(b->KeptShape().bounds))) AddIfTouching(*a, *b, found);
+                // The volume's new place may come within a body's leeway: that body is tested
+                // again (one tested this frame found its leeway with the volume where it now is).
+                if (!b->moved_ && b->leeway_ > 0 && BoxesTouch(boxA, b->leewayBox_)) b->leeway_ = -1;
+            });
         }
     std::sort(found.begin(), found.end());
     return found;
@@ -650,7 +699,15 @@ void Physics::OnTriggers() {
         c->queued_ = false;
         // A body still within its leeway touches what it touched: its pairs stay as they are.
         if (c->IsBody() && CarriedWithinLeeway(*c)) continue;
-        if (c->RefreshShape() && !(c->IsBody() && WithinLeeway(*c))) moved.push_back(c);
+        if (!c->RefreshShape()) continue;
+        if (c->IsBody()) {
+            if (!WithinLeeway(*c)) moved.push_back(c);
+            continue;
+        }
+        // A sphere within its drift touches what it touched, and its grid entry holds it already.
+        if (Drifts(*c)) continue;
+        c->drift_ = -1;
+        moved.push_back(c);
     }
     queuedCount_ = 0;
     // Nothing moved: every pair keeps its state.

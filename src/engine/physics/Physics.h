@@ -129,6 +129,16 @@ class Physics final : public EngineService, public PoseWatcher {
     static bool WithinLeeway(const Collider& body);
     // How far a body moved since its last test, as its leeway counts it.
     static float LeewayUsed(const Collider& body);
+    // A moved round volume against the bodies near it; a sphere then drifts (see the .cpp).
+    void LookOverRound(Collider& volume, std::vector<Touch>& pairs);
+    // The most a sphere drifts before it is looked over again.
+    static constexpr float kMostDrift = 0.5f;
+    // Whether a moved volume is within its drift; how much nearer it may yet come within it.
+    static bool Drifts(const Collider& volume);
+    static float DriftReach(const Collider& volume);
+    // Calls visit(Collider*) for the bodies taking part that may touch the box (at least those).
+    template <class Visit>
+    void ForBodiesNear(const Vector3& lo, const Vector3& hi, Visit&& visit);
     // How far beyond a body's box its test looks, and so the most leeway it gets.
     static constexpr float kLeewayMargin = 1.0f;
     // Taken off every leeway: a test made again near the end of one could round the other way.
@@ -180,6 +190,7 @@ class Physics final : public EngineService, public PoseWatcher {
     // Kept from frame to frame for their room: this frame's moved colliders and their pairs.
     std::vector<Collider*> movedNow_;
     std::vector<Touch> found_;
+    std::vector<std::pair<Collider*, float>> leewaysNear_;  // a round volume's look: a body's leeway left
     std::vector<Pair> pendingExits_;
     std::vector<Pair> raisingNow_;
     // The exits found by this frame's test and not raised yet: a collider that leaves meanwhile

@@ -218,6 +218,49 @@ TEST_F(KeptShapes, ABodyWalkingBackToASphereThatCameNearEntersItOnTime) {
     }
 }
 
+// A sphere and a body walking towards each other and on through each other, at paces from still to
+// fast (a sphere is looked over again only once it has moved far enough, and a body only once it
+// has walked far enough): the body is inside the sphere exactly in the frames they overlap.
+TEST_F(KeptShapes, ASphereAndABodyWalkingThroughEachOtherMeetExactlyWhenTheyOverlap) {
+    const struct {
+        float bodyStep, sphereStep;
+    } paces[] = {{0, -0.07f},     {0, -0.31f},    {0.3f, -0.05f},   {0.05f, -0.05f},
+                 {0.13f, -0.11f}, {0.02f, -0.2f}, {-0.04f, -0.09f}, {0.21f, 0}};
+    for (const auto& pace : paces) {
+        const std::string how = fmt::format("body {}, sphere {} a frame", pace.bodyStep, pace.sphereStep);
+        g_seen.clear();
+        GameObject& role = GameObject::Create("role");
+        auto& cc = role.AddComponent<engine::CharacterController>();
+        cc.center({0, 0.9f, 0});
+        cc.radius(0.4f);
+        cc.height(1.8f);
+        GameObject& scare = GameObject::Create("scare");
+        const float start = pace.sphereStep < 0 ? 4.03f : -4.03f;
+        scare.transform().SetPosition({start, 1, 0.2f});
+        auto& sphere = scare.AddComponent<engine::SphereCollider>();
+        sphere.isTrigger(true);
+        sphere.radius(1);
+        scare.AddComponent<TriggerNotes>();
+        if (pace.sphereStep == 0) role.transform().SetPosition({-4.03f, 0, 0});
+        StepFrames(1);
+        bool inside = false;
+        for (int frame = 0; frame < 300; ++frame) {
+            role.transform().SetPosition(role.transform().position() + Vector3(pace.bodyStep, 0, 0));
+            scare.transform().SetPosition(scare.transform().position() + Vector3(pace.sphereStep, 0, 0));
+            StepFrames(1);
+            for (const std::string& e : g_seen)
+                inside = e == "scare enter role";
+            g_seen.clear();
+            const Vector3 gap = scare.transform().position() - role.transform().position();
+            const float apart = std::hypot(gap.x, gap.z);
+            if (std::abs(apart - 1.4f) < 1e-3f) continue;  // too close to call
+            ASSERT_EQ(inside, apart < 1.4f) << how << ", frame " << frame << ", " << apart << " apart";
+        }
+        engine::DestroyImmediate(&role);
+        engine::DestroyImmediate(&scare);
+    }
+}
+
 // A body whose capsule stands off its object's axis goes in and out of a volume by turning alone;
 // one tilted is tested exactly against the volume, not by the boxes. Volumes turned about the
 // vertical and not are both looked at.
