@@ -141,7 +141,9 @@ class Collider : public Component {
         Vector3 lo{0, 0, 0}, hi{0, 0, 0};
     };
 
-    // What a moved collider's pose report and a walking character's test read, together.
+    // What a moved collider's pose report and a walking character's test read, together, on the
+    // two cache lines after the component's own (the parent frame's matrix, read only under a
+    // turned or scaled parent, comes last).
     bool body_ = false;
     bool queued_ = false;
     bool moved_ = false;
@@ -160,9 +162,9 @@ class Collider : public Component {
     // The kept origin at the leeway's test, while the shape about the origin is the one tested:
     // the core then moved by as much as the origin (up to rounding, which the leeway allows for).
     Vector3 leewayOrigin_{0, 0, 0};
-    Vector3 shapeBaseCentre_{0, 0, 0};  // the centre of shapeBase_'s box
     OwnFrame baseOwn_;
     ParentFrame baseParent_;
+    Vector3 shapeBaseCentre_{0, 0, 0};  // the centre of shapeBase_'s box
 
     bool isTrigger_ = false;
     Vector3 center_{0, 0, 0};
