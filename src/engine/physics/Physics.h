@@ -132,7 +132,7 @@ class Physics final : public EngineService, public PoseWatcher {
     // A moved round volume against the bodies near it; a sphere then drifts (see the .cpp).
     void LookOverRound(Collider& volume, std::vector<Touch>& pairs);
     // The most a sphere drifts before it is looked over again.
-    static constexpr float kMostDrift = 0.5f;
+    static constexpr float kMostDrift = 1.0f;
     // Whether a moved volume is within its drift; how much nearer it may yet come within it.
     static bool Drifts(const Collider& volume);
     static float DriftReach(const Collider& volume);
