@@ -656,33 +656,37 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
     std::sort(enters.begin(), enters.end(), RaisedBefore<Pair>);
 }
 
-// The whole look of a walking character that stays within its leeway, on the few fields it reads:
-// no setter ran, its parent's frame and its own turn and scale are the kept shape's, so its shape
-// is the kept one carried to the new origin (as RefreshShape carries it), and the origin is within
-// the leeway of the last test (as WithinLeeway finds it). Anything else is left to the full look,
-// and nothing is changed then. An origin within the leeway is finite, and so is the shape.
-[[gnu::always_inline]] inline bool Physics::CarriedWithinLeeway(Collider& c) {
-    if (!c.shapeKnown_ || c.settingsMoved_ || !c.shapeParticipated_ || !c.shapeFinite_ ||
-        !c.leewayByOrigin_ || !(c.leeway_ > 0))
-        return false;
+// A queued body's look when only its origin moved: no setter ran, and its parent's frame and its
+// own turn and scale are the kept shape's, so its shape is the kept one carried to the new origin,
+// as RefreshShape carries it; then whether it stays within its leeway, as WithinLeeway finds it.
+// It reads the few fields a walking character keeps together. Anything else is left to the full
+// look, and nothing is changed then.
+[[gnu::always_inline]] inline Physics::BodyLook Physics::LookAtBody(Collider& c) {
+    if (!c.shapeKnown_ || c.settingsMoved_ || !c.shapeParticipated_) return BodyLook::Full;
     const Transform& t = c.transform();
     const Transform* p = t.parent();
     const Collider::ParentFrame& frame = c.baseParent_;
     if (p ? frame.root || !(p->Handle() == frame.parent) || !p->PoseUnchangedSince(c.shapeAt_) : !frame.root)
-        return false;
+        return BodyLook::Full;
     if (std::memcmp(&t.localRotation(), &c.baseOwn_.rotation, sizeof(Quaternion)) != 0 ||
         std::memcmp(&t.localScale(), &c.baseOwn_.scale, sizeof(Vector3)) != 0)
-        return false;
+        return BodyLook::Full;
     const Vector3& local = t.localPosition();
     const Vector3 origin = frame.root       ? local
                            : frame.identity ? local + frame.offset
                                             : frame.linear * local + frame.offset;
-    const Vector3 d = origin - c.leewayOrigin_;
-    if (!(glm::dot(d, d) < c.leeway_ * c.leeway_)) return false;
+    const uint64_t lookedAt = c.shapeAt_;
     c.shapeOrigin_ = origin;
     c.shapeCarried_ = false;
     c.shapeAt_ = Transform::PoseClock();
-    return true;
+    if (c.leewayByOrigin_ && c.leeway_ > 0 && c.shapeFinite_) {
+        // An origin within the leeway is finite, and so is the shape carried there.
+        const Vector3 d = origin - c.leewayOrigin_;
+        if (glm::dot(d, d) < c.leeway_ * c.leeway_) return BodyLook::Stayed;
+    }
+    c.shapeFinite_ = c.shapeBaseFinite_ && Finite(c.shapeBaseCentre_ + origin);
+    if (t.PoseUnchangedSince(lookedAt)) return BodyLook::Stayed;
+    return WithinLeeway(c) ? BodyLook::Stayed : BodyLook::Moved;
 }
 
 void Physics::OnTriggers() {
@@ -698,7 +702,11 @@ void Physics::OnTriggers() {
         Collider* c = queued_[i];
         c->queued_ = false;
         // A body still within its leeway touches what it touched: its pairs stay as they are.
-        if (c->IsBody() && CarriedWithinLeeway(*c)) continue;
+        if (c->IsBody())
+            if (const BodyLook look = LookAtBody(*c); look != BodyLook::Full) {
+                if (look == BodyLook::Moved) moved.push_back(c);
+                continue;
+            }
         if (!c->RefreshShape()) continue;
         if (c->IsBody()) {
             if (!WithinLeeway(*c)) moved.push_back(c);

@@ -115,9 +115,10 @@ class Physics final : public EngineService, public PoseWatcher {
     void Queue(Collider& collider);
     void Enqueue(Collider& collider);
     void GrowQueue();
-    // A queued body's look when it only walked within its leeway; false, and nothing changed, when
-    // the full look is needed.
-    static bool CarriedWithinLeeway(Collider& body);
+    // A queued body's look when only its origin moved: whether it stayed within its leeway or
+    // moved beyond it; Full, and nothing changed, when the full look is needed.
+    enum class BodyLook { Full, Stayed, Moved };
+    static BodyLook LookAtBody(Collider& body);
     // Keeps a transform's report to be taken at the next test, which looks below it.
     void ReportLater(Transform& transform);
     // Queues the colliders on `transform` and below it (down the watched lines only).
