@@ -125,9 +125,9 @@ class Collider : public Component {
     // scale): while these stay, a moved collider's shape is the kept one carried to the new origin.
     struct ParentFrame {
         detail::HandleId parent;  // which parent, for a life of it
+        Vector3 offset{0, 0, 0};
         bool root = true;
         bool identity = true;  // linear is the identity, bit for bit
-        Vector3 offset{0, 0, 0};
         glm::mat3 linear{1.0f};
         void Read(const Transform& t);
         Vector3 Origin(const Transform& t) const;
@@ -154,10 +154,12 @@ class Collider : public Component {
     mutable bool shapeCarried_ = true;  // shape_ is shapeBase_ carried to shapeOrigin_
     bool shapeBaseFinite_ = false;
     bool leewayByOrigin_ = false;
-    Collider* nextOnTransform_ = nullptr;  // the next one on the transform it stands on
-    uint64_t shapeAt_ = 0;                 // the pose clock when the kept shape was made
     // A body's leeway (none when not above 0; see Physics::TestBody).
     float leeway_ = -1;
+    Collider* nextOnTransform_ = nullptr;  // the next one on the transform it stands on
+    uint64_t shapeAt_ = 0;                 // the pose clock when the kept shape was made
+    // Its transform, beside the rest (the component's own pointer lies a cache line before).
+    const Transform* ownTransform_ = nullptr;
     Vector3 shapeOrigin_{0, 0, 0};
     // The kept origin at the leeway's test, while the shape about the origin is the one tested:
     // the core then moved by as much as the origin (up to rounding, which the leeway allows for).

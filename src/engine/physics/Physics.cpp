@@ -117,6 +117,7 @@ void Physics::Add(Collider& collider) {
     collider.drift_ = -1;
     colliders_.push_back(&collider);
     collider.standsOn_ = collider.transform().Handle();
+    collider.ownTransform_ = &collider.transform();
     collider.nextOnTransform_ = nullptr;
     Collider** tail = &MakeOwnList(collider.standsOn_).first;
     while (*tail)
@@ -663,7 +664,7 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
 // look, and nothing is changed then.
 [[gnu::always_inline]] inline Physics::BodyLook Physics::LookAtBody(Collider& c) {
     if (!c.shapeKnown_ || c.settingsMoved_ || !c.shapeParticipated_) return BodyLook::Full;
-    const Transform& t = c.transform();
+    const Transform& t = *c.ownTransform_;
     const Transform* p = t.parent();
     const Collider::ParentFrame& frame = c.baseParent_;
     if (p ? frame.root || !(p->Handle() == frame.parent) || !p->PoseUnchangedSince(c.shapeAt_) : !frame.root)
