@@ -14,8 +14,11 @@
 // kept in a grid of the ground plane (TriggerGrid): a moved body is tested against the volumes in
 // its cells, a moved volume (rare) against every body. Candidate pairs are then tested exactly.
 // A tested body notes its leeway, how far it may move before a pair with a volume that stays could
-// begin or end; a body that moved less is not tested again (a volume that moves near it takes the
-// leeway away). A walking character so costs a shape carried to its new place and one distance.
+// begin or end; a body that moved less is not tested again (a box volume that moves near it takes
+// the leeway away; a sphere leaves it what the sphere's new place allows). A walking character so
+// costs a shape carried to its new place and one distance, on the two cache lines it keeps them
+// on. A moved sphere (the scare about a walking ghost) drifts likewise: until it has moved by its
+// drift, which the bodies near it leave it, it touches what it touched and is not looked over.
 
 #include <cstdint>
 #include <limits>
