@@ -580,7 +580,7 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
         // The moved volumes' pairs with the bodies that stayed (a moved body's were met above):
         // one walk of both lists, which are in the same order. A pair is picked by its volume's key
         // first, so that the other pairs cost a compare and no look into their colliders.
-        std::array<uint64_t, 4> volumeKeys{};
+        std::array<uint64_t, 4> volumeKeys{};  // this path is taken for at most 4 moved volumes
         size_t volumeCount = 0;
         for (const Collider* c : moved)
             if (!c->IsBody()) volumeKeys[volumeCount++] = c->CreationIndex();

@@ -409,6 +409,40 @@ TEST_F(Triggers, ManyOrFewBodiesMovingAtOnceEnterAndLeaveAlike) {
     }
 }
 
+// However many volumes move in one frame, each pair with a body that stayed begins and ends alike.
+TEST_F(Triggers, ManyOrFewVolumesMovingAtOnceEnterAndLeaveAlike) {
+    for (const int count : {1, 5, 12}) {
+        std::vector<GameObject*> bodies, volumes;
+        for (int i = 0; i < count; ++i) {
+            const float x = 10.0f * static_cast<float>(i);
+            bodies.push_back(&Role(fmt::format("r{}", i), {x, 0, 40}));
+            GameObject& v = GameObject::Create(fmt::format("v{}", i));
+            v.transform().SetPosition({x, 0, -40});
+            auto& box = v.AddComponent<engine::BoxCollider>();
+            box.isTrigger(true);
+            box.size({2, 2, 2});
+            volumes.push_back(&v);
+        }
+        StepFrames(1);
+        Take();
+        for (int i = 0; i < count; ++i)
+            volumes[static_cast<size_t>(i)]->transform().SetPosition({10.0f * static_cast<float>(i), 0, 40});
+        StepFrames(1);
+        EXPECT_EQ(Take().size(), static_cast<size_t>(count)) << count << " moved over a body each";
+        for (GameObject* v : volumes)
+            v->transform().SetPosition({0, 0, -40});
+        StepFrames(1);
+        const Events out = Take();
+        EXPECT_EQ(out.size(), static_cast<size_t>(count)) << count << " moved away";
+        EXPECT_TRUE(std::all_of(out.begin(), out.end(),
+                                [](const std::string& e) { return e.find(" exit ") != std::string::npos; }));
+        for (GameObject* go : bodies)
+            engine::DestroyImmediate(go);
+        for (GameObject* go : volumes)
+            engine::DestroyImmediate(go);
+    }
+}
+
 // A pooled character leaves at once when put away and, back in a new life where the trigger is,
 // enters again even though its position was set while it was away.
 TEST_F(Triggers, APooledBodyLeavesWhenPutAwayAndEntersAgainWhereItComesBack) {
