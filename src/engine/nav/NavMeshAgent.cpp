@@ -25,6 +25,14 @@ float Between(const Vector3& a, const Vector3& b) {
     return glm::length(a - b);
 }
 
+// min(v, sqrt(2 * accel * toGo)), the auto-braking speed, with the root taken only when it is
+// the smaller: a float's square is exact in a double, and the rounded root of a number below v * v
+// is at most v (of one at or above it, at least v), so the choice is the one min makes.
+float Braked(float v, float accel, float toGo) {
+    const float room = 2.0f * accel * toGo;
+    return static_cast<double>(room) < static_cast<double>(v) * static_cast<double>(v) ? std::sqrt(room) : v;
+}
+
 // The distance on the floor plane, made as the game's arrival tests make it.
 float OnTheFloor(const Vector3& a, const Vector3& b) {
     return glm::length(Vector3(a.x, 0, a.z) - Vector3(b.x, 0, b.z));
@@ -116,7 +124,7 @@ void NavMeshAgent::isStopped(bool stopped) {
     isStopped_ = stopped;
     if (stopped) {
         currentSpeed_ = 0;
-        velocity_ = Vector3(0);
+        movedIn_ = 0;
     }
     Wake();
 }
@@ -155,7 +163,7 @@ void NavMeshAgent::ClearPath() {
     nextCorner_ = 0;
     wantFor_ = SIZE_MAX;
     currentSpeed_ = 0;
-    velocity_ = Vector3(0);
+    movedIn_ = 0;
 }
 
 bool NavMeshAgent::Sync() {
@@ -260,7 +268,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     placedBuild_ = mesh.buildCount();
     warnedOffMesh_ = false;
     currentSpeed_ = 0;
-    velocity_ = Vector3(0);
+    movedIn_ = 0;
     if (hasDestination_) pathPending_ = true;
     Wake();
     LookOut();  // told in the next report pass, as if it had walked there
@@ -294,7 +302,7 @@ void NavMeshAgent::Plan() {
 inline bool NavMeshAgent::Advance(float dt, bool kept) {
     if (nextCorner_ >= corners_.size()) {
         currentSpeed_ = 0;
-        velocity_ = Vector3(0);
+        movedIn_ = 0;
         return false;
     }
     // remainingDistance(), keeping the distance to the next corner for the walk below.
@@ -303,12 +311,12 @@ inline bool NavMeshAgent::Advance(float dt, bool kept) {
     const float toGo = toCorner + corner->toEnd - std::max(0.0f, stoppingDistance_);
     if (toGo <= 0) {
         currentSpeed_ = 0;
-        velocity_ = Vector3(0);
+        movedIn_ = 0;
         return false;
     }
     const float accel = std::max(0.0f, acceleration_);
     float v = std::min(currentSpeed_ + accel * dt, std::max(0.0f, speed_));
-    if (autoBraking_) v = std::min(v, std::sqrt(2.0f * accel * toGo));
+    if (autoBraking_) v = Braked(v, accel, toGo);
     currentSpeed_ = v;
 
     // Walk the corners; the last step ends exactly on the end (or at the stopping distance).
@@ -335,9 +343,9 @@ inline bool NavMeshAgent::Advance(float dt, bool kept) {
     }
 
     Transform& t = transform();
-    t.SetPosition(position_);
+    const Vector3 at = t.SetPositionAndRead(position_);
     const Vector3 direction = position_ - from;
-    velocity_ = direction / dt;
+    Moved(direction, dt);
     // Left without a turn, the rotation is as it was when the position was last noted, if the
     // pose was kept since.
     bool headingSeen = kept && headingSeen_;
@@ -355,8 +363,71 @@ inline bool NavMeshAgent::Advance(float dt, bool kept) {
         if (!headingSeen || want != metWant_) headingSeen = Turn(want, dt);
     }
     // After the turn, which leaves the position as it is: the next step finds the pose unchanged.
-    NoteObjectPosition(t.position(), headingSeen);
+    NoteObjectPosition(at, headingSeen);
     return true;
+}
+
+inline bool NavMeshAgent::WalkInSegment(float dt) {
+    // Advance's walk, for a step that ends short of the next corner: the same sums, in the same
+    // order, without its walk over the corners, its end and its stopping cases.
+    if (nextCorner_ >= corners_.size()) return false;
+    const Corner& corner = corners_[nextCorner_];
+    const Vector3 from = position_;
+    const float toCorner = Between(from, corner.at);
+    const float toGo = toCorner + corner.toEnd - std::max(0.0f, stoppingDistance_);
+    const float accel = std::max(0.0f, acceleration_);
+    float v = std::min(currentSpeed_ + accel * dt, std::max(0.0f, speed_));
+    if (autoBraking_) v = Braked(v, accel, toGo);
+    const float travel = std::min(v * dt, toGo);
+    // Short of the corner means short of the end too (toGo is at least toCorner unless a stopping
+    // distance is kept, and then the walk does not end on the end).
+    if (!(toGo > 0) || !(travel > 0) || !(travel < toCorner)) return false;
+    currentSpeed_ = v;
+    const Vector3 to = from + (corner.at - from) * (travel / toCorner);
+    position_ = to;
+    Transform& t = transform();
+    const Vector3 at = t.SetPositionAndRead(to);
+    const Vector3 direction = to - from;
+    Moved(direction, dt);
+    bool headingSeen = headingSeen_;
+    if (angularSpeed_ > 0 && direction.x * direction.x + direction.z * direction.z >= 1e-12f) {
+        if (wantFor_ != nextCorner_) {
+            want_ = std::atan2(direction.x, direction.z) * math::kRad2Deg;
+            wantFor_ = nextCorner_;
+        }
+        if (!headingSeen || want_ != metWant_) headingSeen = Turn(want_, dt);
+    }
+    NoteObjectPosition(at, headingSeen);
+    if (watch_) LookAt(*watch_, at);
+    return true;
+}
+
+void NavMeshAgent::StepAll(NavMesh& mesh, float dt) {
+    // An agent with nothing left to do leaves the list (it comes back in its place when woken);
+    // the step itself wakes nobody, so the list is compacted as it is walked.
+    auto& walking = mesh.walking_;
+    const uint64_t build = mesh.buildCount();
+    const bool forward = dt > 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < walking.size(); ++i) {
+        NavMeshAgent* agent = walking[i].agent.Get();
+        if (!agent) continue;
+        if (!agent->Rests()) {
+            // Step's first case, here so that most steps of a walk cost no call.
+            const bool inSegment = forward && agent->placed_ && agent->placedBuild_ == build &&
+                                   !agent->pathPending_ && !agent->isStopped_ &&
+                                   agent->transform().PoseUnchangedSince(agent->objectPositionAt_) &&
+                                   agent->WalkInSegment(dt);
+            if (!inSegment) agent->Step(mesh, dt);
+        }
+        if (agent->Rests()) {
+            mesh.LeaveStep(*agent);
+            continue;
+        }
+        if (kept != i) walking[kept] = walking[i];
+        ++kept;
+    }
+    walking.resize(kept);
 }
 
 void NavMeshAgent::Step(NavMesh& mesh, float dt) {
@@ -367,11 +438,11 @@ void NavMeshAgent::Step(NavMesh& mesh, float dt) {
         placed_ && placedBuild_ == mesh.buildCount() && transform().PoseUnchangedSince(objectPositionAt_);
     if (!kept && !SyncActive(mesh)) {
         currentSpeed_ = 0;
-        velocity_ = Vector3(0);
+        movedIn_ = 0;
     } else {
         if (pathPending_) Plan();
         if (isStopped_ || !(dt > 0)) {
-            velocity_ = Vector3(0);
+            movedIn_ = 0;
         } else if (Advance(dt, kept)) {
             if (watch_) LookAt(*watch_, objectPosition_);
             return;

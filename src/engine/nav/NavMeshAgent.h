@@ -82,7 +82,7 @@ class NavMeshAgent final : public Component {
     NavMeshPathStatus pathStatus() const { return pathStatus_; }
     // Along the path; infinite while the path is pending, 0 without a path.
     float remainingDistance() const;
-    const Vector3& velocity() const { return velocity_; }
+    Vector3 velocity() const { return movedIn_ > 0 ? moved_ / movedIn_ : Vector3(0); }
     // The destination asked for; the agent's position when there is none.
     Vector3 destination() const;
     void destination(const Vector3& target) { SetDestination(target); }
@@ -130,10 +130,20 @@ class NavMeshAgent final : public Component {
     // is `headingOf_`.
     void NoteObjectPosition(const Vector3& at, bool headingSeen = false);
     void Plan();
+    // The navigation step of the mesh's walking agents.
+    static void StepAll(NavMesh& mesh, float dt);
     void Step(NavMesh& mesh, float dt);
     // True when it moved the object (and noted where). `kept`: no pose along the object's chain
     // changed since the agent last noted its position.
     [[gnu::always_inline]] bool Advance(float dt, bool kept);
+    // A step of a planned, walking agent whose object was not moved, when it ends short of the
+    // next corner (most steps of a walk); false, with nothing changed, for any other step.
+    [[gnu::always_inline]] bool WalkInSegment(float dt);
+    // The last step's move, over `dt` seconds (the velocity; 0 seconds: none).
+    void Moved(const Vector3& move, float dt) {
+        moved_ = move;
+        movedIn_ = dt;
+    }
     // `want`: the heading to turn to, in degrees. True when the rotation was left as it was.
     bool Turn(float want, float dt);
     bool TurnFrom(const Quaternion& rotation, bool sameRotation, float want, float dt);
@@ -183,7 +193,8 @@ class NavMeshAgent final : public Component {
     size_t nextCorner_ = 0;
     size_t wantFor_ = SIZE_MAX;
     std::vector<Corner> corners_;
-    Vector3 velocity_{0, 0, 0};
+    Vector3 moved_{0, 0, 0};
+    float movedIn_ = 0;
     float speed_ = 3.5f;
     float acceleration_ = 8.0f;
     float angularSpeed_ = 120.0f;
