@@ -15,6 +15,12 @@ namespace {
 
 // Farther than this from where the agent left its object, the object was moved by something else.
 constexpr float kMovedEpsilon = 1e-3f;
+// A reach watch's slack (see Watch::slack) is kept only where the floor coordinates stay below
+// kSlackRange (a float's spacing there is at most 3.1e-5; a distance there is rounded by less than
+// 2e-4, a step's move by less than 1e-4), and each walking step takes kSlackMargin more from it
+// than the length it walks: more than a step's rounding and twice a distance's together.
+constexpr float kSlackRange = 256.0f;
+constexpr float kSlackMargin = 1e-3f;
 
 bool Finite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -48,7 +54,11 @@ struct NavMeshAgent::Watch {
     ObjectLife life;
     std::shared_ptr<WatchHandle> handle;
     uint64_t id = 0;
-    uint64_t lookedAt = 0;   // the pose clock when the agent last looked
+    uint64_t lookedAt = 0;  // the pose clock when the agent last looked
+    // How much farther the object can walk before the test can hold, as last measured less the
+    // walking steps since (each less a margin above the rounding of the distance and of a step's
+    // move): a walking step inside it needs no test. 0 or less (or NaN): test at the next step.
+    float slack = 0;
     bool queued = false;     // among the mesh's reports
     bool lookAgain = false;  // new or changed: looked at in the next report pass, walking or not
 
@@ -77,7 +87,28 @@ NavMeshAgent::~NavMeshAgent() = default;
 
 void NavMeshAgent::LookAt(Watch& watch, const Vector3& at) {
     watch.lookedAt = Transform::PoseClock();
+    watch.slack = 0;
     if (!watch.queued && watch.Holds(at)) Queue(watch);
+}
+
+inline void NavMeshAgent::LookAfterWalking(Watch& watch, const Vector3& at, float walked) {
+    watch.lookedAt = Transform::PoseClock();
+    if (watch.queued) return;
+    // The floor distance to the point changes by at most the length walked.
+    watch.slack -= walked + kSlackMargin;
+    if (!(watch.slack > 0)) Measure(watch, at);
+}
+
+void NavMeshAgent::Measure(Watch& watch, const Vector3& at) {
+    const float d = OnTheFloor(at, watch.point);
+    if (watch.within ? d <= watch.distance : d >= watch.distance) {
+        Queue(watch);
+        return;
+    }
+    // Far out, a step's rounding could pass the margin: tested at every step there.
+    const bool near = std::abs(at.x) < kSlackRange && std::abs(at.z) < kSlackRange &&
+                      std::abs(watch.point.x) < kSlackRange && std::abs(watch.point.z) < kSlackRange;
+    watch.slack = near ? (watch.within ? d - watch.distance : watch.distance - d) : 0;
 }
 
 const EnumTable<ObstacleAvoidanceType>& EnumNames(ObstacleAvoidanceType) {
@@ -390,7 +421,10 @@ inline bool NavMeshAgent::WalkInSegment(float dt) {
     const Vector3 direction = to - from;
     Moved(direction, dt);
     bool headingSeen = headingSeen_;
-    if (angularSpeed_ > 0 && direction.x * direction.x + direction.z * direction.z >= 1e-12f) {
+    // Settled (the segment's heading worked out and met by the rotation it left): nothing below
+    // would change.
+    const bool settled = headingSeen && wantFor_ == nextCorner_ && want_ == metWant_;
+    if (!settled && angularSpeed_ > 0 && direction.x * direction.x + direction.z * direction.z >= 1e-12f) {
         if (wantFor_ != nextCorner_) {
             want_ = std::atan2(direction.x, direction.z) * math::kRad2Deg;
             wantFor_ = nextCorner_;
@@ -398,7 +432,7 @@ inline bool NavMeshAgent::WalkInSegment(float dt) {
         if (!headingSeen || want_ != metWant_) headingSeen = Turn(want_, dt);
     }
     NoteObjectPosition(at, headingSeen);
-    if (watch_) LookAt(*watch_, at);
+    if (watch_) LookAfterWalking(*watch_, at, travel);
     return true;
 }
 
@@ -420,6 +454,7 @@ void NavMeshAgent::StepAll(NavMesh& mesh, float dt) {
                                    agent->WalkInSegment(dt);
             if (!inSegment) agent->Step(mesh, dt);
         }
+        // (A step inside a segment leaves what Rests reads as it was; the test is cheap.)
         if (agent->Rests()) {
             mesh.LeaveStep(*agent);
             continue;
@@ -516,6 +551,7 @@ void NavMeshAgent::ChangeWatch(const Vector3& point, float distance, bool within
     watch->point = point;
     watch->distance = distance;
     watch->within = within;
+    watch->slack = 0;
     watch->lookedAt = 0;
     watch->lookAgain = true;
     NavMesh::Current().LookInReportPass(*this);

@@ -157,6 +157,11 @@ class NavMeshAgent final : public Component {
     void LookIfMoved(Watch& watch);
     // The object stands at `at` (the pose clock now).
     void LookAt(Watch& watch, const Vector3& at);
+    // The same after a walking step of `walked` (the length of the step's move) that followed a
+    // step or a look: the test is skipped while the watch's slack lasts.
+    [[gnu::always_inline]] void LookAfterWalking(Watch& watch, const Vector3& at, float walked);
+    // The exact test of an unqueued watch at `at`, and its slack from there.
+    void Measure(Watch& watch, const Vector3& at);
     void Queue(Watch& watch);
     // The report pass's look, for an agent that does not step or whose watch changed: true while
     // it is to be looked at so.

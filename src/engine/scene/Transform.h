@@ -168,7 +168,7 @@ class Transform : public Component {
     friend class Engine;
     void DetachFromParent();
     void MarkChangedUp();
-    void PoseChanged() {
+    [[gnu::always_inline]] void PoseChanged() {
         ++poseVersion_;
         poseChangedAt_ = ++poseClock_;
         if (poseWatched_ && !poseReported_) ReportPose();
