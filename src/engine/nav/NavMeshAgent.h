@@ -198,6 +198,7 @@ class NavMeshAgent final : public Component {
     size_t nextCorner_ = 0;
     size_t wantFor_ = SIZE_MAX;
     std::vector<Corner> corners_;
+    std::unique_ptr<Watch> watch_;
     Vector3 moved_{0, 0, 0};
     float movedIn_ = 0;
     float speed_ = 3.5f;
@@ -217,13 +218,12 @@ class NavMeshAgent final : public Component {
     // The object's rotation was `headingOf_` when its position was noted (objectPositionAt_): a
     // step that finds the pose unchanged since knows the rotation without reading it.
     bool headingSeen_ = false;
+
+    // Settings and state the step does not read (a turn reads the heading, a few steps a walk).
     // The heading of the object's last rotation the turn looked at (NaN: degenerate), kept while
     // the rotation stays the same to the bit.
     Quaternion headingOf_{0, 0, 0, 0};
     float heading_ = 0;
-    std::unique_ptr<Watch> watch_;
-
-    // Settings and state the step does not read.
     int32_t agentTypeID_ = 0;
     int32_t areaMask_ = -1;
     float radius_ = 0.5f;
