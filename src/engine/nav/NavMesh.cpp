@@ -191,22 +191,7 @@ std::unique_ptr<NavMeshData> NavMesh::LoadOrBuild(const AgentType& type, uint64_
 
 void NavMesh::OnStep() {
     EnsureBuilt();
-    const float dt = Engine::Current().time().deltaTime;
-    // An agent with nothing left to do leaves the list (it comes back in its place when woken);
-    // the step itself wakes nobody, so the list is compacted as it is walked.
-    size_t kept = 0;
-    for (size_t i = 0; i < walking_.size(); ++i) {
-        NavMeshAgent* agent = walking_[i].agent.Get();
-        if (!agent) continue;
-        if (!agent->Rests()) agent->Step(*this, dt);
-        if (agent->Rests()) {
-            LeaveStep(*agent);
-            continue;
-        }
-        if (kept != i) walking_[kept] = walking_[i];
-        ++kept;
-    }
-    walking_.resize(kept);
+    NavMeshAgent::StepAll(*this, Engine::Current().time().deltaTime);
 }
 
 void NavMesh::LeaveStep(NavMeshAgent& agent) {

@@ -15,6 +15,12 @@ namespace {
 
 // Farther than this from where the agent left its object, the object was moved by something else.
 constexpr float kMovedEpsilon = 1e-3f;
+// A reach watch's slack (see Watch::slack) is kept only where the floor coordinates stay below
+// kSlackRange (a float's spacing there is at most 3.1e-5; a distance there is rounded by less than
+// 2e-4, a step's move by less than 1e-4), and each walking step takes kSlackMargin more from it
+// than the length it walks: more than a step's rounding and twice a distance's together.
+constexpr float kSlackRange = 256.0f;
+constexpr float kSlackMargin = 1e-3f;
 
 bool Finite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -23,6 +29,14 @@ bool Finite(const Vector3& v) {
 // math::Distance, inlined for the step.
 float Between(const Vector3& a, const Vector3& b) {
     return glm::length(a - b);
+}
+
+// min(v, sqrt(2 * accel * toGo)), the auto-braking speed, with the root taken only when it is
+// the smaller: a float's square is exact in a double, and the rounded root of a number below v * v
+// is at most v (of one at or above it, at least v), so the choice is the one min makes.
+float Braked(float v, float accel, float toGo) {
+    const float room = 2.0f * accel * toGo;
+    return static_cast<double>(room) < static_cast<double>(v) * static_cast<double>(v) ? std::sqrt(room) : v;
 }
 
 // The distance on the floor plane, made as the game's arrival tests make it.
@@ -40,7 +54,11 @@ struct NavMeshAgent::Watch {
     ObjectLife life;
     std::shared_ptr<WatchHandle> handle;
     uint64_t id = 0;
-    uint64_t lookedAt = 0;   // the pose clock when the agent last looked
+    uint64_t lookedAt = 0;  // the pose clock when the agent last looked
+    // How much farther the object can walk before the test can hold, as last measured less the
+    // walking steps since (each less a margin above the rounding of the distance and of a step's
+    // move): a walking step inside it needs no test. 0 or less (or NaN): test at the next step.
+    float slack = 0;
     bool queued = false;     // among the mesh's reports
     bool lookAgain = false;  // new or changed: looked at in the next report pass, walking or not
 
@@ -69,7 +87,28 @@ NavMeshAgent::~NavMeshAgent() = default;
 
 void NavMeshAgent::LookAt(Watch& watch, const Vector3& at) {
     watch.lookedAt = Transform::PoseClock();
+    watch.slack = 0;
     if (!watch.queued && watch.Holds(at)) Queue(watch);
+}
+
+inline void NavMeshAgent::LookAfterWalking(Watch& watch, const Vector3& at, float walked) {
+    watch.lookedAt = Transform::PoseClock();
+    if (watch.queued) return;
+    // The floor distance to the point changes by at most the length walked.
+    watch.slack -= walked + kSlackMargin;
+    if (!(watch.slack > 0)) Measure(watch, at);
+}
+
+void NavMeshAgent::Measure(Watch& watch, const Vector3& at) {
+    const float d = OnTheFloor(at, watch.point);
+    if (watch.within ? d <= watch.distance : d >= watch.distance) {
+        Queue(watch);
+        return;
+    }
+    // Far out, a step's rounding could pass the margin: tested at every step there.
+    const bool near = std::abs(at.x) < kSlackRange && std::abs(at.z) < kSlackRange &&
+                      std::abs(watch.point.x) < kSlackRange && std::abs(watch.point.z) < kSlackRange;
+    watch.slack = near ? (watch.within ? d - watch.distance : watch.distance - d) : 0;
 }
 
 const EnumTable<ObstacleAvoidanceType>& EnumNames(ObstacleAvoidanceType) {
@@ -116,7 +155,7 @@ void NavMeshAgent::isStopped(bool stopped) {
     isStopped_ = stopped;
     if (stopped) {
         currentSpeed_ = 0;
-        velocity_ = Vector3(0);
+        movedIn_ = 0;
     }
     Wake();
 }
@@ -155,7 +194,7 @@ void NavMeshAgent::ClearPath() {
     nextCorner_ = 0;
     wantFor_ = SIZE_MAX;
     currentSpeed_ = 0;
-    velocity_ = Vector3(0);
+    movedIn_ = 0;
 }
 
 bool NavMeshAgent::Sync() {
@@ -260,7 +299,7 @@ bool NavMeshAgent::Warp(const Vector3& position) {
     placedBuild_ = mesh.buildCount();
     warnedOffMesh_ = false;
     currentSpeed_ = 0;
-    velocity_ = Vector3(0);
+    movedIn_ = 0;
     if (hasDestination_) pathPending_ = true;
     Wake();
     LookOut();  // told in the next report pass, as if it had walked there
@@ -294,7 +333,7 @@ void NavMeshAgent::Plan() {
 inline bool NavMeshAgent::Advance(float dt, bool kept) {
     if (nextCorner_ >= corners_.size()) {
         currentSpeed_ = 0;
-        velocity_ = Vector3(0);
+        movedIn_ = 0;
         return false;
     }
     // remainingDistance(), keeping the distance to the next corner for the walk below.
@@ -303,12 +342,12 @@ inline bool NavMeshAgent::Advance(float dt, bool kept) {
     const float toGo = toCorner + corner->toEnd - std::max(0.0f, stoppingDistance_);
     if (toGo <= 0) {
         currentSpeed_ = 0;
-        velocity_ = Vector3(0);
+        movedIn_ = 0;
         return false;
     }
     const float accel = std::max(0.0f, acceleration_);
     float v = std::min(currentSpeed_ + accel * dt, std::max(0.0f, speed_));
-    if (autoBraking_) v = std::min(v, std::sqrt(2.0f * accel * toGo));
+    if (autoBraking_) v = Braked(v, accel, toGo);
     currentSpeed_ = v;
 
     // Walk the corners; the last step ends exactly on the end (or at the stopping distance).
@@ -335,9 +374,9 @@ inline bool NavMeshAgent::Advance(float dt, bool kept) {
     }
 
     Transform& t = transform();
-    t.SetPosition(position_);
+    const Vector3 at = t.SetPositionAndRead(position_);
     const Vector3 direction = position_ - from;
-    velocity_ = direction / dt;
+    Moved(direction, dt);
     // Left without a turn, the rotation is as it was when the position was last noted, if the
     // pose was kept since.
     bool headingSeen = kept && headingSeen_;
@@ -355,8 +394,75 @@ inline bool NavMeshAgent::Advance(float dt, bool kept) {
         if (!headingSeen || want != metWant_) headingSeen = Turn(want, dt);
     }
     // After the turn, which leaves the position as it is: the next step finds the pose unchanged.
-    NoteObjectPosition(t.position(), headingSeen);
+    NoteObjectPosition(at, headingSeen);
     return true;
+}
+
+inline bool NavMeshAgent::WalkInSegment(float dt) {
+    // Advance's walk, for a step that ends short of the next corner: the same sums, in the same
+    // order, without its walk over the corners, its end and its stopping cases.
+    if (nextCorner_ >= corners_.size()) return false;
+    const Corner& corner = corners_[nextCorner_];
+    const Vector3 from = position_;
+    const float toCorner = Between(from, corner.at);
+    const float toGo = toCorner + corner.toEnd - std::max(0.0f, stoppingDistance_);
+    const float accel = std::max(0.0f, acceleration_);
+    float v = std::min(currentSpeed_ + accel * dt, std::max(0.0f, speed_));
+    if (autoBraking_) v = Braked(v, accel, toGo);
+    const float travel = std::min(v * dt, toGo);
+    // Short of the corner means short of the end too (toGo is at least toCorner unless a stopping
+    // distance is kept, and then the walk does not end on the end).
+    if (!(toGo > 0) || !(travel > 0) || !(travel < toCorner)) return false;
+    currentSpeed_ = v;
+    const Vector3 to = from + (corner.at - from) * (travel / toCorner);
+    position_ = to;
+    Transform& t = transform();
+    const Vector3 at = t.SetPositionAndRead(to);
+    const Vector3 direction = to - from;
+    Moved(direction, dt);
+    bool headingSeen = headingSeen_;
+    // Settled (the segment's heading worked out and met by the rotation it left): nothing below
+    // would change.
+    const bool settled = headingSeen && wantFor_ == nextCorner_ && want_ == metWant_;
+    if (!settled && angularSpeed_ > 0 && direction.x * direction.x + direction.z * direction.z >= 1e-12f) {
+        if (wantFor_ != nextCorner_) {
+            want_ = std::atan2(direction.x, direction.z) * math::kRad2Deg;
+            wantFor_ = nextCorner_;
+        }
+        if (!headingSeen || want_ != metWant_) headingSeen = Turn(want_, dt);
+    }
+    NoteObjectPosition(at, headingSeen);
+    if (watch_) LookAfterWalking(*watch_, at, travel);
+    return true;
+}
+
+void NavMeshAgent::StepAll(NavMesh& mesh, float dt) {
+    // An agent with nothing left to do leaves the list (it comes back in its place when woken);
+    // the step itself wakes nobody, so the list is compacted as it is walked.
+    auto& walking = mesh.walking_;
+    const uint64_t build = mesh.buildCount();
+    const bool forward = dt > 0;
+    size_t kept = 0;
+    for (size_t i = 0; i < walking.size(); ++i) {
+        NavMeshAgent* agent = walking[i].agent.Get();
+        if (!agent) continue;
+        if (!agent->Rests()) {
+            // Step's first case, here so that most steps of a walk cost no call.
+            const bool inSegment = forward && agent->placed_ && agent->placedBuild_ == build &&
+                                   !agent->pathPending_ && !agent->isStopped_ &&
+                                   agent->transform().PoseUnchangedSince(agent->objectPositionAt_) &&
+                                   agent->WalkInSegment(dt);
+            if (!inSegment) agent->Step(mesh, dt);
+        }
+        // (A step inside a segment leaves what Rests reads as it was; the test is cheap.)
+        if (agent->Rests()) {
+            mesh.LeaveStep(*agent);
+            continue;
+        }
+        if (kept != i) walking[kept] = walking[i];
+        ++kept;
+    }
+    walking.resize(kept);
 }
 
 void NavMeshAgent::Step(NavMesh& mesh, float dt) {
@@ -367,11 +473,11 @@ void NavMeshAgent::Step(NavMesh& mesh, float dt) {
         placed_ && placedBuild_ == mesh.buildCount() && transform().PoseUnchangedSince(objectPositionAt_);
     if (!kept && !SyncActive(mesh)) {
         currentSpeed_ = 0;
-        velocity_ = Vector3(0);
+        movedIn_ = 0;
     } else {
         if (pathPending_) Plan();
         if (isStopped_ || !(dt > 0)) {
-            velocity_ = Vector3(0);
+            movedIn_ = 0;
         } else if (Advance(dt, kept)) {
             if (watch_) LookAt(*watch_, objectPosition_);
             return;
@@ -445,6 +551,7 @@ void NavMeshAgent::ChangeWatch(const Vector3& point, float distance, bool within
     watch->point = point;
     watch->distance = distance;
     watch->within = within;
+    watch->slack = 0;
     watch->lookedAt = 0;
     watch->lookAgain = true;
     NavMesh::Current().LookInReportPass(*this);

@@ -82,7 +82,7 @@ class NavMeshAgent final : public Component {
     NavMeshPathStatus pathStatus() const { return pathStatus_; }
     // Along the path; infinite while the path is pending, 0 without a path.
     float remainingDistance() const;
-    const Vector3& velocity() const { return velocity_; }
+    Vector3 velocity() const { return movedIn_ > 0 ? moved_ / movedIn_ : Vector3(0); }
     // The destination asked for; the agent's position when there is none.
     Vector3 destination() const;
     void destination(const Vector3& target) { SetDestination(target); }
@@ -130,10 +130,20 @@ class NavMeshAgent final : public Component {
     // is `headingOf_`.
     void NoteObjectPosition(const Vector3& at, bool headingSeen = false);
     void Plan();
+    // The navigation step of the mesh's walking agents.
+    static void StepAll(NavMesh& mesh, float dt);
     void Step(NavMesh& mesh, float dt);
     // True when it moved the object (and noted where). `kept`: no pose along the object's chain
     // changed since the agent last noted its position.
     [[gnu::always_inline]] bool Advance(float dt, bool kept);
+    // A step of a planned, walking agent whose object was not moved, when it ends short of the
+    // next corner (most steps of a walk); false, with nothing changed, for any other step.
+    [[gnu::always_inline]] bool WalkInSegment(float dt);
+    // The last step's move, over `dt` seconds (the velocity; 0 seconds: none).
+    void Moved(const Vector3& move, float dt) {
+        moved_ = move;
+        movedIn_ = dt;
+    }
     // `want`: the heading to turn to, in degrees. True when the rotation was left as it was.
     bool Turn(float want, float dt);
     bool TurnFrom(const Quaternion& rotation, bool sameRotation, float want, float dt);
@@ -147,6 +157,11 @@ class NavMeshAgent final : public Component {
     void LookIfMoved(Watch& watch);
     // The object stands at `at` (the pose clock now).
     void LookAt(Watch& watch, const Vector3& at);
+    // The same after a walking step of `walked` (the length of the step's move) that followed a
+    // step or a look: the test is skipped while the watch's slack lasts.
+    [[gnu::always_inline]] void LookAfterWalking(Watch& watch, const Vector3& at, float walked);
+    // The exact test of an unqueued watch at `at`, and its slack from there.
+    void Measure(Watch& watch, const Vector3& at);
     void Queue(Watch& watch);
     // The report pass's look, for an agent that does not step or whose watch changed: true while
     // it is to be looked at so.
@@ -183,7 +198,9 @@ class NavMeshAgent final : public Component {
     size_t nextCorner_ = 0;
     size_t wantFor_ = SIZE_MAX;
     std::vector<Corner> corners_;
-    Vector3 velocity_{0, 0, 0};
+    std::unique_ptr<Watch> watch_;
+    Vector3 moved_{0, 0, 0};
+    float movedIn_ = 0;
     float speed_ = 3.5f;
     float acceleration_ = 8.0f;
     float angularSpeed_ = 120.0f;
@@ -201,13 +218,12 @@ class NavMeshAgent final : public Component {
     // The object's rotation was `headingOf_` when its position was noted (objectPositionAt_): a
     // step that finds the pose unchanged since knows the rotation without reading it.
     bool headingSeen_ = false;
+
+    // Settings and state the step does not read (a turn reads the heading, a few steps a walk).
     // The heading of the object's last rotation the turn looked at (NaN: degenerate), kept while
     // the rotation stays the same to the bit.
     Quaternion headingOf_{0, 0, 0, 0};
     float heading_ = 0;
-    std::unique_ptr<Watch> watch_;
-
-    // Settings and state the step does not read.
     int32_t agentTypeID_ = 0;
     int32_t areaMask_ = -1;
     float radius_ = 0.5f;

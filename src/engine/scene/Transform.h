@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object, its parent and its ordered children.
 
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -55,6 +56,23 @@ class Transform : public Component {
             SetLocalPosition(p);
         else
             SetPositionUnder(*parent_, p);
+    }
+    // SetPosition, then the world position as a read right after gives it: for a mover that
+    // notes where it left its object (a walker's step). Under a parent chain that has not moved
+    // since its inverse was kept and whose world is the identity (the characters' root), a finite
+    // point is stored as SetPositionUnder stores it, without a call or a second look along the
+    // chain.
+    [[gnu::always_inline]] Vector3 SetPositionAndRead(const Vector3& p) {
+        const Transform* parent = parent_;
+        if (parent && parent->worldIdentity_ && parent->ChainUnchangedSince(parent->inverseAt_) &&
+            std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
+            Assign(localPosition_, p + Vector3(0.0f));
+            position_ = localPosition_;
+            positionAt_ = poseClock_;
+            return localPosition_;
+        }
+        SetPosition(p);
+        return position();
     }
     Quaternion rotation() const {
         if (!parent_) return localRotation_;
@@ -150,7 +168,7 @@ class Transform : public Component {
     friend class Engine;
     void DetachFromParent();
     void MarkChangedUp();
-    void PoseChanged() {
+    [[gnu::always_inline]] void PoseChanged() {
         ++poseVersion_;
         poseChangedAt_ = ++poseClock_;
         if (poseWatched_ && !poseReported_) ReportPose();

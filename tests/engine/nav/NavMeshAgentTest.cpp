@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/nav/NavWorld.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/Transform.h"
 
 namespace nav_test {
 namespace {
@@ -64,6 +66,50 @@ TEST(NavMeshAgent, ArrivesWithinReachAtEverySpeedAndFrameRate) {
             EXPECT_FLOAT_EQ(agent.remainingDistance(), 0) << what;
             EXPECT_GT(agent.transform().forward().z, 0.9f) << what;
         }
+    }
+}
+
+// Most steps of a walk end short of the next corner and take a shorter way than the full step
+// (placing, the walk over the corners, the end, the turn, the exact reach test). An agent whose
+// every step takes the full way, as its parent's pose changes before each frame, walks bit for bit
+// as one beside it under a parent left alone, and its reach watch is told in the same frame.
+TEST(NavMeshAgent, StepsInsideASegmentWalkAsFullSteps) {
+    struct Case {
+        const char* what;
+        bool autoBraking;
+        float stoppingDistance, speed, acceleration;
+    };
+    for (const Case c : {Case{"braking", true, 0, 2, 20}, Case{"not braking", false, 0, 2, 20},
+                         Case{"stopping short, fast", true, 0.5f, 4, 50}}) {
+        NavWorld world;
+        engine::Transform& still = engine::GameObject::Create("still").transform();
+        engine::Transform& shaken = engine::GameObject::Create("shaken").transform();
+        const Vector3 target = world.Point("RoomB");
+        NavMeshAgent* agents[2] = {};
+        int64_t told[2] = {-1, -1};
+        for (int k = 0; k < 2; ++k) {
+            NavMeshAgent& agent = world.Walker(world.Point("Entrance"), c.speed, c.acceleration);
+            agent.transform().SetParent(k == 0 ? &still : &shaken);
+            agent.autoBraking(c.autoBraking);
+            agent.stoppingDistance(c.stoppingDistance);
+            ASSERT_TRUE(agent.SetDestination(target)) << c.what;
+            (void)agent.WatchWithin(target, 1.0f, [&told, k] { told[k] = engine::Time::FrameCount(); });
+            agents[k] = &agent;
+        }
+        for (int frame = 0; frame < 60 * 25; ++frame) {
+            shaken.SetLocalScale(Vector3(2));
+            shaken.SetLocalScale(Vector3(1));
+            world.engine().Step();
+            const engine::Transform& a = agents[0]->transform();
+            const engine::Transform& b = agents[1]->transform();
+            ASSERT_EQ(a.position(), b.position()) << c.what << ", frame " << frame;
+            ASSERT_EQ(a.rotation(), b.rotation()) << c.what << ", frame " << frame;
+            ASSERT_EQ(agents[0]->velocity(), agents[1]->velocity()) << c.what << ", frame " << frame;
+        }
+        EXPECT_GT(told[0], 0) << c.what;
+        EXPECT_EQ(told[0], told[1]) << c.what;
+        EXPECT_LT(HorizontalDistance(agents[0]->transform().position(), target), c.stoppingDistance + 1e-3f)
+            << c.what;
     }
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/nav/NavWorld.h"
 #include "engine/scene/Time.h"
+#include "engine/time/Scheduler.h"
 #include "engine/time/Subscription.h"
 
 namespace nav_test {
@@ -121,6 +123,28 @@ TEST(NavMeshWatch, MovesBesideTheStepAndChangedTestsAreToldInTheNextFrame) {
     world.engine().Step();
     ASSERT_EQ(told.size(), 4u);
     EXPECT_EQ(told[3], "again " + std::to_string(next + 1));
+}
+
+// A test changed in a late update, after the report pass and before the step: the step looks at
+// the new test (the steps before had walked far inside the old one's reach margin), and the report
+// comes in the next frame.
+TEST(NavMeshWatch, ATestChangedInALateUpdateIsLookedAtInThatFramesStep) {
+    NavWorld world;
+    NavMeshAgent& agent = world.Walker(world.Point("Entrance"));
+    ASSERT_TRUE(agent.SetDestination(world.Point("RoomA")));
+    std::vector<int64_t> told;
+    (void)agent.WatchWithin(world.Point("RoomA"), 0.5f, [&] { told.push_back(Frame()); });
+    world.engine().StepFrames(20);
+    int64_t changedIn = -1;
+    auto once = std::make_shared<Subscription>();
+    *once = engine::Scheduler::Get().EveryLateFrame([&, once] {
+        once->Dispose();
+        changedIn = Frame();
+        agent.ChangeWatch(agent.transform().position(), 0.5f, true);
+    });
+    world.engine().StepFrames(3);
+    ASSERT_GT(changedIn, 0);
+    EXPECT_EQ(told, std::vector<int64_t>{changedIn + 1});
 }
 
 }  // namespace

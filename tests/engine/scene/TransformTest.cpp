@@ -168,8 +168,13 @@ TEST_F(TransformTest, SettingAWorldPositionFollowsTheParentsMoves) {
         GameObject& child = GameObject::Create("c", &parent.transform());
         child.transform().SetPosition(first);  // keeps the parent's inverse
         EXPECT_EQ(child.transform().position(), first) << c.change;
+        // A walker's move beside it: set, and read back in the same call.
+        engine::Transform& walker = GameObject::Create("w", &parent.transform()).transform();
+        EXPECT_EQ(walker.SetPositionAndRead(first), first) << c.change;
         c.apply(grand, parent);
         child.transform().SetPosition(second);
+        const uint32_t walkerVersion = walker.poseVersion();
+        const Vector3 walkerRead = walker.SetPositionAndRead(second);
 
         GameObject& twinGrand = GameObject::Create("tg");
         twinGrand.transform().SetLocalPosition(grand.transform().localPosition());
@@ -182,6 +187,10 @@ TEST_F(TransformTest, SettingAWorldPositionFollowsTheParentsMoves) {
         EXPECT_EQ(child.transform().localPosition(), twin.transform().localPosition()) << c.change;
         EXPECT_EQ(child.transform().position(), twin.transform().position()) << c.change;
         ExpectNear(child.transform().position(), second);
+        EXPECT_EQ(walker.localPosition(), twin.transform().localPosition()) << c.change;
+        EXPECT_EQ(walkerRead, twin.transform().position()) << c.change;
+        EXPECT_EQ(walker.position(), walkerRead) << c.change;
+        EXPECT_EQ(walker.poseVersion(), walkerVersion + 1) << c.change;
     }
 }
 
