@@ -68,14 +68,13 @@ const Transform& TransformOf(uint64_t key) {
     to[3] = from[3];
 }
 
+// Written out, in the order a loop over the corners takes them (the same bounds, without the
+// loop's register shuffling).
 [[gnu::always_inline]] inline Rect Bounds(const Vector3 corners[4]) {
-    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, corners[i].x);
-        y0 = std::min(y0, corners[i].y);
-        x1 = std::max(x1, corners[i].x);
-        y1 = std::max(y1, corners[i].y);
-    }
+    const float x0 = std::min(std::min(std::min(corners[0].x, corners[1].x), corners[2].x), corners[3].x);
+    const float y0 = std::min(std::min(std::min(corners[0].y, corners[1].y), corners[2].y), corners[3].y);
+    const float x1 = std::max(std::max(std::max(corners[0].x, corners[1].x), corners[2].x), corners[3].x);
+    const float y1 = std::max(std::max(std::max(corners[0].y, corners[1].y), corners[2].y), corners[3].y);
     return Rect::MinMax(x0, y0, x1, y1);
 }
 
