@@ -92,6 +92,13 @@ const Transform& TransformOf(uint64_t key) {
     out[3] = (right + bottom) + t;
 }
 
+// Whether the reference is to this live object: a live object's handle is its own, so the handles
+// tell without resolving the reference.
+template <class T>
+[[gnu::always_inline]] inline bool RefersTo(const Ref<T>& ref, const T& live) {
+    return ref.Id() == live.Handle();
+}
+
 template <class T>
 void AddOnce(std::vector<T*>& list, T& item) {
     if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
@@ -692,9 +699,10 @@ bool UISystem::MoveInPlace(RectTransform& rt, size_t index, Root& root) {
     const auto [canvas, group, graphic, mask, clips] = PartsOf(go);
     if (canvas || clips) return false;
     const bool ownGroup = group && group->enabled();
-    if (ownGroup != node.ownGroup || (ownGroup && root.groups[node.groupBegin].group != group)) return false;
+    if (ownGroup != node.ownGroup || (ownGroup && !RefersTo(root.groups[node.groupBegin].group, *group)))
+        return false;
     const bool ownEntry = graphic && graphic->enabled();
-    if (ownEntry != node.ownEntry || (ownEntry && root.entries[node.entryBegin].graphic != graphic))
+    if (ownEntry != node.ownEntry || (ownEntry && !RefersTo(root.entries[node.entryBegin].graphic, *graphic)))
         return false;
     const Rect rect = RectLayout::SyncUnder(rt, node.handedDown.rect);
     for (size_t child = index + 1; child < node.end; child = root.nodes[child].end) {
@@ -735,7 +743,8 @@ bool UISystem::Relay(RectTransform& rt, size_t index, const Context& parent, boo
     // A nested canvas may sort on its own or stop laying out: left to the full pass.
     if (canvas || parent.sortingOrder != node.handedDown.sortingOrder) return false;
     const bool ownGroup = group && group->enabled();
-    if (ownGroup != node.ownGroup || (ownGroup && root.groups[node.groupBegin].group != group)) return false;
+    if (ownGroup != node.ownGroup || (ownGroup && !RefersTo(root.groups[node.groupBegin].group, *group)))
+        return false;
 
     Context ctx = parent;
     ctx.rect = keepsRect ? node.rect : RectLayout::SyncUnder(rt, parent.rect);
@@ -750,7 +759,7 @@ bool UISystem::Relay(RectTransform& rt, size_t index, const Context& parent, boo
         bounds = Bounds(corners);
         ownEntry = !(ctx.clip && !bounds.Overlaps(*ctx.clip));
     }
-    if (ownEntry != node.ownEntry || (ownEntry && root.entries[node.entryBegin].graphic != graphic))
+    if (ownEntry != node.ownEntry || (ownEntry && !RefersTo(root.entries[node.entryBegin].graphic, *graphic)))
         return false;
     if (ownEntry) {
         DrawEntry& e = root.entries[node.entryBegin];
