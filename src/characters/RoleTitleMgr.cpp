@@ -198,7 +198,7 @@ void RoleTitleMgr::PlaceTitles() {
         placement_.Dispose();
         return;
     }
-    lastMapper_ = UIPointMapper::ForThisFrame(lastMapper_ ? &*lastMapper_ : nullptr);
+    UIPointMapper::TakeForThisFrame(lastMapper_);
     const std::optional<UIPointMapper>& mapped = lastMapper_;
     const UIPointMapper* mapper = mapped ? &*mapped : nullptr;
     std::optional<UIPointMapper::Fold> fold = mapped ? mapped->fold() : std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "core/CSUtils.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectLayout.h"
@@ -56,9 +57,12 @@ glm::dmat4 ScreenRows(const engine::Camera& camera) {
 }  // namespace
 
 UIPointMapper::Settings UIPointMapper::SettingsOf(const engine::Camera& camera,
-                                                  const engine::Camera* uiCamera,
-                                                  const engine::Object& root) {
+                                                  const engine::Camera* uiCamera, const engine::Object& root,
+                                                  const engine::Canvas* canvas) {
     Settings s;
+    s.screenWidth = engine::Screen::width();
+    s.screenHeight = engine::Screen::height();
+    if (canvas) s.planeDistance = canvas->planeDistance;
     s.camera = camera.Handle();
     s.root = root.Handle();
     s.orthographic = camera.orthographic;
@@ -73,6 +77,7 @@ UIPointMapper::Settings UIPointMapper::SettingsOf(const engine::Camera& camera,
         s.uiSize = uiCamera->orthographicSize;
         s.uiAspect = uiCamera->aspect();
         s.uiNear = uiCamera->nearClipPlane;
+        s.uiFieldOfView = uiCamera->fieldOfView;
         s.uiPixelWidth = uiCamera->pixelWidth();
         s.uiPixelHeight = uiCamera->pixelHeight();
     }
@@ -80,32 +85,52 @@ UIPointMapper::Settings UIPointMapper::SettingsOf(const engine::Camera& camera,
 }
 
 std::optional<UIPointMapper> UIPointMapper::ForThisFrame(const UIPointMapper* last) {
+    std::optional<UIPointMapper> mapper;
+    if (last) mapper = *last;
+    TakeForThisFrame(mapper);
+    return mapper;
+}
+
+void UIPointMapper::TakeForThisFrame(std::optional<UIPointMapper>& mapper) {
     engine::Camera* camera = CSUtils::MainCamera();
-    if (!camera) return std::nullopt;
-    if (!camera->isActiveAndEnabled()) {
+    if (camera && !camera->isActiveAndEnabled()) {
         CSUtils::Convert3DWorldPosToUIPos(camera->transform().position());
-        if (!camera->isActiveAndEnabled()) return std::nullopt;
+        if (!camera->isActiveAndEnabled()) camera = nullptr;
     }
-    UIManager& ui = UIManager::GetInstance();
-    UIRoot* root = ui.GetUiRoot();
+    UIManager* ui = camera ? &UIManager::GetInstance() : nullptr;
+    UIRoot* root = ui ? ui->GetUiRoot() : nullptr;
     engine::RectTransform* rect = root ? root->gameObject().rectTransform() : nullptr;
-    if (!rect) return std::nullopt;
-    engine::RectLayout::Sync(*rect);
-    const engine::Canvas* canvas = ui.GetCanvas();
+    if (!rect) {
+        mapper.reset();
+        return;
+    }
+    const engine::Canvas* canvas = ui->GetCanvas();
     const engine::Camera* uiCamera = canvas ? canvas->worldCamera.Get() : nullptr;
-    const Settings settings = SettingsOf(*camera, uiCamera, *rect);
+    const Settings settings = SettingsOf(*camera, uiCamera, *rect, canvas);
+    const UIPointMapper* last = mapper ? &*mapper : nullptr;
     const auto stands = [&](const engine::Transform& t) { return t.PoseUnchangedSince(last->madeAt_); };
-    if (last && last->settings_ == settings && stands(camera->transform()) && stands(*rect) &&
-        (!uiCamera || stands(uiCamera->transform())))
-        return *last;
+    const bool standing = last && last->settings_ == settings && stands(camera->transform()) &&
+                          (!uiCamera || stands(uiCamera->transform()));
+    // Bringing the root into agreement with the screen and the canvas camera changes nothing while
+    // neither they nor the root changed since the last mapper brought it there (the settings hold
+    // what placing the root reads besides the canvas camera's pose; the root's own values mark it).
+    const bool topmost = !rect->parent() || !rect->parent()->isRect();
+    if (standing && topmost && !rect->changed() && stands(*rect)) return;
+    engine::RectLayout::Sync(*rect);
+    if (standing && stands(*rect)) return;
+    mapper = Make(*camera, uiCamera, *rect, settings);
+}
+
+UIPointMapper UIPointMapper::Make(engine::Camera& camera, const engine::Camera* uiCamera,
+                                  const engine::RectTransform& rect, const Settings& settings) {
     UIPointMapper mapper;
     mapper.settings_ = settings;
     mapper.madeAt_ = engine::Transform::PoseClock();
-    mapper.camera_ = camera;
+    mapper.camera_ = &camera;
     mapper.uiCamera_ = uiCamera;
-    mapper.rootOrigin_ = rect->position();
-    mapper.rootNormal_ = rect->rotation() * engine::Vector3(0, 0, -1);
-    mapper.toRoot_ = rect->worldToLocalMatrix();
+    mapper.rootOrigin_ = rect.position();
+    mapper.rootNormal_ = rect.rotation() * engine::Vector3(0, 0, -1);
+    mapper.toRoot_ = rect.worldToLocalMatrix();
     mapper.fanned_ = mapper.uiCamera_ && !mapper.uiCamera_->orthographic;
     if (mapper.fanned_) return mapper;
 
@@ -143,7 +168,7 @@ std::optional<UIPointMapper> UIPointMapper::ForThisFrame(const UIPointMapper* la
     SetFoldRow(canvasRows, 1, {lx.y, ly.y, l0.y}, 0);
     SetFoldRow(canvasRows, 2, {0, 0, 1}, 0);
     SetFoldRow(canvasRows, 3, {dx, dy, d0}, 0);
-    mapper.fold_.matrix = glm::mat4(canvasRows * ScreenRows(*camera));
+    mapper.fold_.matrix = glm::mat4(canvasRows * ScreenRows(camera));
     return mapper;
 }
 

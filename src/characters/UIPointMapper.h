@@ -13,7 +13,9 @@
 
 namespace engine {
 class Camera;
-}
+class Canvas;
+class RectTransform;
+}  // namespace engine
 
 class UIPointMapper {
   public:
@@ -22,6 +24,8 @@ class UIPointMapper {
     // Given the last frame's mapper, it is taken again while the cameras and the root stand as
     // they did and their settings are the same (the fold would come out the same).
     static std::optional<UIPointMapper> ForThisFrame(const UIPointMapper* last = nullptr);
+    // The same in place of the last frame's mapper (kept as it is while it stands).
+    static void TakeForThisFrame(std::optional<UIPointMapper>& mapper);
 
     // What decides where every point maps to, comparable between frames: equal folds place a
     // title in the same place.
@@ -49,10 +53,15 @@ class UIPointMapper {
         float uiSize = 0, uiAspect = 0, uiNear = 0;
         int32_t uiPixelWidth = 0, uiPixelHeight = 0;
         bool uiOrthographic = true;
+        // What placing the interface root reads besides the canvas camera's pose.
+        int32_t screenWidth = 0, screenHeight = 0;
+        float planeDistance = 0, uiFieldOfView = 0;
         friend bool operator==(const Settings&, const Settings&) = default;
     };
     static Settings SettingsOf(const engine::Camera& camera, const engine::Camera* uiCamera,
-                               const engine::Object& root);
+                               const engine::Object& root, const engine::Canvas* canvas);
+    static UIPointMapper Make(engine::Camera& camera, const engine::Camera* uiCamera,
+                              const engine::RectTransform& rect, const Settings& settings);
 
     Settings settings_;
     uint64_t madeAt_ = 0;  // the pose clock when made

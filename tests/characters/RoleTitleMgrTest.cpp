@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/camera/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -137,6 +138,54 @@ TEST_F(RoleTitleMgrTest, TheFramesMapperAgreesWithTheProjectionOfEachPoint) {
     EXPECT_NE(before, UIPointMapper::ForThisFrame()->fold()) << "the camera moved";
     CameraObject().SetActive(false);
     EXPECT_FALSE(UIPointMapper::ForThisFrame().has_value());
+}
+
+// A mapper kept from frame to frame is taken again only while the interface root would stand where
+// it stood: each change that places the root elsewhere gives the mapping a fresh one makes.
+TEST_F(RoleTitleMgrTest, AKeptMapperFollowsWhatPlacesTheInterfaceRoot) {
+    auto& canvasCamera = engine::GameObject::Create("UI Camera");
+    canvasCamera.transform().SetLocalPosition({0, 0, -50});
+    auto& lens = canvasCamera.AddComponent<engine::Camera>();
+    lens.orthographicSize = 960;
+    engine::Canvas& canvas = *ui().GetCanvas();
+    canvas.renderMode = engine::RenderMode::ScreenSpaceCamera;
+    canvas.worldCamera = &lens;
+    auto* scaler = canvas.gameObject().GetComponent<engine::CanvasScaler>();
+    ASSERT_NE(scaler, nullptr);
+    std::optional<UIPointMapper> kept;
+    UIPointMapper::TakeForThisFrame(kept);
+    ASSERT_TRUE(kept.has_value());
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"the canvas stands further from its camera", [&] { canvas.planeDistance = 250; }},
+        {"the canvas camera moves",
+         [&] {
+             canvasCamera.transform().SetLocalPosition({40, -20, -50});
+         }},
+        {"the canvas camera turns",
+         [&] {
+             canvasCamera.transform().SetLocalEulerAngles({0, 0, 15});
+         }},
+        {"the canvas is scaled for another reference",
+         [&] { scaler->referenceResolution = engine::Vector2(720, 1280); }},
+        {"the screen turns", [] { engine::Screen::SetResolution(1920, 1080); }},
+        {"the root is moved by hand",
+         [&] {
+             canvas.transform().SetLocalPosition({5, 5, 5});
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        UIPointMapper::TakeForThisFrame(kept);
+        const std::optional<UIPointMapper> fresh = UIPointMapper::ForThisFrame();
+        ASSERT_TRUE(kept && fresh) << what;
+        EXPECT_EQ(kept->fold(), fresh->fold()) << what;
+        EXPECT_EQ(kept->Map({1.5f, -2, 0}), fresh->Map({1.5f, -2, 0})) << what;
+        StepFrames(1);
+    }
+    CameraObject().SetActive(false);
+    UIPointMapper::TakeForThisFrame(kept);
+    EXPECT_FALSE(kept.has_value()) << "no camera, no mapper";
 }
 
 TEST_F(RoleTitleMgrTest, AStillTitleIsLeftAloneAndAnythingItDependsOnMovesIt) {

@@ -296,6 +296,15 @@ class RectTransform final : public Transform {
     RectValue pivot{*this, {0.5f, 0.5f}};
     RectValue anchoredPosition{*this, {0, 0}};
     RectValue sizeDelta{*this, {100, 100}};
+
+    // The layout's note of the anchored and local positions as they last agreed (see RectLayout),
+    // kept on the object rather than looked up: the canvas pass reads it for every object it moves.
+    struct PositionSync {
+        Vector2 anchored{0, 0};
+        Vector2 local{0, 0};
+        bool seen = false;  // false until they first agreed
+    };
+    PositionSync positionSync;
 };
 
 }  // namespace engine

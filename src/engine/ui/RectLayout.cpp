@@ -53,8 +53,8 @@ Vector2 ScreenSize() {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
-Rect ScreenCanvasRect(const Canvas& c) {
-    const Vector2 size = ScreenSize() / c.rootScaleFactor();
+Rect ScreenCanvasRect(const Canvas& c, Vector2 screen = ScreenSize()) {
+    const Vector2 size = screen / c.rootScaleFactor();
     return {-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
 }
 
@@ -160,32 +160,28 @@ void RectLayout::Sync(RectTransform& rt) {
 }
 
 Rect RectLayout::SyncUnder(RectTransform& rt, const Rect& parentRect) {
-    return SyncUnder(rt, parentRect, UISystem::Get());
-}
-
-Rect RectLayout::SyncUnder(RectTransform& rt, const Rect& parentRect, UISystem& ui) {
     const Vector2 reference = AnchorReference(rt, parentRect);
     const Vector3 local = rt.localPosition();
     Vector2 localXY(local);
-    UISystem::RectSync* sync = ui.FindSync(rt);
-    if (!sync) {
-        sync = &ui.SyncOf(rt);
+    RectTransform::PositionSync& sync = rt.positionSync;
+    if (!sync.seen) {
+        sync.seen = true;
         const bool onlyLocalSet = rt.anchoredPosition.value() == Vector2(0, 0) && localXY != Vector2(0, 0);
         if (onlyLocalSet)
             rt.anchoredPosition = localXY - reference;
         else
             localXY = reference + rt.anchoredPosition;
     } else {
-        const bool anchoredChanged = rt.anchoredPosition.value() != sync->anchored;
-        const bool localChanged = localXY != sync->local;
+        const bool anchoredChanged = rt.anchoredPosition.value() != sync.anchored;
+        const bool localChanged = localXY != sync.local;
         if (localChanged && !anchoredChanged)
             rt.anchoredPosition = localXY - reference;
         else
             localXY = reference + rt.anchoredPosition;
     }
     if (localXY != Vector2(local)) rt.SetLocalPosition({localXY.x, localXY.y, local.z});
-    sync->anchored = rt.anchoredPosition;
-    sync->local = localXY;
+    sync.anchored = rt.anchoredPosition;
+    sync.local = localXY;
     return RectFor(rt, parentRect.size());
 }
 
@@ -194,7 +190,7 @@ bool RectLayout::DriveRootCanvas(RectTransform& rt, Rect& rect) {
     if (!c) return false;
     const float scale = c->rootScaleFactor();
     const Vector2 screen = ScreenSize();
-    rect = ScreenCanvasRect(*c);
+    rect = ScreenCanvasRect(*c, screen);
     rt.anchorMin = {0, 0};
     rt.anchorMax = {0, 0};
     rt.pivot = {0.5f, 0.5f};
@@ -215,9 +211,7 @@ bool RectLayout::DriveRootCanvas(RectTransform& rt, Rect& rect) {
         rt.SetLocalScale({scale, scale, scale});
     }
     rt.anchoredPosition = Vector2(rt.localPosition());
-    UISystem::RectSync& sync = UISystem::Get().SyncOf(rt);
-    sync.anchored = rt.anchoredPosition;
-    sync.local = rt.anchoredPosition;
+    rt.positionSync = {rt.anchoredPosition, rt.anchoredPosition, true};
     return true;
 }
 

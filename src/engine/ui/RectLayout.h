@@ -51,7 +51,6 @@ class RectLayout {
 
     // For the canvas pass: the parent's rectangle is known. Returns the object's rectangle.
     static Rect SyncUnder(RectTransform& rt, const Rect& parentRect);
-    static Rect SyncUnder(RectTransform& rt, const Rect& parentRect, UISystem& ui);
     // Places and sizes a root canvas's rect transform; returns its rectangle. False when the
     // canvas keeps its own transform (world space).
     static bool DriveRootCanvas(RectTransform& rt, Rect& rect);

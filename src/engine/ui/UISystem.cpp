@@ -35,29 +35,46 @@ const Transform& TransformOf(uint64_t key) {
 // The parent's world pose times the object's local pose. Most interface objects are only moved,
 // and for them the product is the parent's with a new translation, summed in the order the full
 // product sums it (same result, a quarter of the work).
-[[gnu::always_inline]] inline glm::mat4 WorldUnder(const glm::mat4& parent, const Vector3& p,
-                                                   const Quaternion& q, const Vector3& s) {
+[[gnu::always_inline]] inline void PoseUnder(glm::mat4& world, const glm::mat4& parent, const Vector3& p,
+                                             const Quaternion& q, const Vector3& s) {
     if (q == math::Identity() && s == Vector3(1, 1, 1)) {
-        glm::mat4 world = parent;
-        world[3] = parent[0] * p.x + parent[1] * p.y + parent[2] * p.z + parent[3];
-        return world;
+        // Column by column: a whole-matrix copy is a string move, slow for 64 bytes.
+        const glm::vec4 t = parent[0] * p.x + parent[1] * p.y + parent[2] * p.z + parent[3];
+        world[0] = parent[0];
+        world[1] = parent[1];
+        world[2] = parent[2];
+        world[3] = t;
+        return;
     }
     glm::mat4 local = glm::mat4_cast(q);
     local[0] *= s.x;
     local[1] *= s.y;
     local[2] *= s.z;
     local[3] = glm::vec4(p, 1.0f);
-    return parent * local;
+    world = parent * local;
 }
 
+[[gnu::always_inline]] inline glm::mat4 WorldUnder(const glm::mat4& parent, const Vector3& p,
+                                                   const Quaternion& q, const Vector3& s) {
+    glm::mat4 world;
+    PoseUnder(world, parent, p, q, s);
+    return world;
+}
+
+[[gnu::always_inline]] inline void CopyPose(glm::mat4& to, const glm::mat4& from) {
+    to[0] = from[0];
+    to[1] = from[1];
+    to[2] = from[2];
+    to[3] = from[3];
+}
+
+// Written out, in the order a loop over the corners takes them (the same bounds, without the
+// loop's register shuffling).
 [[gnu::always_inline]] inline Rect Bounds(const Vector3 corners[4]) {
-    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-    for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, corners[i].x);
-        y0 = std::min(y0, corners[i].y);
-        x1 = std::max(x1, corners[i].x);
-        y1 = std::max(y1, corners[i].y);
-    }
+    const float x0 = std::min(std::min(std::min(corners[0].x, corners[1].x), corners[2].x), corners[3].x);
+    const float y0 = std::min(std::min(std::min(corners[0].y, corners[1].y), corners[2].y), corners[3].y);
+    const float x1 = std::max(std::max(std::max(corners[0].x, corners[1].x), corners[2].x), corners[3].x);
+    const float y1 = std::max(std::max(std::max(corners[0].y, corners[1].y), corners[2].y), corners[3].y);
     return Rect::MinMax(x0, y0, x1, y1);
 }
 
@@ -73,6 +90,13 @@ const Transform& TransformOf(uint64_t key) {
     out[1] = (left + top) + t;
     out[2] = (right + top) + t;
     out[3] = (right + bottom) + t;
+}
+
+// Whether the reference is to this live object: a live object's handle is its own, so the handles
+// tell without resolving the reference.
+template <class T>
+[[gnu::always_inline]] inline bool RefersTo(const Ref<T>& ref, const T& live) {
+    return ref.Id() == live.Handle();
 }
 
 template <class T>
@@ -182,9 +206,10 @@ void UISystem::ActiveRoots(std::vector<Canvas*>& roots) const {
 void UISystem::Pass() {
     inPass_ = true;
     ++rebuilds_;
-    const bool screenChanged = Screen::width() != screenWidth_ || Screen::height() != screenHeight_;
-    screenWidth_ = Screen::width();
-    screenHeight_ = Screen::height();
+    const int32_t width = Screen::width(), height = Screen::height();
+    const bool screenChanged = width != screenWidth_ || height != screenHeight_;
+    screenWidth_ = width;
+    screenHeight_ = height;
     canvasesChanged_ = false;
 
     ReclaimEntries();
@@ -247,7 +272,6 @@ void UISystem::Pass() {
         ClearMarks(root.canvas->transform());
     lastActiveRoots_ = activeRoots_;
     MergeDrawList(restructured);
-    if (rebuilds_ % 600 == 0) SweepSyncStates();
     inPass_ = false;
 }
 
@@ -382,16 +406,18 @@ bool UISystem::MovedOnly(const Context& a, const Context& b) {
 // take their new world poses from their local poses (unchanged since they were laid out).
 void UISystem::RePose(size_t index, const glm::mat4& parentWorld, Root& out) {
     Node& node = out.nodes[index];
-    node.handedDown.world = parentWorld;
+    CopyPose(node.handedDown.world, parentWorld);
     if (!node.laidOut) return;
     // Unmarked, its object is alive and stands in the local pose it was laid out with.
     const Transform& t = TransformOf(node.key);
-    const glm::mat4 world = WorldUnder(parentWorld, t.localPosition(), t.localRotation(), t.localScale());
+    // Its pose is made where its entry keeps it, and handed down from there.
+    glm::mat4 own;
+    glm::mat4& world = node.ownEntry ? out.entries[node.entryBegin].localToWorld : own;
+    PoseUnder(world, parentWorld, t.localPosition(), t.localRotation(), t.localScale());
     if (node.ownEntry) {
         DrawEntry& e = out.entries[node.entryBegin];
         Corners(world, e.rect, e.corners);
         e.screenBounds = Bounds(e.corners);
-        e.localToWorld = world;
     }
     for (size_t child = index + 1; child < node.end; child = out.nodes[child].end)
         RePose(child, world, out);
@@ -493,7 +519,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
         ctx.world = rt.localToWorldMatrix();
         out.world = ctx.world;
     } else {
-        ctx.rect = keepsRect ? lastRect : RectLayout::SyncUnder(rt, parent.rect, *this);
+        ctx.rect = keepsRect ? lastRect : RectLayout::SyncUnder(rt, parent.rect);
         ctx.world = WorldUnder(parent.world, rt.localPosition(), rt.localRotation(), rt.localScale());
     }
     out.nodes[index].laidOut = true;
@@ -673,11 +699,12 @@ bool UISystem::MoveInPlace(RectTransform& rt, size_t index, Root& root) {
     const auto [canvas, group, graphic, mask, clips] = PartsOf(go);
     if (canvas || clips) return false;
     const bool ownGroup = group && group->enabled();
-    if (ownGroup != node.ownGroup || (ownGroup && root.groups[node.groupBegin].group != group)) return false;
-    const bool ownEntry = graphic && graphic->enabled();
-    if (ownEntry != node.ownEntry || (ownEntry && root.entries[node.entryBegin].graphic != graphic))
+    if (ownGroup != node.ownGroup || (ownGroup && !RefersTo(root.groups[node.groupBegin].group, *group)))
         return false;
-    const Rect rect = RectLayout::SyncUnder(rt, node.handedDown.rect, *this);
+    const bool ownEntry = graphic && graphic->enabled();
+    if (ownEntry != node.ownEntry || (ownEntry && !RefersTo(root.entries[node.entryBegin].graphic, *graphic)))
+        return false;
+    const Rect rect = RectLayout::SyncUnder(rt, node.handedDown.rect);
     for (size_t child = index + 1; child < node.end; child = root.nodes[child].end) {
         const Node& n = root.nodes[child];
         if (n.clipsBranch || n.handedDown.clip || n.handedDown.rect != rect ||
@@ -686,14 +713,14 @@ bool UISystem::MoveInPlace(RectTransform& rt, size_t index, Root& root) {
             return false;
     }
     node.rect = rect;
-    const glm::mat4 world =
-        WorldUnder(node.handedDown.world, rt.localPosition(), rt.localRotation(), rt.localScale());
+    glm::mat4 own;
+    glm::mat4& world = ownEntry ? root.entries[node.entryBegin].localToWorld : own;
+    PoseUnder(world, node.handedDown.world, rt.localPosition(), rt.localRotation(), rt.localScale());
     if (ownEntry) {
         DrawEntry& e = root.entries[node.entryBegin];
         Corners(world, rect, e.corners);
         e.screenBounds = Bounds(e.corners);
         e.rect = rect;
-        e.localToWorld = world;
     }
     for (size_t child = index + 1; child < node.end; child = root.nodes[child].end)
         RePose(child, world, root);
@@ -716,10 +743,11 @@ bool UISystem::Relay(RectTransform& rt, size_t index, const Context& parent, boo
     // A nested canvas may sort on its own or stop laying out: left to the full pass.
     if (canvas || parent.sortingOrder != node.handedDown.sortingOrder) return false;
     const bool ownGroup = group && group->enabled();
-    if (ownGroup != node.ownGroup || (ownGroup && root.groups[node.groupBegin].group != group)) return false;
+    if (ownGroup != node.ownGroup || (ownGroup && !RefersTo(root.groups[node.groupBegin].group, *group)))
+        return false;
 
     Context ctx = parent;
-    ctx.rect = keepsRect ? node.rect : RectLayout::SyncUnder(rt, parent.rect, *this);
+    ctx.rect = keepsRect ? node.rect : RectLayout::SyncUnder(rt, parent.rect);
     ctx.world = WorldUnder(parent.world, rt.localPosition(), rt.localRotation(), rt.localScale());
     if (ownGroup) ctx.group = static_cast<int32_t>(node.groupBegin);
 
@@ -731,7 +759,7 @@ bool UISystem::Relay(RectTransform& rt, size_t index, const Context& parent, boo
         bounds = Bounds(corners);
         ownEntry = !(ctx.clip && !bounds.Overlaps(*ctx.clip));
     }
-    if (ownEntry != node.ownEntry || (ownEntry && root.entries[node.entryBegin].graphic != graphic))
+    if (ownEntry != node.ownEntry || (ownEntry && !RefersTo(root.entries[node.entryBegin].graphic, *graphic)))
         return false;
     if (ownEntry) {
         DrawEntry& e = root.entries[node.entryBegin];
@@ -998,23 +1026,6 @@ void UISystem::AddLayoutController(UIBehaviour& controller) {
 }
 void UISystem::RemoveLayoutController(UIBehaviour& controller) {
     RemoveFrom(layoutControllers_, controller);
-}
-
-UISystem::RectSync* UISystem::FindSync(const RectTransform& rt) {
-    auto it = syncs_.find(KeyOf(rt));
-    return it == syncs_.end() ? nullptr : &it->second;
-}
-
-UISystem::RectSync& UISystem::SyncOf(const RectTransform& rt) {
-    return syncs_[KeyOf(rt)];
-}
-
-void UISystem::SweepSyncStates() {
-    std::erase_if(syncs_, [](const auto& entry) {
-        const detail::HandleId h{static_cast<uint32_t>(entry.first >> 32),
-                                 static_cast<uint32_t>(entry.first)};
-        return detail::ResolveHandle(h) == nullptr;
-    });
 }
 
 }  // namespace engine

@@ -99,14 +99,6 @@ class UISystem final : public EngineService {
     void RemoveLayoutController(UIBehaviour& controller);
     const std::vector<UIBehaviour*>& layoutControllers() const { return layoutControllers_; }
 
-    // Agreement state of a rect transform's two positions (see RectLayout).
-    struct RectSync {
-        Vector2 anchored{0, 0};
-        Vector2 local{0, 0};
-    };
-    RectSync* FindSync(const RectTransform& rt);
-    RectSync& SyncOf(const RectTransform& rt);
-
   private:
     // Seen along the screen's normal (an overlay canvas), a hit lies within the corners' bounds.
     static bool MayHit(const DrawEntry& entry, Vector2 p) {
@@ -212,7 +204,6 @@ class UISystem final : public EngineService {
     // The root canvas that lent its entries to the draw list takes them back.
     void ReclaimEntries();
     void TakeColours();
-    void SweepSyncStates();
 
     std::vector<Canvas*> canvases_;
     std::vector<Selectable*> selectables_;
@@ -241,7 +232,6 @@ class UISystem final : public EngineService {
     bool inPass_ = false;
     int32_t screenWidth_ = -1;
     int32_t screenHeight_ = -1;
-    std::unordered_map<uint64_t, RectSync> syncs_;
     std::unordered_set<std::string> warned_;
     std::shared_ptr<TextMetrics> textMetrics_ = std::make_shared<TextMetrics>();
     int64_t rebuilds_ = 0;

@@ -200,6 +200,9 @@ TEST_F(LayoutPassTest, WhatAPassKeepsIsWhatAFreshPassMakes) {
     nested.overrideSorting = true;
     nested.sortingOrder = 3;
     NewImage("badge", nested, {30, 30});
+    // A holder without a graphic of its own: moving it hands its image the pose directly.
+    GameObject& holder = NewRect("holder", *panel, {60, 60}, {-120, -100});
+    NewImage("held", holder, {20, 20}, {10, 5});
     StepFrames(1);
 
     struct Step {
@@ -273,6 +276,12 @@ TEST_F(LayoutPassTest, WhatAPassKeepsIsWhatAFreshPassMakes) {
          [&] {
              rows[0]->transform().GetChild(0)->gameObject().SetActive(false);
              RectOf(nested.transform().GetChild(0)->gameObject()).anchoredPosition = Vector2(4, 4);
+         }},
+        {"the holder moved", [&] { RectOf(holder).anchoredPosition = Vector2(-110, -90); }},
+        {"the holder placed by its local position and its image moved within it",
+         [&] {
+             holder.transform().SetLocalPosition({-30, -70, 0});
+             RectOf(holder.transform().GetChild(0)->gameObject()).anchoredPosition = Vector2(-5, 0);
          }},
         {"a row destroyed", [&] { engine::Destroy(rows[0]); }},
     };
