@@ -10,6 +10,9 @@
 namespace engine {
 
 namespace {
+// Steps worked out ahead at most, for a lazy animator whose clip has no event near.
+constexpr uint64_t kLazySteps = 256;
+
 // The first entry of an order-sorted list whose order is not below `order`.
 template <class Entries>
 auto FirstAtOrAfter(Entries& entries, uint64_t order) {
@@ -55,14 +58,23 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
     if (players.stale) Sweep(players);
     constexpr bool kAnimators = std::is_same_v<T, Animator>;
     if constexpr (kAnimators) {
-        // An event added to any clip may come before what a quiet one foresaw.
+        // An event added to any clip may come before what a quiet one foresaw; a frame of another
+        // length adds another amount than a lazy one summed ahead.
         const uint32_t events = AnimationClip::EventsAddedAnywhere();
-        if (players.eventsSeen != events) {
+        const bool eventsAdded = players.eventsSeen != events;
+        const bool newLength = deltaTime != players.lastDt;
+        if (eventsAdded || newLength) {
             players.eventsSeen = events;
-            for (auto& e : players.entries)
-                e.quiet = nullptr;
+            for (auto& e : players.entries) {
+                if (e.lazy) Unlazy(players, e);
+                if (eventsAdded) e.quiet = nullptr;
+            }
         }
+        players.steadyDt = !newLength;
+        players.lastDt = deltaTime;
     }
+    const uint64_t step = ++players.steps;
+    players.walking = true;
     Engine& engine = Engine::Current();
     auto& entries = players.entries;
     // One that awakes while stepping waits for the next frame. One played while stepping (by an
@@ -79,7 +91,19 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
     double lastAdvance = std::max(0.0, static_cast<double>(deltaTime) * lastSpeed);
     for (size_t i = 0; i < end; ++i) {
         if constexpr (kAnimators) {
-            if (entries[i].quiet) {
+            if (entries[i].quiet && entries[i].lazy) {
+                auto& e = entries[i];
+                if (e.wake > step) continue;
+                auto& play = *static_cast<Animator::LayerPlay*>(e.quiet);
+                play.time = e.before;
+                if (!e.reaches) {
+                    Lazify(e, step, e.before);
+                    continue;
+                }
+                e.lazy = false;
+                e.quiet = nullptr;
+                e.item->lazy_ = false;
+            } else if (entries[i].quiet) {
                 // Animator::Step's arithmetic on its one layer, short of the next event; one that
                 // reaches it takes Animator::Step.
                 auto& play = *static_cast<Animator::LayerPlay*>(entries[i].quiet);
@@ -90,6 +114,11 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
                 const double to = play.time + lastAdvance * play.rate;
                 if (to < play.nextEvent) {
                     play.time = to;
+                    if (players.steadyDt) {
+                        entries[i].inc = lastAdvance * play.rate;
+                        Lazify(entries[i], step, to);
+                        entries[i].item->lazy_ = true;
+                    }
                     continue;
                 }
                 entries[i].quiet = nullptr;
@@ -102,6 +131,7 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
         }
         if (!item->playing_) continue;
         const uint64_t order = entries[i].order;
+        players.walkOrder = order;
         engine.Guard(what, [&] { item->Step(deltaTime); });
         if (players.insertions != insertions) {
             // Entries went in, maybe before this one's place: find it again (none leaves during a
@@ -110,12 +140,14 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
             i = place(order);
             end = place(limit);
         } else if constexpr (kAnimators) {
-            if (Animator* still = entries[i].item) Settle(entries[i], *still);
+            if (Animator* still = entries[i].item) Settle(players, entries[i], *still, deltaTime);
         }
     }
+    players.walking = false;
 }
 
-void AnimationSystem::Settle(Players<Animator>::Entry& entry, Animator& animator) {
+void AnimationSystem::Settle(Players<Animator>& players, Players<Animator>::Entry& entry, Animator& animator,
+                             float deltaTime) {
     // Only one whose next step would be a quiet one of its single layer, as Animator::Step tells.
     if (!animator.playing_ || animator.layers_.size() != 1 ||
         animator.matchedVersion_ != animator.parameterVersion_ ||
@@ -123,6 +155,55 @@ void AnimationSystem::Settle(Players<Animator>::Entry& entry, Animator& animator
         return;
     entry.quiet = &animator.layers_[0];
     entry.speed = animator.speed_;
+    if (!players.steadyDt) return;
+    // What the quiet step adds, as it works it out.
+    const double advance = std::max(0.0, static_cast<double>(deltaTime) * entry.speed);
+    entry.inc = advance * animator.layers_[0].rate;
+    Lazify(entry, players.steps, animator.layers_[0].time);
+    animator.lazy_ = true;
+}
+
+void AnimationSystem::Lazify(Players<Animator>::Entry& entry, uint64_t since, double time) {
+    const auto& play = *static_cast<const Animator::LayerPlay*>(entry.quiet);
+    entry.lazy = true;
+    entry.since = since;
+    entry.base = time;
+    // The steps to come, each as the quiet step would add it, up to the one that reaches the event.
+    double t = time;
+    for (uint64_t k = 1; k <= kLazySteps; ++k) {
+        const double to = t + entry.inc;
+        if (!(to < play.nextEvent)) {
+            entry.wake = since + k;
+            entry.before = t;
+            entry.reaches = true;
+            return;
+        }
+        t = to;
+    }
+    entry.wake = since + kLazySteps;
+    entry.before = t;
+    entry.reaches = false;
+}
+
+double AnimationSystem::LazyTime(const Players<Animator>& players, const Players<Animator>::Entry& entry) {
+    // The steps it has taken: in a walk, one after the animator stepping now has not taken this one.
+    const uint64_t done =
+        players.walking && entry.order > players.walkOrder ? players.steps - 1 : players.steps;
+    double t = entry.base;
+    for (uint64_t n = entry.since; n < done; ++n)
+        t += entry.inc;
+    return t;
+}
+
+void AnimationSystem::Unlazy(Players<Animator>& players, Players<Animator>::Entry& entry) {
+    static_cast<Animator::LayerPlay*>(entry.quiet)->time = LazyTime(players, entry);
+    entry.lazy = false;
+    if (entry.item) entry.item->lazy_ = false;
+}
+
+void AnimationSystem::CatchUp(const Animator& animator) {
+    if (auto* entry = EntryOf(animators_, animator); entry && entry->lazy)
+        static_cast<Animator::LayerPlay*>(entry->quiet)->time = LazyTime(animators_, *entry);
 }
 
 template <class T>
@@ -133,7 +214,11 @@ typename AnimationSystem::Players<T>::Entry* AnimationSystem::EntryOf(Players<T>
 }
 
 void AnimationSystem::Unsettle(Animator& animator) {
-    if (auto* entry = EntryOf(animators_, animator)) entry->quiet = nullptr;
+    if (auto* entry = EntryOf(animators_, animator)) {
+        if (entry->lazy) Unlazy(animators_, *entry);
+        entry->quiet = nullptr;
+    }
+    animator.lazy_ = false;
 }
 
 template <class T>
@@ -142,6 +227,7 @@ void AnimationSystem::Forget(Players<T>& players, T& item) {
     if (auto* entry = EntryOf(players, item)) {
         entry->item = nullptr;
         entry->quiet = nullptr;
+        entry->lazy = false;
     }
     item.listed_ = false;
     players.stale = true;
