@@ -91,9 +91,15 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
     double lastAdvance = std::max(0.0, static_cast<double>(deltaTime) * lastSpeed);
     for (size_t i = 0; i < end; ++i) {
         if constexpr (kAnimators) {
-            if (entries[i].quiet && entries[i].lazy) {
+            // Most are lazy and wait for a later step: passed over in one sweep.
+            const auto* at = entries.data() + i;
+            const auto* const stop = entries.data() + end;
+            while (at != stop && at->wake > step)
+                ++at;
+            i = static_cast<size_t>(at - entries.data());
+            if (i == end) break;
+            if (entries[i].lazy) {
                 auto& e = entries[i];
-                if (e.wake > step) continue;
                 auto& play = *static_cast<Animator::LayerPlay*>(e.quiet);
                 play.time = e.before;
                 if (!e.reaches) {
@@ -101,6 +107,7 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
                     continue;
                 }
                 e.lazy = false;
+                e.wake = 0;
                 e.quiet = nullptr;
                 e.item->lazy_ = false;
             } else if (entries[i].quiet) {
@@ -169,10 +176,28 @@ void AnimationSystem::Lazify(Players<Animator>::Entry& entry, uint64_t since, do
     entry.since = since;
     entry.base = time;
     // The steps to come, each as the quiet step would add it, up to the one that reaches the event.
+    // Those well short of it (by an estimate, checked after) are added without a test each.
+    const double inc = entry.inc;
+    const double next = play.nextEvent;
+    uint64_t k = 1;
     double t = time;
-    for (uint64_t k = 1; k <= kLazySteps; ++k) {
-        const double to = t + entry.inc;
-        if (!(to < play.nextEvent)) {
+    if (inc > 0 && next > time) {
+        const double room = (next - time) / inc - 2;
+        const uint64_t sure = room <= 0                                 ? 0
+                              : room >= static_cast<double>(kLazySteps) ? kLazySteps
+                                                                        : static_cast<uint64_t>(room);
+        for (uint64_t n = 0; n < sure; ++n)
+            t += inc;
+        // The sum only grows: below the event after the last of them, below it after each.
+        if (t < next) {
+            k = sure + 1;
+        } else {
+            t = time;
+        }
+    }
+    for (; k <= kLazySteps; ++k) {
+        const double to = t + inc;
+        if (!(to < next)) {
             entry.wake = since + k;
             entry.before = t;
             entry.reaches = true;
@@ -198,6 +223,7 @@ double AnimationSystem::LazyTime(const Players<Animator>& players, const Players
 void AnimationSystem::Unlazy(Players<Animator>& players, Players<Animator>::Entry& entry) {
     static_cast<Animator::LayerPlay*>(entry.quiet)->time = LazyTime(players, entry);
     entry.lazy = false;
+    entry.wake = 0;
     if (entry.item) entry.item->lazy_ = false;
 }
 
@@ -228,6 +254,7 @@ void AnimationSystem::Forget(Players<T>& players, T& item) {
         entry->item = nullptr;
         entry->quiet = nullptr;
         entry->lazy = false;
+        entry->wake = 0;
     }
     item.listed_ = false;
     players.stale = true;

@@ -77,7 +77,7 @@ class AnimationSystem final : public EngineService {
             bool lazy = false;
             bool reaches = false;
             uint64_t since = 0;
-            uint64_t wake = 0;
+            uint64_t wake = 0;  // 0 unless lazy: every walk looks at it
             double base = 0;
             double inc = 0;
             double before = 0;
