@@ -69,14 +69,15 @@ TEST_F(PointLineTest, ALeaverStartsOneCallPerFrameFromTheHeadAndANewOneRestartsA
 // last found whole: every way a dead entry can appear must still be caught.
 TEST_F(PointLineTest, CharactersGoneDuringATellingOrJoiningGoneDropOutBeforeTheNextCall) {
     std::vector<Waiter*> roles = Join(5, *machine);
+    std::vector<int32_t> id;
+    for (const Waiter* role : roles)
+        id.push_back(role->GetID());
     Line().NoticeRoleQueueInfo();
     StepFrames(2);
     engine::DestroyImmediate(&roles[1]->gameObject());  // told already
     engine::DestroyImmediate(&roles[3]->gameObject());  // not told yet
     StepFrames(3);
-    EXPECT_EQ(*log, (std::vector<Told>{{roles[0]->GetID(), machine, 0},
-                                       {roles[1]->GetID(), machine, 1},
-                                       {roles[4]->GetID(), machine, 2}}))
+    EXPECT_EQ(*log, (std::vector<Told>{{id[0], machine, 0}, {id[1], machine, 1}, {id[4], machine, 2}}))
         << "the gone leave the line in the frame after they went, and the rest are told their new places";
     EXPECT_EQ(Line().QueueLength(), 3);
 
@@ -88,9 +89,7 @@ TEST_F(PointLineTest, CharactersGoneDuringATellingOrJoiningGoneDropOutBeforeTheN
     target->QueueAddRole(*machine, late);
     Line().NoticeRoleQueueInfo();
     StepFrames(5);
-    EXPECT_EQ(*log, (std::vector<Told>{{roles[0]->GetID(), machine, 0},
-                                       {roles[2]->GetID(), machine, 1},
-                                       {roles[4]->GetID(), machine, 2}}));
+    EXPECT_EQ(*log, (std::vector<Told>{{id[0], machine, 0}, {id[2], machine, 1}, {id[4], machine, 2}}));
     EXPECT_EQ(Line().QueueLength(), 3);
 }
 
