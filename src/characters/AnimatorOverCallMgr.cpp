@@ -41,7 +41,12 @@ AnimatorOverCallMgr::AnimatorCallElement& AnimatorOverCallMgr::Element(engine::A
     const std::string key = InstanceID(animation.gameObject());
     AnimatorCallElement& element = callManager[key];
     element.animator = engine::Ref<engine::Animator>(&animation);
+    // A receiver that is set up stays the object's first one while it lives (components are only
+    // appended), so CheckEvent would find it and do nothing.
+    if (const AnimatorOverCall* receiver = element.receiver.Get(); receiver && receiver->InitFinish())
+        return element;
     CheckEvent(animation, key);
+    element.receiver = engine::Ref<AnimatorOverCall>(animation.gameObject().GetComponent<AnimatorOverCall>());
     return element;
 }
 
@@ -114,6 +119,11 @@ std::string AnimatorOverCall::InstanceID() const {
 }
 
 void AnimatorOverCall::OverCall(int32_t parameter) {
+    // The stored key as it is: every clip's end comes here.
+    if (!instanceID.empty()) {
+        AnimatorOverCallMgr::I().HandleEvent(instanceID, parameter);
+        return;
+    }
     AnimatorOverCallMgr::I().HandleEvent(InstanceID(), parameter);
 }
 

@@ -15,6 +15,8 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/GameObject.h"
 
+class AnimatorOverCall;
+
 class AnimatorOverCallMgr {
   public:
     using OverCall = std::function<void(int32_t parameter)>;
@@ -26,6 +28,8 @@ class AnimatorOverCallMgr {
         OverCall onOver;
         engine::ObjectLife onOverLife;
         std::vector<LayerCall> onOverByStateNameHash;
+        // The object's receiver once its events are in place: later writes skip the search.
+        engine::Ref<AnimatorOverCall> receiver;
         void DoOver(int32_t parameter);
     };
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <unordered_map>
 
 #include "characters/FSMState.h"
 
@@ -28,8 +29,8 @@ void StateBase::Exit() {
 }
 
 const std::string& StateBase::StateName() const {
-    if (name_.empty()) name_ = Demangle(typeid(*this).name());
-    return name_;
+    if (!name_) name_ = &DemangledName(typeid(*this).name());
+    return *name_;
 }
 
 bool StateBase::IsCurrentState() const {
@@ -39,6 +40,14 @@ bool StateBase::IsCurrentState() const {
 std::string StateBase::GetCurrentStateName() const {
     const StateBase* current = fsmState ? fsmState->GetCurrentState() : nullptr;
     return current ? current->StateName() : std::string();
+}
+
+// Every life of a character builds its states anew: a class's name is worked out once.
+const std::string& StateBase::DemangledName(const char* mangled) {
+    static std::unordered_map<const char*, std::string> names;
+    auto [at, added] = names.try_emplace(mangled);
+    if (added) at->second = Demangle(mangled);
+    return at->second;
 }
 
 std::string StateBase::Demangle(const char* mangled) {

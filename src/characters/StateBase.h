@@ -55,5 +55,6 @@ class StateBase {
 
   private:
     static std::string Demangle(const char* mangled);
-    mutable std::string name_;
+    static const std::string& DemangledName(const char* mangled);
+    mutable const std::string* name_ = nullptr;
 };

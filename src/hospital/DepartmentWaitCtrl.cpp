@@ -42,7 +42,7 @@ RoleEventBehaviour* DepartmentWaitCtrl::AddSitWaitEvent(RoleBase& role) {
 
 engine::Vector3 DepartmentWaitCtrl::QueueAddRole(RoleBase& role) {
     if (!IsHaveQueue(role)) {
-        QueueRoleList.emplace_back(role);
+        Join(role);
         AddSitWaitEvent(role);
     }
     return GetQueuePos(role);
@@ -138,7 +138,10 @@ RoleEventBehaviour* DepartmentWaitCtrl::GetWaitEvent(RoleBase& role) {
 bool DepartmentWaitCtrl::GreaterMaxIdleQueueLenght(RoleBase& role) {
     if (GetSitWaitEvent(role) || !IdleWaitEventBehaviour) return false;
     const int32_t place = GetRoleIndex(role);
-    return place >= 1 && StandingIndex(place) > MaxIdleQueueLenght;
+    // Its standing place is past the limit exactly when its place is: only those between the limit
+    // and it may sit, so at least the limit's place plus one stays. (No walk along a long line
+    // for every telling.)
+    return place > MaxIdleQueueLenght;
 }
 
 bool DepartmentWaitCtrl::IsQueueCureFirst(const RoleBase& role) const {

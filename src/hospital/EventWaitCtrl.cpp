@@ -26,10 +26,22 @@ int32_t EventWaitCtrl::GetRoleIndex(const RoleBase& role) const {
     return -1;
 }
 
+void EventWaitCtrl::DropGone() {
+    if (whole_ && wholeAt_ == engine::detail::handleReleases) return;
+    std::erase(QueueRoleList, nullptr);
+    whole_ = true;
+    wholeAt_ = engine::detail::handleReleases;
+}
+
+void EventWaitCtrl::Join(RoleBase& role) {
+    QueueRoleList.emplace_back(role);
+    if (QueueRoleList.back() == nullptr) whole_ = false;
+}
+
 engine::Vector3 EventWaitCtrl::QueueAddRole(RoleBase& role) {
     // A character destroyed while queued holds no place: the newcomer's place counts the living.
-    std::erase(QueueRoleList, nullptr);
-    if (!IsHaveQueue(role)) QueueRoleList.emplace_back(role);
+    DropGone();
+    if (!IsHaveQueue(role)) Join(role);
     return GetQueuePos(role);
 }
 
@@ -46,7 +58,7 @@ void EventWaitCtrl::QueueRemoveRole(RoleBase& role) {
     auto it = std::find(QueueRoleList.begin(), QueueRoleList.end(), &role);
     if (it == QueueRoleList.end()) return;
     QueueRoleList.erase(it);
-    std::erase(QueueRoleList, nullptr);
+    DropGone();
     NoticeRoleQueueInfo();
 }
 
@@ -56,7 +68,7 @@ void EventWaitCtrl::NoticeRoleQueueInfo() {
     notice = engine::Scheduler::Get().EveryLateFrame(
         [this, next] {
             // Characters gone since the last frame drop out of the line here.
-            std::erase(QueueRoleList, nullptr);
+            DropGone();
             if (*next >= QueueRoleList.size()) {
                 notice.Dispose();
                 return;

@@ -54,6 +54,17 @@ class EventWaitCtrl {
     // `role` at `place` swaps with `ahead` and both are told.
     void Overtake(RoleBase& role, RoleBase& ahead, int32_t place);
 
+    // Takes the entries of characters gone out of the line. A line found whole stays so until a
+    // handle is released or a character already gone joins, so that a telling each frame does not
+    // test every entry.
+    void DropGone();
+    // Every join goes through here.
+    void Join(RoleBase& role);
+
     engine::Ref<RoleEventBehaviour> point;
     engine::Subscription notice;
+
+  private:
+    bool whole_ = false;
+    uint64_t wholeAt_ = 0;  // engine::detail::handleReleases when the line was found whole
 };

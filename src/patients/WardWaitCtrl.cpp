@@ -166,8 +166,8 @@ engine::Vector3 WardWaitCtrl::QueueEndPos() const {
 }
 
 engine::Vector3 WardWaitCtrl::QueueAddRole(RoleBase& role) {
-    std::erase(QueueRoleList, nullptr);
-    if (!IsHaveQueue(role)) QueueRoleList.emplace_back(role);
+    DropGone();
+    if (!IsHaveQueue(role)) Join(role);
     return QueueEndPos();
 }
 
@@ -201,7 +201,7 @@ void WardWaitCtrl::NoticeRoleQueueInfo() {
     auto next = std::make_shared<size_t>(0);
     notice = engine::Scheduler::Get().EveryLateFrame(
         [this, next] {
-            std::erase(QueueRoleList, nullptr);
+            DropGone();
             if (QueueRoleList.empty()) {
                 notice.Dispose();
                 return;

@@ -65,6 +65,34 @@ TEST_F(PointLineTest, ALeaverStartsOneCallPerFrameFromTheHeadAndANewOneRestartsA
         << "the second telling starts again at the head";
 }
 
+// The telling skips its search for the gone while no character was destroyed since the line was
+// last found whole: every way a dead entry can appear must still be caught.
+TEST_F(PointLineTest, CharactersGoneDuringATellingOrJoiningGoneDropOutBeforeTheNextCall) {
+    std::vector<Waiter*> roles = Join(5, *machine);
+    std::vector<int32_t> id;
+    for (const Waiter* role : roles)
+        id.push_back(role->GetID());
+    Line().NoticeRoleQueueInfo();
+    StepFrames(2);
+    engine::DestroyImmediate(&roles[1]->gameObject());  // told already
+    engine::DestroyImmediate(&roles[3]->gameObject());  // not told yet
+    StepFrames(3);
+    EXPECT_EQ(*log, (std::vector<Told>{{id[0], machine, 0}, {id[1], machine, 1}, {id[4], machine, 2}}))
+        << "the gone leave the line in the frame after they went, and the rest are told their new places";
+    EXPECT_EQ(Line().QueueLength(), 3);
+
+    // Destroyed (deferred) and joining in the same frame: it holds an entry only until the next
+    // telling, which calls nobody that is gone.
+    log->clear();
+    Waiter& late = NewWaiter();
+    engine::Destroy(&late.gameObject());
+    target->QueueAddRole(*machine, late);
+    Line().NoticeRoleQueueInfo();
+    StepFrames(5);
+    EXPECT_EQ(*log, (std::vector<Told>{{id[0], machine, 0}, {id[2], machine, 1}, {id[4], machine, 2}}));
+    EXPECT_EQ(Line().QueueLength(), 3);
+}
+
 TEST_F(PointLineTest, OvertakesOnlyOneMoreThanTwoUnitsFromItsPlace) {
     const struct {
         float away;

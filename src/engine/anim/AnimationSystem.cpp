@@ -10,6 +10,9 @@
 namespace engine {
 
 namespace {
+// Steps worked out ahead at most, for a lazy animator whose clip has no event near.
+constexpr uint64_t kLazySteps = 256;
+
 // The first entry of an order-sorted list whose order is not below `order`.
 template <class Entries>
 auto FirstAtOrAfter(Entries& entries, uint64_t order) {
@@ -55,14 +58,23 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
     if (players.stale) Sweep(players);
     constexpr bool kAnimators = std::is_same_v<T, Animator>;
     if constexpr (kAnimators) {
-        // An event added to any clip may come before what a quiet one foresaw.
+        // An event added to any clip may come before what a quiet one foresaw; a frame of another
+        // length adds another amount than a lazy one summed ahead.
         const uint32_t events = AnimationClip::EventsAddedAnywhere();
-        if (players.eventsSeen != events) {
+        const bool eventsAdded = players.eventsSeen != events;
+        const bool newLength = deltaTime != players.lastDt;
+        if (eventsAdded || newLength) {
             players.eventsSeen = events;
-            for (auto& e : players.entries)
-                e.quiet = nullptr;
+            for (auto& e : players.entries) {
+                if (e.lazy) Unlazy(players, e);
+                if (eventsAdded) e.quiet = nullptr;
+            }
         }
+        players.steadyDt = !newLength;
+        players.lastDt = deltaTime;
     }
+    const uint64_t step = ++players.steps;
+    players.walking = true;
     Engine& engine = Engine::Current();
     auto& entries = players.entries;
     // One that awakes while stepping waits for the next frame. One played while stepping (by an
@@ -79,7 +91,26 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
     double lastAdvance = std::max(0.0, static_cast<double>(deltaTime) * lastSpeed);
     for (size_t i = 0; i < end; ++i) {
         if constexpr (kAnimators) {
-            if (entries[i].quiet) {
+            // Most are lazy and wait for a later step: passed over in one sweep.
+            const auto* at = entries.data() + i;
+            const auto* const stop = entries.data() + end;
+            while (at != stop && at->wake > step)
+                ++at;
+            i = static_cast<size_t>(at - entries.data());
+            if (i == end) break;
+            if (entries[i].lazy) {
+                auto& e = entries[i];
+                auto& play = *static_cast<Animator::LayerPlay*>(e.quiet);
+                play.time = e.before;
+                if (!e.reaches) {
+                    Lazify(e, step, e.before);
+                    continue;
+                }
+                e.lazy = false;
+                e.wake = 0;
+                e.quiet = nullptr;
+                e.item->lazy_ = false;
+            } else if (entries[i].quiet) {
                 // Animator::Step's arithmetic on its one layer, short of the next event; one that
                 // reaches it takes Animator::Step.
                 auto& play = *static_cast<Animator::LayerPlay*>(entries[i].quiet);
@@ -90,6 +121,11 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
                 const double to = play.time + lastAdvance * play.rate;
                 if (to < play.nextEvent) {
                     play.time = to;
+                    if (players.steadyDt) {
+                        entries[i].inc = lastAdvance * play.rate;
+                        Lazify(entries[i], step, to);
+                        entries[i].item->lazy_ = true;
+                    }
                     continue;
                 }
                 entries[i].quiet = nullptr;
@@ -102,6 +138,7 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
         }
         if (!item->playing_) continue;
         const uint64_t order = entries[i].order;
+        players.walkOrder = order;
         engine.Guard(what, [&] { item->Step(deltaTime); });
         if (players.insertions != insertions) {
             // Entries went in, maybe before this one's place: find it again (none leaves during a
@@ -110,12 +147,14 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
             i = place(order);
             end = place(limit);
         } else if constexpr (kAnimators) {
-            if (Animator* still = entries[i].item) Settle(entries[i], *still);
+            if (Animator* still = entries[i].item) Settle(players, entries[i], *still, deltaTime);
         }
     }
+    players.walking = false;
 }
 
-void AnimationSystem::Settle(Players<Animator>::Entry& entry, Animator& animator) {
+void AnimationSystem::Settle(Players<Animator>& players, Players<Animator>::Entry& entry, Animator& animator,
+                             float deltaTime) {
     // Only one whose next step would be a quiet one of its single layer, as Animator::Step tells.
     if (!animator.playing_ || animator.layers_.size() != 1 ||
         animator.matchedVersion_ != animator.parameterVersion_ ||
@@ -123,6 +162,74 @@ void AnimationSystem::Settle(Players<Animator>::Entry& entry, Animator& animator
         return;
     entry.quiet = &animator.layers_[0];
     entry.speed = animator.speed_;
+    if (!players.steadyDt) return;
+    // What the quiet step adds, as it works it out.
+    const double advance = std::max(0.0, static_cast<double>(deltaTime) * entry.speed);
+    entry.inc = advance * animator.layers_[0].rate;
+    Lazify(entry, players.steps, animator.layers_[0].time);
+    animator.lazy_ = true;
+}
+
+void AnimationSystem::Lazify(Players<Animator>::Entry& entry, uint64_t since, double time) {
+    const auto& play = *static_cast<const Animator::LayerPlay*>(entry.quiet);
+    entry.lazy = true;
+    entry.since = since;
+    entry.base = time;
+    // The steps to come, each as the quiet step would add it, up to the one that reaches the event.
+    // Those well short of it (by an estimate, checked after) are added without a test each.
+    const double inc = entry.inc;
+    const double next = play.nextEvent;
+    uint64_t k = 1;
+    double t = time;
+    if (inc > 0 && next > time) {
+        const double room = (next - time) / inc - 2;
+        const uint64_t sure = room <= 0                                 ? 0
+                              : room >= static_cast<double>(kLazySteps) ? kLazySteps
+                                                                        : static_cast<uint64_t>(room);
+        for (uint64_t n = 0; n < sure; ++n)
+            t += inc;
+        // The sum only grows: below the event after the last of them, below it after each.
+        if (t < next) {
+            k = sure + 1;
+        } else {
+            t = time;
+        }
+    }
+    for (; k <= kLazySteps; ++k) {
+        const double to = t + inc;
+        if (!(to < next)) {
+            entry.wake = since + k;
+            entry.before = t;
+            entry.reaches = true;
+            return;
+        }
+        t = to;
+    }
+    entry.wake = since + kLazySteps;
+    entry.before = t;
+    entry.reaches = false;
+}
+
+double AnimationSystem::LazyTime(const Players<Animator>& players, const Players<Animator>::Entry& entry) {
+    // The steps it has taken: in a walk, one after the animator stepping now has not taken this one.
+    const uint64_t done =
+        players.walking && entry.order > players.walkOrder ? players.steps - 1 : players.steps;
+    double t = entry.base;
+    for (uint64_t n = entry.since; n < done; ++n)
+        t += entry.inc;
+    return t;
+}
+
+void AnimationSystem::Unlazy(Players<Animator>& players, Players<Animator>::Entry& entry) {
+    static_cast<Animator::LayerPlay*>(entry.quiet)->time = LazyTime(players, entry);
+    entry.lazy = false;
+    entry.wake = 0;
+    if (entry.item) entry.item->lazy_ = false;
+}
+
+void AnimationSystem::CatchUp(const Animator& animator) {
+    if (auto* entry = EntryOf(animators_, animator); entry && entry->lazy)
+        static_cast<Animator::LayerPlay*>(entry->quiet)->time = LazyTime(animators_, *entry);
 }
 
 template <class T>
@@ -133,7 +240,11 @@ typename AnimationSystem::Players<T>::Entry* AnimationSystem::EntryOf(Players<T>
 }
 
 void AnimationSystem::Unsettle(Animator& animator) {
-    if (auto* entry = EntryOf(animators_, animator)) entry->quiet = nullptr;
+    if (auto* entry = EntryOf(animators_, animator)) {
+        if (entry->lazy) Unlazy(animators_, *entry);
+        entry->quiet = nullptr;
+    }
+    animator.lazy_ = false;
 }
 
 template <class T>
@@ -142,6 +253,8 @@ void AnimationSystem::Forget(Players<T>& players, T& item) {
     if (auto* entry = EntryOf(players, item)) {
         entry->item = nullptr;
         entry->quiet = nullptr;
+        entry->lazy = false;
+        entry->wake = 0;
     }
     item.listed_ = false;
     players.stale = true;

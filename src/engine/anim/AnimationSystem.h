@@ -6,6 +6,12 @@
 // Only the ones that play (between their OnEnable and OnDisable) are listed, so that the
 // thousands of pooled copies waiting on inactive objects cost nothing per frame. Entries hold
 // plain pointers, read once a frame each: a listed one that is freed takes itself out (Forget).
+//
+// A quiet animator (one layer, nothing changed since its last full step) only adds the same
+// amount to its layer's time every frame until its clip's next event. While frames keep one
+// length its entry is lazy: the sum is worked out ahead, step by step as the frames would add it,
+// up to the step that reaches the event, and only that step visits the animator; its time is
+// added up to the current step whenever someone reads it (CatchUp) or it changes (Unsettle).
 
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +47,8 @@ class AnimationSystem final : public EngineService {
     void Forget(Animator& animator);
     // A listed animator's speed, parameters or layers changed: its next step is a full one.
     void Unsettle(Animator& animator);
+    // A lazy animator's layer time, brought up to the last step it took.
+    void CatchUp(const Animator& animator);
     void Forget(SkeletonAnimation& skeleton);
 
     AnimationSystem() = default;
@@ -62,12 +70,29 @@ class AnimationSystem final : public EngineService {
             // that only moves its time reads the entry and the layer, not the animator.
             void* quiet = nullptr;
             float speed = 0;
+            // Lazy (a quiet one while frames keep one length): its layer time is `base` after step
+            // `since`, and grows by `inc` a step. Step `wake` is the first one it takes again:
+            // from time `before`, the full step that reaches the event when `reaches`, else a
+            // quiet one after which it is made lazy anew (so that a catch-up sum stays short).
+            bool lazy = false;
+            bool reaches = false;
+            uint64_t since = 0;
+            uint64_t wake = 0;  // 0 unless lazy: every walk looks at it
+            double base = 0;
+            double inc = 0;
+            double before = 0;
         };
         std::vector<Entry> entries;  // by order
         uint64_t nextOrder = 1;
         uint64_t insertions = 0;  // so that a walk notices entries added before its place
         bool stale = false;       // some entry stopped or was destroyed since the last sweep
         uint32_t eventsSeen = 0;  // AnimationClip::EventsAddedAnywhere when the quiet ones settled
+        uint64_t steps = 0;       // walks begun
+        // During a walk, the order of the one stepping: those after it have not taken this step.
+        bool walking = false;
+        uint64_t walkOrder = 0;
+        float lastDt = -1;      // the frame length of the last walk
+        bool steadyDt = false;  // the last two walks had one frame length
     };
 
     template <class T>
@@ -82,7 +107,13 @@ class AnimationSystem final : public EngineService {
     static void Release(Players<T>& players);
     template <class T>
     static typename Players<T>::Entry* EntryOf(Players<T>& players, const T& item);
-    static void Settle(Players<Animator>::Entry& entry, Animator& animator);
+    static void Settle(Players<Animator>& players, Players<Animator>::Entry& entry, Animator& animator,
+                       float deltaTime);
+    // Makes a quiet entry lazy from step `since`, when its layer time is `time`.
+    static void Lazify(Players<Animator>::Entry& entry, uint64_t since, double time);
+    // Its layer time after the steps it has taken, and it is no longer lazy.
+    static void Unlazy(Players<Animator>& players, Players<Animator>::Entry& entry);
+    static double LazyTime(const Players<Animator>& players, const Players<Animator>::Entry& entry);
     template <class T>
     static void StepAll(Players<T>& players, float deltaTime, const char* what);
 

@@ -107,6 +107,7 @@ int32_t Animator::layerCount() const {
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int32_t layer) const {
     AnimatorStateInfo info;
+    if (lazy_ && system_) system_->CatchUp(*this);
     if (!controller_ || layer < 0 || layer >= layerCount() || static_cast<size_t>(layer) >= layers_.size())
         return info;
     const LayerPlay& play = layers_[static_cast<size_t>(layer)];
@@ -223,13 +224,27 @@ void Animator::StepLayers(size_t first, double advance, bool rematch) {
 }
 
 void Animator::Dispatch(const std::vector<Fired>& fired, uint32_t life) {
+    // The argument list keeps its room from event to event; a dispatch of this animator from
+    // inside one of its receivers has a list of its own.
+    std::vector<Value> own;
+    const bool nested = dispatching_;
+    std::vector<Value>& args = nested ? own : eventArgs_;
+    dispatching_ = true;
+    struct Done {
+        bool& flag;
+        bool nested;
+        ~Done() {
+            if (!nested) flag = false;
+        }
+    } done{dispatching_, nested};
     for (const Fired& f : fired) {
         // A receiver may destroy, disable or deactivate the animator, or despawn its object (and
         // spawn it again): the rest is not delivered.
         if (!Alive() || !isActiveAndEnabled() || gameObject().life() != life) return;
         bool handled = false;
-        Engine::Current().Guard(
-            "animation event", [&] { handled = gameObject().SendMessage(f.function, {Value(f.parameter)}); });
+        args.assign(1, Value(f.parameter));
+        Engine::Current().Guard("animation event",
+                                [&] { handled = gameObject().SendMessage(f.function, args); });
         if (!handled)
             AnimationLibrary::Get().LogOnce(
                 log::Level::Warning,

@@ -75,6 +75,7 @@ class Animator final : public Component {
     // Advances by `deltaTime` seconds of game time (before speed) and raises the clip events.
     // Inline: every animator steps every frame, and most only move their time.
     void Step(float deltaTime) {
+        if (lazy_) Unsettle();  // its time is brought up to date first
         const double advance = std::max(0.0, static_cast<double>(deltaTime) * speed_);
         // The state to play depends only on the parameters: while none changed, each layer stays.
         // While no clip anywhere had an event added, each layer's foreseen next event holds.
@@ -139,6 +140,7 @@ class Animator final : public Component {
     float speed_ = 1;
     bool playing_ = false;  // between OnEnable and OnDisable: active and enabled
     bool listed_ = false;   // the animation system lists it
+    bool lazy_ = false;     // its entry there is lazy: the layer's time is behind (CatchUp)
     bool rebindOnEnable_ = false;
     uint32_t eventsSeen_ = 0;  // AnimationClip::EventsAddedAnywhere at the last full step
     // Parameter changes (and rebinds) counted, and the count the layers were last matched at.
@@ -150,6 +152,8 @@ class Animator final : public Component {
     std::shared_ptr<RuntimeAnimatorController> controller_;
     Dictionary<std::string, int32_t> parameters_;
     std::vector<Fired> fired_;  // kept between steps for its room
+    std::vector<Value> eventArgs_;
+    bool dispatching_ = false;
     // The animation system's: registration order (0 before Awake).
     uint64_t order_ = 0;
     AnimationSystem* system_ = nullptr;

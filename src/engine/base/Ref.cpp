@@ -52,6 +52,7 @@ void ReleaseHandle(HandleId id) {
     if (s.generation == 0) s.generation = 1;
     t.free.push_back(id.slot);
     --t.live;
+    ++handleReleases;
 }
 
 size_t LiveHandleCount() {

@@ -38,6 +38,8 @@ struct HandleSlot {
 // instructions: game code resolves handles everywhere, many times a frame.
 inline const HandleSlot* handleSlots = nullptr;
 inline uint32_t handleSlotCount = 0;
+// Handles released so far: a list of Refs that held no dead one holds none while this stays.
+inline uint64_t handleReleases = 0;
 
 inline Object* ResolveHandle(HandleId id) {
     if (id.slot >= handleSlotCount) return nullptr;

@@ -30,8 +30,12 @@ void TweenCore::Call(const Callback& callback, const char* what) {
 TweenCore::Bound TweenCore::Bind(Ref<Object> object) {
     Object* p = object.Get();
     // A game object or its transform goes exactly with its life; another component may go alone.
-    const bool byLife = dynamic_cast<GameObject*>(p) || dynamic_cast<Transform*>(p);
-    return Bound{object, ObjectLife::Of(p), byLife};
+    // (What ObjectLife::Of tells, with a cast fewer: most targets are transforms.)
+    if (const auto* go = dynamic_cast<const GameObject*>(p)) return Bound{object, ObjectLife(go), true};
+    if (const auto* c = dynamic_cast<const Component*>(p))
+        return Bound{object, ObjectLife(c->attached() ? &c->gameObject() : nullptr),
+                     dynamic_cast<const Transform*>(c) != nullptr};
+    return Bound{object, {}, false};
 }
 
 void TweenCore::SetTarget(Ref<Object> object) {

@@ -76,7 +76,13 @@ void Slider::UpdateVisuals() {
     const int a = axis();
     if (RectTransform* fill = fillRect.Get()) {
         Vector2 anchorMin{0, 0}, anchorMax{1, 1};
-        Image* image = fill->gameObject().GetComponent<Image>();
+        // A live image found before is still the fill's first one: components are only appended.
+        Image* image = fillImageOn_.Get() == fill ? fillImage_.Get() : nullptr;
+        if (!image) {
+            image = fill->gameObject().GetComponent<Image>();
+            fillImage_ = Ref<Image>(image);
+            fillImageOn_ = Ref<RectTransform>(fill);
+        }
         if (image && image->type == ImageType::Filled)
             image->fillAmount = nv;
         else if (reversed())

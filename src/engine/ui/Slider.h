@@ -12,6 +12,7 @@ namespace engine {
 
 template <class T>
 class Fields;
+class Image;
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 const EnumTable<SliderDirection>& EnumNames(SliderDirection);
@@ -54,6 +55,10 @@ class Slider final : public Selectable, public IDragHandler, public IInitializeP
 
     float value_ = 0;
     Vector2 offset_{0, 0};
+    // The fill's first image, once found, and the fill it was found on: a bar set every frame
+    // does not search the fill's components each time.
+    Ref<Image> fillImage_;
+    Ref<RectTransform> fillImageOn_;
 };
 
 }  // namespace engine

@@ -155,7 +155,9 @@ TEST_F(AnimatorTest, AClipPlayingOnBetweenItsEventsKeepsTheTimeAndEventFramesOfA
     a.speed(1.3f);
 
     // What every step adds, in the order it adds it. Midway the clip gains a second event (an
-    // animator that only moved its time must see it from the next step on).
+    // animator that only moved its time must see it from the next step on); frames get longer and
+    // shorter for a while (a time added up ahead must follow); the time is read now and then (one
+    // added up ahead must be brought up to date for it).
     double time = 0;
     std::vector<float> events{0.35f};
     std::vector<double> expected;
@@ -165,9 +167,15 @@ TEST_F(AnimatorTest, AClipPlayingOnBetweenItsEventsKeepsTheTimeAndEventFramesOfA
             a.runtimeAnimatorController()->FindClip("Sway")->AddEvent(AnimationEvent{0.1f, "OverCall", 4});
             events.push_back(0.1f);
         }
+        if (frame >= 300 && frame < 320) engine().time().timeScale = frame % 3 == 0 ? 0.5f : 1.0f;
+        if (frame == 320) engine().time().timeScale = 1.0f;
         StepFrames(1);
         const double from = time;
         time += std::max(0.0, static_cast<double>(engine::Time::DeltaTime()) * a.speed()) * 1.5f;
+        if (frame % 37 == 0) {
+            ASSERT_EQ(a.GetCurrentAnimatorStateInfo(0).normalizedTime, static_cast<float>(time / 0.7f))
+                << "the time read after frame " << frame;
+        }
         for (double loop = 0; loop * 0.7f <= time; ++loop)
             for (const float at : events)
                 if (loop * 0.7f + at > from && loop * 0.7f + at <= time)
@@ -481,6 +489,49 @@ TEST_F(AnimatorOrderTest, AnEventThatStopsOrPlaysOthersMidStepSkipsNoneAndStepsN
     };
     EXPECT_EQ(Frame(), (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(Frame(), (std::vector<int>{0, 1, 2, 4, 6}));
+}
+
+// Animators that only move their time have it added up ahead; one read or changed by another's
+// event in the middle of a step shows the steps it took, this one if it comes earlier in the order.
+TEST_F(AnimatorOrderTest, AQuietAnimatorReadOrChangedMidStepShowsTheStepsItTook) {
+    const auto sway = engine::RuntimeAnimatorController::Parse(engine::Json::parse(R"({
+        "clips": [ { "name": "Sway", "length": 0.7, "loop": true } ],
+        "states": [ { "name": "Sway", "clip": "Sway" } ] })"),
+                                                               "Test/Sway", "test");
+    const auto quiet = [&](const char* name) -> Animator& {
+        Animator& a = GameObject::Create(name).AddComponent<Animator>();
+        a.runtimeAnimatorController(sway);
+        return a;
+    };
+    Animator& before = quiet("before");
+    Make(0);
+    Animator& after = quiet("after");
+    const auto read = [](const Animator& a) { return a.GetCurrentAnimatorStateInfo(0).normalizedTime; };
+    const auto at = [](double seconds) { return static_cast<float>(seconds / 0.7f); };
+
+    double t = 0;
+    const auto steps = [&](int n) {
+        for (int i = 0; i < n; ++i)
+            t += std::max(0.0, static_cast<double>(1.0f / 60) * 1.0f) * 1.0f;
+        return t;
+    };
+    StepFrames(30);
+    const double after30 = steps(30);
+    float seenBefore = 0, seenAfter = 0;
+    TickerOf(0).once = [&] {
+        seenBefore = read(before);
+        seenAfter = read(after);
+        after.speed(2.0f);
+    };
+    StepFrames(1);
+    EXPECT_EQ(seenBefore, at(steps(1))) << "earlier in the order: this frame's step is in";
+    EXPECT_EQ(seenAfter, at(after30)) << "later in the order: this frame's step is still to come";
+    EXPECT_EQ(read(after), at(after30 + std::max(0.0, static_cast<double>(1.0f / 60) * 2.0f)))
+        << "the new speed counts from its step in this frame";
+
+    // Past the steps added up ahead at once, read between frames.
+    StepFrames(300);
+    EXPECT_EQ(read(before), at(steps(300)));
 }
 
 // The animation system holds its playing animators by plain pointer: one freed at once, between
