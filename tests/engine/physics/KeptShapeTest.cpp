@@ -25,6 +25,14 @@ using engine::Vector3;
 
 class KeptShapes : public testing_support::EngineTest {
   protected:
+    // A walking character's capsule.
+    static engine::CharacterController& AddCapsule(GameObject& go) {
+        auto& cc = go.AddComponent<engine::CharacterController>();
+        cc.center({0, 0.9f, 0});
+        cc.radius(0.4f);
+        cc.height(1.8f);
+        return cc;
+    }
     static void ExpectNear(const Vector3& kept, const Vector3& fresh, const std::string& what) {
         for (int i = 0; i < 3; ++i)
             EXPECT_NEAR(kept[i], fresh[i], 1e-4f * (1 + std::abs(fresh[i]))) << what << " [" << i << "]";
@@ -142,10 +150,7 @@ TEST_F(KeptShapes, ABodyWithinItsLeewayIsFoundWhereItWalked) {
             holder.transform().SetLocalEulerAngles({0, 90, 0});
         }
         GameObject& role = GameObject::Create("role", &holder.transform());
-        auto& cc = role.AddComponent<engine::CharacterController>();
-        cc.center({0, 0.9f, 0});
-        cc.radius(0.4f);
-        cc.height(1.8f);
+        auto& cc = AddCapsule(role);
         GameObject& far = GameObject::Create("far");
         far.transform().SetPosition({50, 1, 50});
         auto& box = far.AddComponent<engine::BoxCollider>();
@@ -185,10 +190,7 @@ struct TriggerNotes : engine::Component {
 TEST_F(KeptShapes, ABodyWalkingBackToASphereThatCameNearEntersItOnTime) {
     g_seen.clear();
     GameObject& role = GameObject::Create("role");
-    auto& cc = role.AddComponent<engine::CharacterController>();
-    cc.center({0, 0.9f, 0});
-    cc.radius(0.4f);
-    cc.height(1.8f);
+    AddCapsule(role);
     GameObject& scare = GameObject::Create("scare");
     scare.transform().SetPosition({20, 1, 0});
     auto& sphere = scare.AddComponent<engine::SphereCollider>();
@@ -230,10 +232,7 @@ TEST_F(KeptShapes, ASphereAndABodyWalkingThroughEachOtherMeetExactlyWhenTheyOver
         const std::string how = fmt::format("body {}, sphere {} a frame", pace.bodyStep, pace.sphereStep);
         g_seen.clear();
         GameObject& role = GameObject::Create("role");
-        auto& cc = role.AddComponent<engine::CharacterController>();
-        cc.center({0, 0.9f, 0});
-        cc.radius(0.4f);
-        cc.height(1.8f);
+        AddCapsule(role);
         GameObject& scare = GameObject::Create("scare");
         const float start = pace.sphereStep < 0 ? 4.03f : -4.03f;
         scare.transform().SetPosition({start, 1, 0.2f});
@@ -410,10 +409,7 @@ TEST_F(KeptShapes, WalkingBodiesAreInsideExactlyTheVolumesTheyReach) {
     for (int i = 0; i < 60; ++i) {
         GameObject& go = GameObject::Create(fmt::format("b{}", i));
         go.transform().SetPosition({random.Range(-9.0f, 9.0f), 0, random.Range(-9.0f, 9.0f)});
-        auto& cc = go.AddComponent<engine::CharacterController>();
-        cc.center({0, 0.9f, 0});
-        cc.radius(0.4f);
-        cc.height(1.8f);
+        AddCapsule(go);
         walkers.push_back({&go, {random.Range(-0.08f, 0.08f), 0, random.Range(-0.08f, 0.08f)}});
     }
     // How far the capsule is from reaching the volume (below 0: it reaches in), walked along the core.
