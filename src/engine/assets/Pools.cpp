@@ -1,5 +1,7 @@
 #include "engine/assets/Pools.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 
@@ -157,8 +159,10 @@ bool Pools::Despawn(GameObject& object) {
     t.SetLocalScale(scale);
     pool.spares.emplace_back(&object);
     const PoolSettings& s = pool.settings;
-    if (s.cullDespawned && pool.cullAt < 0 && static_cast<int32_t>(pool.spares.size()) > s.cullAbove)
+    if (s.cullDespawned && pool.cullAt < 0 && static_cast<int32_t>(pool.spares.size()) > s.cullAbove) {
         pool.cullAt = Engine::Current().time().time + s.cullDelay;
+        nextCull_ = std::min(nextCull_, pool.cullAt);
+    }
     return true;
 }
 
@@ -199,8 +203,12 @@ void Pools::Cull(Pool& pool, double now) {
 
 void Pools::OnUpdate() {
     const double now = Engine::Current().time().time;
-    for (auto& pool : pools_)
+    if (now < nextCull_) return;
+    nextCull_ = kNoCull;
+    for (auto& pool : pools_) {
         if (pool->cullAt >= 0 && now >= pool->cullAt) Cull(*pool, now);
+        if (pool->cullAt >= 0) nextCull_ = std::min(nextCull_, pool->cullAt);
+    }
 }
 
 }  // namespace engine

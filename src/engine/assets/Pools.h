@@ -6,6 +6,7 @@
 // out of the pool is simply forgotten.
 
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,6 +96,9 @@ class Pools final : public EngineService {
 
     Options options_;
     Ref<GameObject> poolObject_;
+    // The earliest culling pass due in any pool: a frame before it looks at no pool.
+    double nextCull_ = kNoCull;
+    static constexpr double kNoCull = std::numeric_limits<double>::infinity();
     std::vector<std::unique_ptr<Pool>> pools_;
     std::unordered_map<std::string, size_t> byName_;
     std::unordered_map<uint64_t, Member> members_;

@@ -147,6 +147,28 @@ TEST_F(PoolsTest, SparesAboveTheCullCountAreDestroyedPassByPass) {
     EXPECT_EQ(engine().scenes().persistentScene().ObjectCount(), 2u);  // pool object and one spare
 }
 
+TEST_F(PoolsTest, EveryPoolCullsOnItsOwnDelay) {
+    // The later pool's first pass comes before the earlier one's: each is culled when due.
+    const auto settings = [](float delay) {
+        return PoolSettings{.cullDespawned = true, .cullAbove = 0, .cullDelay = delay, .cullMaxPerPass = 1};
+    };
+    pools().CreatePool("Slow", coin_, settings(20));
+    pools().CreatePool("Fast", coin_, settings(5));
+    pools().Despawn(Spawn("Slow"));
+    StepSeconds(2);
+    pools().Despawn(Spawn("Fast"));
+
+    struct Case {
+        double seconds;
+        int32_t slowSpares, fastSpares;
+    };
+    for (const Case& c : {Case{4.9, 1, 1}, Case{0.2, 1, 0}, Case{12.8, 1, 0}, Case{0.2, 0, 0}}) {
+        StepSeconds(c.seconds);
+        EXPECT_EQ(pools().CountOf("Slow").spares, c.slowSpares) << "at " << engine().time().time << " s";
+        EXPECT_EQ(pools().CountOf("Fast").spares, c.fastSpares) << "at " << engine().time().time << " s";
+    }
+}
+
 TEST_F(PoolsTest, ThePoolOutlivesSceneLoadsAndForgetsInstancesLostWithTheScene) {
     engine().Service<engine::Assets>();  // installs the scene loader
     pools().CreatePool("Fx_Money", coin_, PoolSettings{.preloadAmount = 2});
