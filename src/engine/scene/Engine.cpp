@@ -93,7 +93,7 @@ void Engine::NoEngine() {
     throw std::logic_error("no engine is running");
 }
 
-void Engine::AddService(size_t slot, std::unique_ptr<EngineService> service) {
+void Engine::AddService(size_t slot, uint8_t hooks, std::unique_ptr<EngineService> service) {
     const ServiceOrder order = service->Order();
     auto it = std::lower_bound(services_.begin(), services_.end(), order,
                                [](const ServiceEntry& e, ServiceOrder o) { return e.service->Order() < o; });
@@ -103,14 +103,15 @@ void Engine::AddService(size_t slot, std::unique_ptr<EngineService> service) {
     }
     if (slot >= bySlot_.size()) bySlot_.resize(slot + 1, nullptr);
     bySlot_[slot] = service.get();
-    services_.insert(it, ServiceEntry{slot, std::move(service)});
+    services_.insert(it, ServiceEntry{slot, hooks, std::move(service)});
     servicesChanged_ = true;
 }
 
 void Engine::DestroyServices() {
     // One at a time, in frame order: a service that looks another up while it goes finds it or
     // finds none, never a half-destroyed one. One created meanwhile goes in the next round.
-    phaseServices_.clear();
+    for (auto& walk : phaseServices_)
+        walk.clear();
     while (!services_.empty()) {
         std::vector<ServiceEntry> going;
         going.swap(services_);
@@ -120,22 +121,27 @@ void Engine::DestroyServices() {
         }
     }
     bySlot_.clear();
-    phaseServices_.clear();
+    for (auto& walk : phaseServices_)
+        walk.clear();
 }
 
 template <class F>
-void Engine::ForEachService(F&& f) {
+void Engine::ForEachService(detail::ServicePhase phase, F&& f) {
     // A service created while a phase runs joins at the next phase: the phase walks the list as it
-    // was when it began, so an insertion by order never runs a service twice or skips one.
+    // was when it began, so an insertion by order never runs a service twice or skips one. A
+    // service without a phase's hook is not walked in it: most have two or three of the seven.
     if (servicesChanged_) {
-        phaseServices_.clear();
-        for (auto& entry : services_)
-            phaseServices_.push_back(entry.service.get());
+        for (int p = 0; p < detail::kServicePhases; ++p) {
+            phaseServices_[p].clear();
+            for (auto& entry : services_)
+                if (entry.hooks & (1u << p)) phaseServices_[p].push_back(entry.service.get());
+        }
         servicesChanged_ = false;
     }
-    const size_t count = phaseServices_.size();
+    const std::vector<EngineService*>& walk = phaseServices_[phase];
+    const size_t count = walk.size();
     for (size_t i = 0; i < count; ++i)
-        f(*phaseServices_[i]);
+        f(*walk[i]);
 }
 
 template <class F>
@@ -290,20 +296,24 @@ void Engine::RunUpdates(bool late) {
 
 void Engine::Step() {
     AdvanceClocks();
-    ForEachService([&](EngineService& s) { Guard("platform events", [&] { s.OnPlatformEvents(); }); });
+    using namespace detail;
+    ForEachService(kPlatformEventsPhase,
+                   [&](EngineService& s) { Guard("platform events", [&] { s.OnPlatformEvents(); }); });
     DeliverAppEvents();
     RunStarts();
     RunUpdates(false);
-    ForEachService([&](EngineService& s) { Guard("update", [&] { s.OnUpdate(); }); });
+    ForEachService(kUpdatePhase, [&](EngineService& s) { Guard("update", [&] { s.OnUpdate(); }); });
     RunUpdates(true);
-    ForEachService([&](EngineService& s) { Guard("late update", [&] { s.OnLateUpdate(); }); });
-    ForEachService([&](EngineService& s) { Guard("step", [&] { s.OnStep(); }); });
-    ForEachService([&](EngineService& s) { Guard("triggers", [&] { s.OnTriggers(); }); });
+    ForEachService(kLateUpdatePhase,
+                   [&](EngineService& s) { Guard("late update", [&] { s.OnLateUpdate(); }); });
+    ForEachService(kStepPhase, [&](EngineService& s) { Guard("step", [&] { s.OnStep(); }); });
+    ForEachService(kTriggersPhase, [&](EngineService& s) { Guard("triggers", [&] { s.OnTriggers(); }); });
     FlushDestroyed();
     Guard("scene load", [&] { scenes_.AdvanceAsyncLoads(); });
     FlushDestroyed();
-    ForEachService([&](EngineService& s) { Guard("end of frame", [&] { s.OnEndOfFrame(); }); });
-    ForEachService([&](EngineService& s) { Guard("render", [&] { s.OnRender(); }); });
+    ForEachService(kEndOfFramePhase,
+                   [&](EngineService& s) { Guard("end of frame", [&] { s.OnEndOfFrame(); }); });
+    ForEachService(kRenderPhase, [&](EngineService& s) { Guard("render", [&] { s.OnRender(); }); });
     CompactComponents();
 }
 

@@ -26,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -58,6 +59,35 @@ class EngineService {
 enum class AppEvent { FocusGained, FocusLost, Paused, Resumed, Quit };
 
 namespace detail {
+// The service phases of a frame, in their order; a service is walked only in the ones whose hook
+// its type declares.
+enum ServicePhase : uint8_t {
+    kPlatformEventsPhase,
+    kUpdatePhase,
+    kLateUpdatePhase,
+    kStepPhase,
+    kTriggersPhase,
+    kEndOfFramePhase,
+    kRenderPhase,
+    kServicePhases
+};
+// Bit p is set when S (or a class between it and EngineService) declares phase p's hook.
+template <class S>
+constexpr uint8_t ServiceHooks() {
+    using Hook = void (EngineService::*)();
+    constexpr bool declares[kServicePhases] = {!std::is_same_v<decltype(&S::OnPlatformEvents), Hook>,
+                                               !std::is_same_v<decltype(&S::OnUpdate), Hook>,
+                                               !std::is_same_v<decltype(&S::OnLateUpdate), Hook>,
+                                               !std::is_same_v<decltype(&S::OnStep), Hook>,
+                                               !std::is_same_v<decltype(&S::OnTriggers), Hook>,
+                                               !std::is_same_v<decltype(&S::OnEndOfFrame), Hook>,
+                                               !std::is_same_v<decltype(&S::OnRender), Hook>};
+    uint8_t hooks = 0;
+    for (int p = 0; p < kServicePhases; ++p)
+        if (declares[p]) hooks = static_cast<uint8_t>(hooks | (1u << p));
+    return hooks;
+}
+
 size_t NextServiceSlot();
 // Every service type gets a slot of its own the first time it is asked for, so that finding a
 // service is an index instead of a search.
@@ -135,7 +165,7 @@ class Engine {
         if (S* found = FindService<S>()) return *found;
         auto owned = std::make_unique<S>();
         S& ref = *owned;
-        AddService(detail::ServiceSlot<S>(), std::move(owned));
+        AddService(detail::ServiceSlot<S>(), detail::ServiceHooks<S>(), std::move(owned));
         return ref;
     }
     template <class S>
@@ -190,15 +220,16 @@ class Engine {
     static void JoinInOrder(detail::ComponentList<Slot>& list, Component& component, bool appendOnly);
     struct ServiceEntry {
         size_t slot;
+        uint8_t hooks;  // ServiceHooks of its type
         std::unique_ptr<EngineService> service;
     };
-    void AddService(size_t slot, std::unique_ptr<EngineService> service);
+    void AddService(size_t slot, uint8_t hooks, std::unique_ptr<EngineService> service);
     void AdvanceClocks();
     void DeliverAppEvents();
     void RunStarts();
     void RunUpdates(bool late);
     template <class F>
-    void ForEachService(F&& f);
+    void ForEachService(detail::ServicePhase phase, F&& f);
     template <class F>
     void ForEachActiveComponent(const std::vector<Component*>& list, F&& f);
     void CompactComponents();
@@ -209,9 +240,10 @@ class Engine {
     Options options_;
     Time time_;
     SceneManager scenes_;
-    std::vector<ServiceEntry> services_;         // by Order()
-    std::vector<EngineService*> bySlot_;         // by service type; nullptr where none
-    std::vector<EngineService*> phaseServices_;  // what a phase walks: services_ when it began
+    std::vector<ServiceEntry> services_;  // by Order()
+    std::vector<EngineService*> bySlot_;  // by service type; nullptr where none
+    // What each phase walks: those of services_ with its hook, as they were when a phase began.
+    std::vector<EngineService*> phaseServices_[detail::kServicePhases];
     bool servicesChanged_ = false;
     std::vector<AppEvent> appEvents_;
     bool quitRequested_ = false;

@@ -42,6 +42,14 @@ struct Spawner : engine::EngineService {
     }
 };
 
+// Has only a step hook, declared by the class it derives from.
+struct Stepping : engine::EngineService {
+    void OnStep() override { g_calls.push_back("stepping.step"); }
+};
+struct SteppingProbe : Stepping {
+    ServiceOrder Order() const override { return static_cast<ServiceOrder>(5004); }
+};
+
 class ServiceOrderTest : public testing_support::EngineTest {
   protected:
     ServiceOrderTest() { g_calls.clear(); }
@@ -54,6 +62,14 @@ TEST_F(ServiceOrderTest, ServicesRunByTheirPlaceInTheTableNotByWhichWasCreatedFi
     engine().Service<Early>();
     StepFrames(1);
     EXPECT_EQ(g_calls, (Calls{"probe5001.update", "probe5002.update", "probe5001.late", "probe5002.late"}));
+}
+
+TEST_F(ServiceOrderTest, AServiceRunsInEveryPhaseWhoseHookItOrItsBaseHas) {
+    engine().Service<SteppingProbe>();
+    engine().Service<Early>();
+    StepFrames(2);
+    EXPECT_EQ(g_calls, (Calls{"probe5001.update", "probe5001.late", "stepping.step", "probe5001.update",
+                              "probe5001.late", "stepping.step"}));
 }
 
 TEST_F(ServiceOrderTest, FindingAServiceGivesTheOneCreatedAndNoneBeforeIt) {
