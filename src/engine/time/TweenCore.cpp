@@ -115,6 +115,7 @@ void TweenCore::Kill(bool complete) {
         if (killed_) return;
     }
     killed_ = true;
+    ++departures_;
     playing_ = false;
     OnKilled();
     Call(onKill, "tween OnKill");
@@ -123,6 +124,7 @@ void TweenCore::Kill(bool complete) {
 void TweenCore::Drop() {
     if (killed_) return;
     killed_ = true;
+    ++departures_;
     playing_ = false;
     OnKilled();
 }

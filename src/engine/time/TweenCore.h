@@ -54,7 +54,12 @@ class TweenCore {
     bool playing() const { return playing_; }
     // Owned by a sequence: stepped by it, not by the service, and not controlled on its own.
     bool nested() const { return nested_; }
-    void SetNested() { nested_ = true; }
+    void SetNested() {
+        nested_ = true;
+        ++departures_;
+    }
+    // Counts the tweens killed or nested anywhere: the service compacts its list only after one.
+    static uint64_t Departures() { return departures_; }
 
     bool Infinite() const { return loops < 0 && duration > 0; }
     int32_t LoopCount() const { return loops < 1 ? 1 : loops; }
@@ -120,6 +125,7 @@ class TweenCore {
     bool killed_ = false;
     bool nested_ = false;
     float delayElapsed_ = 0;
+    static inline uint64_t departures_ = 0;
     double position_ = 0;
 };
 

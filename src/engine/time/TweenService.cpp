@@ -43,9 +43,14 @@ void TweenService::OnStep() {
     const Time& time = engine.time();
     // Tweens added by callbacks wait for the next frame; nothing leaves the list before Compact.
     const size_t count = tweens_.size();
+    const uint64_t departures = detail::TweenCore::Departures();
+    bool leaving = false;  // a tween killed or nested before the step
     for (size_t i = 0; i < count; ++i) {
         detail::TweenCore* tween = tweens_[i].get();
-        if (tween->killed() || tween->nested()) continue;
+        if (tween->killed() || tween->nested()) {
+            leaving = true;
+            continue;
+        }
         try {
             tween->Advance(tween->unscaled ? time.unscaledDeltaTime : time.deltaTime);
         } catch (const std::exception& e) {
@@ -54,7 +59,8 @@ void TweenService::OnStep() {
             tween->Drop();
         }
     }
-    Compact();
+    // Or one left during the step (its own end, or a callback's kill of any tween).
+    if (leaving || detail::TweenCore::Departures() != departures) Compact();
 }
 
 void TweenService::Compact() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -195,6 +196,26 @@ TEST_F(TweenTest, KillStopsWithoutCompletingUnlessAsked) {
     EXPECT_EQ(b.localPosition().x, 1) << "kill with complete jumps to the end";
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(killed, 2);
+}
+
+TEST_F(TweenTest, AKilledTweenLetsGoOfItsClosuresInTheFrameItWasKilled) {
+    // Killed before the step, by the step of a later tween, and by its own end.
+    Transform& t = NewTransform();
+    auto held = std::make_shared<int>(0);
+    const auto holding = [&held] { return [held] {}; };
+    Tween early = tweens::LocalMoveX(t, 1, 5.0f).OnComplete(holding());
+    Tween before = tweens::LocalMoveX(t, 1, 5.0f).OnComplete(holding());
+    Tween ending = tweens::LocalMoveZ(t, 2, 0.25f).OnComplete(holding());
+    tweens::LocalMoveY(t, 2, 0.5f).OnComplete([early]() mutable { early.Kill(); });
+    StepFrames(1);
+    before.Kill();
+    StepFrames(1);
+    EXPECT_EQ(held.use_count(), 3) << "the ending tween and the one killed later still hold theirs";
+    StepFrames(13);
+    EXPECT_EQ(held.use_count(), 2) << "a tween that ended in this frame's step let go of its closures";
+    StepFrames(15);
+    EXPECT_FALSE(early.IsActive());
+    EXPECT_EQ(held.use_count(), 1) << "a tween killed by a later one's callback let go of its closures";
 }
 
 TEST_F(TweenTest, KillByTargetAndOverChildren) {
