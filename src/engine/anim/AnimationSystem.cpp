@@ -36,6 +36,7 @@ void AnimationSystem::Insert(Players<T>& players, T& item) {
     auto& entries = players.entries;
     const auto at = std::upper_bound(entries.begin(), entries.end(), item.order_,
                                      [](uint64_t order, const auto& e) { return order < e.order; });
+    players.wakes.insert(players.wakes.begin() + (at - entries.begin()), 0);
     entries.insert(at, typename Players<T>::Entry{item.order_, &item});
     item.listed_ = true;
     ++players.insertions;
@@ -43,12 +44,22 @@ void AnimationSystem::Insert(Players<T>& players, T& item) {
 
 template <class T>
 void AnimationSystem::Sweep(Players<T>& players) {
-    std::erase_if(players.entries, [](const auto& e) {
-        T* item = e.item;
-        if (item && item->playing_) return false;
-        if (item) item->listed_ = false;
-        return true;
-    });
+    auto& entries = players.entries;
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        T* item = entries[i].item;
+        if (!item || !item->playing_) {
+            if (item) item->listed_ = false;
+            continue;
+        }
+        if (kept != i) {
+            entries[kept] = entries[i];
+            players.wakes[kept] = players.wakes[i];
+        }
+        ++kept;
+    }
+    entries.resize(kept);
+    players.wakes.resize(kept);
     players.stale = false;
 }
 
@@ -92,22 +103,22 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
     for (size_t i = 0; i < end; ++i) {
         if constexpr (kAnimators) {
             // Most are lazy and wait for a later step: passed over in one sweep.
-            const auto* at = entries.data() + i;
-            const auto* const stop = entries.data() + end;
-            while (at != stop && at->wake > step)
+            const uint64_t* at = players.wakes.data() + i;
+            const uint64_t* const stop = players.wakes.data() + end;
+            while (at != stop && *at > step)
                 ++at;
-            i = static_cast<size_t>(at - entries.data());
+            i = static_cast<size_t>(at - players.wakes.data());
             if (i == end) break;
             if (entries[i].lazy) {
                 auto& e = entries[i];
                 auto& play = *static_cast<Animator::LayerPlay*>(e.quiet);
                 play.time = e.before;
                 if (!e.reaches) {
-                    Lazify(e, step, e.before);
+                    Lazify(players, e, step, e.before);
                     continue;
                 }
                 e.lazy = false;
-                e.wake = 0;
+                players.wakes[i] = 0;
                 e.quiet = nullptr;
                 e.item->lazy_ = false;
             } else if (entries[i].quiet) {
@@ -123,7 +134,7 @@ void AnimationSystem::StepAll(Players<T>& players, float deltaTime, const char* 
                     play.time = to;
                     if (players.steadyDt) {
                         entries[i].inc = lastAdvance * play.rate;
-                        Lazify(entries[i], step, to);
+                        Lazify(players, entries[i], step, to);
                         entries[i].item->lazy_ = true;
                     }
                     continue;
@@ -166,11 +177,12 @@ void AnimationSystem::Settle(Players<Animator>& players, Players<Animator>::Entr
     // What the quiet step adds, as it works it out.
     const double advance = std::max(0.0, static_cast<double>(deltaTime) * entry.speed);
     entry.inc = advance * animator.layers_[0].rate;
-    Lazify(entry, players.steps, animator.layers_[0].time);
+    Lazify(players, entry, players.steps, animator.layers_[0].time);
     animator.lazy_ = true;
 }
 
-void AnimationSystem::Lazify(Players<Animator>::Entry& entry, uint64_t since, double time) {
+void AnimationSystem::Lazify(Players<Animator>& players, Players<Animator>::Entry& entry, uint64_t since,
+                             double time) {
     const auto& play = *static_cast<const Animator::LayerPlay*>(entry.quiet);
     entry.lazy = true;
     entry.since = since;
@@ -198,14 +210,14 @@ void AnimationSystem::Lazify(Players<Animator>::Entry& entry, uint64_t since, do
     for (; k <= kLazySteps; ++k) {
         const double to = t + inc;
         if (!(to < next)) {
-            entry.wake = since + k;
+            WakeOf(players, entry) = since + k;
             entry.before = t;
             entry.reaches = true;
             return;
         }
         t = to;
     }
-    entry.wake = since + kLazySteps;
+    WakeOf(players, entry) = since + kLazySteps;
     entry.before = t;
     entry.reaches = false;
 }
@@ -223,7 +235,7 @@ double AnimationSystem::LazyTime(const Players<Animator>& players, const Players
 void AnimationSystem::Unlazy(Players<Animator>& players, Players<Animator>::Entry& entry) {
     static_cast<Animator::LayerPlay*>(entry.quiet)->time = LazyTime(players, entry);
     entry.lazy = false;
-    entry.wake = 0;
+    WakeOf(players, entry) = 0;
     if (entry.item) entry.item->lazy_ = false;
 }
 
@@ -254,7 +266,7 @@ void AnimationSystem::Forget(Players<T>& players, T& item) {
         entry->item = nullptr;
         entry->quiet = nullptr;
         entry->lazy = false;
-        entry->wake = 0;
+        WakeOf(players, *entry) = 0;
     }
     item.listed_ = false;
     players.stale = true;

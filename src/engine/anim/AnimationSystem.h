@@ -71,18 +71,20 @@ class AnimationSystem final : public EngineService {
             void* quiet = nullptr;
             float speed = 0;
             // Lazy (a quiet one while frames keep one length): its layer time is `base` after step
-            // `since`, and grows by `inc` a step. Step `wake` is the first one it takes again:
+            // `since`, and grows by `inc` a step. Step `wakes[i]` is the first one it takes again:
             // from time `before`, the full step that reaches the event when `reaches`, else a
             // quiet one after which it is made lazy anew (so that a catch-up sum stays short).
             bool lazy = false;
             bool reaches = false;
             uint64_t since = 0;
-            uint64_t wake = 0;  // 0 unless lazy: every walk looks at it
             double base = 0;
             double inc = 0;
             double before = 0;
         };
         std::vector<Entry> entries;  // by order
+        // By entry: the step a lazy one wakes at, 0 for the others (every walk looks at them).
+        // Apart from the entries, so that the walk passing the lazy ones reads a few lines only.
+        std::vector<uint64_t> wakes;
         uint64_t nextOrder = 1;
         uint64_t insertions = 0;  // so that a walk notices entries added before its place
         bool stale = false;       // some entry stopped or was destroyed since the last sweep
@@ -110,7 +112,12 @@ class AnimationSystem final : public EngineService {
     static void Settle(Players<Animator>& players, Players<Animator>::Entry& entry, Animator& animator,
                        float deltaTime);
     // Makes a quiet entry lazy from step `since`, when its layer time is `time`.
-    static void Lazify(Players<Animator>::Entry& entry, uint64_t since, double time);
+    static void Lazify(Players<Animator>& players, Players<Animator>::Entry& entry, uint64_t since,
+                       double time);
+    template <class T>
+    static uint64_t& WakeOf(Players<T>& players, const typename Players<T>::Entry& entry) {
+        return players.wakes[static_cast<size_t>(&entry - players.entries.data())];
+    }
     // Its layer time after the steps it has taken, and it is no longer lazy.
     static void Unlazy(Players<Animator>& players, Players<Animator>::Entry& entry);
     static double LazyTime(const Players<Animator>& players, const Players<Animator>::Entry& entry);
