@@ -38,31 +38,30 @@ RoleBase* RoleStateTool::Role() const {
     return ai ? ai->GetRole() : nullptr;
 }
 
+std::shared_ptr<RoleStateTool::Token> RoleStateTool::Guard::Current() const {
+    auto state = token.lock();
+    if (!state || !life.Alive()) return nullptr;
+    if (state->visit != visit || !state->state->IsCurrentState()) return nullptr;
+    return state;
+}
+
+// Each guarded callback is one closure: the guard beside the action, not a closure of a closure.
 RoleStateTool::Action RoleStateTool::IfCurrent(Action then) const {
-    std::weak_ptr<Token> token = token_;
-    engine::ObjectLife life = life_;
-    const uint64_t visit = token_->visit;
-    return [token, life, visit, then = std::move(then)] {
-        const auto state = token.lock();
-        if (!state || !life.Alive()) return;
-        if (state->visit != visit || !state->state->IsCurrentState()) return;
-        then();
+    return [guard = Guarded(), then = std::move(then)] {
+        if (const auto held = guard.Current()) then();
     };
 }
 
 RoleStateTool::WalkEnd RoleStateTool::IfArrived(Action then) const {
-    Action guarded = IfCurrent(std::move(then));
-    return [guarded = std::move(guarded)](bool arrived) {
-        if (arrived) guarded();
+    return [guard = Guarded(), then = std::move(then)](bool arrived) {
+        if (!arrived) return;
+        if (const auto held = guard.Current()) then();
     };
 }
 
 RoleStateTool::WalkEnd RoleStateTool::OnWalkEnd(WalkEnd then) const {
-    auto shared = std::make_shared<bool>(false);
-    Action guarded = IfCurrent([shared, then = std::move(then)] { then(*shared); });
-    return [shared, guarded = std::move(guarded)](bool arrived) {
-        *shared = arrived;
-        guarded();
+    return [guard = Guarded(), then = std::move(then)](bool arrived) {
+        if (const auto held = guard.Current()) then(arrived);
     };
 }
 
@@ -71,8 +70,10 @@ engine::Subscription RoleStateTool::After(double seconds, Action then) const {
 }
 
 engine::Subscription RoleStateTool::Every(double period, Action then) const {
-    Action guarded = IfCurrent(std::move(then));
-    return engine::Scheduler::Get().Every(period, [guarded = std::move(guarded)](int64_t) { guarded(); },
+    return engine::Scheduler::Get().Every(period,
+                                          [guard = Guarded(), then = std::move(then)](int64_t) {
+                                              if (const auto held = guard.Current()) then();
+                                          },
                                           {.owner = owner_});
 }
 

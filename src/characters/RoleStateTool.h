@@ -84,7 +84,18 @@ class RoleStateTool {
         StateBase* state;
         uint64_t visit = 0;
     };
-    // Callbacks hold a weak copy: once the state (and this) is gone they find nothing.
+    // What a deferred callback holds: a weak copy of the token (once the state, and this, is gone
+    // it finds nothing), the life and the visit it was made in.
+    struct Guard {
+        std::weak_ptr<Token> token;
+        engine::ObjectLife life;
+        uint64_t visit;
+        // The token, held while the callback runs, when the state is still current in that visit
+        // and life; none otherwise.
+        std::shared_ptr<Token> Current() const;
+    };
+    Guard Guarded() const { return Guard{token_, life_, token_->visit}; }
+
     std::shared_ptr<Token> token_;
     std::vector<std::pair<GameEvent, std::function<void(const Args&)>>> handlers_;
 };
