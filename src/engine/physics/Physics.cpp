@@ -153,15 +153,15 @@ Physics::OnTransform& Physics::MakeOwnList(detail::HandleId transform) {
 }
 
 void Physics::PoseMoved(Transform& transform) {
-    // A transform that carries colliders and none below it (a walking character): its colliders
-    // are queued now and its report is taken at once, so that the test needs nothing more of it.
-    // A later change this frame reports again and finds them queued.
+    // A transform that carries colliders and none below it (a walking character): its report is
+    // taken at once, so that every later change this frame reports again. A body that only walked
+    // within its leeway is carried to its new place now, while its transform is at hand, and is
+    // not queued; the others are queued, and a later report finds them queued.
     if (!transform.poseWatchedBelow())
         if (const OnTransform* own = FindOwnList(transform.Handle()); own && own->first) {
             transform.TakePoseReport();
-            // A later report this frame finds them queued.
             for (Collider* c = own->first; c; c = c->nextOnTransform_)
-                Enqueue(*c);
+                if (!c->queued_ && !StaysAtReport(*c)) Enqueue(*c);
             return;
         }
     ReportLater(transform);
@@ -657,36 +657,58 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
     std::sort(enters.begin(), enters.end(), RaisedBefore<Pair>);
 }
 
-// A queued body's look when only its origin moved: no setter ran, and its parent's frame and its
-// own turn and scale are the kept shape's, so its shape is the kept one carried to the new origin,
-// as RefreshShape carries it; then whether it stays within its leeway, as WithinLeeway finds it.
-// It reads the few fields a walking character keeps together. Anything else is left to the full
-// look, and nothing is changed then.
-[[gnu::always_inline]] inline Physics::BodyLook Physics::LookAtBody(Collider& c) {
-    if (!c.shapeKnown_ || c.settingsMoved_ || !c.shapeParticipated_) return BodyLook::Full;
+// Whether only a body's origin moved since its last look: no setter ran, and its parent's frame
+// and its own turn and scale are the kept shape's, so that its shape is the kept one carried to
+// `origin`, as RefreshShape carries it. It reads the few fields a walking character keeps together.
+[[gnu::always_inline]] inline bool Physics::OnlyOriginMoved(const Collider& c, Vector3& origin) {
+    if (!c.shapeKnown_ || c.settingsMoved_ || !c.shapeParticipated_) return false;
     const Transform& t = *c.ownTransform_;
     const Transform* p = t.parent();
     const Collider::ParentFrame& frame = c.baseParent_;
     if (p ? frame.root || !(p->Handle() == frame.parent) || !p->PoseUnchangedSince(c.shapeAt_) : !frame.root)
-        return BodyLook::Full;
+        return false;
     if (std::memcmp(&t.localRotation(), &c.baseOwn_.rotation, sizeof(Quaternion)) != 0 ||
         std::memcmp(&t.localScale(), &c.baseOwn_.scale, sizeof(Vector3)) != 0)
-        return BodyLook::Full;
+        return false;
     const Vector3& local = t.localPosition();
-    const Vector3 origin = frame.root       ? local
-                           : frame.identity ? local + frame.offset
-                                            : frame.linear * local + frame.offset;
-    const uint64_t lookedAt = c.shapeAt_;
+    origin = frame.root ? local : frame.identity ? local + frame.offset : frame.linear * local + frame.offset;
+    return true;
+}
+
+// A body's origin lies within the leeway of its last test, which was found by its origin: it
+// touches what it touched. An origin within the leeway is finite, and so is the shape carried there.
+[[gnu::always_inline]] inline bool Physics::WithinLeewayAt(const Collider& c, const Vector3& origin) {
+    if (!c.leewayByOrigin_ || !(c.leeway_ > 0) || !c.shapeFinite_) return false;
+    const Vector3 d = origin - c.leewayOrigin_;
+    return glm::dot(d, d) < c.leeway_ * c.leeway_;
+}
+
+[[gnu::always_inline]] inline void Physics::CarryBody(Collider& c, const Vector3& origin) {
     c.shapeOrigin_ = origin;
     c.shapeCarried_ = false;
     c.shapeAt_ = Transform::PoseClock();
-    if (c.leewayByOrigin_ && c.leeway_ > 0 && c.shapeFinite_) {
-        // An origin within the leeway is finite, and so is the shape carried there.
-        const Vector3 d = origin - c.leewayOrigin_;
-        if (glm::dot(d, d) < c.leeway_ * c.leeway_) return BodyLook::Stayed;
-    }
+}
+
+// A reported body that only walked within its leeway is carried to its new place; otherwise it is
+// left as it is, for the test to look at.
+[[gnu::always_inline]] inline bool Physics::StaysAtReport(Collider& c) {
+    Vector3 origin;
+    if (!c.IsBody() || !OnlyOriginMoved(c, origin) || !WithinLeewayAt(c, origin)) return false;
+    CarryBody(c, origin);
+    return true;
+}
+
+// A queued body's look when only its origin moved: carried to the new origin, then whether it
+// stays within its leeway, as WithinLeeway finds it. Anything else is left to the full look, and
+// nothing is changed then.
+[[gnu::always_inline]] inline Physics::BodyLook Physics::LookAtBody(Collider& c) {
+    Vector3 origin;
+    if (!OnlyOriginMoved(c, origin)) return BodyLook::Full;
+    const uint64_t lookedAt = c.shapeAt_;
+    CarryBody(c, origin);
+    if (WithinLeewayAt(c, origin)) return BodyLook::Stayed;
     c.shapeFinite_ = c.shapeBaseFinite_ && Finite(c.shapeBaseCentre_ + origin);
-    if (t.PoseUnchangedSince(lookedAt)) return BodyLook::Stayed;
+    if (c.ownTransform_->PoseUnchangedSince(lookedAt)) return BodyLook::Stayed;
     return WithinLeeway(c) ? BodyLook::Stayed : BodyLook::Moved;
 }
 

@@ -16,9 +16,10 @@
 // A tested body notes its leeway, how far it may move before a pair with a volume that stays could
 // begin or end; a body that moved less is not tested again (a box volume that moves near it takes
 // the leeway away; a sphere leaves it what the sphere's new place allows). A walking character so
-// costs a shape carried to its new place and one distance, on the two cache lines it keeps them
-// on. A moved sphere (the scare about a walking ghost) drifts likewise: until it has moved by its
-// drift, which the bodies near it leave it, it touches what it touched and is not looked over.
+// costs a shape carried to its new place and one distance, made at its pose report while its
+// transform is at hand, and is not even queued. A moved sphere (the scare about a walking ghost) drifts
+// likewise: until it has moved by its drift, which the bodies near it leave it, it touches what it touched
+// and is not looked over.
 
 #include <cstdint>
 #include <limits>
@@ -122,6 +123,12 @@ class Physics final : public EngineService, public PoseWatcher {
     // moved beyond it; Full, and nothing changed, when the full look is needed.
     enum class BodyLook { Full, Stayed, Moved };
     static BodyLook LookAtBody(Collider& body);
+    // Whether only a body's origin moved since its last look, and to where.
+    static bool OnlyOriginMoved(const Collider& body, Vector3& origin);
+    static bool WithinLeewayAt(const Collider& body, const Vector3& origin);
+    static void CarryBody(Collider& body, const Vector3& origin);
+    // At a pose report: whether the body only walked within its leeway (then carried there).
+    static bool StaysAtReport(Collider& body);
     // Keeps a transform's report to be taken at the next test, which looks below it.
     void ReportLater(Transform& transform);
     // Queues the colliders on `transform` and below it (down the watched lines only).
