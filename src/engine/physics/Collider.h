@@ -176,6 +176,7 @@ class Collider : public Component {
     detail::HandleId standsOn_;    // its transform, while taking part
     size_t registryIndex_ = SIZE_MAX;
     size_t bodyIndex_ = SIZE_MAX;                                        // among the physics' bodies
+    uint32_t keptPairs_ = 0;                                             // the physics' kept pairs it is in
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);  // expires with the collider
 
     // What the trigger tests last saw (kept by Physics between frames): read through KeptShape.

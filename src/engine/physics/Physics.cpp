@@ -60,6 +60,7 @@ Physics::~Physics() {
         c->registryIndex_ = SIZE_MAX;
         c->queued_ = false;
         c->gridFiled_ = false;
+        c->keptPairs_ = 0;
     }
     if (engine_ && engine_->poseWatcher == this) engine_->poseWatcher = nullptr;
     // Reports not taken would silence those transforms for a later physics.
@@ -217,20 +218,22 @@ void Physics::Remove(Collider& collider, bool raiseExits) {
 
     // Leaving takes the collider out of every trigger it was in, while it still exists.
     const uint64_t key = collider.CreationIndex();
-    std::vector<Pair> gone;
+    std::vector<Change> gone;
     std::erase_if(pairs_, [&](const Pair& p) {
         if (p.triggerKey != key && p.bodyKey != key) return false;
-        if (p.entered) gone.push_back(p);
+        if (p.entered && raiseExits) gone.push_back(ChangeOf(p));
+        --p.trigger->keptPairs_;
+        --p.body->keptPairs_;
         return true;
     });
-    std::erase_if(dueExits_, [&](const Pair& p) {
-        if (p.triggerKey != key && p.bodyKey != key) return false;
-        gone.push_back(p);
+    std::erase_if(dueExits_, [&](const Change& c) {
+        if (c.triggerKey != key && c.bodyKey != key) return false;
+        gone.push_back(c);
         return true;
     });
     if (!raiseExits) return;
-    for (const Pair& p : gone)
-        Deliver(p, false);
+    for (const Change& c : gone)
+        Deliver(c, false);
 }
 
 bool Physics::CheckRay(const Ray& ray, float maxDistance) {
@@ -550,13 +553,22 @@ auto BodyRun(List& list, uint64_t bodyKey) {
 }
 }  // namespace
 
+void Physics::CountPairs(const std::vector<Pair>& dropped, const std::vector<Pair>& added) {
+    for (const Pair& p : dropped) {
+        --p.trigger->keptPairs_;
+        --p.body->keptPairs_;
+    }
+    for (const Pair& p : added) {
+        ++p.trigger->keptPairs_;
+        ++p.body->keptPairs_;
+    }
+}
+
 void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector<Touch>& found,
                           std::vector<Pair>& exits, std::vector<Pair>& enters) {
     // The kept pairs of the moved colliders against what they touch now; pairs between colliders
     // that stayed keep their state.
-    const auto begun = [](const Touch& t) {
-        return Pair{t.triggerKey, t.bodyKey, {t.trigger, t.trigger->alive_}, {t.body, t.body->alive_}};
-    };
+    const auto begun = [](const Touch& t) { return Pair{t}; };
     // A few moved colliders look up their own pairs; many walk all pairs.
     const auto volumes =
         std::count_if(moved.begin(), moved.end(), [](const Collider* c) { return !c->IsBody(); });
@@ -564,7 +576,8 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
         // Each moved body's kept pairs lie together, beside what it touches now.
         for (const Collider* body : moved) {
             if (!body->IsBody()) continue;
-            const auto [k, kEnd] = BodyRun(pairs_, body->CreationIndex());
+            const auto [k, kEnd] = body->keptPairs_ > 0 ? BodyRun(pairs_, body->CreationIndex())
+                                                        : std::pair{pairs_.end(), pairs_.end()};
             const auto [f, fEnd] = BodyRun(found, body->CreationIndex());
             auto kept = k;
             auto now = f;
@@ -582,8 +595,12 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
         // first, so that the other pairs cost a compare and no look into their colliders.
         std::array<uint64_t, 4> volumeKeys{};  // this path is taken for at most 4 moved volumes
         size_t volumeCount = 0;
+        size_t keptLeft = 0;  // the moved volumes' kept pairs not walked past yet
         for (const Collider* c : moved)
-            if (!c->IsBody()) volumeKeys[volumeCount++] = c->CreationIndex();
+            if (!c->IsBody()) {
+                volumeKeys[volumeCount++] = c->CreationIndex();
+                keptLeft += c->keptPairs_;
+            }
         const auto ofMovedVolume = [&](uint64_t key) {
             for (size_t i = 0; i < volumeCount; ++i)
                 if (volumeKeys[i] == key) return true;
@@ -592,10 +609,18 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
         if (volumeCount > 0) {
             auto kept = pairs_.begin();
             auto now = found.begin();
+            // To the next pair of a moved volume with a body that stayed; past the last of the
+            // moved volumes' pairs, to the end.
             const auto nextKept = [&] {
-                while (kept != pairs_.end() &&
-                       (!ofMovedVolume(kept->triggerKey) || kept->body.collider->moved_))
-                    ++kept;
+                for (; kept != pairs_.end(); ++kept) {
+                    if (keptLeft == 0) {
+                        kept = pairs_.end();
+                        return;
+                    }
+                    if (!ofMovedVolume(kept->triggerKey)) continue;
+                    --keptLeft;
+                    if (!kept->body->moved_) return;
+                }
             };
             const auto nextNow = [&] {
                 while (now != found.end() && (!ofMovedVolume(now->triggerKey) || now->body->moved_))
@@ -621,10 +646,11 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
             pairs_.erase(std::lower_bound(pairs_.begin(), pairs_.end(), p));
         for (const Pair& p : enters)
             pairs_.insert(std::lower_bound(pairs_.begin(), pairs_.end(), p), p);
+        CountPairs(exits, enters);
     } else {
         size_t j = 0;
         for (const Pair& p : pairs_) {
-            if (!p.trigger.collider->moved_ && !p.body.collider->moved_) continue;
+            if (!p.trigger->moved_ && !p.body->moved_) continue;
             while (j < found.size() && KeyLess(found[j], p))
                 enters.push_back(begun(found[j++]));
             if (j < found.size() && SameKeys(found[j], p)) {
@@ -636,22 +662,23 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
         for (; j < found.size(); ++j)
             enters.push_back(begun(found[j]));
         if (exits.empty() && enters.empty()) return;
-        std::vector<Pair> next;
+        std::vector<Pair>& next = nextPairs_;
+        next.clear();
         next.reserve(pairs_.size() - exits.size() + enters.size());
         size_t exit = 0;
         auto enter = enters.begin();
-        // The kept pairs are moved over (their liveness handles change hands without counting).
-        for (Pair& p : pairs_) {
+        for (const Pair& p : pairs_) {
             if (exit < exits.size() && SameKeys(p, exits[exit])) {
                 ++exit;
                 continue;
             }
             while (enter != enters.end() && KeyLess(*enter, p))
                 next.push_back(*enter++);
-            next.push_back(std::move(p));
+            next.push_back(p);
         }
         next.insert(next.end(), enter, enters.end());
-        pairs_ = std::move(next);
+        pairs_.swap(next);
+        CountPairs(exits, enters);
     }
     std::sort(exits.begin(), exits.end(), RaisedBefore<Pair>);
     std::sort(enters.begin(), enters.end(), RaisedBefore<Pair>);
@@ -747,17 +774,21 @@ void Physics::OnTriggers() {
         c->moved_ = true;
         File(*c);
     }
-    std::vector<Pair> exits, enters;
+    std::vector<Pair>& exits = exits_;
+    std::vector<Pair>& enters = enters_;
+    exits.clear();
+    enters.clear();
     UpdatePairs(moved, PairsOfMoved(moved), exits, enters);
     for (Collider* c : moved)
         c->moved_ = false;
 
+    // Both colliders of a pair that ended still exist: nothing was raised since the test.
     for (const Pair& p : exits)
-        if (p.entered) dueExits_.push_back(p);
+        if (p.entered) dueExits_.push_back(ChangeOf(p));
     while (!dueExits_.empty()) {
-        const Pair p = dueExits_.front();
+        const Change c = dueExits_.front();
         dueExits_.erase(dueExits_.begin());
-        Deliver(p, false);
+        Deliver(c, false);
     }
     // A callback may take colliders out meanwhile: look each pair up again before raising it.
     for (const Pair& p : enters) {
@@ -765,23 +796,28 @@ void Physics::OnTriggers() {
         if (it == pairs_.end() || it->triggerKey != p.triggerKey || it->bodyKey != p.bodyKey || it->entered)
             continue;
         it->entered = true;
-        Deliver(p, true);
+        Deliver(ChangeOf(*it), true);
     }
 }
 
-bool Physics::BeingRaised(const Pair& pair) const {
-    return std::any_of(raisingNow_.begin(), raisingNow_.end(), [&](const Pair& p) {
-        return p.triggerKey == pair.triggerKey && p.bodyKey == pair.bodyKey;
+Physics::Change Physics::ChangeOf(const Pair& pair) {
+    return {
+        pair.triggerKey, pair.bodyKey, {pair.trigger, pair.trigger->alive_}, {pair.body, pair.body->alive_}};
+}
+
+bool Physics::BeingRaised(const Change& change) const {
+    return std::any_of(raisingNow_.begin(), raisingNow_.end(), [&](const Change& c) {
+        return c.triggerKey == change.triggerKey && c.bodyKey == change.bodyKey;
     });
 }
 
-void Physics::Deliver(const Pair& pair, bool enter) {
-    if (!enter && BeingRaised(pair)) {
-        pendingExits_.push_back(pair);
+void Physics::Deliver(const Change& change, bool enter) {
+    if (!enter && BeingRaised(change)) {
+        pendingExits_.push_back(change);
         return;
     }
-    raisingNow_.push_back(pair);
-    Raise(pair, enter);
+    raisingNow_.push_back(change);
+    Raise(change, enter);
     raisingNow_.pop_back();
     // The exits that waited for this change (not for one still being raised further out).
     for (size_t i = 0; i < pendingExits_.size();) {
@@ -789,14 +825,14 @@ void Physics::Deliver(const Pair& pair, bool enter) {
             ++i;
             continue;
         }
-        const Pair p = pendingExits_[i];
+        const Change c = pendingExits_[i];
         pendingExits_.erase(pendingExits_.begin() + static_cast<std::ptrdiff_t>(i));
-        Deliver(p, false);
+        Deliver(c, false);
         i = 0;
     }
 }
 
-void Physics::Raise(const Pair& pair, bool enter) {
+void Physics::Raise(const Change& pair, bool enter) {
     Engine& engine = Engine::Current();
     auto side = [&](const Side& self, const Side& other) {
         if (!self.Get() || !other.Get()) return;

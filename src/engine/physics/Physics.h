@@ -79,40 +79,45 @@ class Physics final : public EngineService, public PoseWatcher {
 
   private:
     friend class Collider;
-    // One side of a pair: the collider and whether it still exists (a handler may destroy it at once).
-    struct Side {
-        Collider* collider = nullptr;
-        std::weak_ptr<const int> alive;
-        Collider* Get() const { return alive.expired() ? nullptr : collider; }
-    };
-    struct Pair {
-        uint64_t triggerKey;
-        uint64_t bodyKey;
-        Side trigger;
-        Side body;
-        bool entered = false;
-        // By body, then volume: a body's pairs lie together.
-        bool operator<(const Pair& o) const {
-            return bodyKey != o.bodyKey ? bodyKey < o.bodyKey : triggerKey < o.triggerKey;
-        }
-    };
-    // The touching pairs of the colliders that moved since the last test (their moved_ marks
-    // set), sorted.
-    // A pair as found by a test, before it is known to be new (no liveness handles yet).
+    // A pair as found by a test, before it is known to be new.
     struct Touch {
         uint64_t triggerKey;
         uint64_t bodyKey;
         Collider* trigger;
         Collider* body;
+        // By body, then volume: a body's pairs lie together.
         bool operator<(const Touch& o) const {
             return bodyKey != o.bodyKey ? bodyKey < o.bodyKey : triggerKey < o.triggerKey;
         }
     };
+    // A kept pair: plain data, so that the sorted list shifts by moving bytes. Its colliders exist
+    // while it is kept (a collider that leaves takes its pairs out).
+    struct Pair : Touch {
+        bool entered = false;
+    };
+    // One side of a change being raised: the collider and whether it still exists (a handler may
+    // destroy it at once).
+    struct Side {
+        Collider* collider = nullptr;
+        std::weak_ptr<const int> alive;
+        Collider* Get() const { return alive.expired() ? nullptr : collider; }
+    };
+    struct Change {
+        uint64_t triggerKey;
+        uint64_t bodyKey;
+        Side trigger;
+        Side body;
+    };
+    static Change ChangeOf(const Pair& pair);
+    // The touching pairs of the colliders that moved since the last test (their moved_ marks
+    // set), sorted.
     const std::vector<Touch>& PairsOfMoved(const std::vector<Collider*>& moved);
     // Brings the kept pairs up to date with the moved colliders' pairs as found now; the pairs
     // that ended and began, in order.
     void UpdatePairs(const std::vector<Collider*>& moved, const std::vector<Touch>& found,
                      std::vector<Pair>& exits, std::vector<Pair>& enters);
+    // Brings the colliders' counts of kept pairs up to date.
+    static void CountPairs(const std::vector<Pair>& dropped, const std::vector<Pair>& added);
     // Files a trigger volume in the grid by its kept shape, or takes it out when it takes no part.
     void File(Collider& collider);
     // The collider's shape is looked at in the next test.
@@ -158,9 +163,9 @@ class Physics final : public EngineService, public PoseWatcher {
     // waits until that change has reached everyone, so that nobody hears an exit before its enter;
     // any other exit is raised at once, while both colliders still exist (a handler may destroy
     // one at once).
-    void Deliver(const Pair& pair, bool enter);
-    void Raise(const Pair& pair, bool enter);
-    bool BeingRaised(const Pair& pair) const;
+    void Deliver(const Change& change, bool enter);
+    void Raise(const Change& change, bool enter);
+    bool BeingRaised(const Change& change) const;
 
     std::vector<Collider*> colliders_;
     std::vector<Collider*> bodies_;  // the registered colliders that are bodies
@@ -202,11 +207,12 @@ class Physics final : public EngineService, public PoseWatcher {
     std::vector<Collider*> movedNow_;
     std::vector<Touch> found_;
     std::vector<std::pair<Collider*, float>> leewaysNear_;  // a round volume's look: a body's leeway left
-    std::vector<Pair> pendingExits_;
-    std::vector<Pair> raisingNow_;
+    std::vector<Pair> exits_, enters_, nextPairs_;
+    std::vector<Change> pendingExits_;
+    std::vector<Change> raisingNow_;
     // The exits found by this frame's test and not raised yet: a collider that leaves meanwhile
     // raises its own at once.
-    std::vector<Pair> dueExits_;
+    std::vector<Change> dueExits_;
     bool warnedBadRay_ = false;
 };
 
