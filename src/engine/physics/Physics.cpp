@@ -396,14 +396,7 @@ void Physics::FileBody(Collider& a) {
     // Until it is tested again its kept box stays within the leeway's box (the core's ends move and
     // the radius grows by less than the leeway; a little more for rounding).
     constexpr float kRounding = 0.01f;
-    const Vector3 filedLo = a.leewayBox_.lo - Vector3(kRounding),
-                  filedHi = a.leewayBox_.hi + Vector3(kRounding);
-    const Collider::Corners& filed = a.bodyFiled_;
-    if (!a.gridFiled_ || glm::any(glm::lessThan(filedLo, filed.lo)) ||
-        glm::any(glm::greaterThan(filedHi, filed.hi))) {
-        a.bodyFiled_ = {filedLo - Vector3(kBodyFilingSlack), filedHi + Vector3(kBodyFilingSlack)};
-        bodyCells_.Insert(a, a.bodyFiled_.lo, a.bodyFiled_.hi, false);
-    }
+    bodyCells_.Insert(a, a.leewayBox_.lo - Vector3(kRounding), a.leewayBox_.hi + Vector3(kRounding));
 }
 
 float Physics::LeewayUsed(const Collider& body) {
@@ -437,7 +430,7 @@ void Physics::ForBodiesNear(const Vector3& lo, const Vector3& hi, Visit&& visit)
         if (b->shapeFinite_) visit(b);
     };
     if (bodyCellsKept_)
-        bodyCells_.ForEachTouching(lo, hi, [&](const TriggerGrid::Entry& e) { near(e.collider); });
+        bodyCells_.ForEachTouching(lo, hi, near);
     else
         for (Collider* b : bodies_)
             near(b);

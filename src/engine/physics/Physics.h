@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/physics/BodyGrid.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/TriggerGrid.h"
@@ -187,16 +188,14 @@ class Physics final : public EngineService, public PoseWatcher {
     // The bodies that took part in a test, by a box holding both their kept box and their
     // leeway's box for as long as they stay within their leeway: a moved volume looks at the
     // bodies near it only.
-    TriggerGrid bodyCells_;
+    BodyGrid bodyCells_;
     // Whether the bodies are filed: once volumes moved in some frames (new volumes count as moved;
     // until then a moved volume looks at every body).
     bool bodyCellsKept_ = false;
     int32_t framesWithMovedVolumes_ = 0;
     static constexpr int32_t kFramesBeforeFilingBodies = 8;
-    // Files a tested body by the box beyond its leeway's box, again only once that box leaves it.
+    // Files a tested body by its leeway's box.
     void FileBody(Collider& body);
-    // How far beyond its leeway's box a body is filed, so that it is filed again only after a walk.
-    static constexpr float kBodyFilingSlack = 1.0f;
     Engine* engine_ = nullptr;  // whose pose watcher this is, from the first collider on
     std::vector<Ref<Transform>> movedPoses_;
     // The registered colliders whose shapes are looked at next test: the first queuedCount_.
