@@ -13,12 +13,13 @@
 
 #include "engine/base/Math.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/TriggerGrid.h"
 
 namespace engine {
 
 class BodyGrid {
   public:
-    static constexpr float kCellSize = 4.0f;
+    static constexpr float kCellSize = TriggerGrid::kCellSize;
     // How far a filed box may reach beyond its centre (a walking character's leeway box does).
     static constexpr float kReach = 3.0f;
     // Above this many cells a query walks every list instead.
@@ -43,21 +44,13 @@ class BodyGrid {
     };
     static constexpr uint32_t kLists = 256;
     static constexpr uint32_t kApart = kLists;  // the list of the wide boxes
-    static int32_t CellOf(float v);
+    static int32_t CellOf(float v) { return TriggerGrid::CellOf(v); }
     static uint32_t ListOf(int32_t x, int32_t z) {
         const uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(z) * 0x85EBCA77u;
         return h >> 24;  // kLists lists
     }
     std::array<std::vector<Entry>, kLists + 1> lists_;
 };
-
-inline int32_t BodyGrid::CellOf(float v) {
-    // Far-away boxes share the outermost cells rather than overflow the cell numbers.
-    constexpr float kCellLimit = 1 << 30;
-    const float cell = std::clamp(v * (1.0f / kCellSize), -kCellLimit, kCellLimit);
-    const auto truncated = static_cast<int32_t>(cell);  // floor, without a call into the library
-    return static_cast<float>(truncated) > cell ? truncated - 1 : truncated;
-}
 
 template <class Visit>
 void BodyGrid::ForEachTouching(const Vector3& lo, const Vector3& hi, Visit&& visit) const {
