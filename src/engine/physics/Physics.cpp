@@ -569,9 +569,14 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
         // Each moved body's kept pairs lie together, beside what it touches now.
         for (const Collider* body : moved) {
             if (!body->IsBody()) continue;
-            const auto [k, kEnd] = body->keptPairs_ > 0 ? BodyRun(pairs_, body->CreationIndex())
-                                                        : std::pair{pairs_.end(), pairs_.end()};
-            const auto [f, fEnd] = BodyRun(found, body->CreationIndex());
+            // Its kept pairs: as many as it counts, from the first.
+            const uint64_t key = body->CreationIndex();
+            const auto k = body->keptPairs_ == 0
+                               ? pairs_.end()
+                               : std::partition_point(pairs_.begin(), pairs_.end(),
+                                                      [&](const Pair& p) { return p.bodyKey < key; });
+            const auto kEnd = k + static_cast<std::ptrdiff_t>(body->keptPairs_);
+            const auto [f, fEnd] = BodyRun(found, key);
             auto kept = k;
             auto now = f;
             while (kept != kEnd || now != fEnd) {
