@@ -88,6 +88,7 @@ class Collider : public Component {
   private:
     friend class Physics;
     friend class TriggerGrid;
+    friend class BodyGrid;
     struct Observer;
     // The cells of the trigger grid the collider is filed under (see TriggerGrid).
     struct GridRange {
@@ -176,6 +177,7 @@ class Collider : public Component {
     detail::HandleId standsOn_;    // its transform, while taking part
     size_t registryIndex_ = SIZE_MAX;
     size_t bodyIndex_ = SIZE_MAX;                                        // among the physics' bodies
+    uint32_t keptPairs_ = 0;                                             // the physics' kept pairs it is in
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);  // expires with the collider
 
     // What the trigger tests last saw (kept by Physics between frames): read through KeptShape.
@@ -189,17 +191,16 @@ class Collider : public Component {
     Vector3 leewayA_{0, 0, 0}, leewayB_{0, 0, 0};
     float leewayRadius_ = 0;
     Corners leewayBox_;
-    // A body's box in the grid of bodies, beyond its leeway's box (see Physics::TestBody).
-    Corners bodyFiled_;
     // A sphere volume's drift (none when not above 0; see Physics::LookOverRound): how far its
     // centre may move from driftFrom_, its radius staying, before it is looked over again.
     float drift_ = -1;
     float driftRadius_ = 0;
     Vector3 driftFrom_{0, 0, 0};
-    // Kept by the trigger grid (the grid of volumes, or of bodies for a body).
+    // Kept by the grid it is filed in (TriggerGrid for a volume, BodyGrid for a body).
     bool gridFiled_ = false;
     GridRange gridRange_{0, 0, 0, 0, false};
-    size_t gridSlot_ = 0;  // its entry's place in the grid's list of filed (or apart) volumes
+    uint32_t bodyList_ = 0;  // a body's list in the grid of bodies
+    size_t gridSlot_ = 0;    // its entry's place in the grid's list it is filed in
 };
 
 }  // namespace engine

@@ -43,9 +43,4 @@ int32_t LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     return mask;
 }
 
-int32_t LayerMask::MaskOf(int32_t layer) {
-    if (layer < 0 || layer >= kLayerCount) return 0;
-    return static_cast<int32_t>(1u << static_cast<uint32_t>(layer));
-}
-
 }  // namespace engine

@@ -23,7 +23,10 @@ class LayerMask {
     // The mask of the named layers; unknown names add nothing.
     static int32_t GetMask(std::initializer_list<std::string_view> names);
     // The one-bit mask of a layer index; 0 outside 0..31.
-    static int32_t MaskOf(int32_t layer);
+    static constexpr int32_t MaskOf(int32_t layer) {
+        return layer < 0 || layer >= kLayerCount ? 0
+                                                 : static_cast<int32_t>(1u << static_cast<uint32_t>(layer));
+    }
     static bool Contains(int32_t mask, int32_t layer) { return (mask & MaskOf(layer)) != 0; }
 };
 

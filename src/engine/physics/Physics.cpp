@@ -60,6 +60,7 @@ Physics::~Physics() {
         c->registryIndex_ = SIZE_MAX;
         c->queued_ = false;
         c->gridFiled_ = false;
+        c->keptPairs_ = 0;
     }
     if (engine_ && engine_->poseWatcher == this) engine_->poseWatcher = nullptr;
     // Reports not taken would silence those transforms for a later physics.
@@ -153,15 +154,15 @@ Physics::OnTransform& Physics::MakeOwnList(detail::HandleId transform) {
 }
 
 void Physics::PoseMoved(Transform& transform) {
-    // A transform that carries colliders and none below it (a walking character): its colliders
-    // are queued now and its report is taken at once, so that the test needs nothing more of it.
-    // A later change this frame reports again and finds them queued.
+    // A transform that carries colliders and none below it (a walking character): its report is
+    // taken at once, so that every later change this frame reports again. A body that only walked
+    // within its leeway is carried to its new place now, while its transform is at hand, and is
+    // not queued; the others are queued, and a later report finds them queued.
     if (!transform.poseWatchedBelow())
         if (const OnTransform* own = FindOwnList(transform.Handle()); own && own->first) {
             transform.TakePoseReport();
-            // A later report this frame finds them queued.
             for (Collider* c = own->first; c; c = c->nextOnTransform_)
-                Enqueue(*c);
+                if (!c->queued_ && !StaysAtReport(*c)) Enqueue(*c);
             return;
         }
     ReportLater(transform);
@@ -217,20 +218,22 @@ void Physics::Remove(Collider& collider, bool raiseExits) {
 
     // Leaving takes the collider out of every trigger it was in, while it still exists.
     const uint64_t key = collider.CreationIndex();
-    std::vector<Pair> gone;
+    std::vector<Change> gone;
     std::erase_if(pairs_, [&](const Pair& p) {
         if (p.triggerKey != key && p.bodyKey != key) return false;
-        if (p.entered) gone.push_back(p);
+        if (p.entered && raiseExits) gone.push_back(ChangeOf(p));
+        --p.trigger->keptPairs_;
+        --p.body->keptPairs_;
         return true;
     });
-    std::erase_if(dueExits_, [&](const Pair& p) {
-        if (p.triggerKey != key && p.bodyKey != key) return false;
-        gone.push_back(p);
+    std::erase_if(dueExits_, [&](const Change& c) {
+        if (c.triggerKey != key && c.bodyKey != key) return false;
+        gone.push_back(c);
         return true;
     });
     if (!raiseExits) return;
-    for (const Pair& p : gone)
-        Deliver(p, false);
+    for (const Change& c : gone)
+        Deliver(c, false);
 }
 
 bool Physics::CheckRay(const Ray& ray, float maxDistance) {
@@ -393,14 +396,7 @@ void Physics::FileBody(Collider& a) {
     // Until it is tested again its kept box stays within the leeway's box (the core's ends move and
     // the radius grows by less than the leeway; a little more for rounding).
     constexpr float kRounding = 0.01f;
-    const Vector3 filedLo = a.leewayBox_.lo - Vector3(kRounding),
-                  filedHi = a.leewayBox_.hi + Vector3(kRounding);
-    const Collider::Corners& filed = a.bodyFiled_;
-    if (!a.gridFiled_ || glm::any(glm::lessThan(filedLo, filed.lo)) ||
-        glm::any(glm::greaterThan(filedHi, filed.hi))) {
-        a.bodyFiled_ = {filedLo - Vector3(kBodyFilingSlack), filedHi + Vector3(kBodyFilingSlack)};
-        bodyCells_.Insert(a, a.bodyFiled_.lo, a.bodyFiled_.hi, false);
-    }
+    bodyCells_.Insert(a, a.leewayBox_.lo - Vector3(kRounding), a.leewayBox_.hi + Vector3(kRounding));
 }
 
 float Physics::LeewayUsed(const Collider& body) {
@@ -434,7 +430,7 @@ void Physics::ForBodiesNear(const Vector3& lo, const Vector3& hi, Visit&& visit)
         if (b->shapeFinite_) visit(b);
     };
     if (bodyCellsKept_)
-        bodyCells_.ForEachTouching(lo, hi, [&](const TriggerGrid::Entry& e) { near(e.collider); });
+        bodyCells_.ForEachTouching(lo, hi, near);
     else
         for (Collider* b : bodies_)
             near(b);
@@ -550,13 +546,22 @@ auto BodyRun(List& list, uint64_t bodyKey) {
 }
 }  // namespace
 
+void Physics::CountPairs(const std::vector<Pair>& dropped, const std::vector<Pair>& added) {
+    for (const Pair& p : dropped) {
+        --p.trigger->keptPairs_;
+        --p.body->keptPairs_;
+    }
+    for (const Pair& p : added) {
+        ++p.trigger->keptPairs_;
+        ++p.body->keptPairs_;
+    }
+}
+
 void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector<Touch>& found,
                           std::vector<Pair>& exits, std::vector<Pair>& enters) {
     // The kept pairs of the moved colliders against what they touch now; pairs between colliders
     // that stayed keep their state.
-    const auto begun = [](const Touch& t) {
-        return Pair{t.triggerKey, t.bodyKey, {t.trigger, t.trigger->alive_}, {t.body, t.body->alive_}};
-    };
+    const auto begun = [](const Touch& t) { return Pair{t}; };
     // A few moved colliders look up their own pairs; many walk all pairs.
     const auto volumes =
         std::count_if(moved.begin(), moved.end(), [](const Collider* c) { return !c->IsBody(); });
@@ -564,8 +569,14 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
         // Each moved body's kept pairs lie together, beside what it touches now.
         for (const Collider* body : moved) {
             if (!body->IsBody()) continue;
-            const auto [k, kEnd] = BodyRun(pairs_, body->CreationIndex());
-            const auto [f, fEnd] = BodyRun(found, body->CreationIndex());
+            // Its kept pairs: as many as it counts, from the first.
+            const uint64_t key = body->CreationIndex();
+            const auto k = body->keptPairs_ == 0
+                               ? pairs_.end()
+                               : std::partition_point(pairs_.begin(), pairs_.end(),
+                                                      [&](const Pair& p) { return p.bodyKey < key; });
+            const auto kEnd = k + static_cast<std::ptrdiff_t>(body->keptPairs_);
+            const auto [f, fEnd] = BodyRun(found, key);
             auto kept = k;
             auto now = f;
             while (kept != kEnd || now != fEnd) {
@@ -582,8 +593,12 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
         // first, so that the other pairs cost a compare and no look into their colliders.
         std::array<uint64_t, 4> volumeKeys{};  // this path is taken for at most 4 moved volumes
         size_t volumeCount = 0;
+        size_t keptLeft = 0;  // the moved volumes' kept pairs not walked past yet
         for (const Collider* c : moved)
-            if (!c->IsBody()) volumeKeys[volumeCount++] = c->CreationIndex();
+            if (!c->IsBody()) {
+                volumeKeys[volumeCount++] = c->CreationIndex();
+                keptLeft += c->keptPairs_;
+            }
         const auto ofMovedVolume = [&](uint64_t key) {
             for (size_t i = 0; i < volumeCount; ++i)
                 if (volumeKeys[i] == key) return true;
@@ -592,10 +607,18 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
         if (volumeCount > 0) {
             auto kept = pairs_.begin();
             auto now = found.begin();
+            // To the next pair of a moved volume with a body that stayed; past the last of the
+            // moved volumes' pairs, to the end.
             const auto nextKept = [&] {
-                while (kept != pairs_.end() &&
-                       (!ofMovedVolume(kept->triggerKey) || kept->body.collider->moved_))
-                    ++kept;
+                for (; kept != pairs_.end(); ++kept) {
+                    if (keptLeft == 0) {
+                        kept = pairs_.end();
+                        return;
+                    }
+                    if (!ofMovedVolume(kept->triggerKey)) continue;
+                    --keptLeft;
+                    if (!kept->body->moved_) return;
+                }
             };
             const auto nextNow = [&] {
                 while (now != found.end() && (!ofMovedVolume(now->triggerKey) || now->body->moved_))
@@ -621,10 +644,11 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
             pairs_.erase(std::lower_bound(pairs_.begin(), pairs_.end(), p));
         for (const Pair& p : enters)
             pairs_.insert(std::lower_bound(pairs_.begin(), pairs_.end(), p), p);
+        CountPairs(exits, enters);
     } else {
         size_t j = 0;
         for (const Pair& p : pairs_) {
-            if (!p.trigger.collider->moved_ && !p.body.collider->moved_) continue;
+            if (!p.trigger->moved_ && !p.body->moved_) continue;
             while (j < found.size() && KeyLess(found[j], p))
                 enters.push_back(begun(found[j++]));
             if (j < found.size() && SameKeys(found[j], p)) {
@@ -636,57 +660,80 @@ void Physics::UpdatePairs(const std::vector<Collider*>& moved, const std::vector
         for (; j < found.size(); ++j)
             enters.push_back(begun(found[j]));
         if (exits.empty() && enters.empty()) return;
-        std::vector<Pair> next;
+        std::vector<Pair>& next = nextPairs_;
+        next.clear();
         next.reserve(pairs_.size() - exits.size() + enters.size());
         size_t exit = 0;
         auto enter = enters.begin();
-        // The kept pairs are moved over (their liveness handles change hands without counting).
-        for (Pair& p : pairs_) {
+        for (const Pair& p : pairs_) {
             if (exit < exits.size() && SameKeys(p, exits[exit])) {
                 ++exit;
                 continue;
             }
             while (enter != enters.end() && KeyLess(*enter, p))
                 next.push_back(*enter++);
-            next.push_back(std::move(p));
+            next.push_back(p);
         }
         next.insert(next.end(), enter, enters.end());
-        pairs_ = std::move(next);
+        pairs_.swap(next);
+        CountPairs(exits, enters);
     }
     std::sort(exits.begin(), exits.end(), RaisedBefore<Pair>);
     std::sort(enters.begin(), enters.end(), RaisedBefore<Pair>);
 }
 
-// A queued body's look when only its origin moved: no setter ran, and its parent's frame and its
-// own turn and scale are the kept shape's, so its shape is the kept one carried to the new origin,
-// as RefreshShape carries it; then whether it stays within its leeway, as WithinLeeway finds it.
-// It reads the few fields a walking character keeps together. Anything else is left to the full
-// look, and nothing is changed then.
-[[gnu::always_inline]] inline Physics::BodyLook Physics::LookAtBody(Collider& c) {
-    if (!c.shapeKnown_ || c.settingsMoved_ || !c.shapeParticipated_) return BodyLook::Full;
+// Whether only a body's origin moved since its last look: no setter ran, and its parent's frame
+// and its own turn and scale are the kept shape's, so that its shape is the kept one carried to
+// `origin`, as RefreshShape carries it. It reads the few fields a walking character keeps together.
+[[gnu::always_inline]] inline bool Physics::OnlyOriginMoved(const Collider& c, Vector3& origin) {
+    if (!c.shapeKnown_ || c.settingsMoved_ || !c.shapeParticipated_) return false;
     const Transform& t = *c.ownTransform_;
     const Transform* p = t.parent();
     const Collider::ParentFrame& frame = c.baseParent_;
     if (p ? frame.root || !(p->Handle() == frame.parent) || !p->PoseUnchangedSince(c.shapeAt_) : !frame.root)
-        return BodyLook::Full;
+        return false;
     if (std::memcmp(&t.localRotation(), &c.baseOwn_.rotation, sizeof(Quaternion)) != 0 ||
         std::memcmp(&t.localScale(), &c.baseOwn_.scale, sizeof(Vector3)) != 0)
-        return BodyLook::Full;
+        return false;
     const Vector3& local = t.localPosition();
-    const Vector3 origin = frame.root       ? local
-                           : frame.identity ? local + frame.offset
-                                            : frame.linear * local + frame.offset;
-    const uint64_t lookedAt = c.shapeAt_;
+    origin = frame.root ? local : frame.identity ? local + frame.offset : frame.linear * local + frame.offset;
+    return true;
+}
+
+// A body's origin lies within the leeway of its last test, which was found by its origin: it
+// touches what it touched. An origin within the leeway is finite, and so is the shape carried there.
+[[gnu::always_inline]] inline bool Physics::WithinLeewayAt(const Collider& c, const Vector3& origin) {
+    if (!c.leewayByOrigin_ || !(c.leeway_ > 0) || !c.shapeFinite_) return false;
+    const Vector3 d = origin - c.leewayOrigin_;
+    return glm::dot(d, d) < c.leeway_ * c.leeway_;
+}
+
+[[gnu::always_inline]] inline void Physics::CarryBody(Collider& c, const Vector3& origin) {
     c.shapeOrigin_ = origin;
     c.shapeCarried_ = false;
     c.shapeAt_ = Transform::PoseClock();
-    if (c.leewayByOrigin_ && c.leeway_ > 0 && c.shapeFinite_) {
-        // An origin within the leeway is finite, and so is the shape carried there.
-        const Vector3 d = origin - c.leewayOrigin_;
-        if (glm::dot(d, d) < c.leeway_ * c.leeway_) return BodyLook::Stayed;
-    }
+}
+
+// A reported body that only walked within its leeway is carried to its new place; otherwise it is
+// left as it is, for the test to look at.
+[[gnu::always_inline]] inline bool Physics::StaysAtReport(Collider& c) {
+    Vector3 origin;
+    if (!c.IsBody() || !OnlyOriginMoved(c, origin) || !WithinLeewayAt(c, origin)) return false;
+    CarryBody(c, origin);
+    return true;
+}
+
+// A queued body's look when only its origin moved: carried to the new origin, then whether it
+// stays within its leeway, as WithinLeeway finds it. Anything else is left to the full look, and
+// nothing is changed then.
+[[gnu::always_inline]] inline Physics::BodyLook Physics::LookAtBody(Collider& c) {
+    Vector3 origin;
+    if (!OnlyOriginMoved(c, origin)) return BodyLook::Full;
+    const uint64_t lookedAt = c.shapeAt_;
+    CarryBody(c, origin);
+    if (WithinLeewayAt(c, origin)) return BodyLook::Stayed;
     c.shapeFinite_ = c.shapeBaseFinite_ && Finite(c.shapeBaseCentre_ + origin);
-    if (t.PoseUnchangedSince(lookedAt)) return BodyLook::Stayed;
+    if (c.ownTransform_->PoseUnchangedSince(lookedAt)) return BodyLook::Stayed;
     return WithinLeeway(c) ? BodyLook::Stayed : BodyLook::Moved;
 }
 
@@ -725,17 +772,21 @@ void Physics::OnTriggers() {
         c->moved_ = true;
         File(*c);
     }
-    std::vector<Pair> exits, enters;
+    std::vector<Pair>& exits = exits_;
+    std::vector<Pair>& enters = enters_;
+    exits.clear();
+    enters.clear();
     UpdatePairs(moved, PairsOfMoved(moved), exits, enters);
     for (Collider* c : moved)
         c->moved_ = false;
 
+    // Both colliders of a pair that ended still exist: nothing was raised since the test.
     for (const Pair& p : exits)
-        if (p.entered) dueExits_.push_back(p);
+        if (p.entered) dueExits_.push_back(ChangeOf(p));
     while (!dueExits_.empty()) {
-        const Pair p = dueExits_.front();
+        const Change c = dueExits_.front();
         dueExits_.erase(dueExits_.begin());
-        Deliver(p, false);
+        Deliver(c, false);
     }
     // A callback may take colliders out meanwhile: look each pair up again before raising it.
     for (const Pair& p : enters) {
@@ -743,23 +794,28 @@ void Physics::OnTriggers() {
         if (it == pairs_.end() || it->triggerKey != p.triggerKey || it->bodyKey != p.bodyKey || it->entered)
             continue;
         it->entered = true;
-        Deliver(p, true);
+        Deliver(ChangeOf(*it), true);
     }
 }
 
-bool Physics::BeingRaised(const Pair& pair) const {
-    return std::any_of(raisingNow_.begin(), raisingNow_.end(), [&](const Pair& p) {
-        return p.triggerKey == pair.triggerKey && p.bodyKey == pair.bodyKey;
+Physics::Change Physics::ChangeOf(const Pair& pair) {
+    return {
+        pair.triggerKey, pair.bodyKey, {pair.trigger, pair.trigger->alive_}, {pair.body, pair.body->alive_}};
+}
+
+bool Physics::BeingRaised(const Change& change) const {
+    return std::any_of(raisingNow_.begin(), raisingNow_.end(), [&](const Change& c) {
+        return c.triggerKey == change.triggerKey && c.bodyKey == change.bodyKey;
     });
 }
 
-void Physics::Deliver(const Pair& pair, bool enter) {
-    if (!enter && BeingRaised(pair)) {
-        pendingExits_.push_back(pair);
+void Physics::Deliver(const Change& change, bool enter) {
+    if (!enter && BeingRaised(change)) {
+        pendingExits_.push_back(change);
         return;
     }
-    raisingNow_.push_back(pair);
-    Raise(pair, enter);
+    raisingNow_.push_back(change);
+    Raise(change, enter);
     raisingNow_.pop_back();
     // The exits that waited for this change (not for one still being raised further out).
     for (size_t i = 0; i < pendingExits_.size();) {
@@ -767,14 +823,14 @@ void Physics::Deliver(const Pair& pair, bool enter) {
             ++i;
             continue;
         }
-        const Pair p = pendingExits_[i];
+        const Change c = pendingExits_[i];
         pendingExits_.erase(pendingExits_.begin() + static_cast<std::ptrdiff_t>(i));
-        Deliver(p, false);
+        Deliver(c, false);
         i = 0;
     }
 }
 
-void Physics::Raise(const Pair& pair, bool enter) {
+void Physics::Raise(const Change& pair, bool enter) {
     Engine& engine = Engine::Current();
     auto side = [&](const Side& self, const Side& other) {
         if (!self.Get() || !other.Get()) return;

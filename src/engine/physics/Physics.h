@@ -16,9 +16,10 @@
 // A tested body notes its leeway, how far it may move before a pair with a volume that stays could
 // begin or end; a body that moved less is not tested again (a box volume that moves near it takes
 // the leeway away; a sphere leaves it what the sphere's new place allows). A walking character so
-// costs a shape carried to its new place and one distance, on the two cache lines it keeps them
-// on. A moved sphere (the scare about a walking ghost) drifts likewise: until it has moved by its
-// drift, which the bodies near it leave it, it touches what it touched and is not looked over.
+// costs a shape carried to its new place and one distance, made at its pose report while its
+// transform is at hand, and is not even queued. A moved sphere (the scare about a walking ghost) drifts
+// likewise: until it has moved by its drift, which the bodies near it leave it, it touches what it touched
+// and is not looked over.
 
 #include <cstdint>
 #include <limits>
@@ -27,6 +28,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/physics/BodyGrid.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Ray.h"
 #include "engine/physics/TriggerGrid.h"
@@ -78,40 +80,45 @@ class Physics final : public EngineService, public PoseWatcher {
 
   private:
     friend class Collider;
-    // One side of a pair: the collider and whether it still exists (a handler may destroy it at once).
-    struct Side {
-        Collider* collider = nullptr;
-        std::weak_ptr<const int> alive;
-        Collider* Get() const { return alive.expired() ? nullptr : collider; }
-    };
-    struct Pair {
-        uint64_t triggerKey;
-        uint64_t bodyKey;
-        Side trigger;
-        Side body;
-        bool entered = false;
-        // By body, then volume: a body's pairs lie together.
-        bool operator<(const Pair& o) const {
-            return bodyKey != o.bodyKey ? bodyKey < o.bodyKey : triggerKey < o.triggerKey;
-        }
-    };
-    // The touching pairs of the colliders that moved since the last test (their moved_ marks
-    // set), sorted.
-    // A pair as found by a test, before it is known to be new (no liveness handles yet).
+    // A pair as found by a test, before it is known to be new.
     struct Touch {
         uint64_t triggerKey;
         uint64_t bodyKey;
         Collider* trigger;
         Collider* body;
+        // By body, then volume: a body's pairs lie together.
         bool operator<(const Touch& o) const {
             return bodyKey != o.bodyKey ? bodyKey < o.bodyKey : triggerKey < o.triggerKey;
         }
     };
+    // A kept pair: plain data, so that the sorted list shifts by moving bytes. Its colliders exist
+    // while it is kept (a collider that leaves takes its pairs out).
+    struct Pair : Touch {
+        bool entered = false;
+    };
+    // One side of a change being raised: the collider and whether it still exists (a handler may
+    // destroy it at once).
+    struct Side {
+        Collider* collider = nullptr;
+        std::weak_ptr<const int> alive;
+        Collider* Get() const { return alive.expired() ? nullptr : collider; }
+    };
+    struct Change {
+        uint64_t triggerKey;
+        uint64_t bodyKey;
+        Side trigger;
+        Side body;
+    };
+    static Change ChangeOf(const Pair& pair);
+    // The touching pairs of the colliders that moved since the last test (their moved_ marks
+    // set), sorted.
     const std::vector<Touch>& PairsOfMoved(const std::vector<Collider*>& moved);
     // Brings the kept pairs up to date with the moved colliders' pairs as found now; the pairs
     // that ended and began, in order.
     void UpdatePairs(const std::vector<Collider*>& moved, const std::vector<Touch>& found,
                      std::vector<Pair>& exits, std::vector<Pair>& enters);
+    // Brings the colliders' counts of kept pairs up to date.
+    static void CountPairs(const std::vector<Pair>& dropped, const std::vector<Pair>& added);
     // Files a trigger volume in the grid by its kept shape, or takes it out when it takes no part.
     void File(Collider& collider);
     // The collider's shape is looked at in the next test.
@@ -122,6 +129,12 @@ class Physics final : public EngineService, public PoseWatcher {
     // moved beyond it; Full, and nothing changed, when the full look is needed.
     enum class BodyLook { Full, Stayed, Moved };
     static BodyLook LookAtBody(Collider& body);
+    // Whether only a body's origin moved since its last look, and to where.
+    static bool OnlyOriginMoved(const Collider& body, Vector3& origin);
+    static bool WithinLeewayAt(const Collider& body, const Vector3& origin);
+    static void CarryBody(Collider& body, const Vector3& origin);
+    // At a pose report: whether the body only walked within its leeway (then carried there).
+    static bool StaysAtReport(Collider& body);
     // Keeps a transform's report to be taken at the next test, which looks below it.
     void ReportLater(Transform& transform);
     // Queues the colliders on `transform` and below it (down the watched lines only).
@@ -151,9 +164,9 @@ class Physics final : public EngineService, public PoseWatcher {
     // waits until that change has reached everyone, so that nobody hears an exit before its enter;
     // any other exit is raised at once, while both colliders still exist (a handler may destroy
     // one at once).
-    void Deliver(const Pair& pair, bool enter);
-    void Raise(const Pair& pair, bool enter);
-    bool BeingRaised(const Pair& pair) const;
+    void Deliver(const Change& change, bool enter);
+    void Raise(const Change& change, bool enter);
+    bool BeingRaised(const Change& change) const;
 
     std::vector<Collider*> colliders_;
     std::vector<Collider*> bodies_;  // the registered colliders that are bodies
@@ -175,16 +188,14 @@ class Physics final : public EngineService, public PoseWatcher {
     // The bodies that took part in a test, by a box holding both their kept box and their
     // leeway's box for as long as they stay within their leeway: a moved volume looks at the
     // bodies near it only.
-    TriggerGrid bodyCells_;
+    BodyGrid bodyCells_;
     // Whether the bodies are filed: once volumes moved in some frames (new volumes count as moved;
     // until then a moved volume looks at every body).
     bool bodyCellsKept_ = false;
     int32_t framesWithMovedVolumes_ = 0;
     static constexpr int32_t kFramesBeforeFilingBodies = 8;
-    // Files a tested body by the box beyond its leeway's box, again only once that box leaves it.
+    // Files a tested body by its leeway's box.
     void FileBody(Collider& body);
-    // How far beyond its leeway's box a body is filed, so that it is filed again only after a walk.
-    static constexpr float kBodyFilingSlack = 1.0f;
     Engine* engine_ = nullptr;  // whose pose watcher this is, from the first collider on
     std::vector<Ref<Transform>> movedPoses_;
     // The registered colliders whose shapes are looked at next test: the first queuedCount_.
@@ -195,11 +206,12 @@ class Physics final : public EngineService, public PoseWatcher {
     std::vector<Collider*> movedNow_;
     std::vector<Touch> found_;
     std::vector<std::pair<Collider*, float>> leewaysNear_;  // a round volume's look: a body's leeway left
-    std::vector<Pair> pendingExits_;
-    std::vector<Pair> raisingNow_;
+    std::vector<Pair> exits_, enters_, nextPairs_;
+    std::vector<Change> pendingExits_;
+    std::vector<Change> raisingNow_;
     // The exits found by this frame's test and not raised yet: a collider that leaves meanwhile
     // raises its own at once.
-    std::vector<Pair> dueExits_;
+    std::vector<Change> dueExits_;
     bool warnedBadRay_ = false;
 };
 

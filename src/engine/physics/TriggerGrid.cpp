@@ -6,25 +6,10 @@
 namespace engine {
 
 namespace {
-// Far-away boxes share the outermost cells rather than overflow the cell numbers.
-constexpr float kCellLimit = 1 << 30;
-
-int32_t CellOf(float v) {
-    const float cell = std::clamp(v * (1.0f / TriggerGrid::kCellSize), -kCellLimit, kCellLimit);
-    const auto truncated = static_cast<int32_t>(cell);  // floor, without a call into the library
-    return static_cast<float>(truncated) > cell ? truncated - 1 : truncated;
-}
-
 int64_t CellCount(int64_t x0, int64_t z0, int64_t x1, int64_t z1) {
     return (x1 - x0 + 1) * (z1 - z0 + 1);
 }
 }  // namespace
-
-TriggerGrid::Range TriggerGrid::RangeOf(const Vector3& lo, const Vector3& hi) {
-    Range r{CellOf(lo.x), CellOf(lo.z), CellOf(hi.x), CellOf(hi.z), false};
-    r.large = CellCount(r.x0, r.z0, r.x1, r.z1) > kMaxCells;
-    return r;
-}
 
 bool TriggerGrid::Cover(const Range& r) {
     if (w_ > 0 && r.x0 >= x0_ && r.z0 >= z0_ && r.x1 < x0_ + w_ && r.z1 < z0_ + h_) return true;

@@ -44,9 +44,22 @@ class TriggerGrid {
     template <class Visit>
     void ForEachTouching(const Vector3& lo, const Vector3& hi, Visit&& visit) const;
 
+    // The cell a coordinate lies in (the grid of bodies numbers its cells alike).
+    static int32_t CellOf(float v) {
+        // Far-away boxes share the outermost cells rather than overflow the cell numbers.
+        constexpr float kCellLimit = 1 << 30;
+        const float cell = std::clamp(v * (1.0f / kCellSize), -kCellLimit, kCellLimit);
+        const auto truncated = static_cast<int32_t>(cell);  // floor, without a call into the library
+        return static_cast<float>(truncated) > cell ? truncated - 1 : truncated;
+    }
+
   private:
     using Range = Collider::GridRange;
-    static Range RangeOf(const Vector3& lo, const Vector3& hi);
+    static Range RangeOf(const Vector3& lo, const Vector3& hi) {
+        Range r{CellOf(lo.x), CellOf(lo.z), CellOf(hi.x), CellOf(hi.z), false};
+        r.large = (int64_t{r.x1} - r.x0 + 1) * (int64_t{r.z1} - r.z0 + 1) > kMaxCells;
+        return r;
+    }
     // Makes the cells cover the range too; false when they would grow too large.
     bool Cover(const Range& r);
     std::vector<Entry>& Cell(int32_t x, int32_t z) {

@@ -409,7 +409,11 @@ TEST_F(KeptShapes, WalkingBodiesAreInsideExactlyTheVolumesTheyReach) {
     for (int i = 0; i < 60; ++i) {
         GameObject& go = GameObject::Create(fmt::format("b{}", i));
         go.transform().SetPosition({random.Range(-9.0f, 9.0f), 0, random.Range(-9.0f, 9.0f)});
-        AddCapsule(go);
+        // A few wide ones (a cart, say), too wide for a cell of the bodies' grid.
+        if (i % 20 == 0)
+            AddCapsule(go).radius(1.5f);
+        else
+            AddCapsule(go);
         walkers.push_back({&go, {random.Range(-0.08f, 0.08f), 0, random.Range(-0.08f, 0.08f)}});
     }
     // How far the capsule is from reaching the volume (below 0: it reaches in), walked along the core.

@@ -486,8 +486,10 @@ TEST_F(Triggers, BodiesAnywhereAreInsideExactlyTheVolumesThatHoldThem) {
         v.at = Vector3(axis(v.size.x), 0, axis(v.size.z));
         v.object->transform().SetPosition(v.at);
     };
-    const std::vector<Vector3> sizes{{2, 2, 2},  {14, 2, 10}, {4, 2, 4}, {6, 2, 2},  {2, 2, 12},
-                                     {10, 2, 6}, {8, 2, 8},   {2, 2, 2}, {16, 2, 4}, {400, 2, 400}};
+    // The last, as large as a hall, moves now and then too: it looks over the bodies of many cells.
+    const std::vector<Vector3> sizes{{2, 2, 2},  {14, 2, 10},   {4, 2, 4},   {6, 2, 2},
+                                     {2, 2, 12}, {10, 2, 6},    {8, 2, 8},   {2, 2, 2},
+                                     {16, 2, 4}, {400, 2, 400}, {200, 2, 60}};
     for (size_t i = 0; i < sizes.size(); ++i) {
         GameObject& go = GameObject::Create(fmt::format("v{}", i));
         auto& box = go.AddComponent<engine::BoxCollider>();
@@ -522,6 +524,7 @@ TEST_F(Triggers, BodiesAnywhereAreInsideExactlyTheVolumesThatHoldThem) {
         for (GameObject* body : bodies)
             if (random.Range(0, crowd ? 3 : 25) == 0) jump(*body);
         if (frame % (crowd ? 10 : 2) == 1) place(volumes[static_cast<size_t>(random.Range(1, 9))], 15);
+        if (frame % 20 == 7) place(volumes.back(), 15);
         StepFrames(1);
         for (const std::string& e : Take()) {
             if (e[0] != 'b') continue;
