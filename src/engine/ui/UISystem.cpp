@@ -868,14 +868,26 @@ void UISystem::Splice(Root& root, Holder holder, Span span, Root& with) {
             n.entryEnd = shifted(n.entryEnd, entryShift);
             n.groupEnd = shifted(n.groupEnd, groupShift);
         }
-        for (size_t i = span.at + with.nodes.size(); i < root.nodes.size(); ++i) {
-            Node& n = root.nodes[i];
-            n.end = shifted(n.end, nodeShift);
-            n.entryBegin = shifted(n.entryBegin, entryShift);
-            n.entryEnd = shifted(n.entryEnd, entryShift);
-            n.groupBegin = shifted(n.groupBegin, groupShift);
-            n.groupEnd = shifted(n.groupEnd, groupShift);
-            n.handedDown.group = regroup(n.handedDown.group);
+        // The records after the span move along; their groups only when the span's groups did
+        // (a title that comes or goes seldom has one).
+        const size_t after = span.at + with.nodes.size();
+        if (groupShift == 0) {
+            for (size_t i = after; i < root.nodes.size(); ++i) {
+                Node& n = root.nodes[i];
+                n.end = shifted(n.end, nodeShift);
+                n.entryBegin = shifted(n.entryBegin, entryShift);
+                n.entryEnd = shifted(n.entryEnd, entryShift);
+            }
+        } else {
+            for (size_t i = after; i < root.nodes.size(); ++i) {
+                Node& n = root.nodes[i];
+                n.end = shifted(n.end, nodeShift);
+                n.entryBegin = shifted(n.entryBegin, entryShift);
+                n.entryEnd = shifted(n.entryEnd, entryShift);
+                n.groupBegin = shifted(n.groupBegin, groupShift);
+                n.groupEnd = shifted(n.groupEnd, groupShift);
+                n.handedDown.group = regroup(n.handedDown.group);
+            }
         }
     }
     if (groupShift != 0) {
