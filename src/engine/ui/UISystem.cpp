@@ -293,15 +293,25 @@ void UISystem::MergeDrawList(bool renumber) {
     // One root canvas in draw order: its entries are the draw list, lent until the next pass
     // rather than copied. Kept in its order and members, it stays in draw order and its groups
     // and numbers stand.
-    if (roots_.size() == 1 &&
-        ((!renumber && lastLent_) ||
-         std::is_sorted(roots_[0].entries.begin(), roots_[0].entries.end(), bySorting))) {
-        if (renumber || !lastLent_) groups_ = roots_[0].groups;
+    if (roots_.size() == 1 && !renumber && lastLent_) {
         drawList_.swap(roots_[0].entries);
         lentTo_ = roots_[0].canvas;
-        if (renumber || !lastLent_) NumberGraphics();
-        lastLent_ = true;
         return;
+    }
+    if (roots_.size() == 1) {
+        Root& only = roots_[0];
+        // To be numbered anyway, it is numbered as it is checked for draw order (one walk over
+        // it); out of order, it is numbered again once sorted below.
+        const bool inOrder = renumber ? NumberInOrder(only.entries)
+                                      : std::is_sorted(only.entries.begin(), only.entries.end(), bySorting) &&
+                                            NumberInOrder(only.entries);
+        if (inOrder) {
+            groups_ = only.groups;
+            drawList_.swap(only.entries);
+            lentTo_ = only.canvas;
+            lastLent_ = true;
+            return;
+        }
     }
     lastLent_ = false;
     groups_.clear();
@@ -320,12 +330,22 @@ void UISystem::MergeDrawList(bool renumber) {
 }
 
 void UISystem::NumberGraphics() {
-    ++numbered_;
-    for (size_t i = 0; i < drawList_.size(); ++i)
-        if (Graphic* g = drawList_[i].graphic.Get()) {
+    NumberInOrder(drawList_);  // sorted, it is in order
+}
+
+bool UISystem::NumberInOrder(const std::vector<DrawEntry>& entries) {
+    // Counted once done: numbers left by an out-of-order list are the next numbering's, which
+    // numbers every one of them again.
+    const int64_t numbering = numbered_ + 1;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0 && entries[i].sortingOrder < entries[i - 1].sortingOrder) return false;
+        if (Graphic* g = entries[i].graphic.Get()) {
             g->depth_ = static_cast<int32_t>(i);
-            g->drawnIn_ = numbered_;
+            g->drawnIn_ = numbering;
         }
+    }
+    numbered_ = numbering;
+    return true;
 }
 
 void UISystem::TakeColours() {
