@@ -218,32 +218,13 @@ void RoleTitleMgr::PlaceTitles() {
     PlaceFollowed(spyHpBarList, kTitleHeight, mapper);
 }
 
-bool RoleTitleMgr::Placement::Holds(const engine::Transform& title, const engine::Transform* key,
-                                    const engine::Vector3& at, uint64_t frameMapping) const {
-    if (mapping != frameMapping || titlePose != title.poseVersion() || offset != at) return false;
-    // A change of parent anywhere up the chain counts as a pose change of the child below it.
-    size_t link = 0;
-    for (const engine::Transform* t = key; t; t = t->parent(), ++link)
-        if (link == kLinks || chain[link] != t->poseVersion()) return false;
-    return link == links;
-}
-
-void RoleTitleMgr::Placement::Record(const engine::Transform& title, const engine::Transform* key,
-                                     const engine::Vector3& at, uint64_t frameMapping) {
-    mapping = frameMapping;
-    titlePose = title.poseVersion();
-    offset = at;
-    links = 0;
-    for (const engine::Transform* t = key; t && links < kLinks; t = t->parent())
-        chain[links++] = t->poseVersion();
-}
-
 void RoleTitleMgr::PlaceOver(engine::Transform& title, const engine::Transform* key,
                              const engine::Vector3& offset, Placement& placed,
                              const UIPointMapper& mapper) const {
-    if (placed.Holds(title, key, offset, mapping_)) return;
-    PlaceAt(title, mapper.Map(key ? key->position() + offset : offset));
-    placed.Record(title, key, offset, mapping_);
+    const engine::Vector3 at = key ? key->position() + offset : offset;
+    if (placed.Holds(title, at, mapping_)) return;
+    PlaceAt(title, mapper.Map(at));
+    placed = {mapping_, title.poseVersion(), at};
 }
 
 void RoleTitleMgr::PlaceFollowed(TitleMap& map, float height, const UIPointMapper* mapper) {

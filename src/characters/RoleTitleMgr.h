@@ -10,7 +10,6 @@
 // the callbacks of its previous use. A title whose followed object is gone, or whose pooled
 // object began another life, is handed back at the next placement.
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -161,20 +160,17 @@ class RoleTitleMgr : public Strake::Common::Singleton<RoleTitleMgr> {
     float LastClickTime = 0;
 
   private:
-    // What a title was last placed from. While the transforms from the followed object up, the
-    // point above it, the title's own pose and the frame's mapping are as they were, the title
-    // already stands where it belongs: nothing is computed and the interface is not touched.
+    // What a title was last placed from. While the world point it stands over, its own pose and
+    // the frame's mapping are as they were, the title already stands where it belongs: nothing is
+    // mapped and the interface is not touched (a character that turns or is handed to another
+    // parent on the spot keeps its title as it is).
     struct Placement {
-        static constexpr size_t kLinks = 4;  // deeper chains are placed every frame
-        uint64_t mapping = 0;                // 0 before the first placement
+        uint64_t mapping = 0;  // 0 before the first placement
         uint32_t titlePose = 0;
-        engine::Vector3 offset{0, 0, 0};
-        std::array<uint32_t, kLinks> chain{};  // pose versions from the followed object up
-        size_t links = 0;
-        bool Holds(const engine::Transform& title, const engine::Transform* key, const engine::Vector3& at,
-                   uint64_t frameMapping) const;
-        void Record(const engine::Transform& title, const engine::Transform* key, const engine::Vector3& at,
-                    uint64_t frameMapping);
+        engine::Vector3 point{0, 0, 0};  // the world point placed over
+        bool Holds(const engine::Transform& title, const engine::Vector3& at, uint64_t frameMapping) const {
+            return mapping == frameMapping && titlePose == title.poseVersion() && point == at;
+        }
     };
     // A title and the object it follows; each is checked against the life it had when shown.
     struct FollowedTitle {

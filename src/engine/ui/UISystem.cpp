@@ -68,28 +68,22 @@ const Transform& TransformOf(uint64_t key) {
     to[3] = from[3];
 }
 
-// Written out, in the order a loop over the corners takes them (the same bounds, without the
-// loop's register shuffling).
-[[gnu::always_inline]] inline Rect Bounds(const Vector3 corners[4]) {
-    const float x0 = std::min(std::min(std::min(corners[0].x, corners[1].x), corners[2].x), corners[3].x);
-    const float y0 = std::min(std::min(std::min(corners[0].y, corners[1].y), corners[2].y), corners[3].y);
-    const float x1 = std::max(std::max(std::max(corners[0].x, corners[1].x), corners[2].x), corners[3].x);
-    const float y1 = std::max(std::max(std::max(corners[0].y, corners[1].y), corners[2].y), corners[3].y);
-    return Rect::MinMax(x0, y0, x1, y1);
-}
-
-// world * (x, y, 0, 1) for the four corners. The product sums (m0 x + m1 y) + (m2 0 + m3 1); the
-// last term is m3 itself (a zero added to it changes nothing but the sign of a zero), so the two
-// columns' products are made once per edge and each corner is one sum: the same values for a
-// quarter of the work.
-[[gnu::always_inline]] inline void Corners(const glm::mat4& world, const Rect& r, Vector3 out[4]) {
-    const Vector3 c0(world[0]), c1(world[1]), t(world[3]);
-    const Vector3 left = c0 * r.xMin(), right = c0 * r.xMax();
-    const Vector3 bottom = c1 * r.yMin(), top = c1 * r.yMax();
-    out[0] = (left + bottom) + t;
-    out[1] = (left + top) + t;
-    out[2] = (right + top) + t;
-    out[3] = (right + bottom) + t;
+// world * (x, y, 0, 1) for the four corners (bottom-left, top-left, top-right, bottom-right), and
+// their bounds. The product sums (m0 x + m1 y) + (m2 0 + m3 1); the last term is m3 itself (a zero
+// added to it changes nothing but the sign of a zero), so each coordinate of the four corners is
+// one product of each column with the rectangle's edges and two sums, made for the four at once.
+// The bounds take the corners in order, as a loop over them would.
+[[gnu::always_inline]] inline Rect CornersAndBounds(const glm::mat4& world, const Rect& r, Vector3 out[4]) {
+    const glm::vec4 xs(r.xMin(), r.xMin(), r.xMax(), r.xMax());
+    const glm::vec4 ys(r.yMin(), r.yMax(), r.yMax(), r.yMin());
+    const glm::vec4 x = (xs * world[0].x + ys * world[1].x) + world[3].x;
+    const glm::vec4 y = (xs * world[0].y + ys * world[1].y) + world[3].y;
+    const glm::vec4 z = (xs * world[0].z + ys * world[1].z) + world[3].z;
+    for (int k = 0; k < 4; ++k)
+        out[k] = Vector3(x[k], y[k], z[k]);
+    const auto low = [](const glm::vec4& v) { return std::min(std::min(std::min(v[0], v[1]), v[2]), v[3]); };
+    const auto high = [](const glm::vec4& v) { return std::max(std::max(std::max(v[0], v[1]), v[2]), v[3]); };
+    return Rect::MinMax(low(x), low(y), high(x), high(y));
 }
 
 // Whether the reference is to this live object: a live object's handle is its own, so the handles
@@ -299,15 +293,25 @@ void UISystem::MergeDrawList(bool renumber) {
     // One root canvas in draw order: its entries are the draw list, lent until the next pass
     // rather than copied. Kept in its order and members, it stays in draw order and its groups
     // and numbers stand.
-    if (roots_.size() == 1 &&
-        ((!renumber && lastLent_) ||
-         std::is_sorted(roots_[0].entries.begin(), roots_[0].entries.end(), bySorting))) {
-        if (renumber || !lastLent_) groups_ = roots_[0].groups;
+    if (roots_.size() == 1 && !renumber && lastLent_) {
         drawList_.swap(roots_[0].entries);
         lentTo_ = roots_[0].canvas;
-        if (renumber || !lastLent_) NumberGraphics();
-        lastLent_ = true;
         return;
+    }
+    if (roots_.size() == 1) {
+        Root& only = roots_[0];
+        // To be numbered anyway, it is numbered as it is checked for draw order (one walk over
+        // it); out of order, it is numbered again once sorted below.
+        const bool inOrder = renumber ? NumberInOrder(only.entries)
+                                      : std::is_sorted(only.entries.begin(), only.entries.end(), bySorting) &&
+                                            NumberInOrder(only.entries);
+        if (inOrder) {
+            groups_ = only.groups;
+            drawList_.swap(only.entries);
+            lentTo_ = only.canvas;
+            lastLent_ = true;
+            return;
+        }
     }
     lastLent_ = false;
     groups_.clear();
@@ -326,12 +330,22 @@ void UISystem::MergeDrawList(bool renumber) {
 }
 
 void UISystem::NumberGraphics() {
-    ++numbered_;
-    for (size_t i = 0; i < drawList_.size(); ++i)
-        if (Graphic* g = drawList_[i].graphic.Get()) {
+    NumberInOrder(drawList_);  // sorted, it is in order
+}
+
+bool UISystem::NumberInOrder(const std::vector<DrawEntry>& entries) {
+    // Counted once done: numbers left by an out-of-order list are the next numbering's, which
+    // numbers every one of them again.
+    const int64_t numbering = numbered_ + 1;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i > 0 && entries[i].sortingOrder < entries[i - 1].sortingOrder) return false;
+        if (Graphic* g = entries[i].graphic.Get()) {
             g->depth_ = static_cast<int32_t>(i);
-            g->drawnIn_ = numbered_;
+            g->drawnIn_ = numbering;
         }
+    }
+    numbered_ = numbering;
+    return true;
 }
 
 void UISystem::TakeColours() {
@@ -416,8 +430,7 @@ void UISystem::RePose(size_t index, const glm::mat4& parentWorld, Root& out) {
     PoseUnder(world, parentWorld, t.localPosition(), t.localRotation(), t.localScale());
     if (node.ownEntry) {
         DrawEntry& e = out.entries[node.entryBegin];
-        Corners(world, e.rect, e.corners);
-        e.screenBounds = Bounds(e.corners);
+        e.screenBounds = CornersAndBounds(world, e.rect, e.corners);
     }
     for (size_t child = index + 1; child < node.end; child = out.nodes[child].end)
         RePose(child, world, out);
@@ -532,8 +545,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
 
     if (graphic && graphic->enabled()) {
         DrawEntry& e = out.entries.emplace_back();
-        Corners(ctx.world, ctx.rect, e.corners);
-        e.screenBounds = Bounds(e.corners);
+        e.screenBounds = CornersAndBounds(ctx.world, ctx.rect, e.corners);
         const bool culled = ctx.clip && !e.screenBounds.Overlaps(*ctx.clip);
         if (culled) {
             out.entries.pop_back();
@@ -552,8 +564,7 @@ void UISystem::Visit(RectTransform& rt, const Context& parent, bool isRoot, Walk
     }
     if (clips) {
         Vector3 corners[4];
-        Corners(ctx.world, ctx.rect, corners);
-        const Rect own = Bounds(corners);
+        const Rect own = CornersAndBounds(ctx.world, ctx.rect, corners);
         ctx.clip = ctx.clip ? ctx.clip->Intersect(own) : own;
     }
     bool clipsBranch = clips;
@@ -718,8 +729,7 @@ bool UISystem::MoveInPlace(RectTransform& rt, size_t index, Root& root) {
     PoseUnder(world, node.handedDown.world, rt.localPosition(), rt.localRotation(), rt.localScale());
     if (ownEntry) {
         DrawEntry& e = root.entries[node.entryBegin];
-        Corners(world, rect, e.corners);
-        e.screenBounds = Bounds(e.corners);
+        e.screenBounds = CornersAndBounds(world, rect, e.corners);
         e.rect = rect;
     }
     for (size_t child = index + 1; child < node.end; child = root.nodes[child].end)
@@ -755,8 +765,7 @@ bool UISystem::Relay(RectTransform& rt, size_t index, const Context& parent, boo
     Vector3 corners[4];
     Rect bounds;
     if (graphic && graphic->enabled()) {
-        Corners(ctx.world, ctx.rect, corners);
-        bounds = Bounds(corners);
+        bounds = CornersAndBounds(ctx.world, ctx.rect, corners);
         ownEntry = !(ctx.clip && !bounds.Overlaps(*ctx.clip));
     }
     if (ownEntry != node.ownEntry || (ownEntry && !RefersTo(root.entries[node.entryBegin].graphic, *graphic)))
@@ -774,8 +783,7 @@ bool UISystem::Relay(RectTransform& rt, size_t index, const Context& parent, boo
     }
     if (clips) {
         Vector3 own[4];
-        Corners(ctx.world, ctx.rect, own);
-        const Rect ownBounds = Bounds(own);
+        const Rect ownBounds = CornersAndBounds(ctx.world, ctx.rect, own);
         ctx.clip = ctx.clip ? ctx.clip->Intersect(ownBounds) : ownBounds;
     }
     node.rect = ctx.rect;
@@ -880,14 +888,26 @@ void UISystem::Splice(Root& root, Holder holder, Span span, Root& with) {
             n.entryEnd = shifted(n.entryEnd, entryShift);
             n.groupEnd = shifted(n.groupEnd, groupShift);
         }
-        for (size_t i = span.at + with.nodes.size(); i < root.nodes.size(); ++i) {
-            Node& n = root.nodes[i];
-            n.end = shifted(n.end, nodeShift);
-            n.entryBegin = shifted(n.entryBegin, entryShift);
-            n.entryEnd = shifted(n.entryEnd, entryShift);
-            n.groupBegin = shifted(n.groupBegin, groupShift);
-            n.groupEnd = shifted(n.groupEnd, groupShift);
-            n.handedDown.group = regroup(n.handedDown.group);
+        // The records after the span move along; their groups only when the span's groups did
+        // (a title that comes or goes seldom has one).
+        const size_t after = span.at + with.nodes.size();
+        if (groupShift == 0) {
+            for (size_t i = after; i < root.nodes.size(); ++i) {
+                Node& n = root.nodes[i];
+                n.end = shifted(n.end, nodeShift);
+                n.entryBegin = shifted(n.entryBegin, entryShift);
+                n.entryEnd = shifted(n.entryEnd, entryShift);
+            }
+        } else {
+            for (size_t i = after; i < root.nodes.size(); ++i) {
+                Node& n = root.nodes[i];
+                n.end = shifted(n.end, nodeShift);
+                n.entryBegin = shifted(n.entryBegin, entryShift);
+                n.entryEnd = shifted(n.entryEnd, entryShift);
+                n.groupBegin = shifted(n.groupBegin, groupShift);
+                n.groupEnd = shifted(n.groupEnd, groupShift);
+                n.handedDown.group = regroup(n.handedDown.group);
+            }
         }
     }
     if (groupShift != 0) {

@@ -201,6 +201,9 @@ class UISystem final : public EngineService {
     void MergeDrawList(bool renumber);
     // The draw list's depth and list number on every graphic in it.
     void NumberGraphics();
+    // The same for entries about to be the draw list, while they are in draw order; false at the
+    // first out of order (those before carry the next numbering's numbers, not yet counted).
+    bool NumberInOrder(const std::vector<DrawEntry>& entries);
     // The root canvas that lent its entries to the draw list takes them back.
     void ReclaimEntries();
     void TakeColours();

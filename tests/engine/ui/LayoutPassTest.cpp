@@ -180,7 +180,7 @@ TEST_F(LayoutPassTest, AButtonKnowsAtOnceWhenAGroupAboveItForbidsInput) {
 
 // A pass keeps the entries of branches where nothing changed and the rectangles of objects whose
 // parent only moved; whatever it kept must be what a pass from scratch makes, after every kind of
-// change, nested groups, clips and nested canvases included.
+// change, nested groups, clips, nested canvases and plain objects among the interface ones included.
 TEST_F(LayoutPassTest, WhatAPassKeepsIsWhatAFreshPassMakes) {
     auto& group = panel->AddComponent<engine::CanvasGroup>();
     group.alpha = 0.5f;
@@ -282,6 +282,26 @@ TEST_F(LayoutPassTest, WhatAPassKeepsIsWhatAFreshPassMakes) {
          [&] {
              holder.transform().SetLocalPosition({-30, -70, 0});
              RectOf(holder.transform().GetChild(0)->gameObject()).anchoredPosition = Vector2(-5, 0);
+         }},
+        {"a plain object put among the rows as a row moves",
+         [&] {
+             GameObject::Create("plain", &panel->transform(), false).transform().SetSiblingIndex(1);
+             RectOf(*rows[2]).anchoredPosition = Vector2(0, -130);
+         }},
+        {"the rows move past the plain object",
+         [&] {
+             RectOf(*rows[0]).anchoredPosition = Vector2(10, 120);
+             RectOf(*rows[2]).anchoredPosition = Vector2(0, -120);
+         }},
+        {"a plain object takes an image's place",
+         [&] {
+             engine::Destroy(&holder.transform().GetChild(0)->gameObject());
+             GameObject::Create("plain", &holder.transform(), false);
+         }},
+        {"an image takes the plain object's place",
+         [&] {
+             engine::Destroy(&holder.transform().GetChild(0)->gameObject());
+             NewImage("held again", holder, {20, 20}, {-10, 0});
          }},
         {"a row destroyed", [&] { engine::Destroy(rows[0]); }},
     };
