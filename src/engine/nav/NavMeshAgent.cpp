@@ -457,11 +457,18 @@ inline bool NavMeshAgent::WalkInSegment(float dt) {
 void NavMeshAgent::StepAll(NavMesh& mesh, float dt) {
     // An agent with nothing left to do leaves the list (it comes back in its place when woken);
     // the step itself wakes nobody, so the list is compacted as it is walked.
-    auto& walking = mesh.walking_;
+    NavMesh::Walker* const walking = mesh.walking_.data();
+    const size_t count = mesh.walking_.size();
     const uint64_t build = mesh.buildCount();
     const bool forward = dt > 0;
     size_t kept = 0;
-    for (size_t i = 0; i < walking.size(); ++i) {
+    // The walkers' fields and their transforms' lie far apart in memory: they are asked for a few
+    // walkers ahead (the transform once the agent's line, which points to it, has come).
+    constexpr size_t kAgentsAhead = 4;
+    constexpr size_t kPosesAhead = 2;
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAgentsAhead < count) walking[i + kAgentsAhead].agent->PrefetchStep();
+        if (i + kPosesAhead < count) walking[i + kPosesAhead].agent->mover_->PrefetchPose();
         NavMeshAgent* agent = walking[i].agent;
         if (!agent->Rests()) {
             // Step's first case, here so that most steps of a walk cost no call.
@@ -479,7 +486,7 @@ void NavMeshAgent::StepAll(NavMesh& mesh, float dt) {
         if (kept != i) walking[kept] = walking[i];
         ++kept;
     }
-    walking.resize(kept);
+    mesh.walking_.resize(kept);
 }
 
 void NavMeshAgent::Step(NavMesh& mesh, float dt) {

@@ -184,6 +184,11 @@ class NavMeshAgent final : public Component {
         Vector3 at;
         float toEnd;
     };
+    // Asks for the cache lines of the step's fields ahead of the step.
+    void PrefetchStep() const {
+        __builtin_prefetch(&mover_, 1);
+        __builtin_prefetch(reinterpret_cast<const char*>(&mover_) + 64, 1);
+    }
     // The next corner, copied beside the step's fields, after the path or the next corner changed.
     void Aim();
     // Notes whether the current segment's heading is worked out and met by the rotation the last

@@ -159,6 +159,9 @@ class Transform : public Component {
     // asks whether any pose or parent along the chain to the root changed since.
     static uint64_t PoseClock() { return poseClock_; }
     bool PoseUnchangedSince(uint64_t clock) const { return ChainUnchangedSince(clock); }
+    // Asks for the cache line a move reads and writes ahead of the move (a crowd's step goes over
+    // many transforms far apart in memory).
+    void PrefetchPose() const { __builtin_prefetch(&parent_, 1); }
 
   protected:
     bool isRect_ = false;
