@@ -124,11 +124,12 @@ class NavMesh final : public EngineService {
     std::vector<AgentType> types_;
     std::vector<Ref<NavMeshFloor>> floors_;
     std::vector<Ref<NavMeshSurface>> surfaces_;
-    // The agents the step visits, in the order they were enabled (kept beside each: the agents of
-    // destroyed entries cannot be asked where a waking agent goes).
+    // The agents the step visits, in the order they were enabled (kept beside each, so that a
+    // waking agent finds its place without reading the others). An agent is here only while it
+    // is enabled: disabling (and destroying) takes it out, so the step needs no handle check.
     struct Walker {
         uint64_t order = 0;
-        Ref<NavMeshAgent> agent;
+        NavMeshAgent* agent = nullptr;
     };
     std::vector<Walker> walking_;
     uint64_t agentsEnabled_ = 0;

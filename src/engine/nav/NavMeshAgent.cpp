@@ -54,12 +54,6 @@ struct NavMeshAgent::Watch {
     ObjectLife life;
     std::shared_ptr<WatchHandle> handle;
     uint64_t id = 0;
-    uint64_t lookedAt = 0;  // the pose clock when the agent last looked
-    // How much farther the object can walk before the test can hold, as last measured less the
-    // walking steps since (each less a margin above the rounding of the distance and of a step's
-    // move): a walking step inside it needs no test. 0 or less (or NaN): test at the next step.
-    float slack = 0;
-    bool queued = false;     // among the mesh's reports
     bool lookAgain = false;  // new or changed: looked at in the next report pass, walking or not
 
     bool Holds(const Vector3& at) const {
@@ -74,7 +68,7 @@ class NavMeshAgent::WatchHandle final : public detail::Disposable {
   protected:
     void OnDisposed() override {
         NavMeshAgent* agent = agent_.Get();
-        if (agent && agent->watch_ && agent->watch_->id == id_) agent->watch_.reset();
+        if (agent && agent->watch_ && agent->watch_->id == id_) agent->Unwatch();
     }
 
   private:
@@ -83,20 +77,29 @@ class NavMeshAgent::WatchHandle final : public detail::Disposable {
 };
 
 NavMeshAgent::NavMeshAgent() = default;
-NavMeshAgent::~NavMeshAgent() = default;
 
-void NavMeshAgent::LookAt(Watch& watch, const Vector3& at) {
-    watch.lookedAt = Transform::PoseClock();
-    watch.slack = 0;
-    if (!watch.queued && watch.Holds(at)) Queue(watch);
+NavMeshAgent::~NavMeshAgent() {
+    // The step's list holds the agent while it walks; disabling takes it out first, this is for
+    // an agent that goes without being disabled.
+    if (walking_ && Engine::HasCurrent())
+        if (NavMesh* mesh = Engine::Current().FindService<NavMesh>(); mesh)
+            std::erase_if(mesh->walking_, [this](const NavMesh::Walker& w) { return w.agent == this; });
 }
 
-inline void NavMeshAgent::LookAfterWalking(Watch& watch, const Vector3& at, float walked) {
-    watch.lookedAt = Transform::PoseClock();
-    if (watch.queued) return;
-    // The floor distance to the point changes by at most the length walked.
-    watch.slack -= walked + kSlackMargin;
-    if (!(watch.slack > 0)) Measure(watch, at);
+void NavMeshAgent::LookAt(Watch& watch, const Vector3& at) {
+    lookedAt_ = Transform::PoseClock();
+    slack_ = 0;
+    if (!watchQueued_ && watch.Holds(at)) Queue(watch);
+}
+
+inline void NavMeshAgent::LookAfterWalking(const Vector3& at, float walked) {
+    lookedAt_ = Transform::PoseClock();
+    if (watchQueued_) return;
+    // The slack as last measured, less the walking steps since, each less a margin above the
+    // rounding of the distance and of a step's move: the floor distance to the point changes by
+    // at most the length walked.
+    slack_ -= walked + kSlackMargin;
+    if (!(slack_ > 0)) Measure(*watch_, at);
 }
 
 void NavMeshAgent::Measure(Watch& watch, const Vector3& at) {
@@ -108,7 +111,7 @@ void NavMeshAgent::Measure(Watch& watch, const Vector3& at) {
     // Far out, a step's rounding could pass the margin: tested at every step there.
     const bool near = std::abs(at.x) < kSlackRange && std::abs(at.z) < kSlackRange &&
                       std::abs(watch.point.x) < kSlackRange && std::abs(watch.point.z) < kSlackRange;
-    watch.slack = near ? (watch.within ? d - watch.distance : watch.distance - d) : 0;
+    slack_ = near ? (watch.within ? d - watch.distance : watch.distance - d) : 0;
 }
 
 const EnumTable<ObstacleAvoidanceType>& EnumNames(ObstacleAvoidanceType) {
@@ -173,10 +176,7 @@ void NavMeshAgent::OnEnable() {
 void NavMeshAgent::OnDisable() {
     if (NavMesh* mesh = Engine::Current().FindService<NavMesh>(); mesh) {
         if (walking_)
-            std::erase_if(mesh->walking_, [this](const NavMesh::Walker& w) {
-                const NavMeshAgent* agent = w.agent.Get();
-                return !agent || agent == this;
-            });
+            std::erase_if(mesh->walking_, [this](const NavMesh::Walker& w) { return w.agent == this; });
         walking_ = false;
         // A disabled agent does not step: its watch is looked at in the report pass.
         if (watch_) mesh->LookInReportPass(*this);
@@ -193,8 +193,22 @@ void NavMeshAgent::ClearPath() {
     corners_.clear();
     nextCorner_ = 0;
     wantFor_ = SIZE_MAX;
+    Aim();
+    Settle();
     currentSpeed_ = 0;
     movedIn_ = 0;
+}
+
+void NavMeshAgent::Unwatch() {
+    watch_.reset();
+    watched_ = false;
+}
+
+void NavMeshAgent::Aim() {
+    hasCorner_ = nextCorner_ < corners_.size();
+    if (!hasCorner_) return;
+    cornerAt_ = corners_[nextCorner_].at;
+    cornerToEnd_ = corners_[nextCorner_].toEnd;
 }
 
 bool NavMeshAgent::Sync() {
@@ -274,12 +288,13 @@ bool NavMeshAgent::SetDestination(const Vector3& target) {
 void NavMeshAgent::StartWalking() {
     if (walking_) return;
     walking_ = true;
+    mover_ = &transform();
     // Before the first entry enabled later: among the live agents, the place of enabling.
     auto& list = NavMesh::Current().walking_;
     const auto at =
         std::upper_bound(list.begin(), list.end(), enableOrder_,
                          [](uint64_t order, const NavMesh::Walker& w) { return order < w.order; });
-    list.insert(at, NavMesh::Walker{enableOrder_, Ref<NavMeshAgent>(this)});
+    list.insert(at, NavMesh::Walker{enableOrder_, this});
 }
 
 bool NavMeshAgent::Warp(const Vector3& position) {
@@ -328,6 +343,8 @@ void NavMeshAgent::Plan() {
                        i + 1 < at.size() ? corners_[i + 1].toEnd + math::Distance(at[i], at[i + 1]) : 0.0f};
     nextCorner_ = std::min<size_t>(1, corners_.size());  // corner 0 is where the agent stands
     wantFor_ = SIZE_MAX;
+    Aim();
+    Settle();
 }
 
 inline bool NavMeshAgent::Advance(float dt, bool kept) {
@@ -372,6 +389,7 @@ inline bool NavMeshAgent::Advance(float dt, bool kept) {
         position_ = corners_.back().at;
         nextCorner_ = corners_.size();
     }
+    Aim();
 
     Transform& t = transform();
     const Vector3 at = t.SetPositionAndRead(position_);
@@ -393,6 +411,7 @@ inline bool NavMeshAgent::Advance(float dt, bool kept) {
         // The rotation known to be `headingOf_` and the heading met: Turn would find nothing to do.
         if (!headingSeen || want != metWant_) headingSeen = Turn(want, dt);
     }
+    Settle();
     // After the turn, which leaves the position as it is: the next step finds the pose unchanged.
     NoteObjectPosition(at, headingSeen);
     return true;
@@ -401,11 +420,10 @@ inline bool NavMeshAgent::Advance(float dt, bool kept) {
 inline bool NavMeshAgent::WalkInSegment(float dt) {
     // Advance's walk, for a step that ends short of the next corner: the same sums, in the same
     // order, without its walk over the corners, its end and its stopping cases.
-    if (nextCorner_ >= corners_.size()) return false;
-    const Corner& corner = corners_[nextCorner_];
+    if (!hasCorner_) return false;
     const Vector3 from = position_;
-    const float toCorner = Between(from, corner.at);
-    const float toGo = toCorner + corner.toEnd - std::max(0.0f, stoppingDistance_);
+    const float toCorner = Between(from, cornerAt_);
+    const float toGo = toCorner + cornerToEnd_ - std::max(0.0f, stoppingDistance_);
     const float accel = std::max(0.0f, acceleration_);
     float v = std::min(currentSpeed_ + accel * dt, std::max(0.0f, speed_));
     if (autoBraking_) v = Braked(v, accel, toGo);
@@ -414,43 +432,49 @@ inline bool NavMeshAgent::WalkInSegment(float dt) {
     // distance is kept, and then the walk does not end on the end).
     if (!(toGo > 0) || !(travel > 0) || !(travel < toCorner)) return false;
     currentSpeed_ = v;
-    const Vector3 to = from + (corner.at - from) * (travel / toCorner);
+    const Vector3 to = from + (cornerAt_ - from) * (travel / toCorner);
     position_ = to;
-    Transform& t = transform();
-    const Vector3 at = t.SetPositionAndRead(to);
+    const Vector3 at = mover_->SetPositionAndRead(to);
     const Vector3 direction = to - from;
     Moved(direction, dt);
     bool headingSeen = headingSeen_;
     // Settled (the segment's heading worked out and met by the rotation it left): nothing below
     // would change.
-    const bool settled = headingSeen && wantFor_ == nextCorner_ && want_ == metWant_;
-    if (!settled && angularSpeed_ > 0 && direction.x * direction.x + direction.z * direction.z >= 1e-12f) {
+    if (!(headingSeen && settled_) && angularSpeed_ > 0 &&
+        direction.x * direction.x + direction.z * direction.z >= 1e-12f) {
         if (wantFor_ != nextCorner_) {
             want_ = std::atan2(direction.x, direction.z) * math::kRad2Deg;
             wantFor_ = nextCorner_;
         }
         if (!headingSeen || want_ != metWant_) headingSeen = Turn(want_, dt);
+        Settle();
     }
     NoteObjectPosition(at, headingSeen);
-    if (watch_) LookAfterWalking(*watch_, at, travel);
+    if (watched_) LookAfterWalking(at, travel);
     return true;
 }
 
 void NavMeshAgent::StepAll(NavMesh& mesh, float dt) {
     // An agent with nothing left to do leaves the list (it comes back in its place when woken);
     // the step itself wakes nobody, so the list is compacted as it is walked.
-    auto& walking = mesh.walking_;
+    NavMesh::Walker* const walking = mesh.walking_.data();
+    const size_t count = mesh.walking_.size();
     const uint64_t build = mesh.buildCount();
     const bool forward = dt > 0;
     size_t kept = 0;
-    for (size_t i = 0; i < walking.size(); ++i) {
-        NavMeshAgent* agent = walking[i].agent.Get();
-        if (!agent) continue;
+    // The walkers' fields and their transforms' lie far apart in memory: they are asked for a few
+    // walkers ahead (the transform once the agent's line, which points to it, has come).
+    constexpr size_t kAgentsAhead = 4;
+    constexpr size_t kPosesAhead = 2;
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAgentsAhead < count) walking[i + kAgentsAhead].agent->PrefetchStep();
+        if (i + kPosesAhead < count) walking[i + kPosesAhead].agent->mover_->PrefetchPose();
+        NavMeshAgent* agent = walking[i].agent;
         if (!agent->Rests()) {
             // Step's first case, here so that most steps of a walk cost no call.
             const bool inSegment = forward && agent->placed_ && agent->placedBuild_ == build &&
                                    !agent->pathPending_ && !agent->isStopped_ &&
-                                   agent->transform().PoseUnchangedSince(agent->objectPositionAt_) &&
+                                   agent->mover_->PoseUnchangedSince(agent->objectPositionAt_) &&
                                    agent->WalkInSegment(dt);
             if (!inSegment) agent->Step(mesh, dt);
         }
@@ -462,7 +486,7 @@ void NavMeshAgent::StepAll(NavMesh& mesh, float dt) {
         if (kept != i) walking[kept] = walking[i];
         ++kept;
     }
-    walking.resize(kept);
+    mesh.walking_.resize(kept);
 }
 
 void NavMeshAgent::Step(NavMesh& mesh, float dt) {
@@ -540,6 +564,10 @@ Subscription NavMeshAgent::SetWatch(const Vector3& point, float distance, bool w
     watch->lookAgain = true;
     Subscription handle(watch->handle);
     watch_ = std::move(watch);
+    watched_ = true;
+    watchQueued_ = false;
+    slack_ = 0;
+    lookedAt_ = 0;
     mesh.LookInReportPass(*this);
     Wake();
     return handle;
@@ -551,8 +579,8 @@ void NavMeshAgent::ChangeWatch(const Vector3& point, float distance, bool within
     watch->point = point;
     watch->distance = distance;
     watch->within = within;
-    watch->slack = 0;
-    watch->lookedAt = 0;
+    slack_ = 0;
+    lookedAt_ = 0;
     watch->lookAgain = true;
     NavMesh::Current().LookInReportPass(*this);
 }
@@ -567,21 +595,22 @@ bool NavMeshAgent::LookInPass() {
 
 void NavMeshAgent::LookIfMoved(Watch& watch) {
     const Transform& t = transform();
-    if (!t.PoseUnchangedSince(watch.lookedAt)) LookAt(watch, t.position());
+    if (!t.PoseUnchangedSince(lookedAt_)) LookAt(watch, t.position());
 }
 
 void NavMeshAgent::Queue(Watch& watch) {
-    watch.queued = true;
+    watchQueued_ = true;
     NavMesh::Current().reports_.push_back({watch.id, Ref<NavMeshAgent>(this)});
 }
 
 void NavMeshAgent::Report(uint64_t id) {
     Watch* watch = watch_.get();
     if (!watch || watch->id != id) return;  // replaced or dropped since
-    watch->queued = false;
+    watchQueued_ = false;
     // Moved away since it was found there: watched on.
     if (!watch->Holds(transform().position())) return;
     const std::unique_ptr<Watch> taken = std::move(watch_);
+    watched_ = false;
     taken->handle->Dispose();
     if (taken->life.Alive()) Engine::Current().Guard("reach watch", [&] { taken->reached(); });
 }

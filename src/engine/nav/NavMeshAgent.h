@@ -159,7 +159,7 @@ class NavMeshAgent final : public Component {
     void LookAt(Watch& watch, const Vector3& at);
     // The same after a walking step of `walked` (the length of the step's move) that followed a
     // step or a look: the test is skipped while the watch's slack lasts.
-    [[gnu::always_inline]] void LookAfterWalking(Watch& watch, const Vector3& at, float walked);
+    [[gnu::always_inline]] void LookAfterWalking(const Vector3& at, float walked);
     // The exact test of an unqueued watch at `at`, and its slack from there.
     void Measure(Watch& watch, const Vector3& at);
     void Queue(Watch& watch);
@@ -175,7 +175,7 @@ class NavMeshAgent final : public Component {
     // step places it anew if the object was moved meanwhile, as each step would have done).
     // An agent that arrived without being stopped keeps stepping: moved by something else, it
     // walks back to its destination.
-    bool Rests() const { return !hasDestination_ || (isStopped_ && !pathPending_ && !watch_); }
+    bool Rests() const { return !hasDestination_ || (isStopped_ && !pathPending_ && !watched_); }
     // Joins the step again when a change gave it something to do.
     void Wake();
 
@@ -184,42 +184,31 @@ class NavMeshAgent final : public Component {
         Vector3 at;
         float toEnd;
     };
+    // Asks for the cache lines of the step's fields ahead of the step.
+    void PrefetchStep() const {
+        __builtin_prefetch(&mover_, 1);
+        __builtin_prefetch(reinterpret_cast<const char*>(&mover_) + 64, 1);
+    }
+    // The next corner, copied beside the step's fields, after the path or the next corner changed.
+    void Aim();
+    // Notes whether the current segment's heading is worked out and met by the rotation the last
+    // turn left, after any of the four changed.
+    void Settle() { settled_ = wantFor_ == nextCorner_ && want_ == metWant_; }
+    // The watch is gone (told, replaced or disposed).
+    void Unwatch();
 
-    // What every step of a walk reads and writes comes first, together (a crowd steps a hundred
-    // and more agents a frame; the fields of one should take few cache lines).
-    Vector3 position_{0, 0, 0};  // on the mesh
-    float currentSpeed_ = 0;
-    Vector3 objectPosition_{0, 0, 0};  // where the object was when last placed or moved
+    // Settings and state a step inside a segment does not read (a turn reads the heading, a few
+    // steps a walk).
+    std::vector<Corner> corners_;
+    size_t nextCorner_ = 0;
     // The heading towards corner `wantFor_`, taken from the first step inside that segment: later
     // steps inside it go the same way (to rounding), so it is not worked out again.
     float want_ = 0;
-    uint64_t objectPositionAt_ = 0;  // the pose clock then: no pose changed since, no need to look
-    uint64_t placedBuild_ = 0;
-    size_t nextCorner_ = 0;
-    size_t wantFor_ = SIZE_MAX;
-    std::vector<Corner> corners_;
-    std::unique_ptr<Watch> watch_;
-    Vector3 moved_{0, 0, 0};
-    float movedIn_ = 0;
-    float speed_ = 3.5f;
-    float acceleration_ = 8.0f;
-    float angularSpeed_ = 120.0f;
-    float stoppingDistance_ = 0.0f;
     // The last heading found met with the rotation `headingOf_`: the turn has nothing to do while
     // both stay the same (NaN: none).
     float metWant_ = std::numeric_limits<float>::quiet_NaN();
-    bool autoBraking_ = true;
-    bool isStopped_ = false;
-    bool placed_ = false;
-    bool hasDestination_ = false;
-    bool pathPending_ = false;
-    bool walking_ = false;  // in the navigation step's list
-    bool headingKnown_ = false;
-    // The object's rotation was `headingOf_` when its position was noted (objectPositionAt_): a
-    // step that finds the pose unchanged since knows the rotation without reading it.
-    bool headingSeen_ = false;
-
-    // Settings and state the step does not read (a turn reads the heading, a few steps a walk).
+    size_t wantFor_ = SIZE_MAX;
+    std::unique_ptr<Watch> watch_;
     // The heading of the object's last rotation the turn looked at (NaN: degenerate), kept while
     // the rotation stays the same to the bit.
     Quaternion headingOf_{0, 0, 0, 0};
@@ -229,11 +218,47 @@ class NavMeshAgent final : public Component {
     float radius_ = 0.5f;
     float height_ = 2.0f;
     ObstacleAvoidanceType obstacleAvoidanceType_ = ObstacleAvoidanceType::HighQualityObstacleAvoidance;
+    bool headingKnown_ = false;
+    bool walking_ = false;  // in the navigation step's list
     bool warnedOffMesh_ = false;
     bool inPassList_ = false;  // in the mesh's list of watches the report pass looks at
     uint64_t enableOrder_ = 0;
     Vector3 destination_{0, 0, 0};
     NavMeshPathStatus pathStatus_ = NavMeshPathStatus::PathInvalid;
+
+    // What a step inside a segment reads and writes, in two cache lines of their own (a crowd
+    // steps a hundred and more agents a frame; the agent's other fields, its path and its watch
+    // are read only when a segment ends, a turn runs or something changed).
+    alignas(64) Transform* mover_ = nullptr;  // transform(), kept from joining the step
+    uint64_t objectPositionAt_ = 0;           // the pose clock then: no pose changed since, no need to look
+    Vector3 position_{0, 0, 0};               // on the mesh
+    float currentSpeed_ = 0;
+    Vector3 cornerAt_{0, 0, 0};  // corners_[nextCorner_] while hasCorner_
+    float cornerToEnd_ = 0;
+    Vector3 objectPosition_{0, 0, 0};  // where the object was when last placed or moved
+    // The watch's slack (see LookAfterWalking): how much farther the object can walk before the
+    // test can hold; 0 or less (or NaN): test at the next step.
+    float slack_ = 0;
+    Vector3 moved_{0, 0, 0};
+    float movedIn_ = 0;
+    float speed_ = 3.5f;
+    float acceleration_ = 8.0f;
+    float stoppingDistance_ = 0.0f;
+    float angularSpeed_ = 120.0f;
+    uint64_t placedBuild_ = 0;
+    uint64_t lookedAt_ = 0;     // the pose clock when the agent last looked at its watch
+    bool hasCorner_ = false;    // nextCorner_ is a corner of the path
+    bool settled_ = false;      // see Settle
+    bool watched_ = false;      // watch_ is set
+    bool watchQueued_ = false;  // the watch is among the mesh's reports
+    bool autoBraking_ = true;
+    bool isStopped_ = false;
+    bool placed_ = false;
+    bool hasDestination_ = false;
+    bool pathPending_ = false;
+    // The object's rotation was `headingOf_` when its position was noted (objectPositionAt_): a
+    // step that finds the pose unchanged since knows the rotation without reading it.
+    bool headingSeen_ = false;
 };
 
 }  // namespace engine

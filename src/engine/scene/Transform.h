@@ -159,6 +159,9 @@ class Transform : public Component {
     // asks whether any pose or parent along the chain to the root changed since.
     static uint64_t PoseClock() { return poseClock_; }
     bool PoseUnchangedSince(uint64_t clock) const { return ChainUnchangedSince(clock); }
+    // Asks for the cache line a move reads and writes ahead of the move (a crowd's step goes over
+    // many transforms far apart in memory).
+    void PrefetchPose() const { __builtin_prefetch(&parent_, 1); }
 
   protected:
     bool isRect_ = false;
@@ -200,12 +203,13 @@ class Transform : public Component {
         return true;
     }
 
-    // What a walker's move reads and writes, together: its parent, the pose and its clock, the
-    // kept world position and rotation (the matrices, read through a parent, come last).
-    Transform* parent_ = nullptr;
+    // What a walker's move reads and writes, in one cache line of its own: its parent, the
+    // position and the pose clock, the change marks, the kept world position (a walker's step
+    // reads no rotation while it keeps its heading; the matrices, read through a parent, come
+    // last).
+    alignas(64) Transform* parent_ = nullptr;
     uint64_t poseChangedAt_ = 0;
     Vector3 localPosition_{0, 0, 0};
-    Quaternion localRotation_ = math::Identity();
     uint32_t poseVersion_ = 0;
     bool changed_ = false;
     bool changedBelow_ = false;
@@ -214,10 +218,12 @@ class Transform : public Component {
     bool poseReported_ = false;
     // The kept world matrix is the identity, bit for bit: a point goes through unchanged.
     mutable bool worldIdentity_ = false;
-    // The kept world position and rotation of a child, and the clock when they were made.
+    // The kept world position of a child, and the clock when it was made.
     mutable uint64_t positionAt_ = 0;
-    mutable uint64_t rotationAt_ = 0;
     mutable Vector3 position_{0, 0, 0};
+    // The same for the rotation.
+    Quaternion localRotation_ = math::Identity();
+    mutable uint64_t rotationAt_ = 0;
     mutable Quaternion rotation_ = math::Identity();
     Vector3 localScale_{1, 1, 1};
 

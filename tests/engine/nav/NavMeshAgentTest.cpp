@@ -72,15 +72,21 @@ TEST(NavMeshAgent, ArrivesWithinReachAtEverySpeedAndFrameRate) {
 // Most steps of a walk end short of the next corner and take a shorter way than the full step
 // (placing, the walk over the corners, the end, the turn, the exact reach test). An agent whose
 // every step takes the full way, as its parent's pose changes before each frame, walks bit for bit
-// as one beside it under a parent left alone, and its reach watch is told in the same frame.
+// as one beside it under a parent left alone, and its reach watch is told in the same frame; also
+// when both are sent elsewhere or slowed down halfway (the short way keeps its own copy of the
+// next corner and of the speeds).
 TEST(NavMeshAgent, StepsInsideASegmentWalkAsFullSteps) {
     struct Case {
         const char* what;
         bool autoBraking;
         float stoppingDistance, speed, acceleration;
+        bool redirected = false;
+        float slowedTo = 0;
     };
     for (const Case c : {Case{"braking", true, 0, 2, 20}, Case{"not braking", false, 0, 2, 20},
-                         Case{"stopping short, fast", true, 0.5f, 4, 50}}) {
+                         Case{"stopping short, fast", true, 0.5f, 4, 50},
+                         Case{"sent elsewhere halfway", true, 0, 2, 20, true},
+                         Case{"slowed down halfway", false, 0.25f, 3, 20, false, 1.5f}}) {
         NavWorld world;
         engine::Transform& still = engine::GameObject::Create("still").transform();
         engine::Transform& shaken = engine::GameObject::Create("shaken").transform();
@@ -99,6 +105,13 @@ TEST(NavMeshAgent, StepsInsideASegmentWalkAsFullSteps) {
         for (int frame = 0; frame < 60 * 25; ++frame) {
             shaken.SetLocalScale(Vector3(2));
             shaken.SetLocalScale(Vector3(1));
+            for (NavMeshAgent* agent : agents) {
+                if (frame != 150) break;
+                if (c.redirected) {
+                    EXPECT_TRUE(agent->SetDestination(world.Point("RoomA"))) << c.what;
+                }
+                if (c.slowedTo > 0) agent->speed(c.slowedTo);
+            }
             world.engine().Step();
             const engine::Transform& a = agents[0]->transform();
             const engine::Transform& b = agents[1]->transform();
@@ -106,8 +119,9 @@ TEST(NavMeshAgent, StepsInsideASegmentWalkAsFullSteps) {
             ASSERT_EQ(a.rotation(), b.rotation()) << c.what << ", frame " << frame;
             ASSERT_EQ(agents[0]->velocity(), agents[1]->velocity()) << c.what << ", frame " << frame;
         }
-        EXPECT_GT(told[0], 0) << c.what;
         EXPECT_EQ(told[0], told[1]) << c.what;
+        if (c.redirected) continue;  // the watch was set for the first target
+        EXPECT_GT(told[0], 0) << c.what;
         EXPECT_LT(HorizontalDistance(agents[0]->transform().position(), target), c.stoppingDistance + 1e-3f)
             << c.what;
     }
@@ -232,24 +246,41 @@ TEST(NavMeshAgent, StoppedAgentsLeaveTheStepAndComeBackWhenWoken) {
     }
 }
 
+// The step keeps its walking agents without a handle: every way a walking agent goes takes it out
+// of the step first.
 TEST(NavMeshAgent, AgentsWalkAgainAfterDisablingAndBesideDestroyedOnes) {
-    NavWorld world;
-    NavMeshAgent& first = world.Walker(world.Point("Entrance"));
-    NavMeshAgent& second = world.Walker(world.Point("Entrance"));
-    NavMeshAgent& doomed = world.Walker(world.Point("Entrance"));
-    for (NavMeshAgent* agent : {&doomed, &second, &first})
-        ASSERT_TRUE(agent->SetDestination(world.Point("RoomA")));
-    world.engine().StepSeconds(0.5);
-    engine::DestroyImmediate(&doomed.gameObject());
+    struct Case {
+        const char* what;
+        void (*destroy)(NavMeshAgent&);
+    };
+    for (const Case c : {
+             Case{"object destroyed at once",
+                  [](NavMeshAgent& a) { engine::DestroyImmediate(&a.gameObject()); }},
+             Case{"object destroyed at the frame's end",
+                  [](NavMeshAgent& a) { engine::Destroy(&a.gameObject()); }},
+             Case{"agent destroyed", [](NavMeshAgent& a) { engine::Destroy(&a); }},
+         }) {
+        NavWorld world;
+        NavMeshAgent& first = world.Walker(world.Point("Entrance"));
+        NavMeshAgent& second = world.Walker(world.Point("Entrance"));
+        NavMeshAgent& doomed = world.Walker(world.Point("Entrance"));
+        for (NavMeshAgent* agent : {&doomed, &second, &first})
+            ASSERT_TRUE(agent->SetDestination(world.Point("RoomA"))) << c.what;
+        world.engine().StepSeconds(0.5);
+        c.destroy(doomed);
+        EXPECT_EQ(world.mesh().steppingCount(), 2u) << c.what;
 
-    second.SetEnabled(false);
-    second.SetEnabled(true);
-    const Vector3 at = second.transform().position();
-    world.engine().StepSeconds(1);
-    EXPECT_EQ(second.transform().position(), at) << "enabling again starts without the old walk";
-    EXPECT_FALSE(second.hasPath());
-    EXPECT_GT(world.WalkTo(second, world.Point("ParkingPlace")), 0) << "sent again, it walks";
-    EXPECT_GT(world.WalkTo(first, world.Point("ParkingPlace")), 0) << "its neighbour still walks";
+        second.SetEnabled(false);
+        second.SetEnabled(true);
+        const Vector3 at = second.transform().position();
+        world.engine().StepSeconds(1);
+        EXPECT_EQ(second.transform().position(), at)
+            << c.what << ": enabling again starts without the old walk";
+        EXPECT_FALSE(second.hasPath()) << c.what;
+        EXPECT_GT(world.WalkTo(second, world.Point("ParkingPlace")), 0) << c.what << ": sent again, it walks";
+        EXPECT_GT(world.WalkTo(first, world.Point("ParkingPlace")), 0)
+            << c.what << ": its neighbour still walks";
+    }
 }
 
 TEST(NavMeshAgent, WarpAndOutsideMovesPlaceTheAgentAgain) {
