@@ -3,11 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/time/Scheduler.h"
 
-FSMState::FSMState() : self_(std::make_shared<FSMState*>(this)) {}
+FSMState::FSMState() = default;
 
-FSMState::~FSMState() {
-    *self_ = nullptr;
-}
+FSMState::~FSMState() = default;
 
 FSMState& FSMState::AddState(std::unique_ptr<StateBase> state) {
     if (!state) return *this;
@@ -51,14 +49,14 @@ void FSMState::ChangeState(const std::string& name) {
     activeChildren.push_back(next);
     currentState = next;
 
-    std::weak_ptr<FSMState*> machine = self_;
-    std::weak_ptr<StateBase> requested = next;
+    // Only the machine owns its states, so a state still alive means its machine is too: one weak
+    // handle to the state is all the closure needs.
     engine::Scheduler::Get().NextFrame(
-        [machine, requested] {
-            const auto alive = machine.lock();
+        [requested = std::weak_ptr<StateBase>(next)] {
             const auto state = requested.lock();
-            if (!alive || !*alive || !state) return;
-            if ((*alive)->currentState == state) state->Enter();
+            if (!state) return;
+            if (const FSMState* machine = state->GetFSMState(); machine && machine->currentState == state)
+                state->Enter();
         },
         {.owner = uniRxAddObj});
 }

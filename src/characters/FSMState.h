@@ -67,9 +67,9 @@ class FSMState {
     engine::Dictionary<std::string, std::shared_ptr<StateBase>> children;
     std::vector<std::shared_ptr<StateBase>> activeChildren;
     std::shared_ptr<StateBase> lastState;
+    // A pending Enter outlives neither the machine (it holds its states only weakly) nor its
+    // owner's life.
     std::shared_ptr<StateBase> currentState;
-    // A pending Enter outlives neither the machine nor its owner's life.
-    std::shared_ptr<FSMState*> self_;
 };
 
 template <class T>

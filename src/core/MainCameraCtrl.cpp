@@ -16,6 +16,7 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/camera/Screen.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
 #include "engine/time/Scheduler.h"
 #include "patients/CureResultType.h"
@@ -145,35 +146,40 @@ void MainCameraCtrl::Awake() {
     QEventSystem::RegisterEvent(GameEvent::CurePatient, this, &MainCameraCtrl::OnCurePatient);
 }
 
+// One late stream runs the six touch steps in their order, each guarded as a stream of its own
+// would be; a step finds the camera gone if the one before destroyed it.
 void MainCameraCtrl::Start() {
     const engine::TimerOptions options{engine::TimeBase::Game, engine::Ref<engine::GameObject>(gameObject())};
-    engine::Scheduler& scheduler = engine::Scheduler::Get();
-    const engine::Ref<MainCameraCtrl> self(this);
-    auto stream = [&](auto body) {
-        scheduler.EveryLateFrame(
-            [self, body] {
-                if (MainCameraCtrl* ctrl = self.Get()) body(*ctrl, engine::Input::Get());
-            },
-            options);
+    engine::Scheduler::Get().EveryLateFrame([self = engine::Ref<MainCameraCtrl>(this)] { LateSteps(self); },
+                                            options);
+}
+
+void MainCameraCtrl::LateSteps(const engine::Ref<MainCameraCtrl>& self) {
+    engine::Engine& engine = engine::Engine::Current();
+    engine::Input& in = engine::Input::Get();
+    auto step = [&](auto body) {
+        engine.Guard("late frame", [&] {
+            if (MainCameraCtrl* c = self.Get()) body(*c);
+        });
     };
-    stream([](MainCameraCtrl& c, engine::Input& in) {  // pinch
+    step([&](MainCameraCtrl& c) {  // pinch
         if (in.touchCount() == 2 && !IsGuide() && c.CameraDefault())
             c.StartScaleCamera(in.GetTouch(0), in.GetTouch(1));
     });
-    stream([](MainCameraCtrl& c, engine::Input& in) {  // pinch end
+    step([&](MainCameraCtrl& c) {  // pinch end
         if (in.touchCount() != 2 && c.startScaleDelta != 0 && c.CameraDefault()) c.StopScaleCamera();
     });
-    stream([](MainCameraCtrl& c, engine::Input& in) {  // drag
+    step([&](MainCameraCtrl& c) {  // drag
         if (!in.GetMouseButton(0) || in.touchCount() != 1 || IsTouchedUI() || !c.mainCamera) return;
         c.MoveCamera(c.mainCamera->ScreenToWorldPoint(engine::Vector3(in.mousePosition(), 0)));
     });
-    stream([](MainCameraCtrl& c, engine::Input& in) {  // release
+    step([&](MainCameraCtrl& c) {  // release
         if (!in.GetMouseButton(0)) c.StopMoveCamera();
     });
-    stream([](MainCameraCtrl& c, engine::Input&) {  // glide
+    step([](MainCameraCtrl& c) {  // glide
         if (c.CameraLookAt()) c.LookAtTranfrom();
     });
-    stream([](MainCameraCtrl& c, engine::Input&) {  // recover
+    step([](MainCameraCtrl& c) {  // recover
         if (c.CameraRecover()) c.RecoverCamera();
     });
 }

@@ -4,7 +4,7 @@
 // target for tutorials and pages and zooms back afterwards; renders into a texture for the frozen
 // scene page. It also shows the mini-map while the player drags.
 //
-// All touch handling runs in six late streams subscribed at start and bound to the camera object.
+// All touch handling runs in one late stream subscribed at start and bound to the camera object.
 
 #include <array>
 #include <cstdint>
@@ -89,6 +89,7 @@ class MainCameraCtrl : public engine::Component {
     bool CameraCheck();
 
   private:
+    static void LateSteps(const engine::Ref<MainCameraCtrl>& self);
     void StartScaleCamera(const engine::Touch& touch1, const engine::Touch& touch2);
     void StopScaleCamera();
     void MoveCamera(const engine::Vector3& pos);

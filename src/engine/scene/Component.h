@@ -48,8 +48,10 @@ class Component : public Object {
     virtual void OnTriggerEnter(Component& /*other*/) {}
     virtual void OnTriggerExit(Component& /*other*/) {}
 
-    // A named message (animation clip events, SendMessage). Return true when handled.
+    // A named message (animation clip events, SendMessage). Return true when handled. A component
+    // that keeps this one is skipped by later messages (overrides never call it).
     virtual bool ReceiveMessage(std::string_view /*name*/, const std::vector<Value>& /*args*/) {
+        ignoresMessages_ = true;
         return false;
     }
 
@@ -84,6 +86,7 @@ class Component : public Object {
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool started_ = false;
     bool destroyed_ = false;
+    bool ignoresMessages_ = false;  // its type has no ReceiveMessage of its own
 };
 
 }  // namespace engine

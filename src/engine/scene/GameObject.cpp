@@ -103,7 +103,7 @@ bool GameObject::SendMessage(std::string_view name, const std::vector<Value>& ar
     bool handled = false;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (c.destroyed_) continue;
+        if (c.destroyed_ || c.ignoresMessages_) continue;
         Engine::Current().Guard("SendMessage", [&] { handled = c.ReceiveMessage(name, args) || handled; });
     }
     return handled;

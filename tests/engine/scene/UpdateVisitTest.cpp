@@ -125,3 +125,38 @@ TEST_F(UpdateVisit, UpdatesKeepCreationOrderThroughRemovalsAndCompaction) {
 }
 
 }  // namespace
+
+// Messages: the same rule as updates, for components without a handler of their own.
+struct Listener : engine::Component {
+    explicit Listener(std::string n) : name(std::move(n)) {}
+    std::string name;
+    bool ReceiveMessage(std::string_view message, const std::vector<engine::Value>&) override {
+        g_calls.push_back(name + "." + std::string(message));
+        return message == "OverCall";
+    }
+};
+// Inherits its handler from Listener.
+struct LoudListener : Listener {
+    using Listener::Listener;
+};
+
+TEST_F(UpdateVisit, MessagesReachEveryHandlerEveryTimePastComponentsWithout) {
+    GameObject& obj = GameObject::Create("nurse");
+    obj.AddComponent<Bed>();
+    obj.AddComponent<Listener>("l");
+    obj.AddComponent<Bed>();
+    obj.AddComponent<LoudListener>("loud");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_TRUE(obj.SendMessage("OverCall"));
+        EXPECT_FALSE(obj.SendMessage("Step"));
+    }
+    EXPECT_EQ(g_calls, (Calls{"l.OverCall", "loud.OverCall", "l.Step", "loud.Step", "l.OverCall",
+                              "loud.OverCall", "l.Step", "loud.Step"}));
+
+    // One added later hears the next message; one destroyed hears none.
+    g_calls.clear();
+    obj.AddComponent<Listener>("late");
+    engine::Destroy(obj.GetComponent<LoudListener>());
+    obj.SendMessage("OverCall");
+    EXPECT_EQ(g_calls, (Calls{"l.OverCall", "late.OverCall"}));
+}
