@@ -38,9 +38,7 @@ class BodyGrid {
         Vector3 lo, hi;
         int32_t x, z;  // its cell
         Collider* body;
-        bool Touches(const Vector3& l, const Vector3& h) const {
-            return lo.x <= h.x && l.x <= hi.x && lo.y <= h.y && l.y <= hi.y && lo.z <= h.z && l.z <= hi.z;
-        }
+        bool Touches(const Vector3& l, const Vector3& h) const { return BoxesTouch(lo, hi, l, h); }
     };
     static constexpr uint32_t kLists = 256;
     static constexpr uint32_t kApart = kLists;  // the list of the wide boxes

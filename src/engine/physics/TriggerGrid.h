@@ -16,6 +16,11 @@
 
 namespace engine {
 
+// Whether the boxes [lo, hi] and [l, h] touch (faces touching count).
+inline bool BoxesTouch(const Vector3& lo, const Vector3& hi, const Vector3& l, const Vector3& h) {
+    return lo.x <= h.x && l.x <= hi.x && lo.y <= h.y && l.y <= hi.y && lo.z <= h.z && l.z <= hi.z;
+}
+
 class TriggerGrid {
   public:
     // Rooms and doors are a few metres across: a body meets one to four cells.
@@ -35,9 +40,7 @@ class TriggerGrid {
         int32_t x0, z0;
         Collider* collider;
         bool fills;
-        bool Touches(const Vector3& l, const Vector3& h) const {
-            return lo.x <= h.x && l.x <= hi.x && lo.y <= h.y && l.y <= hi.y && lo.z <= h.z && l.z <= hi.z;
-        }
+        bool Touches(const Vector3& l, const Vector3& h) const { return BoxesTouch(lo, hi, l, h); }
     };
     // Calls visit(const Entry&) once for each filed volume whose box touches the box [lo, hi]
     // (faces touching count), in no fixed order. The visit must not file or remove colliders.
