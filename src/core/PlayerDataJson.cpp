@@ -245,8 +245,11 @@ class Node {
     uint64_t unsignedInteger = 0;
     double real = 0;
     std::string text;
-    std::vector<Node> items;        // array elements, or object values
-    std::vector<std::string> keys;  // object member names, beside their values
+    std::vector<Node> items;         // array elements, or object values
+    std::vector<std::string> keys;   // object member names, beside their values
+    uint32_t values = 1;             // in this value, itself and all it holds
+    uint32_t cutFrom = 0;            // the bytes of a text cut to the cap
+    std::vector<std::string> notes;  // what closing the object put right, for the reader to report
 
     bool IsNull() const { return type == Type::Null; }
     bool IsObject() const { return type == Type::Object; }
@@ -285,37 +288,70 @@ class Node {
         return nullptr;
     }
 
-    // Once all members are in: a name given twice keeps its first place and its last value, as
-    // the JSON library reads it.
+    // Once all members are in. A name over the cap is no name of the record: its member is left
+    // out. A name given more than once keeps its first place and the fullest of its values (the
+    // first of equals): a repeated map or record is most often an empty or default one pasted over
+    // the one that holds the progress, and the writer puts every name once, so among equals the
+    // first stands where it wrote it.
     void CloseObject() {
         // Duplicates first, with every name still in its place, then the survivors close up.
         auto index = std::make_unique<Index>();
         index->reserve(keys.size());
-        std::vector<bool> repeated(keys.size(), false);
+        std::vector<bool> leftOut(keys.size(), false);
+        std::vector<uint32_t> given(keys.size(), 1), kept(keys.size(), 1);  // by first place
         for (size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i].size() > PlayerDataJson::kMaxStringBytes) {
+                notes.push_back(fmt::format("a name of {} bytes is left out with its value", keys[i].size()));
+                leftOut[i] = true;
+                continue;
+            }
             const auto [it, added] = index->try_emplace(keys[i], i);
             if (added) continue;
-            items[it->second] = std::move(items[i]);
-            repeated[i] = true;
-        }
-        index->clear();
-        size_t kept = 0;
-        for (size_t i = 0; i < keys.size(); ++i) {
-            if (repeated[i]) continue;
-            if (kept != i) {
-                keys[kept] = std::move(keys[i]);
-                items[kept] = std::move(items[i]);
+            const size_t first = it->second;
+            ++given[first];
+            if (items[i].values > items[first].values) {
+                items[first] = std::move(items[i]);
+                kept[first] = given[first];
             }
-            ++kept;
+            leftOut[i] = true;
         }
-        keys.resize(kept);
-        items.resize(kept);
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (!leftOut[i] && given[i] > 1)
+                notes.push_back(fmt::format("\"{}\" is given {} times; the fullest, the {}, is kept", keys[i],
+                                            given[i], Ordinal(kept[i])));
+        index->clear();
+        size_t stays = 0;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            if (leftOut[i]) continue;
+            if (stays != i) {
+                keys[stays] = std::move(keys[i]);
+                items[stays] = std::move(items[i]);
+            }
+            ++stays;
+        }
+        keys.resize(stays);
+        items.resize(stays);
+        CountValues();
         // A few members are found faster by a look along them than through the index.
         constexpr size_t kLinearFind = 8;
         if (keys.size() <= kLinearFind) return;
         for (size_t i = 0; i < keys.size(); ++i)
             index->emplace(keys[i], i);
         index_ = std::move(index);
+    }
+
+    // Once all elements or members are in.
+    void CountValues() {
+        uint64_t sum = 1;
+        for (const Node& item : items)
+            sum += item.values;
+        values = static_cast<uint32_t>(std::min<uint64_t>(sum, std::numeric_limits<uint32_t>::max()));
+    }
+
+    static std::string Ordinal(uint32_t n) {
+        if (n == 1) return "first";
+        if (n == 2) return "second";
+        return fmt::format("{}th", n);
     }
 
   private:
@@ -344,14 +380,26 @@ class TreeBuilder {
     bool number_float(double v, const std::string&) {
         return Set(Node::Type::Float, [&](Node& n) { n.real = v; });
     }
+    // A text over the cap keeps its first bytes, up to a character's end: one long name does not
+    // make the whole record unreadable.
     bool string(std::string& v) {
-        if (!TextFits(v)) return false;
-        return Set(Node::Type::String, [&](Node& n) { n.text = std::move(v); });
+        uint32_t cutFrom = 0;
+        if (v.size() > PlayerDataJson::kMaxStringBytes) {
+            size_t cut = PlayerDataJson::kMaxStringBytes;
+            while (cut > 0 && (static_cast<unsigned char>(v[cut]) & 0xC0) == 0x80)
+                --cut;  // not inside a UTF-8 sequence
+            cutFrom = static_cast<uint32_t>(v.size());
+            v.resize(cut);
+        }
+        return Set(Node::Type::String, [&](Node& n) {
+            n.text = std::move(v);
+            n.cutFrom = cutFrom;
+        });
     }
     bool binary(Json::binary_t&) { return Fail("a binary value"); }
     bool start_object(size_t) { return Open(Node::Type::Object); }
+    // A name over the cap is left out with its value when the object closes.
     bool key(std::string& name) {
-        if (!TextFits(name)) return false;
         pendingKey_ = std::move(name);
         return true;
     }
@@ -362,6 +410,7 @@ class TreeBuilder {
     }
     bool start_array(size_t) { return Open(Node::Type::Array); }
     bool end_array() {
+        open_.back()->CountValues();
         open_.pop_back();
         return true;
     }
@@ -403,10 +452,6 @@ class TreeBuilder {
         (*node)->type = type;
         open_.push_back(*node);
         return true;
-    }
-    bool TextFits(const std::string& v) {
-        if (v.size() <= PlayerDataJson::kMaxStringBytes) return true;
-        return Fail(fmt::format("a text of {} bytes", v.size()));
     }
     bool Fail(std::string why) {
         if (error.empty()) error = std::move(why);
@@ -514,12 +559,17 @@ bool FromJ(const Node& j, float& out, Reader&) {
     out = static_cast<float>(j.Real());
     return true;
 }
-bool FromJ(const Node& j, std::string& out, Reader&) {
+void WarnCut(const Node& j, Reader& reader) {
+    if (j.cutFrom > 0)
+        reader.Warn(fmt::format("a text of {} bytes, cut to its first {}", j.cutFrom, j.text.size()));
+}
+bool FromJ(const Node& j, std::string& out, Reader& reader) {
     if (j.type != Node::Type::String) return false;
+    WarnCut(j, reader);
     out = j.text;
     return true;
 }
-bool FromJ(const Node& j, engine::Value& out, Reader&) {
+bool FromJ(const Node& j, engine::Value& out, Reader& reader) {
     if (j.IsNull())
         out = engine::Value();
     else if (j.type == Node::Type::Boolean)
@@ -530,9 +580,10 @@ bool FromJ(const Node& j, engine::Value& out, Reader&) {
         out = engine::Value(*n);
     else if (j.IsNumber())
         out = engine::Value(j.Real());
-    else if (j.type == Node::Type::String)
+    else if (j.type == Node::Type::String) {
+        WarnCut(j, reader);
         out = engine::Value(j.text);
-    else
+    } else
         return false;
     return true;
 }
@@ -604,9 +655,18 @@ bool FromJ(const Node& j, engine::HashSet<T>& out, Reader& reader) {
     }
     return true;
 }
+void WarnNotes(const Node& j, Reader& reader) {
+    for (const std::string& note : j.notes)
+        reader.Warn(note);
+}
+
+// Two texts of one key ("4" and "CosPlay", "2" and "02") are one entry: the fuller is kept, the
+// first of equals, as for a name given twice.
 template <class K, class V>
 bool FromJ(const Node& j, engine::Dictionary<K, V>& out, Reader& reader) {
     if (!j.IsObject()) return false;
+    WarnNotes(j, reader);
+    engine::Dictionary<K, size_t> read;  // key -> where in the text the kept entry is
     for (size_t i = 0; i < j.keys.size(); ++i) {
         const std::string& keyText = j.keys[i];
         const auto key = KeyFrom<K>(keyText);
@@ -616,6 +676,17 @@ bool FromJ(const Node& j, engine::Dictionary<K, V>& out, Reader& reader) {
             reader.Pop();
             continue;
         }
+        if (size_t* first = read.Find(*key)) {
+            const bool fuller = j.items[i].values > j.items[*first].values;
+            reader.Push(keyText);
+            reader.Warn(fmt::format("the same entry as \"{}\"; the fuller, {}, is kept", j.keys[*first],
+                                    fuller ? "this one" : "the first"));
+            reader.Pop();
+            if (!fuller) continue;
+            *first = i;
+        } else {
+            read.Set(*key, i);
+        }
         V item{};
         if (ReadPart(j.items[i], item, reader, keyText)) out.Set(*key, std::move(item));
     }
@@ -624,6 +695,7 @@ bool FromJ(const Node& j, engine::Dictionary<K, V>& out, Reader& reader) {
 template <Record R>
 bool FromJ(const Node& j, R& out, Reader& reader) {
     if (!j.IsObject()) return false;
+    WarnNotes(j, reader);
     PlayerDataJson::Members(out, [&](const char* name, auto& member) {
         const Node* it = j.Find(name);
         if (it == nullptr) return;

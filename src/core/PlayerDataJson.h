@@ -6,9 +6,12 @@
 // names are skipped, a member or map entry of the wrong type keeps its default (logged as a
 // warning), and a null makes an optional member absent.
 //
-// The stored text is outside input (a damaged file, an edited store): a text over the caps below,
-// one that is not an object, or an object without any member of the record is no record. Writing
-// keeps within the same caps, so whatever it writes reads back.
+// The stored text is outside input (a damaged file, an edited store): a text over the size, value,
+// entry or depth caps below, one that is not an object, or an object without any member of the
+// record is no record. Within them the reader keeps what it can, each repair logged as a warning:
+// a text member over its cap is cut, a name over it is left out with its value, and a name given
+// twice, or two texts of one map key ("4" and "CosPlay", "2" and "02"), keep the fuller value.
+// Writing keeps within the same caps, so whatever it writes reads back.
 
 #include <concepts>
 #include <optional>

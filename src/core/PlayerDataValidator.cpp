@@ -1,20 +1,26 @@
 #include "core/PlayerDataValidator.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
 #include <vector>
 
+#include "core/CSUtils.h"
 #include "core/WallClockGuard.h"
 #include "data/DepartmentConfig.h"
+#include "data/GlobalConfig.h"
 #include "data/HospitalDataConfig.h"
 #include "data/LevelConfig.h"
 #include "data/MissionsConfig.h"
 #include "data/OnlineConfig.h"
 #include "data/RegionConfig.h"
+#include "data/SceneInfoConfig.h"
+#include "data/tables/StaffConfig.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
+#include "engine/base/Split.h"
 
 namespace {
 
@@ -22,12 +28,24 @@ constexpr int64_t kMaxInt = std::numeric_limits<int64_t>::max();
 constexpr int32_t kMaxRating = 10000;
 constexpr int32_t kMaxStar = 3;
 
+using Limits = PlayerDataValidator::Limits;
+
 class Checker {
   public:
-    explicit Checker(const PlayerDataValidator::Limits& limits) : limits(limits) {}
+    explicit Checker(const Limits& limits)
+        : limits(limits),
+          nowTicks(engine::DateTime::Now().Ticks()),
+          nowSeconds(CSUtils::GetSecondTimestamp(engine::DateTime::Now())) {}
 
-    const PlayerDataValidator::Limits& limits;
+    const Limits& limits;
+    const int64_t nowTicks;    // local date-time ticks
+    const int64_t nowSeconds;  // Unix seconds
     int fixes = 0;
+
+    // The tables' hospital, when the record is checked against the tables.
+    const Limits::Hospital* Hospital(int32_t id) const {
+        return limits.hospitals ? limits.hospitals->Find(id) : nullptr;
+    }
 
     // Puts a number outside [lo, hi] back to its default.
     template <class T>
@@ -43,6 +61,12 @@ class Checker {
     void Clamp(std::string_view name, T& value, T lo, T hi) {
         if (value < lo) Range(name, value, lo, hi, lo);
         if (value > hi) Range(name, value, lo, hi, hi);
+    }
+    // A time later than the latest the tables allow stops there.
+    void NotAfter(std::string_view name, int64_t& value, int64_t latest) {
+        if (value <= latest) return;
+        Fix(name, std::to_string(value), std::to_string(latest));
+        value = latest;
     }
     template <class T>
     void AtLeast(std::string_view name, T& value, int64_t lo, T fallback) {
@@ -67,6 +91,10 @@ class Checker {
         ++fixes;
         engine::log::Warning("PlayerData: {} {}; left out", name, what);
     }
+    void Repair(std::string_view name, std::string_view what) {
+        ++fixes;
+        engine::log::Warning("PlayerData: {} {}", name, what);
+    }
 
     void Fix(std::string_view name, std::string_view value, std::string_view fallback) {
         ++fixes;
@@ -74,24 +102,19 @@ class Checker {
     }
 };
 
-template <class V, class Bad>
-void DropEntries(Checker& c, std::string_view name, engine::Dictionary<int32_t, V>& map, Bad bad) {
-    std::vector<int32_t> drop;
-    for (const auto& [key, value] : map)
-        if (bad(key, value)) drop.push_back(key);
-    for (const int32_t key : drop) {
-        c.Drop(std::string(name) + "." + std::to_string(key), "holds an impossible value");
-        map.Remove(key);
-    }
-}
-
-void DropBelowOne(Checker& c, std::string_view name, std::optional<engine::HashSet<int32_t>>& set) {
+// Device indexes run from 1 to the department's treatment devices (-1: its table is not known).
+void CheckDevices(Checker& c, std::string_view name, std::optional<engine::HashSet<int32_t>>& set,
+                  int32_t devices) {
     if (!set) return;
     std::vector<int32_t> drop;
     for (const int32_t index : *set)
-        if (index < 1) drop.push_back(index);
+        if (index < 1 || (devices >= 0 && index > devices)) drop.push_back(index);
     for (const int32_t index : drop) {
-        c.Drop(std::string(name) + "[" + std::to_string(index) + "]", "is no device index");
+        const std::string at = std::string(name) + "[" + std::to_string(index) + "]";
+        if (index < 1)
+            c.Drop(at, "is no device index");
+        else
+            c.Drop(at, "is beyond the department's " + std::to_string(devices) + " treatment devices");
         set->Remove(index);
     }
 }
@@ -138,18 +161,94 @@ void CheckHistory(Checker& c, HistoryData& h) {
     }
 }
 
-void CheckDepartment(Checker& c, const std::string& name, DepartmentData& d) {
-    if (d.FurnitureData)
-        DropEntries(c, name + ".FurnitureData", *d.FurnitureData,
-                    [](int32_t type, int32_t level) { return type < 0 || level < 1; });
-    DropBelowOne(c, name + ".IsError", d.IsError);
-    DropBelowOne(c, name + ".UnlockCureDeviceIndex", d.UnlockCureDeviceIndex);
-    if (d.RoleDic)
-        for (auto& [role, slots] : *d.RoleDic)
-            DropEntries(c, name + ".RoleDic." + engine::ToString(role), slots,
-                        [](int32_t, int32_t staffId) { return staffId <= 0; });
-    c.Time(name + ".StartUnLockTime", d.StartUnLockTime);
-    c.Time(name + ".UnLockTime", d.UnLockTime);
+// A build stamped at its start and at its end, in Unix seconds. Half a stamp starts the build over;
+// with its row known, a build ends no later than its build time from now (a later end was a
+// remaining time too large to count, which finished the build at once) and started its build
+// time before its end.
+void CheckBuild(Checker& c, const std::string& at, int64_t& start, int64_t& end,
+                std::optional<int64_t> buildSeconds) {
+    c.Range(at + ".StartUnLockTime", start, 0, PlayerDataValidator::kMaxUnixSeconds, int64_t{0});
+    if (buildSeconds)
+        c.AtLeast(at + ".UnLockTime", end, 0, int64_t{0});
+    else
+        c.Range(at + ".UnLockTime", end, 0, PlayerDataValidator::kMaxUnixSeconds, int64_t{0});
+    if ((start == 0) != (end == 0)) {
+        if (end != 0)
+            c.Fix(at + ".UnLockTime", std::to_string(end), "0");
+        else
+            c.Fix(at + ".StartUnLockTime", std::to_string(start), "0");
+        start = 0;
+        end = 0;
+    }
+    if (start == 0 || !buildSeconds) return;
+    c.NotAfter(at + ".UnLockTime", end, c.nowSeconds + *buildSeconds);
+    if (start > end || end - start > *buildSeconds) {
+        const int64_t from = std::max<int64_t>(1, end - *buildSeconds);
+        c.Fix(at + ".StartUnLockTime", std::to_string(start), std::to_string(from));
+        start = from;
+    }
+}
+
+void CheckStaff(Checker& c, const std::string& name, int32_t hospitalId, DepartmentType type,
+                DepartmentData& d) {
+    if (!d.RoleDic) return;
+    const bool tables = c.limits.hospitals.has_value();
+    for (auto& [role, slots] : *d.RoleDic) {
+        const std::string at = name + ".RoleDic." + engine::ToString(role);
+        std::vector<int32_t> drop;
+        for (const auto& [slot, staffId] : slots) {
+            if (staffId <= 0) {
+                c.Drop(at + "." + std::to_string(slot), "holds an impossible value");
+                drop.push_back(slot);
+                continue;
+            }
+            if (!tables) continue;
+            const Limits::Staff* staff = c.limits.staff.Find(staffId);
+            if (!staff) {
+                c.Drop(at + "." + std::to_string(slot), "names no staff (" + std::to_string(staffId) + ")");
+                drop.push_back(slot);
+            } else if (staff->hospital != hospitalId || staff->department != type || staff->role != role ||
+                       staff->slot != slot) {
+                c.Drop(at + "." + std::to_string(slot),
+                       "holds staff " + std::to_string(staffId) + " of another slot");
+                drop.push_back(slot);
+            }
+        }
+        for (const int32_t slot : drop)
+            slots.Remove(slot);
+    }
+}
+
+void CheckFurniture(Checker& c, const std::string& name, DepartmentData& d, const FurnitureLimits* table) {
+    if (!d.FurnitureData) return;
+    std::vector<int32_t> drop;
+    for (auto& [type, level] : *d.FurnitureData) {
+        const std::string at = name + ".FurnitureData." + std::to_string(type);
+        const int32_t* top = table ? table->maxLevels.Find(type) : nullptr;
+        if (type < 0 || level < 1) {
+            c.Drop(at, "holds an impossible value");
+            drop.push_back(type);
+        } else if (table && !top) {
+            c.Drop(at, "is no furniture of this department");
+            drop.push_back(type);
+        } else if (top && level > *top) {
+            c.Clamp(at, level, 1, *top);
+        }
+    }
+    for (const int32_t type : drop)
+        d.FurnitureData->Remove(type);
+}
+
+void CheckDepartment(Checker& c, const std::string& name, int32_t hospitalId, DepartmentType type,
+                     DepartmentData& d, const Limits::Department* row) {
+    const FurnitureLimits* furniture = row && row->furniture ? &*row->furniture : nullptr;
+    const int32_t devices = furniture ? furniture->cureDevices : -1;
+    CheckFurniture(c, name, d, furniture);
+    CheckDevices(c, name + ".IsError", d.IsError, devices);
+    CheckDevices(c, name + ".UnlockCureDeviceIndex", d.UnlockCureDeviceIndex, devices);
+    CheckStaff(c, name, hospitalId, type, d);
+    CheckBuild(c, name, d.StartUnLockTime, d.UnLockTime,
+               row ? std::optional<int64_t>(row->buildSeconds) : std::nullopt);
     c.AtLeast(name + ".SpeedUpTime", d.SpeedUpTime, 0, 0);
 }
 
@@ -157,24 +256,22 @@ void CheckDepartment(Checker& c, const std::string& name, DepartmentData& d) {
 // would enter that row in the collection book when the build ends.
 void CheckDepartments(Checker& c, const std::string& name, int32_t hospitalId,
                       engine::Dictionary<DepartmentType, DepartmentData>& departments) {
+    const Limits::Hospital* hospital = c.Hospital(hospitalId);
     std::vector<DepartmentType> drop;
     for (auto& [type, department] : departments) {
         const std::string at = name + "." + engine::ToString(type);
-        std::optional<std::string> row;
-        if (type != DepartmentType::All && type != DepartmentType::Unkown && c.limits.departmentRow)
-            row = c.limits.departmentRow(hospitalId, type);
-        const bool known = c.limits.departmentRow
-                               ? row.has_value()
-                               : type != DepartmentType::All && type != DepartmentType::Unkown;
+        const Limits::Department* row = hospital ? hospital->departments.Find(type) : nullptr;
+        const bool known = c.limits.hospitals ? row != nullptr
+                                              : type != DepartmentType::All && type != DepartmentType::Unkown;
         if (!known) {
             drop.push_back(type);
             continue;
         }
-        if (row && department.ConfigID && *department.ConfigID != *row) {
-            c.Fix(at + ".ConfigID", *department.ConfigID, *row);
-            department.ConfigID = *row;
+        if (row && department.ConfigID && *department.ConfigID != row->row) {
+            c.Fix(at + ".ConfigID", *department.ConfigID, row->row);
+            department.ConfigID = row->row;
         }
-        CheckDepartment(c, at, department);
+        CheckDepartment(c, at, hospitalId, type, department, row);
     }
     for (const DepartmentType type : drop) {
         c.Drop(name + "." + engine::ToString(type), "is no department of this hospital");
@@ -186,30 +283,24 @@ void CheckDepartments(Checker& c, const std::string& name, int32_t hospitalId,
 // turn, and one without a row would stand closed before the real areas and offer none of them.
 void CheckRegions(Checker& c, const std::string& name, int32_t hospitalId,
                   engine::Dictionary<int32_t, RegionData>& regions) {
+    const Limits::Hospital* hospital = c.Hospital(hospitalId);
     std::vector<int32_t> drop;
     for (auto& [id, region] : regions) {
         const std::string at = name + "." + std::to_string(id);
-        std::optional<std::string> row;
-        if (c.limits.regionRow) {
-            row = c.limits.regionRow(hospitalId, id);
+        const Limits::Region* row = hospital ? hospital->regions.Find(id) : nullptr;
+        if (c.limits.hospitals) {
             if (!row) {
                 drop.push_back(id);
                 continue;
             }
-            if (region.ConfigID != *row) {
-                c.Fix(at + ".ConfigID", region.ConfigID, *row);
-                region.ConfigID = *row;
+            if (region.ConfigID != row->row) {
+                c.Fix(at + ".ConfigID", region.ConfigID, row->row);
+                region.ConfigID = row->row;
             }
         }
-        c.Time(at + ".StartUnLockTime", region.StartUnLockTime);
-        c.Time(at + ".UnLockTime", region.UnLockTime);
+        CheckBuild(c, at, region.StartUnLockTime, region.UnLockTime,
+                   row ? std::optional<int64_t>(row->buildSeconds) : std::nullopt);
         c.AtLeast(at + ".SpeedUpTime", region.SpeedUpTime, 0, 0);
-        // A build with an end but no start (or the reverse) is half a stamp: the build starts over.
-        if ((region.StartUnLockTime == 0) != (region.UnLockTime == 0)) {
-            c.Fix(at + ".UnLockTime", std::to_string(region.UnLockTime), "0");
-            region.StartUnLockTime = 0;
-            region.UnLockTime = 0;
-        }
     }
     for (const int32_t id : drop) {
         c.Drop(name + "." + std::to_string(id), "is no area of this hospital");
@@ -217,19 +308,108 @@ void CheckRegions(Checker& c, const std::string& name, int32_t hospitalId,
     }
 }
 
-void CheckHospital(Checker& c, const std::string& name, int32_t hospitalId, HospitalData& h) {
+DepartmentData NewDepartment(const Limits::Department& row) {
+    DepartmentData d;
+    d.ConfigID = row.row;
+    return d;
+}
+RegionData NewRegion(const Limits::Region& row) {
+    return RegionData{row.row};
+}
+
+// A hospital's departments and areas are made together at its first start and never removed: a
+// map that is empty, or missing while the hospital was played, lost what it held. It gets the
+// records a first start makes (the start-up then unlocks what is free); an empty map of a hospital
+// never played is left out, as a new record has none.
+template <class K, class V, class Row, class Make>
+void CheckMade(Checker& c, const std::string& name, std::optional<engine::Dictionary<K, V>>& map, bool played,
+               const engine::Dictionary<K, Row>* rows, Make make) {
+    if (map && !map->Empty()) return;
+    const bool remake = played && rows && !rows->Empty();
+    if (!map && !remake) return;
+    const char* what = map ? "is empty" : "is missing";
+    if (remake) {
+        map.emplace();
+        for (const auto& [key, row] : *rows)
+            map->Set(key, make(row));
+        c.Repair(name, std::string(what) + " in a played hospital; made anew as at a first start");
+    } else {
+        map.reset();
+        c.Repair(name, std::string(what) + "; left out");
+    }
+}
+
+void CheckHospitalMaps(Checker& c, const std::string& name, int32_t hospitalId, HospitalData& h,
+                       bool played) {
+    const Limits::Hospital* rows = c.Hospital(hospitalId);
+    // Each map made at the start shows the other was made too.
+    const bool departments = h.DepartmentDataDic && !h.DepartmentDataDic->Empty();
+    const bool regions = h.RegionDataDic && !h.RegionDataDic->Empty();
+    CheckMade(c, name + ".DepartmentDataDic", h.DepartmentDataDic, played || regions,
+              rows ? &rows->departments : nullptr, NewDepartment);
+    CheckMade(c, name + ".RegionDataDic", h.RegionDataDic, played || departments,
+              rows ? &rows->regions : nullptr, NewRegion);
+}
+
+void CheckHospital(Checker& c, const std::string& name, int32_t hospitalId, HospitalData& h, bool played) {
     if (h.DepartmentDataDic)
         CheckDepartments(c, name + ".DepartmentDataDic", hospitalId, *h.DepartmentDataDic);
     if (h.RegionDataDic) CheckRegions(c, name + ".RegionDataDic", hospitalId, *h.RegionDataDic);
+    CheckHospitalMaps(c, name, hospitalId, h, played);
     c.Range(name + ".Star", h.Star, 0, kMaxStar, 0);
     c.AtLeast(name + ".ReduceRevenuesCount", h.ReduceRevenuesCount, 0, 0);
+    // A cool-down is started as a spy or a reaper leaves: it ends at most one cool-down from now.
     c.Time(name + ".LastSpyTime", h.LastSpyTime);
     c.Time(name + ".LastDeathTime", h.LastDeathTime);
+    if (c.limits.hospitals) {
+        c.NotAfter(name + ".LastSpyTime", h.LastSpyTime, c.nowTicks + c.limits.spyCoolDownTicks);
+        c.NotAfter(name + ".LastDeathTime", h.LastDeathTime, c.nowTicks + c.limits.deathCoolDownTicks);
+    }
     c.Range(name + ".clean", h.clean, 0, kMaxRating, 5000);
     c.Range(name + ".happy", h.happy, 0, kMaxRating, 5000);
     if (h.randMission) CheckRandMission(c, name + ".randMission", *h.randMission);
     c.AtLeast(name + ".playerLv", h.playerLv, 1, 1);
     c.AtLeast(name + ".playerExp", h.playerExp, 0, int64_t{0});
+}
+
+// The hospitals' map of a played record holds the current hospital; an empty map of a record never
+// played is left out, as a new record has none.
+void CheckHospitals(Checker& c, PlayerData& data, bool played) {
+    auto& hospitals = data.HospitalAllData;
+    if (hospitals && !hospitals->Empty()) return;
+    const Limits::Hospital* rows = played ? c.Hospital(data.CurrentHospitalID) : nullptr;
+    if (!hospitals && !rows) return;
+    const char* what = hospitals ? "is empty" : "is missing";
+    if (rows) {
+        HospitalData hospital;
+        hospital.DepartmentDataDic.emplace();
+        for (const auto& [type, row] : rows->departments)
+            hospital.DepartmentDataDic->Set(type, NewDepartment(row));
+        hospital.RegionDataDic.emplace();
+        for (const auto& [id, row] : rows->regions)
+            hospital.RegionDataDic->Set(id, NewRegion(row));
+        hospitals.emplace();
+        hospitals->Set(data.CurrentHospitalID, std::move(hospital));
+        c.Repair("HospitalAllData", std::string(what) +
+                                        " in a played record; the current hospital made anew "
+                                        "as at a first start");
+    } else {
+        hospitals.reset();
+        c.Repair("HospitalAllData", std::string(what) + "; left out");
+    }
+}
+
+std::optional<int32_t> KeyNumber(const std::string& key) {
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(key.data(), key.data() + key.size(), value);
+    if (error != std::errc() || end != key.data() + key.size()) return std::nullopt;
+    return value;
+}
+
+// Whole seconds of a row's build time in minutes, one more for the rounding of either stamp.
+int64_t BuildSeconds(float minutes) {
+    if (!std::isfinite(minutes) || minutes <= 0) return 1;
+    return static_cast<int64_t>(std::ceil(static_cast<double>(minutes) * 60.0)) + 1;
 }
 
 }  // namespace
@@ -238,22 +418,34 @@ PlayerDataValidator::Limits PlayerDataValidator::Limits::FromTables() {
     Limits limits;
     limits.maxLevel = Config::LevelConfig::getInstace().GetRowNum();
     limits.maxTreasureLevel = Config::OnlineConfig::getInstace().GetRowNum();
-    limits.isHospital = [](int32_t id) {
-        return Config::HospitalDataConfig::getInstace().getCell(id) != nullptr;
-    };
     limits.isMission = [](const std::string& id) {
         return Config::MissionsConfig::getInstace().getCell(id) != nullptr;
     };
-    limits.departmentRow = [](int32_t hospital, DepartmentType type) -> std::optional<std::string> {
-        for (const auto& [key, row] : Config::DepartmentConfig::getInstace().AllData)
-            if (row->hospital() == hospital && row->type() == static_cast<int32_t>(type)) return key;
-        return std::nullopt;
-    };
-    limits.regionRow = [](int32_t hospital, int32_t area) -> std::optional<std::string> {
-        for (const auto& [key, row] : Config::RegionConfig::getInstace().AllData)
-            if (row->hospital() == hospital && row->region() == area) return key;
-        return std::nullopt;
-    };
+    auto& hospitals = limits.hospitals.emplace();
+    for (const auto& [key, row] : Config::HospitalDataConfig::getInstace().AllData)
+        if (const auto id = KeyNumber(key)) hospitals.Set(*id, {});
+    for (const auto& [key, row] : Config::SceneInfoConfig::getInstace().AllData)
+        if (Hospital* hospital = hospitals.Find(row->hospital())) hospital->hasScene = true;
+    for (const auto& [key, row] : Config::DepartmentConfig::getInstace().AllData) {
+        Hospital* hospital = hospitals.Find(row->hospital());
+        const auto type = static_cast<DepartmentType>(row->type());
+        if (!hospital || hospital->departments.ContainsKey(type)) continue;
+        hospital->departments.Set(
+            type, {key, BuildSeconds(row->time()),
+                   FurnitureDataMgr::ReadFurnitureLimits(type, engine::Split(row->cureDevice(), ','))});
+    }
+    for (const auto& [key, row] : Config::RegionConfig::getInstace().AllData) {
+        Hospital* hospital = hospitals.Find(row->hospital());
+        if (hospital && !hospital->regions.ContainsKey(row->region()))
+            hospital->regions.Set(row->region(), {key, BuildSeconds(row->time())});
+    }
+    for (const auto& [key, row] : Config::StaffConfig::getInstace().AllData)
+        if (const auto id = KeyNumber(key))
+            limits.staff.Set(*id, {row->hospital(), static_cast<DepartmentType>(row->department()),
+                                   static_cast<RoleType>(row->roletype()), row->type()});
+    const Config::GlobalConfig& config = Config::GlobalConfig::getInstace();
+    limits.spyCoolDownTicks = engine::TimeSpan::FromSeconds(config.Spy_time).Ticks();
+    limits.deathCoolDownTicks = engine::TimeSpan::FromSeconds(config.Death_time).Ticks();
     return limits;
 }
 
@@ -292,13 +484,24 @@ int PlayerDataValidator::Validate(PlayerData& data, const Limits& limits) {
             c.AtLeast("trophy." + key + ".count", trophy.count, 0, 0);
             c.AtLeast("trophy." + key + ".claimedLevel", trophy.claimedLevel, 0, 0);
         }
+    // Only a hospital with a scene can be played: any other would stand empty.
+    if (limits.hospitals) {
+        const Limits::Hospital* current = limits.hospitals->Find(data.CurrentHospitalID);
+        if (!current || !current->hasScene) {
+            c.Fix("CurrentHospitalID", std::to_string(data.CurrentHospitalID), "1");
+            data.CurrentHospitalID = 1;
+        }
+    }
+    // Only play in a hospital counts in the history, and the hospital's own record is made at its
+    // first start.
+    const auto& counts = data.achieve.allAchieve;
+    const bool played = counts && std::any_of(counts->begin(), counts->end(),
+                                              [](const auto& entry) { return entry.second != 0; });
+    CheckHospitals(c, data, played);
     if (data.HospitalAllData)
         for (auto& [id, hospital] : *data.HospitalAllData)
-            CheckHospital(c, "HospitalAllData." + std::to_string(id), id, hospital);
-    if (limits.isHospital && !limits.isHospital(data.CurrentHospitalID)) {
-        c.Fix("CurrentHospitalID", std::to_string(data.CurrentHospitalID), "1");
-        data.CurrentHospitalID = 1;
-    }
+            CheckHospital(c, "HospitalAllData." + std::to_string(id), id, hospital,
+                          played && id == data.CurrentHospitalID);
 
     if (data.IllustrateData) {
         std::vector<int32_t> drop;
@@ -317,10 +520,14 @@ int PlayerDataValidator::Validate(PlayerData& data, const Limits& limits) {
     }
     if (data.EventRevenuesInfo) {
         auto& e = *data.EventRevenuesInfo;
-        c.Time("EventRevenuesInfo.DoubleRevenuesTime", e.DoubleRevenuesTime);
-        c.Time("EventRevenuesInfo.AutoClickTime", e.AutoClickTime);
-        c.Time("EventRevenuesInfo.ReduceRevenuesTime", e.ReduceRevenuesTime);
-        c.Time("EventRevenuesInfo.SpeedCureTime", e.SpeedCureTime);
+        const int64_t latest = c.nowTicks + kMaxBoostLeadTicks;
+        for (auto [name, end] : {std::pair{"EventRevenuesInfo.DoubleRevenuesTime", &e.DoubleRevenuesTime},
+                                 std::pair{"EventRevenuesInfo.AutoClickTime", &e.AutoClickTime},
+                                 std::pair{"EventRevenuesInfo.ReduceRevenuesTime", &e.ReduceRevenuesTime},
+                                 std::pair{"EventRevenuesInfo.SpeedCureTime", &e.SpeedCureTime}}) {
+            c.Time(name, *end);
+            c.NotAfter(name, *end, latest);
+        }
     }
     // Ahead of the clock is no damage: the clock was set back since (the wall clock guard keeps it).
     c.Time("latestWallTime", data.latestWallTime);

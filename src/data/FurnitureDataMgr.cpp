@@ -79,29 +79,60 @@ TypeMap CopyRows(const CopyTarget& target) {
     return result;
 }
 
+// A department's table as the save record's check needs it, read without emptying the table;
+// none once the index has emptied it.
+template <class Table>
+std::optional<FurnitureLimits> ReadLimits(const std::vector<std::string>& cureDeviceNames) {
+    const Table& table = Table::getInstace();
+    if (table.AllData.Empty()) return std::nullopt;
+    engine::Dictionary<int32_t, engine::HashSet<int32_t>> levels;  // type -> its levels
+    std::vector<int32_t> cureDeviceTypes;
+    for (const auto& [key, row] : table.AllData) {
+        levels[row->type()].Add(row->level());
+        if (!Contains(cureDeviceTypes, row->type()) &&
+            std::find(cureDeviceNames.begin(), cureDeviceNames.end(), row->model()) != cureDeviceNames.end())
+            cureDeviceTypes.push_back(row->type());
+    }
+    FurnitureLimits limits;
+    for (const auto& [type, owned] : levels) {
+        int32_t top = 0;
+        while (owned.Contains(top + 1))
+            ++top;
+        limits.maxLevels.Set(type, top);
+    }
+    limits.cureDevices = static_cast<int32_t>(cureDeviceTypes.size());
+    return limits;
+}
+
 struct FurnitureTable {
     DepartmentType department;
     TypeMap (*copy)(const CopyTarget&);
+    std::optional<FurnitureLimits> (*limits)(const std::vector<std::string>&);
 };
+
+template <class Table>
+constexpr FurnitureTable Of(DepartmentType department) {
+    return {department, &CopyRows<Table>, &ReadLimits<Table>};
+}
 
 // clang-format off
 constexpr FurnitureTable kFurnitureTables[] = {
-    {DepartmentType::Poor,       &CopyRows<Config::Cure_poorConfig>},
-    {DepartmentType::CosPlay,    &CopyRows<Config::Cure_2ciyuanConfig>},
-    {DepartmentType::BigHead,    &CopyRows<Config::Cure_bigheadConfig>},
-    {DepartmentType::Frog,       &CopyRows<Config::Cure_frogConfig>},
-    {DepartmentType::Zombie,     &CopyRows<Config::Cure_zombieConfig>},
-    {DepartmentType::Reception,  &CopyRows<Config::Function_frontdeskConfig>},
-    {DepartmentType::Recovery,   &CopyRows<Config::Income_rehabConfig>},
-    {DepartmentType::Ward,       &CopyRows<Config::Income_wardConfig>},
-    {DepartmentType::Pharmacy,   &CopyRows<Config::Income_pharmacyConfig>},
-    {DepartmentType::ToolRoom,   &CopyRows<Config::Function_toolConfig>},
-    {DepartmentType::Toilet,     &CopyRows<Config::Function_toiletConfig>},
-    {DepartmentType::Lounge,     &CopyRows<Config::Function_restConfig>},
-    {DepartmentType::Dining,     &CopyRows<Config::Income_restaurantConfig>},
-    {DepartmentType::Casualty,   &CopyRows<Config::Income_emergencyConfig>},
-    {DepartmentType::GuardRoom,  &CopyRows<Config::Function_securityConfig>},
-    {DepartmentType::DeanOffice, &CopyRows<Config::Function_directorConfig>},
+    Of<Config::Cure_poorConfig>(DepartmentType::Poor),
+    Of<Config::Cure_2ciyuanConfig>(DepartmentType::CosPlay),
+    Of<Config::Cure_bigheadConfig>(DepartmentType::BigHead),
+    Of<Config::Cure_frogConfig>(DepartmentType::Frog),
+    Of<Config::Cure_zombieConfig>(DepartmentType::Zombie),
+    Of<Config::Function_frontdeskConfig>(DepartmentType::Reception),
+    Of<Config::Income_rehabConfig>(DepartmentType::Recovery),
+    Of<Config::Income_wardConfig>(DepartmentType::Ward),
+    Of<Config::Income_pharmacyConfig>(DepartmentType::Pharmacy),
+    Of<Config::Function_toolConfig>(DepartmentType::ToolRoom),
+    Of<Config::Function_toiletConfig>(DepartmentType::Toilet),
+    Of<Config::Function_restConfig>(DepartmentType::Lounge),
+    Of<Config::Income_restaurantConfig>(DepartmentType::Dining),
+    Of<Config::Income_emergencyConfig>(DepartmentType::Casualty),
+    Of<Config::Function_securityConfig>(DepartmentType::GuardRoom),
+    Of<Config::Function_directorConfig>(DepartmentType::DeanOffice),
 };
 // clang-format on
 
@@ -152,6 +183,31 @@ std::optional<TypeMap> FurnitureDataMgr::GetDepartmentFurnitureData(DepartmentTy
 
     const std::vector<std::string> cureDeviceNames = engine::Split(sceneRow->cureDevice(), ',');
     return table->copy({cureDeviceNames, typeLists.At(departmentType), cureDeviceLists.At(departmentType)});
+}
+
+std::optional<FurnitureLimits> FurnitureDataMgr::ReadFurnitureLimits(
+    DepartmentType departmentType, const std::vector<std::string>& cureDeviceNames) {
+    // The index answers without the current hospital: asking for it would load the record being checked.
+    if (HasInstance()) {
+        const FurnitureDataMgr& index = GetInstance();
+        for (const auto& [hospital, departments] : index.FurnitureConfigDataDic) {
+            const DepartmentFurnitureData* data = departments.Find(departmentType);
+            if (data == nullptr || !data->FurnitureDatas) continue;
+            FurnitureLimits limits;
+            for (const auto& [type, levels] : *data->FurnitureDatas) {
+                int32_t top = 0;
+                while (levels.ContainsKey(top + 1))
+                    ++top;
+                limits.maxLevels.Set(type, top);
+            }
+            const auto* cureDevices = index.CureDeviceFurnitureTypes.Find(hospital);
+            const auto* list = cureDevices ? cureDevices->Find(departmentType) : nullptr;
+            limits.cureDevices = list ? static_cast<int32_t>(list->size()) : 0;
+            return limits;
+        }
+    }
+    const FurnitureTable* table = FindTable(departmentType);
+    return table == nullptr ? std::nullopt : table->limits(cureDeviceNames);
 }
 
 const DepartmentFurnitureData::TypeMap* FurnitureDataMgr::GetDepartmentAllFurnitureDataCells(

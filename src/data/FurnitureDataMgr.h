@@ -22,6 +22,12 @@ struct DepartmentFurnitureData {
     std::optional<TypeMap> FurnitureDatas;
 };
 
+// What a department's furniture table allows a save record to hold.
+struct FurnitureLimits {
+    engine::Dictionary<int32_t, int32_t> maxLevels;  // furniture type -> its top level, in table order
+    int32_t cureDevices = 0;                         // how many of the types are treatment devices
+};
+
 class FurnitureDataMgr : public Strake::Common::Singleton<FurnitureDataMgr> {
   public:
     template <class K, class V>
@@ -52,6 +58,10 @@ class FurnitureDataMgr : public Strake::Common::Singleton<FurnitureDataMgr> {
     // The department's own rows, or none.
     const DepartmentFurnitureData::TypeMap* GetDepartmentAllFurnitureDataCells(
         DepartmentType departmentType) const;
+    // For checking a stored record: read from the index once it is built (it empties the tables),
+    // else from the department's table. None for a department without a table.
+    static std::optional<FurnitureLimits> ReadFurnitureLimits(
+        DepartmentType departmentType, const std::vector<std::string>& cureDeviceNames);
     // Position from 0 among the department's cure devices; -1 when the type is none of them.
     int32_t IsTypeCureDevice(DepartmentType departmentType, int32_t furnitureType) const;
 

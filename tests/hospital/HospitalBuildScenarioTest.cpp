@@ -247,4 +247,30 @@ TEST_F(HospitalBuildScenarioTest, ABuildLeftRunningGoesOnInTheNextRun) {
     EXPECT_EQ(player().Gold(), goldLeft);
 }
 
+// A damaged record played in the hospital: a broken device beyond the room's would stay broken for
+// good and fill the log with errors, and a build ending more than 2^31 s ahead finished at once (its
+// remaining time did not fit the countdown). Both are put right as the record loads.
+TEST_F(HospitalBuildScenarioTest, ADamagedRecordPlaysWithoutADeviceBrokenForGoodOrAnInstantBuild) {
+    const int64_t now = CSUtils::GetSecondTimestamp();
+    store().SetString(PlayerMgr::kStoreKey,
+                      R"({"HospitalAllData":{"1":{"DepartmentDataDic":{)"
+                      R"("CosPlay":{"ConfigID":"1003","UnLock":true,"IsError":[99]},)"
+                      R"("Pharmacy":{"ConfigID":"1008","StartUnLockTime":)" +
+                          std::to_string(now) + R"(,"UnLockTime":)" +
+                          std::to_string(now + (int64_t{1} << 31) + 10) +
+                          R"(}},"RegionDataDic":{"1":{"ConfigID":"1001","IsUnLock":true}}}}})");
+    ASSERT_NO_FATAL_FAILURE(Boot());
+    EXPECT_FALSE(player().HowRecordStarted().keptUnder.empty());
+    Play(60);
+
+    const DepartmentData& cosPlay = records().GetDepartmentData(DepartmentType::CosPlay);
+    EXPECT_FALSE(cosPlay.IsError && cosPlay.IsError->Contains(99));
+    EXPECT_EQ(records().ErrorDepartmentCount(), 0) << "no handyman is sent to a device that is not there";
+    EXPECT_EQ(rooms().GetDepartmentLock(kBuilt)->DepartmentLockType(), LockStateType::Building);
+    EXPECT_FALSE(rooms().IsDepartmentUnlock(kBuilt));
+    const int64_t buildTime = 30 * 60;  // the pharmacy's row, and a second for a stamp's rounding
+    EXPECT_LE(BuildLeft(), buildTime + 1);
+    EXPECT_GT(BuildLeft(), buildTime - 60);
+}
+
 }  // namespace

@@ -129,8 +129,6 @@ TEST_F(PlayerSaveTest, AStoredValueThatIsNoRecordIsKeptAsideAndGoesWithTheFirstS
     };
     const std::string deep = std::string(90'000, '[') + std::string(90'000, ']');
     const std::string deepMember = R"({"gold":1,"x":)" + deep + "}";
-    const std::string longName =
-        R"({"playerName":")" + std::string(PlayerDataJson::kMaxStringBytes + 1, 'a') + "\"}";
     // Every entry within the caps, but each one written out in full makes the text too long.
     std::string tooLarge = R"({"HospitalAllData":{)";
     for (size_t i = 1; i <= PlayerDataJson::kMaxEntries; ++i)
@@ -141,7 +139,6 @@ TEST_F(PlayerSaveTest, AStoredValueThatIsNoRecordIsKeptAsideAndGoesWithTheFirstS
         {"empty", std::string(), "not valid JSON"},
         {"a list", std::string("[1, 2]"), "a JSON array"},
         {"nested 90,000 deep", deepMember, "nested deeper than 64"},
-        {"a name over the cap", longName, "a text of 4097 bytes"},
         {"wrapped in another object", std::string(R"({"PlayerData":{"gold":5,"playerLv":3}})"),
          "without any member of the record"},
         {"names in another case", std::string(R"({"Gold":5,"PlayerLv":3})"), "without any member"},

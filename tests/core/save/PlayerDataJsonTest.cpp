@@ -347,12 +347,11 @@ TEST_F(PlayerDataJsonTest, GarbageAndTextsOverTheCapsAreNoRecord) {
         {"members at the cap", members(PlayerDataJson::kMaxEntries), nullptr},
         {"members over the cap", members(PlayerDataJson::kMaxEntries + 1), "more than 100000 entries"},
         {"text member at the cap", atTextCap, nullptr},
+        // One text over its cap costs that text (cut) or that member (a name), not the record.
         {"text member over the cap",
-         R"({"playerName":")" + std::string(PlayerDataJson::kMaxStringBytes + 1, 'a') + "\"}",
-         "a text of 4097 bytes"},
+         R"({"playerName":")" + std::string(PlayerDataJson::kMaxStringBytes + 1, 'a') + "\"}", nullptr},
         {"key over the cap",
-         R"({"gold":1,")" + std::string(PlayerDataJson::kMaxStringBytes + 1, 'k') + "\":0}",
-         "a text of 4097 bytes"},
+         R"({"gold":1,")" + std::string(PlayerDataJson::kMaxStringBytes + 1, 'k') + "\":0}", nullptr},
         {"whole text over the cap", R"({"gold":1})" + std::string(PlayerDataJson::kMaxTextBytes, ' '),
          "over the 16777216 a save may hold"},
     };
@@ -368,16 +367,22 @@ TEST_F(PlayerDataJsonTest, GarbageAndTextsOverTheCapsAreNoRecord) {
     }
 }
 
-TEST_F(PlayerDataJsonTest, AMemberGivenTwiceKeepsItsFirstPlaceAndItsLastValue) {
-    EXPECT_EQ(ReadBack(R"({"gold":1,"playerLv":2,"gold":3})").gold, 3);
+// A member given twice keeps its first place and the fuller value, the first of equals; each is
+// one warning.
+TEST_F(PlayerDataJsonTest, AMemberGivenTwiceKeepsItsFirstPlaceAndItsFullerValue) {
+    const auto once = PlayerDataJson::Read(R"({"gold":1,"playerLv":2,"gold":3})");
+    ASSERT_TRUE(once.data);
+    EXPECT_EQ(once.data->gold, 1);
+    EXPECT_EQ(once.warnings, 1);
     // A map large enough to be looked up through its index.
     std::string trophies = R"({"trophy":{)";
     for (int i = 0; i < 12; ++i)
         trophies += fmt::format(R"("{}_-1":{{"count":{}}},)", i, i);
-    trophies += R"("3_-1":{"count":99}}})";
+    trophies += R"("3_-1":{"count":99,"claimedLevel":1},"5_-1":{}}})";
     const PlayerData data = ReadBack(trophies);
     ASSERT_EQ(data.trophy->Count(), 12u);
-    EXPECT_EQ(data.trophy->At("3_-1").count, 99);
+    EXPECT_EQ(data.trophy->At("3_-1").count, 99) << "the fuller second";
+    EXPECT_EQ(data.trophy->At("5_-1").count, 5) << "the fuller first";
     EXPECT_EQ(data.trophy->begin()->first, "0_-1");
     EXPECT_EQ(std::next(data.trophy->begin(), 3)->first, "3_-1") << "the repeated key keeps its place";
 }

@@ -6,6 +6,7 @@
 #include "core/CoreFixture.h"
 #include "core/PlayerDataJson.h"
 #include "core/PlayerDataValidator.h"
+#include "data/StaffConfigDataMgr.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 
@@ -26,10 +27,13 @@ class PlayerDataValidatorTest : public CoreTest {};
 // is easy to get wrong, the value on it).
 TEST_F(PlayerDataValidatorTest, EveryCheckPutsItsMemberRight) {
     const std::string now = std::to_string(engine::DateTime::Now().Ticks());
+    const std::string poorDoctor = std::to_string(
+        StaffConfigDataMgr::GetInstance().GetStaffID(DepartmentType::Poor, RoleType::Doctor, 1, 1));
     const std::string beyondCalendar = "9223372036854775807";
     const std::string yearAhead =
         std::to_string((engine::DateTime::Now() + engine::TimeSpan(365, 0, 0, 0)).Ticks());
-    const std::string department = R"({"HospitalAllData":{"1":{"DepartmentDataDic":{"Poor":)";
+    const std::string department =
+        R"({"HospitalAllData":{"1":{"RegionDataDic":{"1":{"ConfigID":"1001"}},"DepartmentDataDic":{"Poor":)";
     const std::string hospital = R"({"HospitalAllData":{"1":)";
     const std::string newDepartment =
         R"({"ConfigID":null,"FurnitureData":null,"UnLock":false,"IsError":null,"RoleDic":null,)"
@@ -57,8 +61,9 @@ TEST_F(PlayerDataValidatorTest, EveryCheckPutsItsMemberRight) {
         {R"({"nextSpinResetTime":)" + beyondCalendar + "}", "/nextSpinResetTime", "0", "nextSpinResetTime"},
         {R"({"achieve":{"allAchieve":{"CostDiamond":40}}})", "/achieve/allAchieve/CostDiamond", "0",
          "achieve.allAchieve.CostDiamond = 40"},
-        {R"({"achieve":{"allAchieve":{"CostDiamond":-40}}})", "/achieve/allAchieve/CostDiamond", "-40",
-         nullptr},
+        {R"({"achieve":{"allAchieve":{"CostDiamond":-40}},"HospitalAllData":{"1":{"DepartmentDataDic":)"
+         R"({"Poor":{}},"RegionDataDic":{"1":{"ConfigID":"1001"}}}}})",
+         "/achieve/allAchieve/CostDiamond", "-40", nullptr},
         {R"({"achieve":{"allAchieve":{"CurePatient":-2}}})", "/achieve/allAchieve/CurePatient", "0",
          "achieve.allAchieve.CurePatient = -2"},
         {R"({"achieve":{"departCreate":{"Poor":-1}}})", "/achieve/departCreate/Poor", "0",
@@ -99,8 +104,9 @@ TEST_F(PlayerDataValidatorTest, EveryCheckPutsItsMemberRight) {
         {department + R"({"UnlockCureDeviceIndex":[3,0]}}}}})",
          "/HospitalAllData/1/DepartmentDataDic/Poor/UnlockCureDeviceIndex", "[3]",
          "UnlockCureDeviceIndex[0]"},
-        {department + R"({"RoleDic":{"Doctor":{"1":7,"2":0}}}}}}})",
-         "/HospitalAllData/1/DepartmentDataDic/Poor/RoleDic", R"({"Doctor":{"1":7}})", "RoleDic.Doctor.2"},
+        {department + R"({"RoleDic":{"Doctor":{"1":)" + poorDoctor + R"(,"2":0}}}}}}})",
+         "/HospitalAllData/1/DepartmentDataDic/Poor/RoleDic", R"({"Doctor":{"1":)" + poorDoctor + "}}",
+         "RoleDic.Doctor.2"},
         {department + R"({"StartUnLockTime":-1}}}}})",
          "/HospitalAllData/1/DepartmentDataDic/Poor/StartUnLockTime", "0", "Poor.StartUnLockTime = -1"},
         {department + R"({"UnLockTime":)" + beyondCalendar + "}}}}}",
@@ -118,7 +124,7 @@ TEST_F(PlayerDataValidatorTest, EveryCheckPutsItsMemberRight) {
          "/HospitalAllData/1/DepartmentDataDic", R"({"Poor":)" + newDepartment + "}",
          "DepartmentDataDic.All is no department"},
         {hospital + R"({"DepartmentDataDic":{"Unkown":{},"Phone":{},"GreenHat":{}}}}})",
-         "/HospitalAllData/1/DepartmentDataDic", "{}", "DepartmentDataDic.GreenHat is no department"},
+         "/HospitalAllData/1/DepartmentDataDic", "null", "DepartmentDataDic.GreenHat is no department"},
         {R"({"HospitalAllData":{"2":{"DepartmentDataDic":{"Phone":{},"Poor":{}}}}})",
          "/HospitalAllData/2/DepartmentDataDic", R"({"Phone":)" + newDepartment + "}",
          "HospitalAllData.2.DepartmentDataDic.Poor is no department"},
@@ -146,7 +152,7 @@ TEST_F(PlayerDataValidatorTest, EveryCheckPutsItsMemberRight) {
         {hospital + R"({"playerExp":-1}}})", "/HospitalAllData/1/playerExp", "0",
          "HospitalAllData.1.playerExp = -1"},
         {R"({"CurrentHospitalID":0})", "/CurrentHospitalID", "1", "CurrentHospitalID = 0"},
-        {R"({"CurrentHospitalID":2})", "/CurrentHospitalID", "2", nullptr},
+        {R"({"CurrentHospitalID":2})", "/CurrentHospitalID", "1", "CurrentHospitalID = 2"},
         {R"({"IllustrateData":{"IllustrateHashSet":[100002,-3]}})", "/IllustrateData/IllustrateHashSet",
          "[100002]", "IllustrateHashSet[-3] is no configuration id"},
         {R"({"TimeTuresureData":{"Level":10}})", "/TimeTuresureData/Level", "1",
