@@ -296,8 +296,10 @@ RoleBase* RoleMgr::CreatStaff(DepartmentType departmentType, int32_t staffID) {
     }
 }
 
-RoleEventBehaviour* RoleMgr::GetCreatCleanerEventBehaviour(DepartmentType departmentType) {
-    const auto row = DepartmentMgr::GetInstance().GetDepartmentSceneInfoCell(departmentType);
+// The start points belong to the tool room: its area, not the hiring department's (the toilet's,
+// for a sweeper), says which kind is there to be used.
+RoleEventBehaviour* RoleMgr::GetCreatCleanerEventBehaviour(DepartmentType /*departmentType*/) {
+    const auto row = DepartmentMgr::GetInstance().GetDepartmentSceneInfoCell(DepartmentType::ToolRoom);
     const bool open = RegionDataMgr::GetInstance().IsUnlock(row ? row->region() : 0);
     return RandomPoint(open ? SceneEventType::CreatCleaner : SceneEventType::TempCreatCleaner);
 }
