@@ -635,13 +635,25 @@ void RoleMgr::Recycle(RoleBase* role) {
 }
 
 void RoleMgr::Clear() {
-    std::vector<engine::Ref<RoleBase>> everyone;
+    struct Filed {
+        DepartmentType department;
+        RoleType kind;
+        int32_t index;
+        engine::Ref<RoleBase> role;
+    };
+    std::vector<Filed> everyone;
     for (const auto& [department, kinds] : AllTypeRole)
         for (const auto& [kind, roles] : kinds)
             for (const auto& [index, role] : roles)
-                everyone.push_back(role);
-    for (const engine::Ref<RoleBase>& role : everyone)
-        if (RoleBase* live = role.Get()) live->OnRecycle();
+                everyone.push_back({department, kind, index, role});
+    // One recycled by another on the way (a stretcher with its ambulance) has left the registry
+    // and is back in its pool.
+    for (const Filed& filed : everyone) {
+        RoleBase* live = filed.role.Get();
+        const RoleMap* roles = GetAllRoleTypeRole(filed.department, filed.kind);
+        const engine::Ref<RoleBase>* entry = roles ? roles->Find(filed.index) : nullptr;
+        if (live && entry && entry->Get() == live) live->OnRecycle();
+    }
     AllTypeRole.Clear();
     DepartmentTypeNurses.Clear();
     DepartmentTypeDoctors.Clear();
