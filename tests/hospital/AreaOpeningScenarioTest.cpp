@@ -81,6 +81,19 @@ class AreaOpeningScenarioTest : public StartupTest {
         return wrong;
     }
 
+    // The room shows open: marker, model, doors and the furniture it owns.
+    static void ExpectOpenLook(DepartmentType room) {
+        SCOPED_TRACE(engine::ToString(room));
+        EXPECT_TRUE(rooms().IsDepartmentUnlock(room));
+        EXPECT_EQ(rooms().GetDepartmentLock(room)->DepartmentLockType(), LockStateType::UnLock);
+        auto* root = rooms().GetDepartmentByType(room)->GetComponent<DepartmentTransformMono>();
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(root->UnlockObj()->activeSelf()) << "the open model shows";
+        EXPECT_FALSE(root->LockObj()->activeSelf()) << "the building plot goes";
+        EXPECT_TRUE(DoorsShown(room));
+        EXPECT_EQ(FurnitureOutOfStep(room), std::vector<std::string>{});
+    }
+
     std::unique_ptr<engine::Engine> second_;
 };
 
@@ -109,14 +122,7 @@ TEST_F(AreaOpeningScenarioTest, AnAreasFreeRoomOpensWithTheAreaAndItsUnboughtRoo
 
         OpenArea(c.area);
         StepFrames(6);  // the doors look again five frames after the area opens
-        EXPECT_TRUE(rooms().IsDepartmentUnlock(room));
-        EXPECT_EQ(rooms().GetDepartmentLock(room)->DepartmentLockType(), LockStateType::UnLock);
-        auto* root = rooms().GetDepartmentByType(room)->GetComponent<DepartmentTransformMono>();
-        ASSERT_NE(root, nullptr);
-        EXPECT_TRUE(root->UnlockObj()->activeSelf()) << "the open model shows";
-        EXPECT_FALSE(root->LockObj()->activeSelf()) << "the building plot goes";
-        EXPECT_TRUE(DoorsShown(room));
-        EXPECT_EQ(FurnitureOutOfStep(room), std::vector<std::string>{});
+        ExpectOpenLook(room);
         for (DepartmentType shut : c.forSale) {
             EXPECT_NE(rooms().GetDepartmentLock(shut)->DepartmentLockType(), LockStateType::UnLock)
                 << engine::ToString(shut);
@@ -125,17 +131,21 @@ TEST_F(AreaOpeningScenarioTest, AnAreasFreeRoomOpensWithTheAreaAndItsUnboughtRoo
     }
 }
 
-// The sweeper is hired for the toilets (area 2) but starts by the tool room (area 3): while that
-// area is shut it starts at the temporary point.
+// Area 2's build ends while the game is closed: the start opens it and its toilets. The sweeper
+// is hired for the toilets (area 2) but starts by the tool room (area 3): while that area is shut
+// it starts at the temporary point.
 TEST_F(AreaOpeningScenarioTest, TheSweeperIsBackAfterARestartWithTheSecondAreaOpenAndTheThirdNot) {
     ASSERT_NO_FATAL_FAILURE(Boot());
-    OpenArea(2);
-    StepSeconds(1);
+    RegionMgr::GetInstance().StartUnLockRegion(2);
     ASSERT_NE(RoleMgr::GetInstance().GetRoleBase(DepartmentType::Toilet, RoleType::RealCleaners, 1), nullptr);
+    const int64_t left = RegionMgr::GetInstance().GetResidueSecond(2);
+    ASSERT_GT(left, 0);
     engine().Quit();
+    clock().Advance(engine::TimeSpan::FromSeconds(static_cast<double>(left + 60)));
 
     ASSERT_NO_FATAL_FAILURE(Restart());
-    ASSERT_TRUE(RegionDataMgr::GetInstance().IsUnlock(2));
+    ASSERT_TRUE(RegionDataMgr::GetInstance().IsUnlock(2)) << "finished at the start";
+    ExpectOpenLook(DepartmentType::Toilet);
     ASSERT_FALSE(RegionDataMgr::GetInstance().IsUnlock(3));
     auto* sweeper = dynamic_cast<RealCleaner*>(
         RoleMgr::GetInstance().GetRoleBase(DepartmentType::Toilet, RoleType::RealCleaners, 1));
