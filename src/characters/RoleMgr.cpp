@@ -296,8 +296,10 @@ RoleBase* RoleMgr::CreatStaff(DepartmentType departmentType, int32_t staffID) {
     }
 }
 
-RoleEventBehaviour* RoleMgr::GetCreatCleanerEventBehaviour(DepartmentType departmentType) {
-    const auto row = DepartmentMgr::GetInstance().GetDepartmentSceneInfoCell(departmentType);
+// The start points belong to the tool room: its area, not the hiring department's (the toilet's,
+// for a sweeper), says which kind is there to be used.
+RoleEventBehaviour* RoleMgr::GetCreatCleanerEventBehaviour(DepartmentType /*departmentType*/) {
+    const auto row = DepartmentMgr::GetInstance().GetDepartmentSceneInfoCell(DepartmentType::ToolRoom);
     const bool open = RegionDataMgr::GetInstance().IsUnlock(row ? row->region() : 0);
     return RandomPoint(open ? SceneEventType::CreatCleaner : SceneEventType::TempCreatCleaner);
 }
@@ -633,13 +635,25 @@ void RoleMgr::Recycle(RoleBase* role) {
 }
 
 void RoleMgr::Clear() {
-    std::vector<engine::Ref<RoleBase>> everyone;
+    struct Filed {
+        DepartmentType department;
+        RoleType kind;
+        int32_t index;
+        engine::Ref<RoleBase> role;
+    };
+    std::vector<Filed> everyone;
     for (const auto& [department, kinds] : AllTypeRole)
         for (const auto& [kind, roles] : kinds)
             for (const auto& [index, role] : roles)
-                everyone.push_back(role);
-    for (const engine::Ref<RoleBase>& role : everyone)
-        if (RoleBase* live = role.Get()) live->OnRecycle();
+                everyone.push_back({department, kind, index, role});
+    // One recycled by another on the way (a stretcher with its ambulance) has left the registry
+    // and is back in its pool.
+    for (const Filed& filed : everyone) {
+        RoleBase* live = filed.role.Get();
+        const RoleMap* roles = GetAllRoleTypeRole(filed.department, filed.kind);
+        const engine::Ref<RoleBase>* entry = roles ? roles->Find(filed.index) : nullptr;
+        if (live && entry && entry->Get() == live) live->OnRecycle();
+    }
     AllTypeRole.Clear();
     DepartmentTypeNurses.Clear();
     DepartmentTypeDoctors.Clear();

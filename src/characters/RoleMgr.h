@@ -97,7 +97,8 @@ class RoleMgr : public Strake::Common::Singleton<RoleMgr> {
     Dean* CreateDean(int32_t configId);
     Patient* CreatePatient(int32_t patientConfigId);
 
-    // Where handymen and toilet cleaners start: inside the department's area once it is open.
+    // Where handymen and sweepers start: by the tool room once its area is open, else at the
+    // temporary start points.
     RoleEventBehaviour* GetCreatCleanerEventBehaviour(DepartmentType departmentType);
     // The container of every character, made again when the scene that held it is gone.
     engine::GameObject& GetRoleParent();

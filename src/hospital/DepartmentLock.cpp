@@ -105,11 +105,18 @@ void DepartmentLock::OnFinishUnlockRegion(int32_t, const QEventSystem::Args& par
         if (regionId != RegionOfRow()) return;
         // From no state, so that the masks and effects hidden while the area was locked show.
         departmentLockType = LockStateType::NULL_;
-        const LockStateType state = DepartmentMgr::GetInstance().DepartmentCanUnlock(_departmentType);
-        if (state == LockStateType::Lock)
+        DepartmentMgr& departments = DepartmentMgr::GetInstance();
+        const LockStateType state = departments.DepartmentCanUnlock(_departmentType);
+        if (state == LockStateType::Lock) {
             Lock();
-        else if (state == LockStateType::CanUnLock)
+        } else if (state == LockStateType::CanUnLock) {
             CanUnLock();
+        } else if (state == LockStateType::UnLock) {
+            // A room open before its area (a free one) takes its open look now, not at the next
+            // start; its furniture is sorted after the open model has shown every piece.
+            departments.DepartmentUnLock(_departmentType, LockStateType::UnLock);
+            departments.UpdateDepartmentDevice(_departmentType);
+        }
     } catch (const std::exception& e) {
         CrashlyticsMgr::GetInstance().LogException(e,
                                                    "_departmentType=   " + engine::ToString(_departmentType) +

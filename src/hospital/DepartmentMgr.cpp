@@ -260,6 +260,10 @@ int32_t DepartmentMgr::GetResidueSecond(DepartmentType department) const {
 }
 
 void DepartmentMgr::FinishUnlockDepartment(DepartmentType department) {
+    // One build ends once: the countdown running out after the room was opened otherwise makes
+    // no second opening (a second guide ambulance, the announcements again).
+    const DepartmentLock* lock = GetDepartmentLock(department);
+    if (lock && lock->DepartmentLockType() == LockStateType::UnLock && IsDepartmentUnlock(department)) return;
     SetDepartmentUnlock(department);
     QEventSystem::SendEvent(GameEvent::FinishUnlockDepartment, {engine::Value(department)});
 }

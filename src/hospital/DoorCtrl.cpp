@@ -10,6 +10,7 @@
 #include "engine/time/Scheduler.h"
 #include "engine/time/Tweens.h"
 #include "hospital/DepartmentDataMgr.h"
+#include "hospital/DepartmentLock.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/RegionDataMgr.h"
 
@@ -128,16 +129,14 @@ void DoorCtrl::Close() {
 }
 
 bool DoorCtrl::IsCanShow() {
-    if (regionID < 1) {
-        const auto row = DepartmentDataMgr::GetInstance().GetDepartmentCell(departmentType);
-        if (!row) {
-            regionID = -1;
-            return true;
-        }
-        regionID = row->region();
-        if (regionID < 1) return true;
-    }
+    if (regionID < 1 && !ResolveRegionID()) return true;
     return RegionDataMgr::GetInstance().IsUnlock(regionID);
+}
+
+bool DoorCtrl::ResolveRegionID() {
+    const auto row = DepartmentDataMgr::GetInstance().GetDepartmentCell(departmentType);
+    regionID = row ? row->region() : -1;
+    return regionID >= 1;
 }
 
 void DoorCtrl::ExamineUnLock() {
@@ -146,10 +145,20 @@ void DoorCtrl::ExamineUnLock() {
             if (engine::Transform* found = room->transform().Find(unLockObjName))
                 unLockObj = engine::Ref<engine::GameObject>(&found->gameObject());
     }
-    if (unLockObj && !unLockObj->activeSelf())
+    if ((unLockObj && !unLockObj->activeSelf()) || IsRoomShut())
         gameObject().SetActive(false);
     else
         gameObject().SetActive(IsCanShow());
+}
+
+// The department manager hides the doors of a room that is locked, offered or being built; its
+// area opening does not show them.
+bool DoorCtrl::IsRoomShut() const {
+    const DepartmentLock* lock = DepartmentMgr::GetInstance().GetDepartmentLock(departmentType);
+    if (!lock) return false;
+    const LockStateType state = lock->DepartmentLockType();
+    return state == LockStateType::Lock || state == LockStateType::CanUnLock ||
+           state == LockStateType::Building;
 }
 
 void DoorCtrl::OnDepartmentUpdate(int32_t, const QEventSystem::Args& param) {
@@ -162,6 +171,9 @@ void DoorCtrl::OnDepartmentUpdate(int32_t, const QEventSystem::Args& param) {
 }
 
 void DoorCtrl::OnFinishUnlockRegion(int32_t, const QEventSystem::Args& param) {
+    // A door hidden before its first frame (its room not open at the start) has not looked its
+    // area up yet.
+    if (regionID < 1) ResolveRegionID();
     if (!param.empty() && param[0].AsInt() == regionID) ExamineNextFrames(5);
 }
 

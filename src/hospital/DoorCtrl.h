@@ -77,6 +77,9 @@ class DoorCtrl : public engine::Component {
     // Drops characters destroyed since they entered; closes when none is left.
     void ForgetGone();
     void ExamineNextFrames(int64_t frames);
+    bool IsRoomShut() const;
+    // The area of the department's row; false when it has none (-1 without a row).
+    bool ResolveRegionID();
 
     std::vector<engine::Ref<engine::GameObject>> inside;
 };

@@ -63,12 +63,24 @@ void Ambulance::StartAI() {
     if (auto* agent = dynamic_cast<PatientNavMeshAgent*>(GetNavMeshAgent())) agent->SetCarInfo();
 }
 
+void Ambulance::Recycle() {
+    if (IsStretcherOut()) stretcher->Recycle();
+    ClearStretcher();
+    RoleBase::Recycle();
+}
+
 void Ambulance::SetStretcher(Stretcher* s) {
     stretcher = engine::Ref<Stretcher>(s);
+    stretcherLife = engine::ObjectLife(s ? &s->gameObject() : nullptr);
 }
 
 void Ambulance::ClearStretcher() {
     stretcher = nullptr;
+    stretcherLife = engine::ObjectLife();
+}
+
+bool Ambulance::IsStretcherOut() const {
+    return stretcher && stretcherLife.Alive();
 }
 
 Stretcher* Ambulance::GetStretcher() const {
@@ -83,7 +95,7 @@ AmbulanceAI* Ambulance::GetAmbulanceAI() const {
 
 void Stretcher::Init(int32_t roleID, int32_t configID, Patient* carried) {
     RegisterComponent();
-    patient = engine::Ref<Patient>(carried);
+    SetStretcherPatient(carried);
     RoleBase::Init(roleID, configID);
     transform().SetLocalScale(engine::Vector3(1, 1, 1));
     ::RoleData* data = GetRoleData();
@@ -108,12 +120,21 @@ void Stretcher::StartAI() {
     if (Patient* carried = patient.Get()) carried->StartStretcherPatientAI();
 }
 
+void Stretcher::Recycle() {
+    Patient* carried = patientLife.Alive() ? patient.Get() : nullptr;
+    ClearStretcherPatient();
+    if (carried) carried->Recycle();
+    RoleBase::Recycle();
+}
+
 void Stretcher::SetStretcherPatient(Patient* carried) {
     patient = engine::Ref<Patient>(carried);
+    patientLife = engine::ObjectLife(carried ? &carried->gameObject() : nullptr);
 }
 
 void Stretcher::ClearStretcherPatient() {
     patient = nullptr;
+    patientLife = engine::ObjectLife();
 }
 
 Patient* Stretcher::GetPatient() const {

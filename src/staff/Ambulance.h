@@ -7,6 +7,7 @@
 
 #include "characters/RoleBase.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
 
 class AmbulanceAI;
 class Stretcher;
@@ -16,12 +17,18 @@ class Ambulance : public RoleBase {
     void Init(int32_t roleID, int32_t configID) override;
     void RegisterComponent() override;
     void StartAI() override;
+    // Taken off before its stretcher came back (a scene reset): the stretcher goes with it.
+    void Recycle() override;
     void SetStretcher(Stretcher* stretcher);
     void ClearStretcher();
     Stretcher* GetStretcher() const;
+    // Its stretcher is still out, in the life it was handed over in; a recycled one back in its
+    // pool is not (a pooled object still resolves).
+    bool IsStretcherOut() const;
     AmbulanceAI* GetAmbulanceAI() const;
 
   private:
     engine::Ref<Stretcher> stretcher;
+    engine::ObjectLife stretcherLife;
     engine::Ref<AmbulanceAI> ambulanceAi;
 };

@@ -147,11 +147,20 @@ void Ambulance_WaitState::Enter() {
     StateBase::Enter();
     ambulanceAi->SetRoleAnimatorState(AmbulanceAnimatorState::OpenDoor,
                                       tool.IfCurrent([this] { DoorsOpen(); }));
-    tool.Listen(GameEvent::AmbulanceOut, [this](const RoleStateTool::Args&) {
-        if (!tool.IsCurrent()) return;
-        ambulanceAi->SetRoleAnimatorState(AmbulanceAnimatorState::Idle,
-                                          tool.IfCurrent([this] { DoorsClosed(); }));
+    // Every stretcher's return is broadcast, naming the stretcher: only its own sends it away, so
+    // another ambulance standing there keeps its doors open for the one still out.
+    tool.Listen(GameEvent::AmbulanceOut, [this](const RoleStateTool::Args& args) {
+        const ::Ambulance* ambulance = ambulanceAi->Ambulance();
+        if (!tool.IsCurrent() || !ambulance || !ambulance->GetStretcher() ||
+            RoleArg(args, 0) != ambulance->GetStretcher())
+            return;
+        Leave();
     });
+}
+
+void Ambulance_WaitState::Leave() {
+    ambulanceAi->SetRoleAnimatorState(AmbulanceAnimatorState::Idle,
+                                      tool.IfCurrent([this] { DoorsClosed(); }));
 }
 
 void Ambulance_WaitState::Exit() {
@@ -164,8 +173,12 @@ void Ambulance_WaitState::DoorsOpen() {
     ::Ambulance* ambulance = ambulanceAi->Ambulance();
     if (!ambulance) return;
     QEventSystem::SendEvent(GameEvent::AmbulanceParking, {engine::Value(static_cast<RoleBase*>(ambulance))});
+    // Without a stretcher there is nothing to wait for.
+    if (!ambulance->IsStretcherOut()) {
+        tool.NextFrame([this] { Leave(); });
+        return;
+    }
     Stretcher* stretcher = ambulance->GetStretcher();
-    if (!stretcher) return;
     stretcher->transform().SetLocalPosition(engine::Vector3(0, 0, 0));
     stretcher->transform().SetRotation(ambulance->transform().rotation());
     stretcher->gameObject().SetActive(true);

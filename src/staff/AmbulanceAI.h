@@ -70,6 +70,7 @@ class Ambulance_WaitState : public StateBase {
 
   private:
     void DoorsOpen();
+    void Leave();
     void DoorsClosed();
     RoleStateTool tool;
     AmbulanceAI* ambulanceAi;

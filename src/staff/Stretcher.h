@@ -6,6 +6,7 @@
 
 #include "characters/RoleBase.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/GameObject.h"
 
 class Patient;
 class StretcherAI;
@@ -17,6 +18,8 @@ class Stretcher : public RoleBase {
     void Init(int32_t roleID, int32_t configID, Patient* patient);
     void RegisterComponent() override;
     void StartAI() override;
+    // A patient still on it goes too, which frees the bed claimed for it.
+    void Recycle() override;
     void SetStretcherPatient(Patient* patient);
     void ClearStretcherPatient();
     Patient* GetPatient() const;
@@ -24,5 +27,6 @@ class Stretcher : public RoleBase {
 
   private:
     engine::Ref<Patient> patient;
+    engine::ObjectLife patientLife;
     engine::Ref<StretcherAI> stretcherAi;
 };

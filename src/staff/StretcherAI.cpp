@@ -274,8 +274,10 @@ void Stretcher_RecycleState::Enter() {
     tool.NewVisit();
     StateBase::Enter();
     tool.NextFrame([this] {
+        RoleBase* stretcher = _stretcherAi->Stretcher();
         _stretcherAi->Recycle();
-        QEventSystem::SendEvent(GameEvent::AmbulanceOut);
+        // Its ambulance knows it by name.
+        QEventSystem::SendEvent(GameEvent::AmbulanceOut, {engine::Value(stretcher)});
     });
 }
 

@@ -32,6 +32,7 @@ class DoorCtrlTest : public HospitalRecordTest {
         std::string unLockObjName;
         bool single = false;
         OpenDoorOrientation orientation = OpenDoorOrientation::RIGHT;
+        bool hiddenBeforeItsFirstFrame = false;  // as the department manager hides a shut room's doors
     };
 
     // A door as the scene's template has it (two leaves "Left" and "Right"), or a single door whose
@@ -67,6 +68,7 @@ class DoorCtrlTest : public HospitalRecordTest {
         auto& assets = engine().Service<engine::Assets>();
         assets.AddRule(path, [door](std::string_view) { return std::optional<json>(door); });
         engine::GameObject& obj = assets.Instantiate(*assets.Load(path));
+        if (spec.hiddenBeforeItsFirstFrame) obj.SetActive(false);
         StepFrames(2);  // its first frame, then the visibility test of the next
         return *obj.GetComponent<DoorCtrl>();
     }
@@ -220,6 +222,22 @@ TEST_F(DoorCtrlTest, HiddenWhileItsAreaIsLockedAndShownWhenTheAreaOpens) {
     EXPECT_FALSE(door.gameObject().activeSelf()) << "examined five frames later";
     StepFrames(1);
     EXPECT_TRUE(door.gameObject().activeSelf());
+}
+
+// Its first frame never ran, so nothing looked its area up before the area opens.
+TEST_F(DoorCtrlTest, ADoorHiddenBeforeItsFirstFrameShowsWhenItsAreaOpens) {
+    const auto type = DepartmentInAnArea(data());
+    ASSERT_TRUE(type);
+    const int32_t area = data().GetDepartmentCell(*type)->region();
+    auto& regions = *player().HospitalAllData().RegionDataDic;
+    regions[area].IsUnLock = false;
+
+    DoorCtrl& door = MakeDoor({*type, "", false, OpenDoorOrientation::RIGHT, true});
+    EXPECT_FALSE(door.gameObject().activeSelf());
+    regions[area].IsUnLock = true;
+    QEventSystem::SendEvent(GameEvent::FinishUnlockRegion, {engine::Value(area)});
+    StepFrames(5);
+    EXPECT_TRUE(door.gameObject().activeSelf()) << "examined five frames after its area opened";
 }
 
 TEST_F(DoorCtrlTest, FollowsItsFurnitureOnceTheFirstLevelIsBought) {

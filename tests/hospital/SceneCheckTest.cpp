@@ -511,13 +511,60 @@ TEST_F(SceneCheck, EveryPointIsOnItsAgentsMeshAndReachableOnceAllAreasAreOpen) {
     ExpectReachable(points_, {0, 1, 2, 3, 4});
 }
 
-// At the first start only the first area is open: its floor alone carries the hospital.
-TEST_F(SceneCheck, TheFirstAreaWorksOnItsOwn) {
-    for (int32_t region = 2; region <= 4; ++region) {
-        ASSERT_NE(Area(region), nullptr);
-        Area(region)->SetActive(false);
+// Every set of open areas the game can reach carries the hospital on its own floors: the first
+// area alone at the first start, and each later one only once the departments of those before it
+// are open (an area asks for more open departments than the areas before it hold without it).
+// The handymen's and sweepers' start and tool points are where the registry looks for them: by
+// the tool room while its area is open, at the temporary points while it is shut.
+TEST_F(SceneCheck, EverySetOfOpenAreasTheGameCanReachWorksOnItsOwn) {
+    std::map<int32_t, int32_t> departments;  // area -> departments in it
+    for (const auto& row : rows_)
+        ++departments[row->region()];
+    std::map<int32_t, int32_t> asked;  // area -> open departments it asks for
+    const auto& table = Config::RegionConfig::getInstace();
+    for (const std::string& key : table.GetKeys())
+        if (auto row = table.getCell(key); row->hospital() == kHospital)
+            asked[row->region()] = row->unLockDepartmentNum();
+    int32_t toolRoomArea = 0;
+    for (const auto& row : rows_)
+        if (row->type() == static_cast<int32_t>(DepartmentType::ToolRoom)) toolRoomArea = row->region();
+    ASSERT_GE(toolRoomArea, 1);
+
+    size_t reachable = 0;
+    for (int32_t mask = 0; mask < 8; ++mask) {
+        std::set<int32_t> open = {0, 1};
+        for (int32_t area = 2; area <= 4; ++area)
+            if (mask & (1 << (area - 2))) open.insert(area);
+        bool canReach = true;
+        for (int32_t area = 2; area <= 4; ++area) {
+            if (!open.contains(area)) continue;
+            int32_t before = 0;
+            for (int32_t earlier : open)
+                if (earlier >= 1 && earlier < area) before += departments[earlier];
+            canReach &= asked[area] <= before;
+        }
+        if (!canReach) continue;
+        ++reachable;
+        std::ostringstream name;
+        name << "open areas";
+        for (int32_t area : open)
+            if (area >= 1) name << ' ' << area;
+        SCOPED_TRACE(name.str());
+        for (int32_t area = 2; area <= 4; ++area) {
+            ASSERT_NE(Area(area), nullptr);
+            Area(area)->SetActive(open.contains(area));
+        }
+        ExpectReachable(points_, open);
+        const bool toolRoomOpen = open.contains(toolRoomArea);
+        for (Kind k : toolRoomOpen ? std::vector<Kind>{Kind::CreatCleaner, Kind::CleanerTool}
+                                   : std::vector<Kind>{Kind::TempCreatCleaner, Kind::TempCleanerTool}) {
+            size_t usable = 0;
+            for (const RoleEventBehaviour* p : Of(k))
+                usable += open.contains(std::max(p->Region(), 0));
+            EXPECT_GT(usable, 0u) << "no " << engine::ToString(k) << " point in the open areas";
+        }
     }
-    ExpectReachable(points_, {0, 1});
+    EXPECT_EQ(reachable, 4u) << "the areas open one after the other";
 }
 
 TEST_F(SceneCheck, ATapOnARoomHitsItsBoxAndOnOpenGroundTheGround) {

@@ -2,9 +2,14 @@
 // place as it backs out, and the tutorials' taps.
 #include <gtest/gtest.h>
 
+#include "characters/RoleAI.h"
+#include "core/GameDefine.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "hospital/DepartmentMgr.h"
 #include "incidents/AwardCarFixture.h"
+#include "incidents/CarRide.h"
+#include "incidents/CarWheelCtrl.h"
 #include "ui/SpeakerMgr.h"
 
 namespace {
@@ -85,6 +90,34 @@ TEST_F(AwardCarTest, ACarTakenAwayUnclaimedGivesItsPlaceBack) {
         std::count_if(free.begin(), free.end(), [parking](const auto& p) { return p.Get() == parking; }), 1);
     EXPECT_EQ(ButtonOf(car), nullptr);
     EXPECT_EQ(RoleMgr::GetInstance().GetAwardCarCount(), 0);
+}
+
+// The car models are pooled for patients' cars too: the model an award car drove carries nothing
+// of it when a patient drives it next, so a tap on it or a door it passes finds no character.
+TEST_F(AwardCarTest, AModelAnAwardCarDroveIsAPlainCarForThePatientWhoDrivesItNext) {
+    AwardCar& car = ParkedCar();
+    engine::GameObject* model = &car.gameObject();
+    car.Recycle();
+    StepFrames(1);
+    // Drivers take each kind of car in turn until the model comes back out of its pool.
+    engine::Ref<engine::GameObject> ridden;
+    for (int32_t kind = 1; kind <= GameDefine::CarResCount && ridden.Get() != model; ++kind) {
+        engine::GameObject& driver = engine::GameObject::Create("driver" + std::to_string(kind));
+        engine::Ref<CarWheelCtrl> wheels;
+        ridden = nullptr;
+        CarRide::GetOnCar(driver, ridden, wheels,
+                          std::string("Prefab/Car/car_low_") + (kind < 10 ? "0" : "") + std::to_string(kind),
+                          0.5f);
+    }
+    ASSERT_EQ(ridden.Get(), model);
+    EXPECT_EQ(model->GetComponent<RoleBase>(), nullptr) << "a tap reaches the award car of its last life";
+    EXPECT_EQ(model->GetComponent<RoleAI>(), nullptr);
+    EXPECT_EQ(model->GetComponent<RoleData>(), nullptr);
+    EXPECT_EQ(model->GetComponent<engine::NavMeshAgent>(), nullptr) << "an agent would steer the rider's car";
+    EXPECT_NE(model->GetComponent<CarWheelCtrl>(), nullptr);
+    StepSeconds(1);
+    EXPECT_TRUE(model->activeInHierarchy());
+    EXPECT_EQ(model->transform().localPosition(), engine::Vector3(0, 0, 0)) << "it rides with its driver";
 }
 
 }  // namespace

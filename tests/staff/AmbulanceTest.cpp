@@ -11,6 +11,7 @@
 #include "staff/Ambulance.h"
 #include "staff/AmbulanceAI.h"
 #include "staff/CasualtyCureType.h"
+#include "staff/CasualtyMgr.h"
 #include "staff/StaffFixture.h"
 #include "staff/Stretcher.h"
 #include "staff/StretcherAI.h"
@@ -186,6 +187,49 @@ TEST_F(AmbulanceTest, WithoutAFreeBedTheStretcherHoldsItsPatientAtThePickUpPoint
     EXPECT_EQ(patient->transform().parent(), &stretcher.transform());
     EXPECT_EQ(Count(GameEvent::AmbulanceOut), 0u) << "the ambulance is not sent away";
     EXPECT_TRUE(In<Ambulance_WaitState>(ambulance));
+}
+
+// Two ambulances at the parking: the stretcher that comes back sends away its own ambulance, not
+// the one whose stretcher is still out.
+TEST_F(AmbulanceTest, AnAmbulanceLeavesOnlyWhenItsOwnStretcherIsBack) {
+    Ambulance& first = Make(false, true);
+    Ambulance& second = Make(false, false);  // its stretcher holds for a bed that never frees
+    second.GetRoleData()->RoleEventBehaviourList.at(0) =
+        RoleData::PointRef(&world.Add(Kind::AmbulanceParking, DepartmentType::Unkown, {-6, 0, -18}));
+    ASSERT_TRUE(
+        StepUntil([&] { return In<Ambulance_WaitState>(first) && In<Ambulance_WaitState>(second); }, 20));
+    ASSERT_TRUE(StepUntil([&] { return Count(GameEvent::AmbulanceOut) == 1; }, 60))
+        << "the first stretcher is back";
+    StepSeconds(2);
+    EXPECT_TRUE(first.GetRoleData()->IsCureFinish()) << "the first ambulance leaves";
+    EXPECT_TRUE(In<Ambulance_WaitState>(second)) << "its stretcher is still out";
+    EXPECT_EQ(second.GetAmbulanceAI()->DoorState(), AmbulanceAnimatorState::OpenDoor);
+    EXPECT_FALSE(second.GetRoleData()->IsCureFinish());
+}
+
+// Taken off the grounds with its stretcher out (a reset), the ambulance takes the stretcher and
+// its patient along, and the bed claimed for the patient is free again.
+TEST_F(AmbulanceTest, AnAmbulanceTakenOffTakesItsStretcherAndFreesTheBed) {
+    (*PlayerMgr::GetInstance().HospitalAllData().DepartmentDataDic)[DepartmentType::Casualty].UnLock = true;
+    Ambulance* ambulance = RoleMgr::GetInstance().CreateAmbulance(false);
+    ASSERT_NE(ambulance, nullptr);
+    Stretcher* stretcher = ambulance->GetStretcher();
+    ASSERT_NE(stretcher, nullptr);
+    Patient* patient = stretcher->GetPatient();
+    ASSERT_NE(patient, nullptr);
+    ASSERT_EQ(CasualtyMgr::GetInstance().Entries().size(), 1u) << "the bed is claimed for the patient";
+    ASSERT_TRUE(StepUntil([&] { return In<Stretcher_MovingState>(*stretcher); }, 20));
+    const int32_t stretcherId = stretcher->GetID(), patientId = patient->GetID();
+
+    ambulance->Recycle();
+    StepFrames(1);
+    RoleMgr& roles = RoleMgr::GetInstance();
+    EXPECT_EQ(roles.GetRole(stretcherId), nullptr) << "the stretcher left the registry";
+    EXPECT_EQ(roles.GetRole(patientId), nullptr) << "its patient too";
+    EXPECT_FALSE(stretcher->gameObject().activeInHierarchy());
+    EXPECT_TRUE(CasualtyMgr::GetInstance().Entries().empty());
+    ASSERT_EQ(CasualtyMgr::GetInstance().FreeBeds().size(), 1u);
+    EXPECT_EQ(CasualtyMgr::GetInstance().FreeBeds()[0].Get(), bed);
 }
 
 TEST_F(AmbulanceTest, AStretcherArrivingAtAPointOfAnotherKindLogsItAndStays) {
