@@ -130,7 +130,17 @@ void Cleaner_GetThingsState::Enter() {
     if (!point) return;
     cleanerAi->Move(point->Pos(), point->Orientation(),
                     tool.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), true, -1);
+    tool.StopWalkAfter();
     cleanerAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
+}
+
+void Cleaner_GetThingsState::GiveUpFix() {
+    CleanerData* data = FixData(cleanerAi);
+    if (const Cleaner* self = cleanerAi->Cleaner(); data && self && data->HasAssignment())
+        DepartmentMgr::GetInstance().RemoveDepartmentErrorCleaner(data->FixErrorDepartmentType(), *self,
+                                                                  data->FixCureDeviceIndex());
+    if (data) data->ClearAssignment();
+    ChangeState<Cleaner_FixExitState>();
 }
 
 void Cleaner_GetThingsState::Exit() {
@@ -141,7 +151,10 @@ void Cleaner_GetThingsState::Exit() {
 void Cleaner_GetThingsState::MoveFinish(bool) {}
 
 void Cleaner_GetToolState::MoveFinish(bool arrived) {
-    if (!arrived) return;
+    if (!arrived) {
+        GiveUpFix();
+        return;
+    }
     CleanerAI* ai = cleanerAi;
     const engine::ObjectLife life(&ai->gameObject());
     FSMState* machine = fsmState;
@@ -154,7 +167,10 @@ void Cleaner_GetToolState::MoveFinish(bool arrived) {
 }
 
 void Cleaner_BackToolState::MoveFinish(bool arrived) {
-    if (!arrived) return;
+    if (!arrived) {
+        GiveUpFix();
+        return;
+    }
     CleanerAI* ai = cleanerAi;
     const engine::ObjectLife life(&ai->gameObject());
     FSMState* machine = fsmState;

@@ -49,6 +49,10 @@ class Cleaner_GetThingsState : public StateBase {
     virtual void MoveFinish(bool arrived);
 
   protected:
+    // A walk of the repair that ended short: the handyman drops the repair and his place at the
+    // device for another to take.
+    void GiveUpFix();
+
     RoleStateTool tool;
     CleanerAI* cleanerAi;
 };
