@@ -18,7 +18,7 @@ RoleStateTool::RoleStateTool(StateBase& state, RoleAI& ai)
       life_(&ai.gameObject()),
       owner_(&ai.gameObject()),
       ai_(&ai),
-      token_(std::make_shared<Token>(Token{&state})) {}
+      token_(std::make_shared<Token>(Token{&state, 0, {}})) {}
 
 RoleStateTool::~RoleStateTool() {
     for (const auto& [key, handler] : handlers_)

@@ -136,7 +136,7 @@ void Cleaner_GetThingsState::Enter() {
 
 void Cleaner_GetThingsState::GiveUpFix() {
     CleanerData* data = FixData(cleanerAi);
-    if (const Cleaner* self = cleanerAi->Cleaner(); data && self && data->HasAssignment())
+    if (Cleaner* self = cleanerAi->Cleaner(); data && self && data->HasAssignment())
         DepartmentMgr::GetInstance().RemoveDepartmentErrorCleaner(data->FixErrorDepartmentType(), *self,
                                                                   data->FixCureDeviceIndex());
     if (data) data->ClearAssignment();

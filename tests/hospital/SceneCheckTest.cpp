@@ -277,9 +277,10 @@ TEST_F(SceneCheck, EveryDepartmentOfTheFirstHospitalHasItsObjects) {
         EXPECT_EQ(door->gameObject().layer(), engine::LayerMask::NameToLayer("DoorBox"));
         const auto* doorBox = door->gameObject().GetComponent<engine::BoxCollider>();
         EXPECT_TRUE(doorBox && doorBox->isTrigger()) << "the door has no trigger";
-        if (department == DepartmentType::Pharmacy)
+        if (department == DepartmentType::Pharmacy) {
             EXPECT_FALSE(room->gameObject().GetComponentsInChildren<PharmacyPoleCtrl>().empty())
                 << "no gate before the counters";
+        }
         const DepartmentLock* lock = locks[department];
         ASSERT_NE(lock, nullptr) << "no lock marker";
         EXPECT_FALSE(lock->gameObject().GetComponentsInChildren<engine::TextMesh>(true).empty())
@@ -484,10 +485,11 @@ TEST_F(SceneCheck, TheSharedActivitiesHaveEnoughPointsForABusyHospital) {
         // The desks of the stays line their patients up standing: a seat there would be held
         // and never sat on.
         const DepartmentType d = desk->GetDepartmentType();
-        if (d == DepartmentType::Ward || d == DepartmentType::Recovery || d == DepartmentType::Pharmacy)
+        if (d == DepartmentType::Ward || d == DepartmentType::Recovery || d == DepartmentType::Pharmacy) {
             EXPECT_EQ(seats, 0u) << Where(*desk);
-        else
+        } else {
             EXPECT_GE(seats, 3u) << Where(*desk);
+        }
     }
 }
 

@@ -39,6 +39,7 @@ TEST_F(GownScenarioTest, AWardPatientSleepsInAGownAndLeavesWithoutIt) {
     patient.PatientData()->SetHealing();
     patient.transform().SetPosition(desk.Pos() + engine::Vector3(-3, 0, 0));
     ASSERT_EQ(patient.NewModel(), nullptr);
+    patient.StartAI();
 
     ASSERT_TRUE(StepUntil([&] { return Sleeping(patient); }, 60)) << "never lay down; " << Current(patient);
     EXPECT_NE(patient.NewModel(), nullptr) << "asleep in the ward without a gown";
