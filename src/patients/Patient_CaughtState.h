@@ -1,7 +1,6 @@
 #pragma once
 // A fight's prisoner led away by the police: it walks slowly to a police parking place, is no
-// longer a prisoner there and leaves. A walk that ends short or takes too long ends the arrest
-// where the prisoner stands.
+// longer a prisoner there and leaves. A walk that does not get there leaves it in this state.
 
 #include "characters/RoleStateTool.h"
 #include "characters/StateBase.h"
@@ -19,8 +18,6 @@ class Patient_CaughtState : public StateBase {
     void Exit() override;
 
   protected:
-    void TakenAway();
-
     RoleStateTool tool;
     PatientAI* patientAi;
 };
