@@ -17,6 +17,17 @@ CleanerData* FixData(const CleanerAI* ai) {
     return self ? self->CleanerData() : nullptr;
 }
 
+// A walk of the repair that ended short: the handyman drops the repair and his place at the device
+// for another to take, and the round ends.
+void GiveUpRepair(CleanerAI& ai, FSMState* machine) {
+    CleanerData* data = FixData(&ai);
+    if (Cleaner* self = ai.Cleaner(); data && self && data->HasAssignment())
+        DepartmentMgr::GetInstance().RemoveDepartmentErrorCleaner(data->FixErrorDepartmentType(), *self,
+                                                                  data->FixCureDeviceIndex());
+    if (data) data->ClearAssignment();
+    if (machine) machine->ChangeState<Cleaner_FixExitState>();
+}
+
 }  // namespace
 
 Cleaner_FixState::Cleaner_FixState(CleanerAI& ai)
@@ -135,12 +146,7 @@ void Cleaner_GetThingsState::Enter() {
 }
 
 void Cleaner_GetThingsState::GiveUpFix() {
-    CleanerData* data = FixData(cleanerAi);
-    if (Cleaner* self = cleanerAi->Cleaner(); data && self && data->HasAssignment())
-        DepartmentMgr::GetInstance().RemoveDepartmentErrorCleaner(data->FixErrorDepartmentType(), *self,
-                                                                  data->FixCureDeviceIndex());
-    if (data) data->ClearAssignment();
-    ChangeState<Cleaner_FixExitState>();
+    GiveUpRepair(*cleanerAi, fsmState);
 }
 
 void Cleaner_GetThingsState::Exit() {
@@ -209,8 +215,14 @@ void Cleaner_FindErrorDepartmentState::Enter() {
         ChangeState<Cleaner_FixExitState>();
         return;
     }
-    cleanerAi->Move(spot->Pos(), spot->Orientation(),
-                    tool.IfArrived([this] { ChangeState<Cleaner_FixingState>(); }), true, -1);
+    cleanerAi->Move(spot->Pos(), spot->Orientation(), tool.OnWalkEnd([this](bool arrived) {
+        if (arrived)
+            ChangeState<Cleaner_FixingState>();
+        else
+            GiveUpRepair(*cleanerAi, fsmState);
+    }),
+                    true, -1);
+    tool.StopWalkAfter();
     cleanerAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
 

@@ -49,8 +49,7 @@ class Cleaner_GetThingsState : public StateBase {
     virtual void MoveFinish(bool arrived);
 
   protected:
-    // A walk of the repair that ended short: the handyman drops the repair and his place at the
-    // device for another to take.
+    // A walk for the wrench that ended short: the repair is given up.
     void GiveUpFix();
 
     RoleStateTool tool;
