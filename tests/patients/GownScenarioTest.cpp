@@ -1,11 +1,18 @@
-// The gown on the authored hospital: a cured patient sent to the ward puts it on at the ward's door
-// on the way in, sleeps in it and takes it off at the door on the way out.
+// The gown on the authored hospital: a cured patient sent to the ward, the recovery room or the
+// pharmacy puts it on at the room's door on the way in, wears it for its stay and takes it off at the
+// door on the way out.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "data/StaffConfigDataMgr.h"
+#include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
 #include "patients/BrainFixture.h"
 #include "patients/Patient_InHospitalState.h"
 #include "patients/Patient_MovingState.h"
+#include "patients/Patient_PharmacyState.h"
+#include "patients/Patient_RecoveryState.h"
 
 namespace {
 
@@ -13,48 +20,71 @@ class GownScenarioTest : public BrainTest {
   protected:
     void SetUp() override {
         BrainTest::SetUp();
-        testing_support::HospitalWorld::BuildAreasAndDepartments(3);
+        testing_support::HospitalWorld::BuildAreasAndDepartments(4);
         DepartmentMgr& departments = DepartmentMgr::GetInstance();
-        if (!departments.IsDepartmentUnlock(DepartmentType::Ward)) {
-            departments.StartUnlockDepartment(DepartmentType::Ward);
-            departments.FinishUnlockDepartment(DepartmentType::Ward);
-        }
+        for (DepartmentType stay : {DepartmentType::Ward, DepartmentType::Recovery, DepartmentType::Pharmacy})
+            if (!departments.IsDepartmentUnlock(stay)) {
+                departments.StartUnlockDepartment(stay);
+                departments.FinishUnlockDepartment(stay);
+            }
+        // The counter's nurse, without whom nobody buys.
+        const int32_t row = StaffConfigDataMgr::GetInstance().GetStaffID(DepartmentType::Pharmacy,
+                                                                         RoleType::PharmacyNurse, 1, 1);
+        if (row > 0 && DepartmentDataMgr::GetInstance().GetDepartmentRoleTypeID(
+                           DepartmentType::Pharmacy, RoleType::PharmacyNurse, 1) < 1)
+            departments.DepartmentStaffSetWork(DepartmentType::Pharmacy, row);
         StepFrames(2);
     }
-    static bool Sleeping(Patient& patient) {
+    // The stay's own step under way: asleep, exercising, or at a counter.
+    template <class Stay, class... Steps>
+    static bool InStep(Patient& patient) {
         FSMState* root = Brain(patient).RootState();
-        if (!root->IsCurrentState<Patient_InHospitalState>()) return false;
-        return root->GetState<Patient_InHospitalState>()
-            ->RootInHospitalState()
-            .IsCurrentState<Patient_InHospital_SleepState>();
+        if (!root->IsCurrentState<Stay>()) return false;
+        const FSMState& nested = root->GetState<Stay>()->RootInHospitalState();
+        return (nested.IsCurrentState<Steps>() || ...);
     }
 };
 
-TEST_F(GownScenarioTest, AWardPatientSleepsInAGownAndLeavesWithoutIt) {
-    ASSERT_TRUE(DepartmentMgr::GetInstance().IsDepartmentUnlock(DepartmentType::Ward));
-    RoleEventBehaviour& desk = Desk(DepartmentType::Ward);
-    RoleEventBehaviour& exit = ScenePoint(SceneEventType::recycle);
-    // Set down in the corridor outside the ward, cured, with the ward next on its route.
-    Patient& patient = NewPatient(ScenePoint(SceneEventType::birth), false, {&desk, &exit});
-    patient.PatientData()->SetHealing();
-    patient.transform().SetPosition(desk.Pos() + engine::Vector3(-3, 0, 0));
-    ASSERT_EQ(patient.NewModel(), nullptr);
-    patient.StartAI();
+TEST_F(GownScenarioTest, AStayingPatientWearsAGownInTheRoomAndLeavesWithoutIt) {
+    struct Case {
+        DepartmentType stay;
+        std::function<bool(Patient&)> inStep;
+    };
+    const Case cases[] = {
+        {DepartmentType::Ward, &InStep<Patient_InHospitalState, Patient_InHospital_SleepState>},
+        {DepartmentType::Recovery,
+         &InStep<Patient_RecoveryState, Patient_Recovery_Run_State, Patient_Recovery_Walk_State>},
+        {DepartmentType::Pharmacy,
+         &InStep<Patient_PharmacyState, Patient_Pharmacy_WaitNurseState, Patient_Pharmacy_BuyState>},
+    };
+    for (const Case& c : cases) {
+        const std::string room = engine::ToString(c.stay);
+        ASSERT_TRUE(DepartmentMgr::GetInstance().IsDepartmentUnlock(c.stay)) << room;
+        RoleEventBehaviour& desk = Desk(c.stay);
+        RoleEventBehaviour& exit = ScenePoint(SceneEventType::recycle);
+        // Set down in the corridor outside the room, cured, with the stay next on its route.
+        Patient& patient = NewPatient(ScenePoint(SceneEventType::birth), false, {&desk, &exit});
+        patient.PatientData()->SetHealing();
+        patient.transform().SetPosition(desk.Pos() + engine::Vector3(-3, 0, 0));
+        ASSERT_EQ(patient.NewModel(), nullptr) << room;
+        patient.StartAI();
 
-    ASSERT_TRUE(StepUntil([&] { return Sleeping(patient); }, 60)) << "never lay down; " << Current(patient);
-    EXPECT_NE(patient.NewModel(), nullptr) << "asleep in the ward without a gown";
+        ASSERT_TRUE(StepUntil([&] { return c.inStep(patient); }, 60)) << room << ": " << Current(patient);
+        EXPECT_NE(patient.NewModel(), nullptr) << room << ": no gown in the room";
 
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            return Brain(patient).RootState()->IsCurrentState<Patient_MovingState>() &&
-                   patient.GetRoleData()->GetCurrent() == &exit;
-        },
-        30))
-        << Current(patient);
-    // Out through the door, on its way to the exit.
-    ASSERT_TRUE(StepUntil([&] { return desk.Pos().z - patient.transform().position().z > 1.5f; }, 30))
-        << Current(patient);
-    EXPECT_EQ(patient.NewModel(), nullptr) << "left the ward in its gown";
+        // Walking on (to the exit, or from the pharmacy maybe to another stay), out past the door,
+        // which stands 1.1 behind the desk.
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return Brain(patient).RootState()->IsCurrentState<Patient_MovingState>() &&
+                       patient.GetRoleData()->GetCurrent() != &desk;
+            },
+            60))
+            << room << ": " << Current(patient);
+        ASSERT_TRUE(StepUntil([&] { return patient.transform().position().z < desk.Pos().z + 0.8f; }, 30))
+            << room << ": " << Current(patient);
+        EXPECT_EQ(patient.NewModel(), nullptr) << room << ": left in its gown";
+    }
 }
 
 }  // namespace
