@@ -1,6 +1,6 @@
-// The gown on the authored hospital: a cured patient sent to the ward, the recovery room or the
-// pharmacy puts it on at the room's door on the way in, wears it for its stay and takes it off at the
-// door on the way out.
+// The stays on the authored hospital: a cured patient sent to the ward, the recovery room or the
+// pharmacy puts its gown on at the room's door on the way in, wears it for its stay and takes it off
+// at the door on the way out; the pharmacy's gate opens for it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +13,7 @@
 #include "patients/Patient_MovingState.h"
 #include "patients/Patient_PharmacyState.h"
 #include "patients/Patient_RecoveryState.h"
+#include "patients/PharmacyPoleCtrl.h"
 
 namespace {
 
@@ -69,7 +70,18 @@ TEST_F(GownScenarioTest, AStayingPatientWearsAGownInTheRoomAndLeavesWithoutIt) {
         ASSERT_EQ(patient.NewModel(), nullptr) << room;
         patient.StartAI();
 
-        ASSERT_TRUE(StepUntil([&] { return c.inStep(patient); }, 60)) << room << ": " << Current(patient);
+        // The pharmacy's gate swings open for the patient on the way to the counter.
+        const PharmacyPoleCtrl* gate =
+            desk.transform().parent()->parent()->gameObject().GetComponentInChildren<PharmacyPoleCtrl>();
+        bool gateOpened = false;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                gateOpened |= gate && gate->IsOpen;
+                return c.inStep(patient);
+            },
+            60))
+            << room << ": " << Current(patient);
+        EXPECT_EQ(gateOpened, c.stay == DepartmentType::Pharmacy) << room;
         EXPECT_NE(patient.NewModel(), nullptr) << room << ": no gown in the room";
 
         // Walking on (to the exit, or from the pharmacy maybe to another stay), out past the door,
