@@ -18,6 +18,8 @@ namespace {
 constexpr float kDefaultArriveDistance = 0.15f;
 constexpr float kWalkOnDistance = 6.0f;
 constexpr float kTurnDegreesPerSecond = 150.0f;
+// The last step of a walk ends on the end of its path.
+constexpr float kShortEndReach = 0.05f;
 
 template <class T>
 T& FindOrAddComponent(engine::GameObject& obj) {
@@ -35,6 +37,7 @@ RoleNavMeshAgent_MovingState& RoleNavMeshAgent_MovingState::SetNavMeshAgent(engi
 }
 RoleNavMeshAgent_MovingState& RoleNavMeshAgent_MovingState::SetTargetPos(const engine::Vector3& pos) {
     currentTargetPos = pos;
+    shortEnd.reset();
     RefreshFinishWatch();
     return *this;
 }
@@ -131,6 +134,7 @@ engine::Subscription RoleNavMeshAgent_MovingState::WatchFinish(engine::NavMeshAg
 }
 
 RoleNavMeshAgent_MovingState::FinishTest RoleNavMeshAgent_MovingState::CurrentFinishTest() const {
+    if (shortEnd) return {*shortEnd, kShortEndReach, true};
     if (distanceFnish < 0)
         return {currentTargetPos, arriveDistance > 0 ? arriveDistance : kDefaultArriveDistance, true};
     return {startMovePos, distanceFnish, false};
@@ -146,10 +150,34 @@ void RoleNavMeshAgent_MovingState::RefreshFinishWatch() {
     }
 }
 
+std::optional<engine::Vector3> RoleNavMeshAgent_MovingState::UnreachedEnd(engine::NavMeshAgent& agent) const {
+    engine::NavMeshPath path;
+    if (!agent.CalculatePath(currentTargetPos, path) ||
+        path.status != engine::NavMeshPathStatus::PathPartial || path.corners.empty())
+        return std::nullopt;
+    const engine::Vector3 end = path.corners.back();
+    const FinishTest test = CurrentFinishTest();
+    const float fromTest = CSUtils::NavMeshDistance(end, test.point);
+    if (test.within ? fromTest <= test.distance : fromTest >= test.distance) return std::nullopt;
+    return end;
+}
+
+void RoleNavMeshAgent_MovingState::EndShort() {
+    if (engine::NavMeshAgent* walker = navMeshAgent.Get()) walker->isStopped(true);
+    // Leaving the walk tells the callback what the arrival test finds: not arrived.
+    if (IsCurrentState()) ChangeState(StateBase::ClassName<RoleNavMeshAgent_IdleState>());
+}
+
 void RoleNavMeshAgent_MovingState::StartMove() {
     engine::NavMeshAgent* agent = navMeshAgent.Get();
     agent->SetDestination(currentTargetPos);
     agent->isStopped(false);
+    shortEnd.reset();
+    shortEnd = UnreachedEnd(*agent);
+    if (shortEnd) {
+        iDisposable = WatchFinish(*agent, [this] { EndShort(); });
+        return;
+    }
     iDisposable = WatchFinish(*agent, [this] {
         engine::NavMeshAgent* walker = navMeshAgent.Get();
         if (!KeepsWalking() && walker) walker->isStopped(true);
@@ -169,6 +197,12 @@ void RoleNavMeshAgent_MovingState::StartMoveDistance() {
     startMovePos = agent->transform().position();
     agent->SetDestination(currentTargetPos);
     agent->isStopped(false);
+    shortEnd.reset();
+    shortEnd = UnreachedEnd(*agent);
+    if (shortEnd) {
+        iDisposable = WatchFinish(*agent, [this] { EndShort(); });
+        return;
+    }
     iDisposable = WatchFinish(*agent, [this] {
         if (engine::NavMeshAgent* walker = navMeshAgent.Get()) walker->isStopped(true);
         MoveFinish();
@@ -188,6 +222,7 @@ void RoleNavMeshAgent_MovingState::Exit() {
     iDisposable.Dispose();
     arriveDistance = -1;
     distanceFnish = -1;
+    shortEnd.reset();
 }
 
 void RoleNavMeshAgent_MovingState::ForgetMove() {
@@ -197,6 +232,7 @@ void RoleNavMeshAgent_MovingState::ForgetMove() {
     tween = {};
     arriveDistance = -1;
     distanceFnish = -1;
+    shortEnd.reset();
 }
 
 // ---- idle state ----------------------------------------------------------------------------

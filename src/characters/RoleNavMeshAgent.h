@@ -4,10 +4,13 @@
 // steps and reports just before the next late update, only while a move runs; an idle character
 // costs nothing.
 // The completion callback is told whether the character arrived, at most once per move.
+// A target the agent cannot reach ends the walk where its path ends, reported as not arrived:
+// otherwise the agent would stand at the end of its partial path and the walk never end.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "characters/FSMState.h"
 #include "characters/StateBase.h"
@@ -54,6 +57,11 @@ class RoleNavMeshAgent_MovingState : public StateBase {
     engine::Subscription WatchFinish(engine::NavMeshAgent& agent, std::function<void()> then);
     void RefreshFinishWatch();
     void MoveFinish();
+    // Where the agent's path to the target ends when that is out of the target's reach; none when
+    // the walk can pass its own test.
+    std::optional<engine::Vector3> UnreachedEnd(engine::NavMeshAgent& agent) const;
+    // The agent stands at the end of a path that does not reach: the walk ends, not arrived.
+    void EndShort();
     // The "report within 6 and walk on" distance.
     bool KeepsWalking() const;
 
@@ -69,6 +77,7 @@ class RoleNavMeshAgent_MovingState : public StateBase {
     bool isTurn = true;
     float distanceFnish = -1;
     engine::Vector3 startMovePos{0, 0, 0};
+    std::optional<engine::Vector3> shortEnd;  // the end of a path that does not reach
 };
 
 class RoleNavMeshAgent_IdleState : public StateBase {

@@ -18,7 +18,7 @@ RoleStateTool::RoleStateTool(StateBase& state, RoleAI& ai)
       life_(&ai.gameObject()),
       owner_(&ai.gameObject()),
       ai_(&ai),
-      token_(std::make_shared<Token>(Token{&state})) {}
+      token_(std::make_shared<Token>(Token{&state, 0, {}})) {}
 
 RoleStateTool::~RoleStateTool() {
     for (const auto& [key, handler] : handlers_)
@@ -54,14 +54,19 @@ RoleStateTool::Action RoleStateTool::IfCurrent(Action then) const {
 
 RoleStateTool::WalkEnd RoleStateTool::IfArrived(Action then) const {
     return [guard = Guarded(), then = std::move(then)](bool arrived) {
-        if (!arrived) return;
-        if (const auto held = guard.Current()) then();
+        const auto held = guard.Current();
+        if (!held) return;
+        held->backstop.Dispose();
+        if (arrived) then();
     };
 }
 
 RoleStateTool::WalkEnd RoleStateTool::OnWalkEnd(WalkEnd then) const {
     return [guard = Guarded(), then = std::move(then)](bool arrived) {
-        if (const auto held = guard.Current()) then(arrived);
+        if (const auto held = guard.Current()) {
+            held->backstop.Dispose();
+            then(arrived);
+        }
     };
 }
 
@@ -79,6 +84,13 @@ engine::Subscription RoleStateTool::Every(double period, Action then) const {
 
 engine::Subscription RoleStateTool::NextFrame(Action then) const {
     return engine::Scheduler::Get().NextFrame(IfCurrent(std::move(then)), {.owner = owner_});
+}
+
+void RoleStateTool::StopWalkAfter(double seconds) {
+    token_->backstop.Dispose();
+    token_->backstop = After(seconds, [this] {
+        if (RoleAI* ai = Ai()) ai->StopMove();
+    });
 }
 
 void RoleStateTool::Listen(GameEvent key, std::function<void(const Args&)> handler) {

@@ -36,7 +36,10 @@ class RoleStateTool {
     RoleStateTool& operator=(const RoleStateTool&) = delete;
 
     // Called first in the state's Enter and in its Exit: what was deferred before no longer acts.
-    void NewVisit() { ++token_->visit; }
+    void NewVisit() {
+        ++token_->visit;
+        token_->backstop.Dispose();
+    }
     // The character is still in the life the state was built in.
     bool Alive() const { return life_.Alive(); }
     // Alive, and the state is its machine's current state.
@@ -55,6 +58,13 @@ class RoleStateTool {
     engine::Subscription After(double seconds, Action then) const;
     engine::Subscription Every(double period, Action then) const;
     engine::Subscription NextFrame(Action then) const;
+    // A walk's backstop, set after the move: a walk still under way after `seconds` (its agent
+    // held off the mesh, or held up on its way) is stopped, which tells its end as not arrived, so
+    // that the state gives up its task. One per state: the end of the walk (told through
+    // OnWalkEnd or IfArrived), a newer backstop and the next visit drop it.
+    void StopWalkAfter(double seconds = WalkBackstopSeconds);
+    // Longer than any walk across the whole hospital takes at a walking pace.
+    static constexpr double WalkBackstopSeconds = 90;
 
     // A bus handler of this state's life; registering a key again replaces its handler.
     void Listen(GameEvent key, std::function<void(const Args&)> handler);
@@ -83,6 +93,7 @@ class RoleStateTool {
     struct Token {
         StateBase* state;
         uint64_t visit = 0;
+        engine::Subscription backstop;  // the running walk's
     };
     // What a deferred callback holds: a weak copy of the token (once the state, and this, is gone
     // it finds nothing), the life and the visit it was made in.

@@ -3,6 +3,7 @@
 #include "characters/RoleAnimatorState.h"
 #include "characters/RoleBase.h"
 #include "characters/RoleEventBehaviour.h"
+#include "characters/RoleNavMeshAgent.h"
 #include "characters/RoleTitleMgr.h"
 #include "core/CSUtils.h"
 #include "incidents/FightMgr.h"
@@ -32,9 +33,21 @@ void Role_StrollState::StartStroll() {
         MoveFinish(false);
         return;
     }
-    ai->Move(CSUtils::GetRandomPos(point->Pos(), 1), point->Orientation(),
+    ai->Move(ReachableSpot(*point), point->Orientation(),
              tool.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), true, -1);
     ai->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
+}
+
+// A spot the patient can walk to: one drawn off the floor would leave it standing at the end of a
+// path that never gets there. The point itself when no draw is reachable.
+engine::Vector3 Role_StrollState::ReachableSpot(const RoleEventBehaviour& point) const {
+    RoleBase* self = tool.Role();
+    RoleNavMeshAgent* agent = self ? self->GetNavMeshAgent() : nullptr;
+    for (int32_t i = 0; i < SpotTries && agent; ++i) {
+        const engine::Vector3 spot = CSUtils::GetRandomPos(point.Pos(), SpotRadius);
+        if (agent->IsCanMovePos(spot)) return spot;
+    }
+    return point.Pos();
 }
 
 void Role_StrollState::ShowEmoji() {

@@ -4,6 +4,7 @@
 
 #include "characters/RoleStateTool.h"
 #include "characters/StateBase.h"
+#include "engine/base/Math.h"
 #include "engine/base/Ref.h"
 #include "engine/time/Subscription.h"
 
@@ -14,6 +15,9 @@ class Role_StrollState : public StateBase {
   public:
     static constexpr int32_t PrisonerEmoji = 15;
     static constexpr double PrisonerEmojiPeriod = 2.5;
+    // How far from its stroll point a spot is drawn, and how many draws are tried.
+    static constexpr float SpotRadius = 1;
+    static constexpr int32_t SpotTries = 3;
 
     explicit Role_StrollState(PatientAI& ai);
 
@@ -27,6 +31,8 @@ class Role_StrollState : public StateBase {
     RoleEventBehaviour* RanRomStrollEventBehaviour() const;
 
   protected:
+    engine::Vector3 ReachableSpot(const RoleEventBehaviour& point) const;
+
     RoleStateTool tool;
     PatientAI* patientAi;
     engine::Ref<RoleEventBehaviour> roleEventBehaviour;

@@ -150,8 +150,12 @@ void Car_WaitClickState::Enter() {
     tool.NewVisit();
     StateBase::Enter();
     ::AwardCar* car = _awardCarAi->AwardCar();
-    // A tap on the body can claim it on the frame after it came to rest, before this entry.
-    if (!car || _awardCarAi->IsClaimed()) return;
+    if (!car) return;
+    // Every car claimed was a car waiting: the counts of the two stay paired.
+    QEventSystem::SendEvent(GameEvent::AddClickAwardCar, {engine::Value(static_cast<RoleBase*>(car))});
+    // A tap on the body can claim it on the frame after it came to rest, before this entry: no
+    // button over a car already claimed.
+    if (_awardCarAi->IsClaimed()) return;
     const engine::ObjectLife life(&car->gameObject());
     AwardCarAI* ai = _awardCarAi;
     RoleTitleMgr::GetInstance().AddClickAwardCar(&car->transform(), [life, ai](const std::string&) {
@@ -159,7 +163,6 @@ void Car_WaitClickState::Enter() {
         ShakePhone::ShakeLight();
         ai->ClickCar();
     });
-    QEventSystem::SendEvent(GameEvent::AddClickAwardCar, {engine::Value(static_cast<RoleBase*>(car))});
 }
 
 void Car_WaitClickState::Exit() {

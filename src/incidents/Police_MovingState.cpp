@@ -20,7 +20,6 @@ void Police_MovingState::Enter() {
 
 void Police_MovingState::Exit() {
     tool.NewVisit();
-    watchdog.Dispose();
     retry.Dispose();
     StateBase::Exit();
 }
@@ -46,14 +45,12 @@ void Police_MovingState::StartMove() {
     }
     policeAi->Move(target->Pos(), target->Orientation(),
                    tool.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), true, arriveDistance);
-    watchdog.Dispose();
     // A walk stuck on its way never reports; stopping it reports the failure.
-    watchdog = tool.After(MoveTimeout, [this] { policeAi->StopMove(); });
+    tool.StopWalkAfter(MoveTimeout);
 }
 
 void Police_MovingState::MoveFinish(bool finish) {
     if (!tool.IsCurrent()) return;
-    watchdog.Dispose();
     if (!finish) {
         if (++failures > MoveRetries) {
             policeAi->GiveUpArrest();

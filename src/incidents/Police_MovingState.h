@@ -35,6 +35,5 @@ class Police_MovingState : public StateBase {
     RoleStateTool tool;
     PoliceAI* policeAi;
     int32_t failures = 0;
-    engine::Subscription watchdog;
     engine::Subscription retry;
 };

@@ -30,7 +30,7 @@ void Spy_LeavingState::Enter() {
             WarpOut();
     }),
                 true, -1);
-    backstop = tool.After(kLeaveBackstopSeconds, [this] { spyAi->StopMove(); });
+    tool.StopWalkAfter(kLeaveBackstopSeconds);
 }
 
 void Spy_LeavingState::WarpOut() {
@@ -42,6 +42,5 @@ void Spy_LeavingState::WarpOut() {
 
 void Spy_LeavingState::Exit() {
     tool.NewVisit();
-    backstop.Dispose();
     StateBase::Exit();
 }

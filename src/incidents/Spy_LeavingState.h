@@ -28,5 +28,4 @@ class Spy_LeavingState : public StateBase {
     RoleStateTool tool;
     SpyAI* spyAi;
     engine::Ref<RoleEventBehaviour> exitPoint;
-    engine::Subscription backstop;
 };

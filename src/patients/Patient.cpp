@@ -233,8 +233,10 @@ void Patient::StopCollisionMonitor() {
 }
 
 void Patient::NeedChangeModel(engine::Collider& collider) {
-    const engine::Transform* parent = collider.transform().parent();
-    const DoorCtrl* door = parent ? parent->gameObject().GetComponent<DoorCtrl>() : nullptr;
+    // The door's trigger box sits on the door itself, or on a child of it.
+    const DoorCtrl* door = collider.gameObject().GetComponent<DoorCtrl>();
+    if (const engine::Transform* parent = collider.transform().parent(); !door && parent)
+        door = parent->gameObject().GetComponent<DoorCtrl>();
     if (!door || !IsGownDoor(door->DepartmentType())) return;
     if (!newModel) {
         const ::PatientData* data = patientData.Get();

@@ -26,7 +26,6 @@
 
 namespace {
 // A patient who gives up skips at most this many route points to reach its way out.
-constexpr int32_t kTrashQuitMaxSteps = 10;
 constexpr int32_t kTrashTalkCount = 5;
 
 float GroundDistance(const RoleBase& role, const engine::Vector3& to) {
@@ -165,8 +164,9 @@ void Patient_TalkState::CheckTrashQuit() {
     const float score = TrashLeaveScore(TrashMgr::GetInstance().GetTrashCount(), bonus);
     if (!(score > static_cast<float>(CSUtils::RandomInt(0, 100)))) return;
     data->TrashQuit(true);
-    for (int32_t step = 0; step < kTrashQuitMaxSteps && !data->IsEnd(); ++step)
-        data->GetNext();
+    // Towards the exit, or the car it came in: a car's route ends at the drivers' points past
+    // its parking place, which a patient on foot never walks to.
+    data->SetExitHospitalData();
     const std::string key = "t_trash_p_0" + std::to_string(CSUtils::RandomInt(1, kTrashTalkCount));
     RoleTitleMgr::GetInstance().AddRoleSelfTalk(role, LanguageMgr::GetInstance().GetLanguageText(key));
 }

@@ -17,6 +17,17 @@ CleanerData* FixData(const CleanerAI* ai) {
     return self ? self->CleanerData() : nullptr;
 }
 
+// A walk of the repair that ended short: the handyman drops the repair and his place at the device
+// for another to take, and the round ends.
+void GiveUpRepair(CleanerAI& ai, FSMState* machine) {
+    CleanerData* data = FixData(&ai);
+    if (Cleaner* self = ai.Cleaner(); data && self && data->HasAssignment())
+        DepartmentMgr::GetInstance().RemoveDepartmentErrorCleaner(data->FixErrorDepartmentType(), *self,
+                                                                  data->FixCureDeviceIndex());
+    if (data) data->ClearAssignment();
+    if (machine) machine->ChangeState<Cleaner_FixExitState>();
+}
+
 }  // namespace
 
 Cleaner_FixState::Cleaner_FixState(CleanerAI& ai)
@@ -130,7 +141,12 @@ void Cleaner_GetThingsState::Enter() {
     if (!point) return;
     cleanerAi->Move(point->Pos(), point->Orientation(),
                     tool.OnWalkEnd([this](bool arrived) { MoveFinish(arrived); }), true, -1);
+    tool.StopWalkAfter();
     cleanerAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
+}
+
+void Cleaner_GetThingsState::GiveUpFix() {
+    GiveUpRepair(*cleanerAi, fsmState);
 }
 
 void Cleaner_GetThingsState::Exit() {
@@ -141,7 +157,10 @@ void Cleaner_GetThingsState::Exit() {
 void Cleaner_GetThingsState::MoveFinish(bool) {}
 
 void Cleaner_GetToolState::MoveFinish(bool arrived) {
-    if (!arrived) return;
+    if (!arrived) {
+        GiveUpFix();
+        return;
+    }
     CleanerAI* ai = cleanerAi;
     const engine::ObjectLife life(&ai->gameObject());
     FSMState* machine = fsmState;
@@ -154,7 +173,10 @@ void Cleaner_GetToolState::MoveFinish(bool arrived) {
 }
 
 void Cleaner_BackToolState::MoveFinish(bool arrived) {
-    if (!arrived) return;
+    if (!arrived) {
+        GiveUpFix();
+        return;
+    }
     CleanerAI* ai = cleanerAi;
     const engine::ObjectLife life(&ai->gameObject());
     FSMState* machine = fsmState;
@@ -193,8 +215,14 @@ void Cleaner_FindErrorDepartmentState::Enter() {
         ChangeState<Cleaner_FixExitState>();
         return;
     }
-    cleanerAi->Move(spot->Pos(), spot->Orientation(),
-                    tool.IfArrived([this] { ChangeState<Cleaner_FixingState>(); }), true, -1);
+    cleanerAi->Move(spot->Pos(), spot->Orientation(), tool.OnWalkEnd([this](bool arrived) {
+        if (arrived)
+            ChangeState<Cleaner_FixingState>();
+        else
+            GiveUpRepair(*cleanerAi, fsmState);
+    }),
+                    true, -1);
+    tool.StopWalkAfter();
     cleanerAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
 

@@ -49,6 +49,9 @@ class Cleaner_GetThingsState : public StateBase {
     virtual void MoveFinish(bool arrived);
 
   protected:
+    // A walk for the wrench that ended short: the repair is given up.
+    void GiveUpFix();
+
     RoleStateTool tool;
     CleanerAI* cleanerAi;
 };

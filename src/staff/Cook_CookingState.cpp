@@ -41,7 +41,9 @@ void Cook_CookingState::Cooked() {
         OnShelf();
         return;
     }
-    cookAi->Move(shelf->Pos(), shelf->Orientation(), tool.IfArrived([this] { OnShelf(); }), true, 0);
+    // Short of the shelf the dish is still set down there: no guest waits for ever on it.
+    cookAi->Move(shelf->Pos(), shelf->Orientation(), tool.OnWalkEnd([this](bool) { OnShelf(); }), true, 0);
+    tool.StopWalkAfter();
     cookAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
 
@@ -61,8 +63,9 @@ void Cook_CookingState::OnShelf() {
             cookAi->ChangeWorking();
             return;
         }
-        cookAi->Move(stove->Pos(), stove->Orientation(), tool.IfArrived([this] { cookAi->ChangeWorking(); }),
-                     true, 0);
+        cookAi->Move(stove->Pos(), stove->Orientation(),
+                     tool.OnWalkEnd([this](bool) { cookAi->ChangeWorking(); }), true, 0);
+        tool.StopWalkAfter();
         cookAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
     }));
 }

@@ -21,8 +21,15 @@ void Dean_MovingState::Enter() {
     RoleEventBehaviour* target = data ? data->MoveTargetEventBehaviour() : nullptr;
     if (!target) return;
     CrashlyticsMgr::Reported([&] {
-        deanAi->Move(target->Pos(), target->Orientation(), tool.IfArrived([this] { MoveFinish(); }), true,
-                     -1);
+        // A walk that ends short leaves the errand: he thinks again from where he stands.
+        deanAi->Move(target->Pos(), target->Orientation(), tool.OnWalkEnd([this](bool reached) {
+            if (reached)
+                MoveFinish();
+            else
+                deanAi->ChangeThink();
+        }),
+                     true, -1);
+        tool.StopWalkAfter();
         deanAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
     });
 }

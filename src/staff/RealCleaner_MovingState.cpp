@@ -13,14 +13,30 @@ void RealCleaner_MovingState::Enter() {
     const RealCleanerData* data = realCleanerAi->GetRealCleanerData();
     const RoleEventBehaviour* target = data ? data->MoveTargetEventBehaviour() : nullptr;
     if (!target) return;
-    realCleanerAi->Move(target->Pos(), target->Orientation(), tool.IfArrived([this] { MoveFinish(); }), true,
-                        0);
+    realCleanerAi->Move(target->Pos(), target->Orientation(), tool.OnWalkEnd([this](bool arrived) {
+        if (arrived)
+            MoveFinish();
+        else
+            GiveUp();
+    }),
+                        true, 0);
+    tool.StopWalkAfter();
     realCleanerAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
 
 void RealCleaner_MovingState::Exit() {
     tool.NewVisit();
     StateBase::Exit();
+}
+
+// A walk that ended short drops the floor spot it was for: the next wipe draws one anew.
+void RealCleaner_MovingState::GiveUp() {
+    if (RealCleanerData* data = realCleanerAi->GetRealCleanerData()) {
+        if (data->WipeTargetEventBehaviour() == data->MoveTargetEventBehaviour())
+            data->WipeTargetEventBehaviour(nullptr);
+        data->MoveTargetEventBehaviour(nullptr);
+    }
+    realCleanerAi->ChangeThink();
 }
 
 void RealCleaner_MovingState::MoveFinish() {

@@ -15,6 +15,7 @@ class RealCleaner_MovingState : public StateBase {
 
   private:
     void MoveFinish();
+    void GiveUp();
 
     RoleStateTool tool;
     RealCleanerAI* realCleanerAi;

@@ -26,7 +26,16 @@ void WalkToToolPoint(RealCleanerAI& ai, RoleStateTool& tool, std::function<void(
         arrived();
         return;
     }
-    ai.Move(point->Pos(), point->Orientation(), tool.IfArrived(std::move(arrived)), true, 0);
+    // Cut short, the sweep is over: the held piece is let go as the sweep state is left.
+    ai.Move(point->Pos(), point->Orientation(),
+            tool.OnWalkEnd([&ai, arrived = std::move(arrived)](bool reached) {
+                if (reached)
+                    arrived();
+                else
+                    ai.ChangeThink();
+            }),
+            true, 0);
+    tool.StopWalkAfter();
     ai.SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
 
@@ -113,9 +122,14 @@ void RealCleaner_FindTrashState::Enter() {
     RealCleanerData* data = realCleanerAi->GetRealCleanerData();
     if (data && (data->TrashItem() || data->UpdateTrashEventBehaviour())) {
         if (RoleEventBehaviour* spot = data->CleanerTrashEventBehaviour()) {
-            realCleanerAi->Move(spot->Pos(), spot->Orientation(),
-                                tool.IfArrived([this] { ChangeState<RealCleaner_SweepingState>(); }), true,
-                                0);
+            realCleanerAi->Move(spot->Pos(), spot->Orientation(), tool.OnWalkEnd([this](bool reached) {
+                if (reached)
+                    ChangeState<RealCleaner_SweepingState>();
+                else
+                    realCleanerAi->ChangeThink();
+            }),
+                                true, 0);
+            tool.StopWalkAfter();
             realCleanerAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
             return;
         }

@@ -34,6 +34,7 @@ void RealCleaner_WipeState::Enter() {
         return;
     }
     // Only this visit's clip finishes: a replaced clip ending later must not count a second wipe.
+    wiping = true;
     realCleanerAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Wipe,
                                         tool.IfCurrent([this] { WipeFinish(); }));
     ShowWipeEffect(*target);
@@ -42,9 +43,13 @@ void RealCleaner_WipeState::Enter() {
 void RealCleaner_WipeState::Exit() {
     tool.NewVisit();
     StateBase::Exit();
+    // A wipe cut short (a scare, a tap, a rest) finishes here: its clip's end is this visit's no
+    // more, and the next wipe draws a spot anew instead of wiping where the sweeper stands.
+    if (wiping) WipeFinish();
 }
 
 void RealCleaner_WipeState::WipeFinish() {
+    wiping = false;
     if (RealCleanerData* data = realCleanerAi->GetRealCleanerData()) data->WipeTargetEventBehaviour(nullptr);
     if (IsCurrentState()) realCleanerAi->ChangeThink();
     QEventSystem::SendEvent(GameEvent::WipeFinish, {});

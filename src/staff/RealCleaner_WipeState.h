@@ -25,4 +25,5 @@ class RealCleaner_WipeState : public StateBase {
 
     RoleStateTool tool;
     RealCleanerAI* realCleanerAi;
+    bool wiping = false;  // the wipe's clip runs
 };

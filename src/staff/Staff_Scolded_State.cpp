@@ -43,11 +43,18 @@ void Staff_Scolded_State::StartMoveScolded() {
     }
     nurseAi->Move(spot->Pos(), spot->Orientation(),
                   tool.OnWalkEnd([this](bool finish) { ScoldedMoveFinish(finish); }), true, 0);
+    tool.StopWalkAfter();
     nurseAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
 
 void Staff_Scolded_State::ScoldedMoveFinish(bool finish) {
-    if (finish && tool.IsCurrent()) StartScolded();
+    if (!tool.IsCurrent()) return;
+    // Never got there: the scolding is off, and the dean is free for the next.
+    if (!finish) {
+        nurseAi->ChangeThink();
+        return;
+    }
+    StartScolded();
 }
 
 void Staff_Scolded_State::StartScolded() {

@@ -16,7 +16,11 @@ void Waiter_GetFoodState::Enter() {
         waiterAi->ChangeWorking();
         return;
     }
-    waiterAi->Move(counter->Pos(), counter->Orientation(), tool.IfArrived([this] { AtCounter(); }), true, 0);
+    // Short of the counter or the table the hand-over is still made: the order is never left
+    // with a waiter who cannot get there, nor its guest waiting for ever.
+    waiterAi->Move(counter->Pos(), counter->Orientation(), tool.OnWalkEnd([this](bool) { AtCounter(); }),
+                   true, 0);
+    tool.StopWalkAfter();
     waiterAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }
 
@@ -35,11 +39,12 @@ void Waiter_GetFoodState::AtCounter() {
             Served();
             return;
         }
-        waiterAi->Move(spot->Pos(), spot->Orientation(), tool.IfArrived([this] {
+        waiterAi->Move(spot->Pos(), spot->Orientation(), tool.OnWalkEnd([this](bool) {
             waiterAi->SetRoleAnimatorState(RoleAnimatorState::Ani_GiveBack,
                                            tool.IfCurrent([this] { Served(); }));
         }),
                        true, 0);
+        tool.StopWalkAfter();
         waiterAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
     }));
 }
@@ -53,7 +58,8 @@ void Waiter_GetFoodState::Served() {
         waiterAi->ChangeWorking();
         return;
     }
-    waiterAi->Move(post->Pos(), post->Orientation(), tool.IfArrived([this] { waiterAi->ChangeWorking(); }),
-                   true, 0);
+    waiterAi->Move(post->Pos(), post->Orientation(),
+                   tool.OnWalkEnd([this](bool) { waiterAi->ChangeWorking(); }), true, 0);
+    tool.StopWalkAfter();
     waiterAi->SetRoleAnimatorState(RoleAnimatorState::Ani_Move, {});
 }

@@ -77,6 +77,36 @@ TEST_F(RoleNavMeshAgentTest, AWalkReportsArrivalOnceWithinItsDistanceThenIdles) 
     }
 }
 
+// A target the agent cannot reach (the island off the lobby, a spot off the floor) ends the walk
+// where the agent's path ends, once and not arrived; a target just off the floor's edge that is
+// still within reach of the path's end is arrived at.
+TEST_F(RoleNavMeshAgentTest, AWalkToWhereTheAgentCannotGetEndsWhereItsPathEnds) {
+    struct Case {
+        const char* what;
+        Vector3 target;
+        float arriveDistance;
+        bool arrived;
+    };
+    const Case cases[] = {
+        {"the island", {42, 0, 2}, -1, false},
+        {"off the floor", {0, 0, -25}, -1, false},
+        {"off the floor, the walk on at 6", {0, 0, -35}, 6, false},
+        {"just past the edge, within reach", {29.95f, 0, -10}, 0.3f, true},
+    };
+    for (const Case& c : cases) {
+        reports.clear();
+        role->transform().SetPosition(kStart);
+        StepFrames(1);
+        Move(c.target, c.arriveDistance);
+        StepSeconds(25);
+        ASSERT_EQ(reports.size(), 1u) << c.what << ": the walk never ended";
+        EXPECT_EQ(reports[0].arrived, c.arrived) << c.what;
+        if (!c.arrived) {
+            EXPECT_TRUE(Idle()) << c.what;
+        }
+    }
+}
+
 TEST_F(RoleNavMeshAgentTest, TurningNinetyDegreesTakesSixTenthsOfASecond) {
     role->transform().SetRotation(engine::math::LookRotation(Vector3(0, 0, 1)));
     Move(kStart, -1, true, Vector3(1, 0, 0));

@@ -88,6 +88,22 @@ TEST_F(SimpleStatesTest, AStrollerLooksDoubtfulWhenItsWalkEndsArrivedOrNotThenTh
     }
 }
 
+// Near the floor's edge many spots around the stroll point are off the floor: each stroll still
+// walks to a spot the patient can reach and ends there.
+TEST_F(SimpleStatesTest, AStrollNearTheFloorsEdgeEndsEachTimeAtASpotThePatientReaches) {
+    const engine::Vector3 edge{29.6f, 0, 0};
+    StrollPoints({edge});
+    RoleBase& role = Character(1, {24, 0, 0});
+    for (int32_t round = 0; round < 12; ++round) {
+        Change<Role_StrollState>(role);
+        StepFrames(2);
+        ASSERT_TRUE(StepUntil([&] { return StageOf(role) == Stage::Ani_Doubt; }, 15))
+            << "stroll " << round << " never ended";
+        EXPECT_LE(CSUtils::NavMeshDistance(role.transform().position(), edge), 1.0f + 0.15f) << round;
+        ASSERT_TRUE(StepUntil([&] { return Thinking(role); }, 5)) << round;
+    }
+}
+
 TEST_F(SimpleStatesTest, ATapEndsWithItsClipOrAfterThreeSecondsWhicheverComesFirst) {
     RoleBase& role = Character(1, {0, 0, 0});
     for (const auto& [clipSpeed, seconds] : {std::pair{1.0f, 2.0}, std::pair{0.5f, 3.0}}) {

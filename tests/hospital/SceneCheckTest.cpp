@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <set>
 #include <sstream>
@@ -37,6 +38,7 @@
 #include "hospital/DepartmentTransformMono.h"
 #include "hospital/DoorCtrl.h"
 #include "hospital/RegionLock.h"
+#include "patients/PharmacyPoleCtrl.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -198,11 +200,21 @@ TEST_F(SceneCheck, CureSidePointsLieUnderTheirDeskAndEveryDeviceHasItsCurePoints
     }
 }
 
-TEST_F(SceneCheck, EveryExerciseWalkHasThePointItWalksTo) {
-    // Without its child "1" a patient at the walk start would stand there for good.
+// The exercise walk goes at 8 / (exercise time) and ends 1 short of its point "1": to last the
+// exercise time, as the running machine does, the point lies 9 from the start, on open floor.
+TEST_F(SceneCheck, EveryExerciseWalkHasThePointItWalksToAndLastsTheExercise) {
     ASSERT_FALSE(Of(Kind::WalkStepStart).empty());
-    for (const RoleEventBehaviour* p : Of(Kind::WalkStepStart))
-        EXPECT_NE(p->transform().Find("1"), nullptr) << Where(*p) << " has no end point \"1\"";
+    engine::NavMesh& nav = engine::NavMesh::Current();
+    const int32_t role = nav.GetAgentTypeIDFromName("role");
+    const int32_t walk = 1 << nav.GetAreaFromName("Walkable");
+    for (const RoleEventBehaviour* p : Of(Kind::WalkStepStart)) {
+        const Transform* end = p->transform().Find("1");
+        ASSERT_NE(end, nullptr) << Where(*p) << " has no end point \"1\"";
+        engine::NavMeshPath path;
+        nav.CalculatePath(role, p->Pos(), end->position(), walk, path);
+        EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete) << Where(*p);
+        EXPECT_NEAR(path.Length() - 1.0f, 8.0f, 0.05f) << Where(*p) << ": the walk is not 8 at its pace";
+    }
 }
 
 TEST_F(SceneCheck, EveryDepartmentOfTheFirstHospitalHasItsObjects) {
@@ -265,6 +277,10 @@ TEST_F(SceneCheck, EveryDepartmentOfTheFirstHospitalHasItsObjects) {
         EXPECT_EQ(door->gameObject().layer(), engine::LayerMask::NameToLayer("DoorBox"));
         const auto* doorBox = door->gameObject().GetComponent<engine::BoxCollider>();
         EXPECT_TRUE(doorBox && doorBox->isTrigger()) << "the door has no trigger";
+        if (department == DepartmentType::Pharmacy) {
+            EXPECT_FALSE(room->gameObject().GetComponentsInChildren<PharmacyPoleCtrl>().empty())
+                << "no gate before the counters";
+        }
         const DepartmentLock* lock = locks[department];
         ASSERT_NE(lock, nullptr) << "no lock marker";
         EXPECT_FALSE(lock->gameObject().GetComponentsInChildren<engine::TextMesh>(true).empty())
@@ -466,7 +482,14 @@ TEST_F(SceneCheck, TheSharedActivitiesHaveEnoughPointsForABusyHospital) {
             seats += p->GetSceneEventType() == Kind::sitWait;
         }
         EXPECT_EQ(waits, 1u) << Where(*desk);
-        EXPECT_GE(seats, 3u) << Where(*desk);
+        // The desks of the stays line their patients up standing: a seat there would be held
+        // and never sat on.
+        const DepartmentType d = desk->GetDepartmentType();
+        if (d == DepartmentType::Ward || d == DepartmentType::Recovery || d == DepartmentType::Pharmacy) {
+            EXPECT_EQ(seats, 0u) << Where(*desk);
+        } else {
+            EXPECT_GE(seats, 3u) << Where(*desk);
+        }
     }
 }
 
@@ -507,8 +530,38 @@ void ExpectReachable(const std::vector<RoleEventBehaviour*>& points, const std::
     }
 }
 
+// A strolling patient walks to a spot drawn up to 1 from its stroll point: every such spot (of the
+// given areas) can be walked to from the first birth, as the stroll point itself.
+void ExpectStrollSpotsReachable(const std::vector<RoleEventBehaviour*>& points,
+                                const std::set<int32_t>& regions) {
+    engine::NavMesh& nav = engine::NavMesh::Current();
+    const int32_t role = nav.GetAgentTypeIDFromName("role");
+    const int32_t walk = 1 << nav.GetAreaFromName("Walkable");
+    const auto birth = std::find_if(points.begin(), points.end(), [](const RoleEventBehaviour* p) {
+        return p->GetSceneEventType() == Kind::birth;
+    });
+    ASSERT_NE(birth, points.end());
+    constexpr int32_t kDirections = 16;
+    size_t strolls = 0;
+    for (const RoleEventBehaviour* p : points) {
+        if (p->GetSceneEventType() != Kind::stroll || !regions.contains(std::max(p->Region(), 0))) continue;
+        ++strolls;
+        for (float radius : {0.5f, 1.0f})
+            for (int32_t i = 0; i < kDirections; ++i) {
+                const float yaw = 2.0f * 3.14159265f * static_cast<float>(i) / kDirections;
+                const Vector3 spot = p->Pos() + radius * Vector3(std::sin(yaw), 0, std::cos(yaw));
+                engine::NavMeshPath path;
+                nav.CalculatePath(role, (*birth)->Pos(), spot, walk, path);
+                EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete)
+                    << Where(*p) << ": the spot (" << spot.x << ", " << spot.z << ") cannot be walked to";
+            }
+    }
+    EXPECT_GT(strolls, 0u);
+}
+
 TEST_F(SceneCheck, EveryPointIsOnItsAgentsMeshAndReachableOnceAllAreasAreOpen) {
     ExpectReachable(points_, {0, 1, 2, 3, 4});
+    ExpectStrollSpotsReachable(points_, {0, 1, 2, 3, 4});
 }
 
 // Every set of open areas the game can reach carries the hospital on its own floors: the first
@@ -555,6 +608,7 @@ TEST_F(SceneCheck, EverySetOfOpenAreasTheGameCanReachWorksOnItsOwn) {
             Area(area)->SetActive(open.contains(area));
         }
         ExpectReachable(points_, open);
+        ExpectStrollSpotsReachable(points_, open);
         const bool toolRoomOpen = open.contains(toolRoomArea);
         for (Kind k : toolRoomOpen ? std::vector<Kind>{Kind::CreatCleaner, Kind::CleanerTool}
                                    : std::vector<Kind>{Kind::TempCreatCleaner, Kind::TempCleanerTool}) {

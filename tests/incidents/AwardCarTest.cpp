@@ -147,8 +147,9 @@ TEST_F(AwardCarTest, TheAnnouncerComplainsAboutAThirdCar) {
 namespace {
 
 // A tap on the car's body on the frame after it came to rest, before it began to wait: the claim
-// stands, and no button comes up over a car already claimed, nor word of a car waiting.
-TEST_F(AwardCarTest, ACarClaimedAsItComesToRestShowsNoButton) {
+// stands, no button comes up over a car already claimed, and the car still counts as one that
+// waited, beside its claim.
+TEST_F(AwardCarTest, ACarClaimedAsItComesToRestShowsNoButtonAndCountsAsWaiting) {
     RoleMgr::GetInstance().TryCreateAwardCar(true);
     AwardCar* car = RoleMgr::GetInstance().GetFirstAWardCar();
     ASSERT_NE(car, nullptr);
@@ -158,7 +159,8 @@ TEST_F(AwardCarTest, ACarClaimedAsItComesToRestShowsNoButton) {
     StepFrames(2);
     EXPECT_EQ(EventsOf(GameEvent::GetClickCarAward).size(), 1u);
     EXPECT_EQ(ButtonOf(*car), nullptr) << "a button came up over a claimed car";
-    EXPECT_TRUE(EventsOf(GameEvent::AddClickAwardCar).empty()) << "a claimed car was announced as waiting";
+    ASSERT_EQ(EventsOf(GameEvent::AddClickAwardCar).size(), 1u) << "a claimed car was not counted as waiting";
+    EXPECT_EQ(EventsOf(GameEvent::AddClickAwardCar)[0].args[0].AsRef<RoleBase>().Get(), car);
     EXPECT_TRUE(StepUntil([&] { return Is<Car_ExitParkingState>(*car); }, 1.1));
 }
 

@@ -407,4 +407,37 @@ TEST_F(DeskTest, APatientWhoGivesUpHeadsForItsWayOutSayingWhy) {
     }
 }
 
+// A patient who came by car and gives up heads back to its car at its parking place, as one sent
+// home does: the points past it are the car's, not a way out on foot.
+TEST_F(DeskTest, ACarPatientWhoGivesUpHeadsBackToItsCar) {
+    Hospital();
+    testing_support::LitterLyingAbout(34);
+    if (auto* ai = dynamic_cast<NurseAI*>(
+            RoleMgr::GetInstance().GetDepartmentTypeNurse(DepartmentType::Reception, 1)->GetRoleAI()))
+        ai->ChangeWorking();
+    const auto point = [](SceneEventType kind, engine::Vector3 at) -> RoleEventBehaviour& {
+        auto& p = engine::GameObject::Create(std::string(engine::ToString(kind)))
+                      .AddComponent<RoleEventBehaviour>();
+        p.sceneEventType = kind;
+        p.transform().SetPosition(at);
+        return p;
+    };
+    RoleEventBehaviour& parking = point(SceneEventType::carParking, {-6, 0, 10});
+    RoleEventBehaviour& carExit = point(SceneEventType::carExit, {-12, 0, 10});
+    RoleEventBehaviour& disposal = point(SceneEventType::carRecycle, {-18, 0, 10});
+    Patient& patient = NewPatient(reception->Pos(), reception);
+    patient.PatientData()->SetPatientCarState(PatientCarState::GetDown);
+    RoleData& data = *patient.GetRoleData();
+    data.RoleEventBehaviourList = {RoleData::PointRef(&parking), RoleData::PointRef(reception),
+                                   RoleData::PointRef(clinic),   RoleData::PointRef(&parking),
+                                   RoleData::PointRef(&carExit), RoleData::PointRef(&disposal)};
+    while (data.GetCurrent() != reception && data.GetNext()) {
+    }
+    ASSERT_EQ(data.GetCurrent(), reception);
+    Talk(patient, *reception);
+    StepSeconds(3);
+    ASSERT_TRUE(patient.PatientData()->TrashQuit());
+    EXPECT_EQ(data.GetCurrent(), &parking) << "it heads for " << data.GetCurrent()->gameObject().name();
+}
+
 }  // namespace

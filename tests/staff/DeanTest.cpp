@@ -168,6 +168,21 @@ TEST_F(DeanTest, TheScoldedOneArrivingFirstAngersHimOnHisWayToTheDesk) {
     EXPECT_FALSE(dean.IsShowAngry()) << "no longer on the way to scold";
 }
 
+// A scolding walk that cannot get to its spot (here on the island off the lobby) calls the
+// scolding off: neither the one scolded nor the dean is held by it.
+TEST_F(DeanTest, AScoldingWalkThatEndsShortCallsTheScoldingOff) {
+    world.Add(Kind::StaffScolded, DepartmentType::DeanOffice, {42, 0, 2});
+    Hire();
+    Nurse& nurse = MakeNurse(DepartmentType::Poor, RoleType::Nurse, 1);
+    StaffScoldedMgr& scolding = StaffScoldedMgr::GetInstance();
+    ASSERT_TRUE(scolding.IsStaffCanScolded());
+    Change<Staff_Scolded_State>(nurse);
+    StepFrames(2);
+    ASSERT_TRUE(scolding.IsScoldedIng());
+    EXPECT_TRUE(StepUntil([&] { return !scolding.IsScoldedIng(); }, 30)) << Current(nurse);
+    EXPECT_FALSE(Is<Staff_Scolded_State>(nurse));
+}
+
 TEST_F(DeanTest, ATapReachesHimOnlyWhileHeWalksAndHeThinksAfterIt) {
     struct Case {
         std::string state;

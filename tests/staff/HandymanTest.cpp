@@ -1,11 +1,15 @@
 // Handymen: who is sent to which broken device, the repair's end, the walking speed and stamina.
+#include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "StaffFixture.h"
 #include "characters/Role_ChatState.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
+#include "hospital/GameSceneEventTarget.h"
 #include "staff/Cleaner.h"
 #include "staff/CleanerAI.h"
 #include "staff/CleanerData.h"
@@ -129,6 +133,29 @@ TEST_F(HandymanTest, AHandymanMovedToAnotherDeviceIsListedOnlyThere) {
     EXPECT_EQ(departments.GetDepartmentErrorCleanerIndex(DepartmentType::Poor, h, first), 0);
     EXPECT_EQ(departments.GetDepartmentErrorCleanerIndex(DepartmentType::Poor, h, second), -1)
         << "no place kept on the old device";
+}
+
+// A wrench he cannot get to (the tool point moved to the island off the lobby): the repair is given
+// up and his place at the device freed each time his walk ends short, rather than held for good.
+TEST_F(HandymanTest, AToolWalkThatEndsShortGivesTheRepairUp) {
+    Cleaner& h = Hire();
+    StepFrames(3);
+    GameSceneEventTarget& points = *GameSceneEventTarget::GetInstance();
+    for (const auto& tool : *points.GetSceneEventPos(Kind::CleanerTool)) {
+        tool->transform().SetPosition({42, 0, 2});
+        tool->Awake();  // the point reads its place anew
+    }
+    std::vector<std::string> changes;
+    h.GetRoleAI()->RootState()->SetChangeStateAction(
+        [&](const std::string& name) { changes.push_back(name); });
+    Break(1);
+    ASSERT_TRUE(StepUntil([&] { return Listed(1) == 1; }, 2));
+    EXPECT_TRUE(StepUntil([&] { return Listed(1) == 0; }, 30)) << "he holds his place at the device";
+    h.GetRoleAI()->RootState()->SetChangeStateAction({});
+    EXPECT_NE(std::find(changes.begin(), changes.end(), StateBase::ClassName<Cleaner_ThinkState>()),
+              changes.end())
+        << "the repair was never given up";
+    EXPECT_FALSE(h.CleanerData()->IsHaveTool());
 }
 
 TEST_F(HandymanTest, WalkingSpeedFollowsTheToolRoomBonusAndStaminaHasNoFloor) {

@@ -230,6 +230,27 @@ TEST_F(RealCleanerTest, EachWipeSendsOneFinishAndForgetsItsSpot) {
     }
 }
 
+// A wipe cut short still counts, once: the cleanliness it raises does not hang on the clip's end.
+TEST_F(RealCleanerTest, AWipeCutShortSendsOneFinishAndForgetsItsSpot) {
+    RealCleaner& sweeper = MakeSweeper();
+    StepFrames(1);
+    Change<RealCleaner_WipeState>(sweeper);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return Is<RealCleaner_WipeState>(sweeper) &&
+                   sweeper.RealCleanerData()->WipeTargetEventBehaviour() == wipe;
+        },
+        20.0))
+        << Current(sweeper);
+    StepFrames(2);  // the wipe's clip has begun
+    ASSERT_EQ(WipesFinished(), 0);
+    Change<Role_WashState>(sweeper);
+    EXPECT_EQ(WipesFinished(), 1) << "the wipe cut short sent no finish";
+    EXPECT_EQ(sweeper.RealCleanerData()->WipeTargetEventBehaviour(), nullptr);
+    StepSeconds(5);
+    EXPECT_EQ(WipesFinished(), 1) << "the cut clip's end counted the wipe again";
+}
+
 TEST_F(RealCleanerTest, SweepingTimeAndClipSpeedFollowTheToolRoomBonus) {
     struct Case {
         float bonus;
