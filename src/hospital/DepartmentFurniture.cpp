@@ -192,8 +192,9 @@ engine::GameObject* DepartmentMgr::CopyFurniture(engine::GameObject& furnitureOb
             renderer->sharedMaterial(material);
     }
     if (!copy) return nullptr;
-    // A highlight shows the shape only: no smoke or sparks of the piece's own. An effect nested in
-    // another goes with the outer one, so each is held by a reference that tests as none then.
+    // A highlight shows the shape only: no smoke or sparks of the piece's own. The effects go at the
+    // end of the frame but test as none at once; one nested in another goes with the outer one, so
+    // each is held by a reference.
     std::vector<engine::Ref<engine::ParticleSystem>> effects;
     for (engine::ParticleSystem* system : copy->GetComponentsInChildren<engine::ParticleSystem>(true))
         effects.emplace_back(system);
@@ -203,7 +204,7 @@ engine::GameObject* DepartmentMgr::CopyFurniture(engine::GameObject& furnitureOb
         if (&system->gameObject() == copy)
             engine::Destroy(system);
         else
-            engine::DestroyImmediate(&system->gameObject());
+            engine::Destroy(&system->gameObject());
     }
     copy->AddComponent<DepartmentFlash>();
     copy->transform().SetLocalScale(furnitureObj.transform().localScale());
