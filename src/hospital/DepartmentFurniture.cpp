@@ -22,6 +22,7 @@
 #include "hospital/DepartmentFlash.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/DepartmentTransformMono.h"
+#include "hospital/FurnitureNameLabel.h"
 #include "staff/CureDoctor.h"
 #include "ui/FurnitureItemLevelUPTipMgr.h"
 
@@ -206,6 +207,9 @@ engine::GameObject* DepartmentMgr::CopyFurniture(engine::GameObject& furnitureOb
         else
             engine::Destroy(&system->gameObject());
     }
+    // Nor the piece's name: the piece itself carries it.
+    if (engine::Transform* label = copy->transform().Find(FurnitureNameLabel::kChildName))
+        engine::Destroy(&label->gameObject());
     copy->AddComponent<DepartmentFlash>();
     copy->transform().SetLocalScale(furnitureObj.transform().localScale());
     return copy;

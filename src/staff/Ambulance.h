@@ -9,6 +9,8 @@
 #include "engine/base/Ref.h"
 
 class AmbulanceAI;
+class AmbulanceAnimator;
+class AmbulanceData;
 class Stretcher;
 
 class Ambulance : public RoleBase {
@@ -20,8 +22,11 @@ class Ambulance : public RoleBase {
     void ClearStretcher();
     Stretcher* GetStretcher() const;
     AmbulanceAI* GetAmbulanceAI() const;
+    ::AmbulanceData* AmbulanceData() const;
+    AmbulanceAnimator* GetAnimator() const;
 
   private:
-    engine::Ref<Stretcher> stretcher;
+    engine::Ref<::AmbulanceData> _ambulanceData;
+    engine::Ref<AmbulanceAnimator> _ambulanceAnimator;
     engine::Ref<AmbulanceAI> ambulanceAi;
 };

@@ -1,13 +1,12 @@
 #pragma once
 // The tutorial runner: which guide runs, at which step, and which guides the player finished.
 // The guides and their steps come with the tutorial; until then none can run: asking for one
-// only goes to the log, every guide counts as finished, and the tutorial patient is released as
-// soon as it waits, so nothing in play waits for a guide that never comes.
+// only goes to the log, and every guide counts as finished, so nothing in play waits for a guide
+// that never comes.
 
 #include <cstdint>
 #include <optional>
 
-#include "core/QEventSystem.h"
 #include "core/Singleton.h"
 #include "engine/base/Ref.h"
 #include "tutorial/GuideStepData.h"
@@ -19,8 +18,7 @@ class Transform;
 
 class GuideMgr : public Strake::Common::Singleton<GuideMgr> {
   public:
-    // Registers for the waits of the tutorial's characters.
-    void Init() override;
+    void Init() override {}
 
     GuideType GetCurrentGuideType() const { return currentGuideType; }
     bool IsCurrentGuideType(GuideType type) const { return currentGuideType == type; }
@@ -48,9 +46,5 @@ class GuideMgr : public Strake::Common::Singleton<GuideMgr> {
   private:
     // No guide has its steps yet.
     static bool CanRunGuides() { return false; }
-    // The tutorial patient of the CosPlay clinic waits for a guide step; with no guide to give
-    // it, it walks on at once (the main screen releases the other clinics' ones).
-    void OnGuidePatientGetDownWait(int32_t key, const QEventSystem::Args& args);
-
     engine::Ref<engine::Transform> currentGuideItem;
 };

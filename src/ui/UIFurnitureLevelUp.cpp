@@ -5,6 +5,7 @@
 #include <exception>
 #include <optional>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "characters/RoleBase.h"
@@ -135,7 +136,7 @@ void UIFurnitureLevelUp::RegisterComponents() {
     m_upgradePrice = RegistCompent<engine::Text>("node/top_bg/item_node/btn_upgrade/cost/txt_price");
     m_upgradeIcon = RegistCompent<engine::Image>("node/top_bg/item_node/btn_upgrade/cost/iconbg/costimg");
     for (size_t i = 0; i < kDepartSlots; ++i) {
-        const std::string path = "node/top_bg/depart_power/power0" + std::to_string(i + 1);
+        const std::string path = fmt::format("node/top_bg/depart_power/power0{}", i + 1);
         m_curDepartPowerNodes[i] = object(path);
         m_curDepartPowerBtns[i] = RegistBtnAndClick(
             path, [this](const std::string& n) { OnBtnDepartPowerIcon(n); }, false, false, true);
@@ -144,7 +145,7 @@ void UIFurnitureLevelUp::RegisterComponents() {
         m_curDepartPowerTexts[i] = RegistCompent<engine::Text>(path + "/num");
     }
     for (size_t i = 0; i < kItemSlots; ++i) {
-        const std::string path = "node/top_bg/node_power/power0" + std::to_string(i + 1);
+        const std::string path = fmt::format("node/top_bg/node_power/power0{}", i + 1);
         m_curFurPowerNodes[i] = object(path);
         m_curFurPowerBtns[i] = RegistBtnAndClick(
             path, [this](const std::string& n) { OnBtnFurniturePowerIcon(n); }, false, false, true);

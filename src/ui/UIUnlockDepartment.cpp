@@ -144,6 +144,8 @@ void UIUnlockDepartment::Recycle() {
     // The device models belong to the preview stage, which takes them back when it hides; left
     // there, a refresh for another department would be handed the last one's again.
     if (!m_dev3dObj.empty()) UI3DModelMgr::GetInstance().Hide();
+    // The device's particles stop with the preview: the model goes back to the stage's pool.
+    SetCurePlayEffect(false);
     m_dev3dObj.clear();
     particleSystems.clear();
 }
@@ -204,7 +206,10 @@ void UIUnlockDepartment::ShowDeviceCureAction() {
         particleSystems.emplace_back(system);
     if (!animator) return;
     const engine::Ref<engine::Animator> target(animator);
-    SetInteger(animator, 1, 1.0f, [this, target] {
+    const uint32_t life = m_previewLife;
+    SetInteger(animator, 1, 1.0f, [this, target, life] {
+        // A later preview's particles are not this clip's to stop.
+        if (life != m_previewLife) return;
         if (engine::Animator* still = target.Get(); still && IsActive()) {
             still->SetInteger("Action", 0);
             m_disposable =

@@ -1,10 +1,11 @@
 // A new game on the authored hospital while no guide can run: nothing in play waits for a guide.
-// The first patient (the tutorial's) is treated like any other, and with the lounge open the
-// clinic's doctor rests only when tired, not after every cure.
+// The first patient, who would be the tutorial's, is treated like any other, and with the lounge
+// open the clinic's doctor rests only when tired, not after every cure.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
+#include "characters/RoleAI.h"
 #include "characters/RoleMgr.h"
 #include "core/GameEvent.h"
 #include "core/QEventSystem.h"
@@ -13,6 +14,7 @@
 #include "hospital/DepartmentMgr.h"
 #include "patients/CureResultType.h"
 #include "patients/Patient.h"
+#include "patients/Patient_CureState.h"
 #include "patients/PatientData.h"
 #include "staff/Doctor.h"
 #include "staff/NurseAI.h"
@@ -20,28 +22,21 @@
 
 namespace {
 
-engine::Ref<Patient> s_first;
-bool s_firstTreated = false;
 int32_t s_cures = 0;
 
-void OnCure(int32_t, const QEventSystem::Args& args) {
+void OnCure(int32_t, const QEventSystem::Args&) {
     ++s_cures;
-    if (!args.empty() && args[0].IsObject() && s_first && args[0].AsObject().Get() == s_first.Get())
-        s_firstTreated = true;
 }
 
 class TutorialStandInScenarioTest : public StartupTest {
   protected:
     void SetUp() override {
         StartupTest::SetUp();
-        s_first = nullptr;
-        s_firstTreated = false;
         s_cures = 0;
         QEventSystem::RegisterEvent(GameEvent::CurePatient, &OnCure);
     }
     void TearDown() override {
         QEventSystem::UnRegisterEvent(GameEvent::CurePatient, &OnCure);
-        s_first = nullptr;
         StartupTest::TearDown();
     }
     void Boot() {
@@ -49,29 +44,37 @@ class TutorialStandInScenarioTest : public StartupTest {
         StepSeconds(8);
         ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
     }
-    static Patient* GuidePatient() {
+    // The patient of the lowest id present, or none.
+    static Patient* FirstPatient() {
         const auto* patients = RoleMgr::GetInstance().GetAllRoleTypeRole(DepartmentType::Unkown, RoleType::Patient);
-        if (!patients) return nullptr;
-        for (const auto& [id, role] : *patients)
-            if (auto* patient = dynamic_cast<Patient*>(role.Get());
-                patient && patient->PatientData() && patient->PatientData()->IsGuideRole())
-                return patient;
-        return nullptr;
+        Patient* first = nullptr;
+        if (patients)
+            for (const auto& [id, role] : *patients)
+                if (auto* patient = dynamic_cast<Patient*>(role.Get());
+                    patient && patient->PatientData() && (!first || patient->GetID() < first->GetID()))
+                    first = patient;
+        return first;
     }
 };
 
 TEST_F(TutorialStandInScenarioTest, TheFirstPatientOfANewGameIsTreated) {
     Boot();
-    for (int i = 0; i < 120 && !s_first; ++i) {
+    engine::Ref<Patient> first;
+    for (int i = 0; i < 120 && !first; ++i) {
         StepSeconds(1);
-        s_first = GuidePatient();
+        first = FirstPatient();
     }
-    ASSERT_TRUE(s_first) << "a new game's first patient is the tutorial's";
-    EXPECT_EQ(s_first->PatientData()->PatientDepartmentType(), DepartmentType::CosPlay)
-        << "the clinic whose tutorial patient only a guide would release";
-    for (int i = 0; i < 240 && !s_firstTreated; ++i)
-        StepSeconds(1);
-    EXPECT_TRUE(s_firstTreated) << "the tutorial patient is still waiting for its guide";
+    ASSERT_TRUE(first) << "a patient arrives";
+    EXPECT_FALSE(first->PatientData()->IsGuideRole()) << "no tutorial can lead it";
+    // Its treatment is seen on it, in this life (a pooled model's next life is another patient).
+    const int32_t id = first->GetID();
+    bool treated = false;
+    for (int i = 0; i < 8 * 240 && !treated && first && first->GetID() == id; ++i) {
+        StepFrames(8);
+        const RoleAI* brain = first ? first->GetRoleAI() : nullptr;
+        treated = brain && brain->IsCurrentState<Patient_CureState>();
+    }
+    EXPECT_TRUE(treated) << "the first patient never reached its treatment";
 }
 
 TEST_F(TutorialStandInScenarioTest, WithTheLoungeOpenTheDoctorRestsOnlyWhenTired) {

@@ -29,17 +29,25 @@ std::string MissingSprites() {
 class PagePicturesTest : public HospitalPagesTest {};
 
 TEST_F(PagePicturesTest, TheOverviewUnlockAndUpgradePagesFindEveryPicture) {
+    const auto expectAllFound = [](const std::string& page) {
+        EXPECT_EQ(MissingSprites(), "") << page;
+        engine::log::ClearCaptured();
+    };
+    expectAllFound("the start");
     OpenPage<UIOverview>();
     UIManager::GetInstance().ClosePage<UIOverview>();
+    expectAllFound("overview");
     for (int32_t area = 2; area <= 4; ++area) {
         OpenPage<UIUnlockRegion>(engine::Value(area));
         UIManager::GetInstance().ClosePage<UIUnlockRegion>();
+        expectAllFound("area " + std::to_string(area));
     }
     for (DepartmentType type : departments().GetAllDepartmentTypes()) {
         OpenPage<UIUnlockDepartment>(engine::Value(type));
         UIManager::GetInstance().ClosePage<UIUnlockDepartment>();
+        expectAllFound("unlock page of " + std::string(engine::ToString(type)));
         OpenPage<UIFurnitureLevelUp>(engine::Value(type));
         UIManager::GetInstance().ClosePage<UIFurnitureLevelUp>();
+        expectAllFound("upgrade page of " + std::string(engine::ToString(type)));
     }
-    EXPECT_EQ(MissingSprites(), "");
 }
