@@ -84,9 +84,10 @@ void DepartmentMgr::InitDepartmentTransform() {
         const auto type = static_cast<DepartmentType>(row->type());
         // Each department has one row; a second one is a fault in the table, and the first stands.
         if (!departmentSceneInfoCells.Add(type, row)) {
-            engine::log::Error("DepartmentMgr::InitDepartmentTransform: the department table holds {} twice; row {} "
-                               "left out",
-                               engine::ToString(type), key);
+            engine::log::Error(
+                "DepartmentMgr::InitDepartmentTransform: the department table holds {} twice; row {} "
+                "left out",
+                engine::ToString(type), key);
             continue;
         }
         // A department of an area the scene does not hold (the other hospital's) has no rooms to bind.

@@ -5,10 +5,11 @@
 #include "engine/scene/Transform.h"
 #include "localisation/LanguageMgr.h"
 
-void FurnitureNameLabel::ShowOn(engine::GameObject& piece, DepartmentType departmentType, int32_t furnitureType,
-                                int32_t furnitureLevel) {
+void FurnitureNameLabel::ShowOn(engine::GameObject& piece, DepartmentType departmentType,
+                                int32_t furnitureType, int32_t furnitureLevel) {
     engine::Transform* child = piece.transform().Find(kChildName);
-    engine::GameObject& label = child ? child->gameObject() : engine::GameObject::Create(kChildName, &piece.transform());
+    engine::GameObject& label =
+        child ? child->gameObject() : engine::GameObject::Create(kChildName, &piece.transform());
     if (!label.GetComponent<engine::TextMesh>()) label.AddComponent<engine::TextMesh>();
     FurnitureNameLabel* name = label.GetComponent<FurnitureNameLabel>();
     if (!name) name = &label.AddComponent<FurnitureNameLabel>();
@@ -34,8 +35,8 @@ void FurnitureNameLabel::ShowName() {
     if (!textMesh) textMesh = engine::Ref<engine::TextMesh>(gameObject().GetComponent<engine::TextMesh>());
     engine::TextMesh* text = textMesh.Get();
     if (!text) return;
-    const FurnitureDataCell row =
-        FurnitureDataMgr::GetInstance().GetDepartmentFurnitureLevelupCell(departmentType, furnitureType, furnitureLevel);
+    const FurnitureDataCell row = FurnitureDataMgr::GetInstance().GetDepartmentFurnitureLevelupCell(
+        departmentType, furnitureType, furnitureLevel);
     const std::string& key = row.name();
     // A row without a name leaves the piece unnamed.
     text->text(key.empty() ? std::string() : LanguageMgr::GetInstance().GetLanguageText(key));

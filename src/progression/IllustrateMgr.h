@@ -28,5 +28,6 @@ class IllustrateMgr : public Strake::Common::Singleton<IllustrateMgr> {
     // The row is in the collection book.
     bool IsHaveIllustrate(int32_t configID) const;
     // The book's department scene rows whose type is the department, in table order; empty when none.
-    std::vector<Config::IllusDepartRoleConfig::CellPtr> GetIllusDepartRoleCell(DepartmentType departType) const;
+    std::vector<Config::IllusDepartRoleConfig::CellPtr> GetIllusDepartRoleCell(
+        DepartmentType departType) const;
 };

@@ -9,8 +9,8 @@ namespace {
 void TurnDoor(engine::Transform* door, float yaw, std::function<void()> done) {
     if (!door) return;
     engine::tweens::KillTweens(*door);
-    engine::Tween tween = engine::tweens::LocalRotate(*door, engine::Vector3(0, yaw, 0),
-                                                      AmbulanceAnimator::DoorSeconds, engine::RotateMode::Fast);
+    engine::Tween tween = engine::tweens::LocalRotate(
+        *door, engine::Vector3(0, yaw, 0), AmbulanceAnimator::DoorSeconds, engine::RotateMode::Fast);
     tween.SetAutoKill(true);
     if (done) tween.OnComplete(std::move(done));
 }

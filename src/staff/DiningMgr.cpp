@@ -69,8 +69,7 @@ void DiningMgr::Cleaner() {
 
 bool DiningMgr::IsCanEat() const {
     if (!DepartmentMgr::GetInstance().IsDepartmentUnlock(DepartmentType::Dining)) return false;
-    return std::any_of(canEatEventBehaviours.begin(), canEatEventBehaviours.end(),
-                       DiningUsableSeat);
+    return std::any_of(canEatEventBehaviours.begin(), canEatEventBehaviours.end(), DiningUsableSeat);
 }
 
 RoleEventBehaviour* DiningMgr::GetEatFootEvent(RoleBase* role) {
@@ -78,8 +77,8 @@ RoleEventBehaviour* DiningMgr::GetEatFootEvent(RoleBase* role) {
     if (const RoleEatFootInfo* info = roleEatFootStateList.Find(role->GetID()))
         return info->EatRoleEventBehaviour.Get();
     if (!IsCanEat()) return nullptr;
-    const auto seat = std::find_if(canEatEventBehaviours.begin(), canEatEventBehaviours.end(),
-                                   DiningUsableSeat);
+    const auto seat =
+        std::find_if(canEatEventBehaviours.begin(), canEatEventBehaviours.end(), DiningUsableSeat);
     RoleEventBehaviour* point = seat->Get();
     canEatEventBehaviours.erase(seat);
     RoleEatFootInfo info;
@@ -106,9 +105,8 @@ void DiningMgr::RecycleEatFootEvent(RoleBase* role) {
     const RoleEatFootInfo info = *found;
     roleEatFootStateList.Remove(role->GetID());
     if (RoleEventBehaviour* seat = info.EatRoleEventBehaviour.Get()) {
-        const bool listed =
-            std::any_of(canEatEventBehaviours.begin(), canEatEventBehaviours.end(),
-                        [seat](const auto& p) { return p.Get() == seat; });
+        const bool listed = std::any_of(canEatEventBehaviours.begin(), canEatEventBehaviours.end(),
+                                        [seat](const auto& p) { return p.Get() == seat; });
         if (!listed) canEatEventBehaviours.emplace_back(seat);
     }
     if (info.EatFootState != EatFootState::Eating) GiveUpEatFoot(info);
@@ -120,8 +118,7 @@ const DiningMgr::RoleEatFootInfo* DiningMgr::GetRoleEatFootInfo(const RoleBase* 
 }
 
 bool DiningMgr::IsHaveCanEatEventBehaviour() const {
-    return std::any_of(canEatEventBehaviours.begin(), canEatEventBehaviours.end(),
-                       DiningUsableSeat);
+    return std::any_of(canEatEventBehaviours.begin(), canEatEventBehaviours.end(), DiningUsableSeat);
 }
 
 RoleEventBehaviour* DiningMgr::GetEventBehaviours(SceneEventType type, int32_t k) const {

@@ -25,7 +25,8 @@ void StretcherData::Init(int32_t configID, RoleBase* role) {
     RoleType(::RoleType::Stretcher);
     AddPoint(*this, RandomPoint(SceneEventType::StretcherGetOn));
     // No bed free: the route holds none, and the stretcher waits at its pick-up point for one.
-    if (Patient* carried = patient.Get()) AddPoint(*this, CasualtyMgr::GetInstance().GetCasualtyCureEvent(carried));
+    if (Patient* carried = patient.Get())
+        AddPoint(*this, CasualtyMgr::GetInstance().GetCasualtyCureEvent(carried));
     AddPoint(*this, RandomPoint(SceneEventType::StretcherGetOn));
     AddPoint(*this, RandomPoint(SceneEventType::StretcherParking));
 }

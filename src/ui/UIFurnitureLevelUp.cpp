@@ -428,7 +428,8 @@ void UIFurnitureLevelUp::UpdateDepartCurNextPowerUp() {
         }
         const float step = PowerUpMgr::GetShowNextAddUp(
             kind, PowerUpMgr::GetDisplayPowerUpNum(kind, std::fabs(line->DataNum)));
-        PageWidgets::SetText(text, engine::Format(step > 0 ? StrAddTpl : StrMinusTpl, total, NumberText(step)));
+        PageWidgets::SetText(text,
+                             engine::Format(step > 0 ? StrAddTpl : StrMinusTpl, total, NumberText(step)));
     }
 }
 
@@ -449,7 +450,8 @@ void UIFurnitureLevelUp::UpdateFurCurNextPowerUpInfo(const std::vector<PowerUpDa
         PageWidgets::Show(node.Get(), false);
     const size_t count = std::min(std::max(current.size(), next.size()), kItemSlots);
     for (size_t i = 0; i < count; ++i)
-        UpdateItemPowerUpInfo(i, i < current.size() ? &current[i] : nullptr, i < next.size() ? &next[i] : nullptr);
+        UpdateItemPowerUpInfo(i, i < current.size() ? &current[i] : nullptr,
+                              i < next.size() ? &next[i] : nullptr);
 }
 
 void UIFurnitureLevelUp::UpdateItemPowerUpInfo(size_t index, const PowerUpData* c, const PowerUpData* n) {
@@ -460,7 +462,8 @@ void UIFurnitureLevelUp::UpdateItemPowerUpInfo(size_t index, const PowerUpData* 
     engine::Text* text = m_curFurPowerTexts[index].Get();
     double gain = 0;
     if (n && n->DataNum != 0)
-        gain = engine::math::RoundBankers(std::fabs(static_cast<double>(n->DataNum) - (c ? c->DataNum : 0.0f)), 2);
+        gain = engine::math::RoundBankers(
+            std::fabs(static_cast<double>(n->DataNum) - (c ? c->DataNum : 0.0f)), 2);
     const double total = PowerUpTotal(kind);
     if (gain <= 0.001) {
         PageWidgets::SetText(text, NumberText(total));
@@ -469,7 +472,8 @@ void UIFurnitureLevelUp::UpdateItemPowerUpInfo(size_t index, const PowerUpData* 
     const float step =
         PowerUpMgr::GetShowNextAddUp(kind, PowerUpMgr::GetDisplayPowerUpNum(kind, static_cast<float>(gain)));
     const std::string totalText = kind == PowerUpType::AddAllCureSpeed && total == 0 ? "" : NumberText(total);
-    PageWidgets::SetText(text, engine::Format(step > 0 ? StrAddTpl : StrMinusTpl, totalText, NumberText(step)));
+    PageWidgets::SetText(text,
+                         engine::Format(step > 0 ? StrAddTpl : StrMinusTpl, totalText, NumberText(step)));
 }
 
 void UIFurnitureLevelUp::OnBtnUnLockOrUpgrade(const std::string&) {

@@ -55,8 +55,8 @@ class UIUnlockDepartment final : public UIBase {
     void AddDepartmentRole(DepartmentType departType);
     void AddCureDoctorRole(DepartmentType departType);
     void ShowCureDoctorAction(DepartmentType departType);
-    void ShowPatientCureAction(engine::GameObject& role, DepartmentType departType, RoleAnimatorState aniState,
-                               RoleType roleType);
+    void ShowPatientCureAction(engine::GameObject& role, DepartmentType departType,
+                               RoleAnimatorState aniState, RoleType roleType);
     // Plays and shows, or stops and hides, the particles of the first device model.
     void SetCurePlayEffect(bool play);
     void SetInteger(engine::Animator* animator, int32_t actionID, float speed, std::function<void()> action);

@@ -115,7 +115,8 @@ TEST_F(DepartmentMgrTest, ASecondRowOfADepartmentIsLoggedAndLeftOut) {
     ASSERT_TRUE(first);
     table.AllData.Set("9999", first);  // the same department once more, after every other row
     if (DepartmentMgr::HasInstance()) DepartmentMgr::DestroyInstance();
-    ExpectError("holds " + std::string(engine::ToString(static_cast<DepartmentType>(first->type()))) + " twice");
+    ExpectError("holds " + std::string(engine::ToString(static_cast<DepartmentType>(first->type()))) +
+                " twice");
     EXPECT_NO_THROW(departments());
     EXPECT_EQ(departments().GetDepartmentSceneInfoCell(static_cast<DepartmentType>(first->type())), first);
     EXPECT_TRUE(departments().GetDepartmentSceneInfoCell(DepartmentType::DeanOffice))

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iostream>
 
 #include "characters/RoleAI.h"
 #include "characters/RoleMgr.h"
@@ -14,8 +15,8 @@
 #include "hospital/DepartmentMgr.h"
 #include "patients/CureResultType.h"
 #include "patients/Patient.h"
-#include "patients/Patient_CureState.h"
 #include "patients/PatientData.h"
+#include "patients/Patient_CureState.h"
 #include "staff/Doctor.h"
 #include "staff/NurseAI.h"
 #include "staff/Staff_RestState.h"
@@ -46,7 +47,8 @@ class TutorialStandInScenarioTest : public StartupTest {
     }
     // The patient of the lowest id present, or none.
     static Patient* FirstPatient() {
-        const auto* patients = RoleMgr::GetInstance().GetAllRoleTypeRole(DepartmentType::Unkown, RoleType::Patient);
+        const auto* patients =
+            RoleMgr::GetInstance().GetAllRoleTypeRole(DepartmentType::Unkown, RoleType::Patient);
         Patient* first = nullptr;
         if (patients)
             for (const auto& [id, role] : *patients)
@@ -95,6 +97,7 @@ TEST_F(TutorialStandInScenarioTest, WithTheLoungeOpenTheDoctorRestsOnlyWhenTired
     ASSERT_GT(samples, 0);
     ASSERT_GT(s_cures, 10);
     const double share = static_cast<double>(resting) / samples;
+    std::cout << "doctor resting " << resting << " s of " << samples << " s, " << s_cures << " treatments\n";
     EXPECT_LT(share, 0.25) << "the doctor rested " << resting << " s of " << samples << " s over " << s_cures
                            << " treatments: sent to the lounge after every cure";
 }

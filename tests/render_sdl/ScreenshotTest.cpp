@@ -120,8 +120,9 @@ TEST_F(PlanRenderTest, SurfacesLieUnderWallsAndRoomsAndFurnitureAreNamed) {
     EXPECT_TRUE(HasColor(image, WorldToPicture({-3, 0, -4}), SceneStyle::kNotWalkable)) << "the wall over it";
 
     const auto& counts = backend().sceneDrawer()->counts();
-    EXPECT_EQ(counts.labels, 1u) << "the cabinet is named; not the stool (too small), the crate without a "
-                                    "label, the desk under the room's name, nor the crate whose name is too long";
+    EXPECT_EQ(counts.labels, 1u)
+        << "the cabinet is named; not the stool (too small), the crate without a "
+           "label, the desk under the room's name, nor the crate whose name is too long";
     EXPECT_EQ(counts.texts, 0u) << "rooms' and furniture's labels are their names, not 3D texts of their own";
     // The labels are written across the rooms' middles; the locked room's is longer by its mark.
     const Color open = Over(SceneStyle::kWalkable, SceneStyle::NameColor("Open"), SceneStyle::kRoomFillAlpha);

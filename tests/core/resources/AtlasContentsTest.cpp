@@ -136,7 +136,8 @@ TEST_F(AtlasContentsTest, EverySpriteTheTablesAndTheCodeNameIsInItsAtlas) {
 
     // The bonus kinds' icons and overlays on the upgrade, unlock and overview pages.
     Atlas main{AtlasType::main, {}};
-    AddColumn<Config::PowerConfig>(main.names, [](const auto& row) -> const std::string& { return row.icon(); });
+    AddColumn<Config::PowerConfig>(main.names,
+                                   [](const auto& row) -> const std::string& { return row.icon(); });
     AddColumn<Config::PowerConfig>(main.names,
                                    [](const auto& row) -> const std::string& { return row.miniicon(); });
     atlases.push_back(std::move(main));

@@ -313,7 +313,9 @@ void SceneDrawer::DrawRooms(bool labels) {
         text_.Label(text, at, size, SceneStyle::Scale(color, 0.35f));
         const Vector2 half = text_.Measure(text, size) * 0.5f;
         textAreas_.push_back({at - half, at + half});
-        if (drawn) textAreas_.push_back({iconCenter - Vector2(icon, icon) * 0.5f, iconCenter + Vector2(icon, icon) * 0.5f});
+        if (drawn)
+            textAreas_.push_back(
+                {iconCenter - Vector2(icon, icon) * 0.5f, iconCenter + Vector2(icon, icon) * 0.5f});
     }
 }
 

@@ -6,8 +6,8 @@
 // its department or of its state, and the text of the room's child "Label", else its name, with its
 // state while it is not open), furniture and devices (mesh renderers: a box of the mesh's size with
 // the icon of its kind, and the text of its child "Label" where the shape holds it and no room's
-// name or another label lies there: never the object's own name), coins ("Money" layer), litter, ghosts ("Ghost"
-// layer), characters (navigation agents and character controllers: a disc in the colour of their
+// name or another label lies there: never the object's own name), coins ("Money" layer), litter, ghosts
+// ("Ghost" layer), characters (navigation agents and character controllers: a disc in the colour of their
 // kind with the icon of their kind and a tick where they face), effects that play (particle
 // systems: a star) and 3D texts. Icons are the sprite glyph table's "scene." lines; a kind without
 // one keeps the plain shape.
