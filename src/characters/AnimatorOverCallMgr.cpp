@@ -75,16 +75,19 @@ void AnimatorOverCallMgr::CheckEvent(engine::Animator& animation, const std::str
     const auto& controller = animation.runtimeAnimatorController();
     if (!controller) return;
     const Config::AnimationEventParameterConfig& table = Config::AnimationEventParameterConfig::getInstace();
-    for (const std::shared_ptr<engine::AnimationClip>& clip : controller->animationClips()) {
+    c_clips.assign(controller->animationClips().begin(), controller->animationClips().end());
+    for (const std::shared_ptr<engine::AnimationClip>& clip : c_clips) {
         if (!clip) continue;
-        const auto& events = clip->events();
-        const bool has = std::any_of(events.begin(), events.end(), [](const engine::AnimationEvent& e) {
+        c_events.assign(clip->events().begin(), clip->events().end());
+        const bool has = std::any_of(c_events.begin(), c_events.end(), [](const engine::AnimationEvent& e) {
             return e.functionName == kOverCallEvent;
         });
         if (has) continue;
         const auto row = table.getCell(clip->name());
         clip->AddEvent({clip->length(), kOverCallEvent, row ? row->parameter() : 1});
     }
+    c_clips.clear();
+    c_events.clear();
 }
 
 void AnimatorOverCallMgr::HandleEvent(const std::string& key, int32_t parameter) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
@@ -54,4 +55,7 @@ class AnimatorOverCallMgr {
 
     static inline std::unique_ptr<AnimatorOverCallMgr> instance;
     engine::Dictionary<std::string, AnimatorCallElement> callManager;
+    // Scratch while end events are added: the controller's clips, and one clip's events.
+    std::vector<std::shared_ptr<engine::AnimationClip>> c_clips;
+    std::vector<engine::AnimationEvent> c_events;
 };

@@ -205,17 +205,18 @@ void RoleTitleMgr::PlaceTitles() {
     // A mapping without a fold can be compared with none: each of its frames counts as new.
     if (mapped && (!fold || fold != lastFold_)) ++mapping_;
     lastFold_ = std::move(fold);
-    PlaceFollowed(talkRoleList, kTitleHeight, mapper);
-    PlaceFollowed(moodRoleList, kTitleHeight, mapper);
+    engine::Vector3 at{0, 0, 0};
+    PlaceFollowed(talkRoleList, kTitleHeight, mapper, at);
+    PlaceFollowed(moodRoleList, kTitleHeight, mapper, moodPos);
     PlaceFloats(goodRateList, mapper);
     PlaceFloats(addMoneyList, mapper);
     GuideMgr& guide = GuideMgr::GetInstance();
     PlaceButtons(cleanTrashClickList, kTrashButtonHeight, !guide.IsCurrentGuideType(GuideType::CleanTrash),
                  mapper);
-    PlaceFollowed(fixDepartmentList, kFixRingHeight, mapper);
+    PlaceFollowed(fixDepartmentList, kFixRingHeight, mapper, at);
     PlaceButtons(fixDeviceClickList, kTitleHeight, !guide.IsGuide(), mapper);
     PlaceButtons(clickAwardCarList, kTitleHeight, true, mapper);
-    PlaceFollowed(spyHpBarList, kTitleHeight, mapper);
+    PlaceFollowed(spyHpBarList, kTitleHeight, mapper, moodPos);
 }
 
 void RoleTitleMgr::PlaceOver(engine::Transform& title, const engine::Transform* key,
@@ -227,7 +228,8 @@ void RoleTitleMgr::PlaceOver(engine::Transform& title, const engine::Transform* 
     placed = {mapping_, title.poseVersion(), at};
 }
 
-void RoleTitleMgr::PlaceFollowed(TitleMap& map, float height, const UIPointMapper* mapper) {
+void RoleTitleMgr::PlaceFollowed(TitleMap& map, float height, const UIPointMapper* mapper,
+                                 engine::Vector3& at) {
     scratch_.clear();
     for (auto& [k, entry] : map) {
         // Each side looked up once: its life check gives the object to place with.
@@ -237,9 +239,9 @@ void RoleTitleMgr::PlaceFollowed(TitleMap& map, float height, const UIPointMappe
             scratch_.push_back(k);
             continue;
         }
-        if (mapper)
-            PlaceOver(title->transform(), &key->transform(), engine::Vector3(0, height, 0), entry.placed,
-                      *mapper);
+        if (!mapper) continue;
+        at = key->transform().position() + engine::Vector3(0, height, 0);
+        PlaceOver(title->transform(), nullptr, at, entry.placed, *mapper);
     }
     for (const uint64_t k : scratch_) {
         Release(map.At(k));

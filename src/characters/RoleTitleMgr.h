@@ -158,6 +158,8 @@ class RoleTitleMgr : public Strake::Common::Singleton<RoleTitleMgr> {
     }
 
     float LastClickTime = 0;
+    // Scratch: the world point an emoji bubble or a spy's health bar is being placed over.
+    engine::Vector3 moodPos{0, 0, 0};
 
   private:
     // What a title was last placed from. While the world point it stands over, its own pose and
@@ -218,7 +220,8 @@ class RoleTitleMgr : public Strake::Common::Singleton<RoleTitleMgr> {
     void PlaceTitles();
     bool AnyTitle() const;
     // Each places nothing without a mapper (no camera), but still hands back stale titles.
-    void PlaceFollowed(TitleMap& map, float height, const UIPointMapper* mapper);
+    // `at` is scratch for the world point each title is placed over.
+    void PlaceFollowed(TitleMap& map, float height, const UIPointMapper* mapper, engine::Vector3& at);
     void PlaceButtons(ButtonMap& map, float height, bool shown, const UIPointMapper* mapper);
     void PlaceFloats(FloatMap& map, const UIPointMapper* mapper);
     // Places the title over the key's position plus the offset (over the offset alone without a key).

@@ -5,7 +5,6 @@
 #include "characters/RoleMgr.h"
 #include "characters/RoleTitleMgr.h"
 #include "core/CSUtils.h"
-#include "core/GameDefine.h"
 #include "core/GameEvent.h"
 #include "core/MainCameraCtrl.h"
 #include "core/PlayerMgr.h"
@@ -74,8 +73,10 @@ void GameMgr::CreatePromotePatient() {
     if (roles.PatientCount() >= roles.GetMaxPatientsCount()) return;
 
     Patient* patient = nullptr;
+    // The tutorial's own first patient only while the welcome tutorial can still lead it (off,
+    // done, or no guide able to run: an ordinary patient that nothing holds).
     if (HistoryMgr::GetInstance().GetHistoryCount(HistoryType::CreatePatient) == 0 &&
-        GameDefine::Current().EnableGuideStep) {
+        !GuideMgr::GetInstance().IsGuideFinished(GuideType::WelcomeNew)) {
         patient = roles.CreateCameraFollowPatient();
         if (patient) GuideMgr::GetInstance().SetCurrentGuideItem(patient->transform());
     } else {

@@ -48,6 +48,9 @@ std::shared_ptr<const engine::SpriteAtlas> ResourceMgr::GetAtlas(AtlasType type)
 }
 
 const engine::Sprite* ResourceMgr::LoadSprite(AtlasType type, const std::string& name) {
+    // Rows without a picture name none (the security room's unnamed furniture, bonus kinds
+    // without an overlay): there is nothing to find and nothing missing.
+    if (name.empty()) return nullptr;
     const auto atlas = GetAtlas(type);
     const engine::Sprite* sprite = atlas ? atlas->Find(name) : nullptr;
     if (!sprite && missingSprites_.Add(engine::ToString(type) + "/" + name))

@@ -75,7 +75,7 @@ class ResourceMgr : public Strake::Common::Singleton<ResourceMgr> {
     // The atlas of the type, loaded on the first request and kept (also when none was found).
     std::shared_ptr<const engine::SpriteAtlas> GetAtlas(AtlasType type);
     // The named sprite of the atlas; nullptr when the atlas or the sprite is missing (logged
-    // once per atlas and name).
+    // once per atlas and name), or for an empty name (not logged: it names no picture).
     const engine::Sprite* LoadSprite(AtlasType type, const std::string& name);
     // A pooled instance of "Effects/<name>".
     engine::GameObject* LoadEffect(EffectName name);

@@ -1,5 +1,6 @@
 #include "hospital/DepartmentDeviceData.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/base/Split.h"
 #include "engine/scene/Engine.h"
 #include "hospital/DepartmentMgr.h"
+#include "hospital/FurnitureNameLabel.h"
 
 namespace {
 
@@ -97,8 +99,12 @@ void DepartmentDeviceData::SetLevel(DepartmentType departmentType, int32_t level
     if (cureDeviceMashObj) cureDeviceMashObj->gameObject().SetActive(false);
 }
 
+// The piece shown carries its name for the plan (a new level's model gets its own).
 void DepartmentDeviceData::Show() {
-    if ((_level > 0 || cureDeviceMashObj) && _deviceObj) _deviceObj->SetActive(true);
+    if ((_level > 0 || cureDeviceMashObj) && _deviceObj) {
+        _deviceObj->SetActive(true);
+        FurnitureNameLabel::ShowOn(*_deviceObj, _departmentType, _type, std::max(_level, 1));
+    }
 }
 
 void DepartmentDeviceData::Hide() {

@@ -22,6 +22,7 @@
 #include "hospital/DepartmentFlash.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/DepartmentTransformMono.h"
+#include "hospital/FurnitureNameLabel.h"
 #include "staff/CureDoctor.h"
 #include "ui/FurnitureItemLevelUPTipMgr.h"
 
@@ -192,8 +193,9 @@ engine::GameObject* DepartmentMgr::CopyFurniture(engine::GameObject& furnitureOb
             renderer->sharedMaterial(material);
     }
     if (!copy) return nullptr;
-    // A highlight shows the shape only: no smoke or sparks of the piece's own. An effect nested in
-    // another goes with the outer one, so each is held by a reference that tests as none then.
+    // A highlight shows the shape only: no smoke or sparks of the piece's own. The effects go at the
+    // end of the frame but test as none at once; one nested in another goes with the outer one, so
+    // each is held by a reference.
     std::vector<engine::Ref<engine::ParticleSystem>> effects;
     for (engine::ParticleSystem* system : copy->GetComponentsInChildren<engine::ParticleSystem>(true))
         effects.emplace_back(system);
@@ -203,8 +205,11 @@ engine::GameObject* DepartmentMgr::CopyFurniture(engine::GameObject& furnitureOb
         if (&system->gameObject() == copy)
             engine::Destroy(system);
         else
-            engine::DestroyImmediate(&system->gameObject());
+            engine::Destroy(&system->gameObject());
     }
+    // Nor the piece's name: the piece itself carries it.
+    if (engine::Transform* label = copy->transform().Find(FurnitureNameLabel::kChildName))
+        engine::Destroy(&label->gameObject());
     copy->AddComponent<DepartmentFlash>();
     copy->transform().SetLocalScale(furnitureObj.transform().localScale());
     return copy;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "characters/RoleAI.h"
@@ -83,9 +82,14 @@ void DepartmentMgr::InitDepartmentTransform() {
     for (const std::string& key : table.GetKeys()) {
         Config::DepartmentConfig::CellPtr row = table.getCell(key);
         const auto type = static_cast<DepartmentType>(row->type());
-        // Each department has one row; a second one is a fault in the table.
-        if (!departmentSceneInfoCells.Add(type, row))
-            throw std::logic_error("department table holds type " + engine::ToString(type) + " twice");
+        // Each department has one row; a second one is a fault in the table, and the first stands.
+        if (!departmentSceneInfoCells.Add(type, row)) {
+            engine::log::Error(
+                "DepartmentMgr::InitDepartmentTransform: the department table holds {} twice; row {} "
+                "left out",
+                engine::ToString(type), key);
+            continue;
+        }
         // A department of an area the scene does not hold (the other hospital's) has no rooms to bind.
         engine::GameObject* region = RegionMgr::GetInstance().GetRegionObj(row->region());
         if (!region) continue;

@@ -138,8 +138,14 @@ DepartmentPowerUpData& PowerUpMgr::GetDepartmentPowerUpData(DepartmentType depar
     return *departmentPowerUpDatas.Find(departmentType);
 }
 
+PlayerData& PowerUpMgr::_playerData() const {
+    return PlayerMgr::GetInstance().GetData();
+}
+
 HospitalData& PowerUpMgr::HospitalAllData() const {
-    return PlayerMgr::GetInstance().HospitalAllData();
+    PlayerData& data = _playerData();
+    if (!data.HospitalAllData) data.HospitalAllData.emplace();
+    return (*data.HospitalAllData)[data.CurrentHospitalID];
 }
 
 void PowerUpMgr::InitDepartmentPowerUpType(DepartmentType departmentType) {
@@ -492,9 +498,11 @@ const engine::Sprite* PowerUpMgr::GetPowerUpIcon(PowerUpType type) {
     return row ? ResourceMgr::GetInstance().LoadSprite(AtlasType::main, row->icon()) : nullptr;
 }
 
+// Most kinds have no overlay icon: their row names none, and none is looked up.
 const engine::Sprite* PowerUpMgr::GetPowerUpMiniIcon(PowerUpType type) {
     const auto row = GetPowerUpConfigCell(type);
-    return row ? ResourceMgr::GetInstance().LoadSprite(AtlasType::main, row->miniicon()) : nullptr;
+    if (!row || row->miniicon().empty()) return nullptr;
+    return ResourceMgr::GetInstance().LoadSprite(AtlasType::main, row->miniicon());
 }
 
 std::string PowerUpMgr::GetPowerUpUnitName(PowerUpType) {

@@ -51,6 +51,8 @@ struct FurnitureLevelPairs {
     std::vector<Pair> pairs;
 };
 
+struct PlayerData;
+
 class PowerUpMgr : public Strake::Common::Singleton<PowerUpMgr> {
   public:
     using PowerUpMap = engine::Dictionary<PowerUpType, float>;
@@ -113,6 +115,9 @@ class PowerUpMgr : public Strake::Common::Singleton<PowerUpMgr> {
     static float GetDisplayPowerUpNum(PowerUpType type, float num);
     static int32_t GetDefaultPowerUpNum(DepartmentType departType, PowerUpType powerUpType);
 
+    // The player record as its manager holds it now: a record loaded again after this manager
+    // was made is the one read, never a stale copy of it.
+    PlayerData& _playerData() const;
     engine::Dictionary<DepartmentType, DepartmentPowerUpData> departmentPowerUpDatas;
     engine::Dictionary<DepartmentType, engine::HashSet<PowerUpType>> departmentPowerUpTypes;
     // The departments whose unlock bonus is in the hospital-wide totals.

@@ -56,6 +56,8 @@ class ChatMgr : public Strake::Common::Singleton<ChatMgr> {
         engine::ObjectLife life;
         RoleBase* Get() const { return life.Alive() ? role.Get() : nullptr; }
     };
-    std::vector<Waiting> chatList;
-    std::map<PairKey, float> chatTimes;
+    // The characters waiting for a chat partner, in the order they began waiting, each once.
+    std::vector<Waiting> CanChatRoleID;
+    // The chat length of each pair that has started talking, under the pair's key.
+    std::map<PairKey, float> ChatRoleTime;
 };

@@ -1,8 +1,10 @@
 #include "patients/PatientAnimator.h"
 
+#include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "characters/StateDebug.h"
 #include "core/CSUtils.h"
 #include "engine/scene/Transform.h"
 #include "patients/Patient.h"
@@ -116,7 +118,16 @@ bool PatientAnimator::IsCured() const {
     return data && data->IsHealing();
 }
 
+StateDebug& PatientAnimator::StateDebugDisplay() {
+    if (StateDebug* debug = stateDebug.Get()) return *debug;
+    StateDebug* found = gameObject().GetComponent<StateDebug>();
+    StateDebug& debug = found ? *found : gameObject().AddComponent<StateDebug>();
+    stateDebug = engine::Ref<StateDebug>(&debug);
+    return debug;
+}
+
 void PatientAnimator::SetStage(PatientAniStage stage, Action action) {
+    StateDebugDisplay().SetDebugInfo("AnimatorState", std::string(engine::ToString(stage)));
     if (patientDepartmentType == DepartmentType::Frog)
         SetFrogStage(stage, std::move(action));
     else

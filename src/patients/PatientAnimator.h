@@ -14,6 +14,7 @@
 #include "hospital/DepartmentType.h"
 
 class Patient;
+class StateDebug;
 
 class PatientAnimator : public RoleAnimator {
   public:
@@ -50,6 +51,8 @@ class PatientAnimator : public RoleAnimator {
     int32_t MoveValue() const;
     int32_t IdleValue() const;
     int32_t CureValue() const;
+    // The debug display the stages are written to, made on first use.
+    StateDebug& StateDebugDisplay();
 
     std::vector<engine::Ref<engine::MeshRenderer>> otherMeshRenderers;
     bool meshesCollected = false;
@@ -59,4 +62,5 @@ class PatientAnimator : public RoleAnimator {
     DepartmentType patientDepartmentType = DepartmentType::Unkown;
     bool isHealing = false;
     ::RoleSex roleSex = ::RoleSex::Man;
+    engine::Ref<StateDebug> stateDebug;
 };

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/Singleton.h"
+#include "data/IllusDepartRoleConfig.h"
+#include "hospital/DepartmentType.h"
 
 class IllustrateMgr : public Strake::Common::Singleton<IllustrateMgr> {
   public:
@@ -25,4 +27,7 @@ class IllustrateMgr : public Strake::Common::Singleton<IllustrateMgr> {
     // neutral until built
     // The row is in the collection book.
     bool IsHaveIllustrate(int32_t configID) const;
+    // The book's department scene rows whose type is the department, in table order; empty when none.
+    std::vector<Config::IllusDepartRoleConfig::CellPtr> GetIllusDepartRoleCell(
+        DepartmentType departType) const;
 };

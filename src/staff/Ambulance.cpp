@@ -1,13 +1,14 @@
 #include "staff/Ambulance.h"
 
 #include "characters/RoleData.h"
-#include "characters/RoleEventBehaviour.h"
-#include "hospital/GameSceneEventTarget.h"
 #include "patients/Patient.h"
 #include "staff/AmbulanceAI.h"
-#include "staff/CasualtyMgr.h"
+#include "staff/AmbulanceAnimator.h"
+#include "staff/AmbulanceData.h"
 #include "staff/Stretcher.h"
 #include "staff/StretcherAI.h"
+#include "staff/StretcherAnimator.h"
+#include "staff/StretcherData.h"
 
 namespace {
 
@@ -27,34 +28,22 @@ void VehicleComponent(engine::GameObject& obj, engine::Ref<Base>& base) {
     base = engine::Ref<Base>(found ? found : &obj.AddComponent<T>());
 }
 
-RoleEventBehaviour* RandomRoutePoint(SceneEventType type) {
-    GameSceneEventTarget* target = GameSceneEventTarget::GetInstance();
-    return target ? target->GetRandomSceneEventPos(type, nullptr, -1) : nullptr;
-}
-
-void AddRoutePoint(RoleData& data, RoleEventBehaviour* point) {
-    if (point) data.RoleEventBehaviourList.emplace_back(point);
-}
-
 }  // namespace
 
 // ---- ambulance ----
 
+// The data's Init (from the base's) builds the route and forgets the last life's stretcher.
 void Ambulance::Init(int32_t roleID, int32_t configID) {
     RoleBase::Init(roleID, configID);
     transform().SetLocalScale(engine::Vector3(1, 1, 1));
-    stretcher = nullptr;
-    if (::RoleData* data = GetRoleData()) {
-        data->RoleType(::RoleType::Ambulance);
-        AddRoutePoint(*data, RandomRoutePoint(SceneEventType::AmbulanceParking));
-        AddRoutePoint(*data, RandomRoutePoint(SceneEventType::carRecycle));
-    }
 }
 
 void Ambulance::RegisterComponent() {
     engine::GameObject& obj = gameObject();
     VehicleComponent(obj, ambulanceAi, roleAi);
+    VehicleComponent(obj, _ambulanceData, roleData);
     VehicleComponent<AmbulanceCarNavMeshAgent>(obj, roleNavMeshAgent);
+    VehicleComponent(obj, _ambulanceAnimator, roleAnimator);
     RoleBase::RegisterComponent();
 }
 
@@ -64,27 +53,41 @@ void Ambulance::StartAI() {
 }
 
 void Ambulance::Recycle() {
-    if (IsStretcherOut()) stretcher->Recycle();
+    if (IsStretcherOut()) GetStretcher()->Recycle();
     ClearStretcher();
     RoleBase::Recycle();
 }
 
 void Ambulance::SetStretcher(Stretcher* s) {
-    stretcher = engine::Ref<Stretcher>(s);
-    stretcherLife = engine::ObjectLife(s ? &s->gameObject() : nullptr);
+    if (::AmbulanceData* data = _ambulanceData.Get()) {
+        data->stretcher = engine::Ref<Stretcher>(s);
+        data->stretcherLife = engine::ObjectLife(s ? &s->gameObject() : nullptr);
+    }
 }
 
 void Ambulance::ClearStretcher() {
-    stretcher = nullptr;
-    stretcherLife = engine::ObjectLife();
+    if (::AmbulanceData* data = _ambulanceData.Get()) {
+        data->stretcher = nullptr;
+        data->stretcherLife = engine::ObjectLife();
+    }
 }
 
 bool Ambulance::IsStretcherOut() const {
-    return stretcher && stretcherLife.Alive();
+    const ::AmbulanceData* data = _ambulanceData.Get();
+    return data && data->stretcher && data->stretcherLife.Alive();
 }
 
 Stretcher* Ambulance::GetStretcher() const {
-    return stretcher.Get();
+    const ::AmbulanceData* data = _ambulanceData.Get();
+    return data ? data->stretcher.Get() : nullptr;
+}
+
+::AmbulanceData* Ambulance::AmbulanceData() const {
+    return _ambulanceData.Get();
+}
+
+AmbulanceAnimator* Ambulance::GetAnimator() const {
+    return _ambulanceAnimator.Get();
 }
 
 AmbulanceAI* Ambulance::GetAmbulanceAI() const {
@@ -93,52 +96,61 @@ AmbulanceAI* Ambulance::GetAmbulanceAI() const {
 
 // ---- stretcher ----
 
+// The data's Init (from the base's) builds the route, which claims the bed of the patient kept here.
 void Stretcher::Init(int32_t roleID, int32_t configID, Patient* carried) {
     RegisterComponent();
     SetStretcherPatient(carried);
     RoleBase::Init(roleID, configID);
     transform().SetLocalScale(engine::Vector3(1, 1, 1));
-    ::RoleData* data = GetRoleData();
-    if (!data) return;
-    data->RoleType(::RoleType::Stretcher);
-    AddRoutePoint(*data, RandomRoutePoint(SceneEventType::StretcherGetOn));
-    // No bed free: the route holds none, and the stretcher waits at its pick-up point for one.
-    if (carried) AddRoutePoint(*data, CasualtyMgr::GetInstance().GetCasualtyCureEvent(carried));
-    AddRoutePoint(*data, RandomRoutePoint(SceneEventType::StretcherGetOn));
-    AddRoutePoint(*data, RandomRoutePoint(SceneEventType::StretcherParking));
 }
 
 void Stretcher::RegisterComponent() {
     engine::GameObject& obj = gameObject();
     VehicleComponent(obj, stretcherAi, roleAi);
+    VehicleComponent(obj, _stretcherData, roleData);
     VehicleComponent<StretcherNavMeshAgent>(obj, roleNavMeshAgent);
+    VehicleComponent(obj, _stretcherAnimator, roleAnimator);
     RoleBase::RegisterComponent();
 }
 
 void Stretcher::StartAI() {
     if (StretcherAI* ai = stretcherAi.Get()) ai->StartAI();
-    if (Patient* carried = patient.Get()) carried->StartStretcherPatientAI();
+    if (Patient* carried = GetPatient()) carried->StartStretcherPatientAI();
 }
 
 void Stretcher::Recycle() {
-    Patient* carried = patientLife.Alive() ? patient.Get() : nullptr;
+    const ::StretcherData* data = _stretcherData.Get();
+    Patient* carried = data && data->patientLife.Alive() ? data->patient.Get() : nullptr;
     ClearStretcherPatient();
     if (carried) carried->Recycle();
     RoleBase::Recycle();
 }
 
 void Stretcher::SetStretcherPatient(Patient* carried) {
-    patient = engine::Ref<Patient>(carried);
-    patientLife = engine::ObjectLife(carried ? &carried->gameObject() : nullptr);
+    if (::StretcherData* data = _stretcherData.Get()) {
+        data->patient = engine::Ref<Patient>(carried);
+        data->patientLife = engine::ObjectLife(carried ? &carried->gameObject() : nullptr);
+    }
 }
 
 void Stretcher::ClearStretcherPatient() {
-    patient = nullptr;
-    patientLife = engine::ObjectLife();
+    if (::StretcherData* data = _stretcherData.Get()) {
+        data->patient = nullptr;
+        data->patientLife = engine::ObjectLife();
+    }
 }
 
 Patient* Stretcher::GetPatient() const {
-    return patient.Get();
+    const ::StretcherData* data = _stretcherData.Get();
+    return data ? data->patient.Get() : nullptr;
+}
+
+::StretcherData* Stretcher::StretcherData() const {
+    return _stretcherData.Get();
+}
+
+StretcherAnimator* Stretcher::GetAnimator() const {
+    return _stretcherAnimator.Get();
 }
 
 StretcherAI* Stretcher::GetStretcherAI() const {

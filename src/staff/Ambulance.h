@@ -10,6 +10,8 @@
 #include "engine/scene/GameObject.h"
 
 class AmbulanceAI;
+class AmbulanceAnimator;
+class AmbulanceData;
 class Stretcher;
 
 class Ambulance : public RoleBase {
@@ -26,9 +28,11 @@ class Ambulance : public RoleBase {
     // pool is not (a pooled object still resolves).
     bool IsStretcherOut() const;
     AmbulanceAI* GetAmbulanceAI() const;
+    ::AmbulanceData* AmbulanceData() const;
+    AmbulanceAnimator* GetAnimator() const;
 
   private:
-    engine::Ref<Stretcher> stretcher;
-    engine::ObjectLife stretcherLife;
+    engine::Ref<::AmbulanceData> _ambulanceData;
+    engine::Ref<AmbulanceAnimator> _ambulanceAnimator;
     engine::Ref<AmbulanceAI> ambulanceAi;
 };

@@ -10,6 +10,7 @@
 #include "engine/time/Tweens.h"
 #include "hospital/SceneEventType.h"
 #include "staff/Ambulance.h"
+#include "staff/AmbulanceAnimator.h"
 #include "staff/Stretcher.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/GuideType.h"
@@ -24,17 +25,6 @@ int32_t IntArg(const RoleStateTool::Args& args, size_t index) {
     return args[index].IsInt() ? static_cast<int32_t>(args[index].AsInt()) : -1;
 }
 
-// A door's turn; `done` (if any) runs when it is there.
-void TurnDoor(engine::Transform* door, float yaw, std::function<void()> done) {
-    if (!door) return;
-    engine::tweens::KillTweens(*door);
-    engine::Tween tween =
-        engine::tweens::LocalRotate(*door, engine::Vector3(0, yaw, 0),
-                                    static_cast<float>(AmbulanceAI::DoorSeconds), engine::RotateMode::Fast);
-    tween.SetAutoKill(true);
-    if (done) tween.OnComplete(std::move(done));
-}
-
 }  // namespace
 
 bool IsEndOfGuideStep(const RoleStateTool::Args& args, int32_t guideType, int32_t step) {
@@ -45,7 +35,6 @@ bool IsEndOfGuideStep(const RoleStateTool::Args& args, int32_t guideType, int32_
 
 void AmbulanceAI::Init(RoleBase* role) {
     RoleAI::Init(role);
-    doorTimer.Dispose();
     startTimer.Dispose();
     // The last life's door turns end with it.
     engine::tweens::KillTweensInChildren(transform());
@@ -84,18 +73,9 @@ void AmbulanceAI::ChangeMoving(RoleEventBehaviour* target) {
 void AmbulanceAI::SetRoleAnimatorState(AmbulanceAnimatorState state, std::function<void()> done) {
     if (state != AmbulanceAnimatorState::Idle && state != AmbulanceAnimatorState::OpenDoor) return;
     doorState = state;
-    const bool open = state == AmbulanceAnimatorState::OpenDoor;
-    doorTimer.Dispose();
-    engine::Transform* right = transform().Find("men_R");
-    TurnDoor(transform().Find("men_L"), open ? -90.0f : 180.0f, {});
-    if (right) {
-        TurnDoor(right, open ? 90.0f : 180.0f, std::move(done));
-        return;
-    }
-    // A model without doors still takes the doors' time.
-    if (!done) return;
-    const engine::Ref<engine::GameObject> self(&gameObject());
-    doorTimer = engine::Scheduler::Get().After(DoorSeconds, std::move(done), {.owner = self});
+    const ::Ambulance* ambulance = Ambulance();
+    if (AmbulanceAnimator* animator = ambulance ? ambulance->GetAnimator() : nullptr)
+        animator->SetStage(state, std::move(done));
 }
 
 // ---- states ----

@@ -11,10 +11,9 @@
 #include "engine/time/Subscription.h"
 #include "incidents/Car_MovingState.h"
 #include "patients/PatientNavMeshAgent.h"
+#include "staff/AmbulanceAnimator.h"
 
 class Ambulance;
-
-enum class AmbulanceAnimatorState { Idle = 0, OpenDoor = 1 };
 
 // A car: no walking meshes to show or hide.
 class AmbulanceCarNavMeshAgent : public PatientNavMeshAgent {
@@ -24,11 +23,11 @@ class AmbulanceCarNavMeshAgent : public PatientNavMeshAgent {
 
 class AmbulanceAI : public RoleAI {
   public:
-    static constexpr double DoorSeconds = 0.5;
+    static constexpr double DoorSeconds = AmbulanceAnimator::DoorSeconds;
 
     void Init(RoleBase* role) override;
     void StartAI() override;
-    // Turns the rear doors "men_L" and "men_R"; `done` runs when they are there.
+    // Turns the rear doors through the ambulance's animator; `done` runs when they are there.
     void SetRoleAnimatorState(AmbulanceAnimatorState state, std::function<void()> done);
     AmbulanceAnimatorState DoorState() const { return doorState; }
     ::Ambulance* Ambulance() const;
@@ -38,7 +37,6 @@ class AmbulanceAI : public RoleAI {
     void StateInit();
 
     AmbulanceAnimatorState doorState = AmbulanceAnimatorState::Idle;
-    engine::Subscription doorTimer;
     engine::Subscription startTimer;
 };
 

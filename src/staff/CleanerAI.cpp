@@ -11,9 +11,9 @@
 #include "staff/Cleaner.h"
 #include "staff/Cleaner_CatchGhostState.h"
 #include "staff/Cleaner_FixState.h"
+#include "staff/Cleaner_MovingState.h"
 #include "staff/Cleaner_ThinkState.h"
 #include "staff/NurseData.h"
-#include "staff/Nurse_MovingState.h"
 #include "staff/Nurse_RecycleState.h"
 #include "staff/Staff_RestState.h"
 #include "staff/Staff_Scolded_State.h"
@@ -25,10 +25,9 @@ void CleanerAI::Init(RoleBase* role) {
 }
 
 void CleanerAI::StateInit() {
-    // A handyman is never sent to the plain moving state; it is listed so the set matches the staff's.
     rootState->AddState(std::make_unique<Role_ChatState>(*this))
         .AddState(std::make_unique<Role_CokeState>(*this))
-        .AddState(std::make_unique<Nurse_MovingState>(*this))
+        .AddState(std::make_unique<Cleaner_MovingState>(*this))
         .AddState(std::make_unique<Nurse_RecycleState>(*this))
         .AddState(std::make_unique<Role_EatState>(*this))
         .AddState(std::make_unique<Cleaner_ThinkState>(*this))

@@ -36,14 +36,14 @@ void DiningMgr::AddRoleEventBehaviour(RoleEventBehaviour& point) {
             GetFoodEventBehaviours.emplace_back(&point);
             break;
         case SceneEventType::CookSetFood:
-            CookSetFoodEventBehaviours.emplace_back(&point);
+            SetFoodEventBehaviours.emplace_back(&point);
             break;
         case SceneEventType::WaiterIdle:
             WaiterIdleEventBehaviours.emplace_back(&point);
             break;
         case SceneEventType::EatFood:
-            EatFootEventBehaviours.emplace_back(&point);
-            CanUseEatFootEventBehaviours.emplace_back(&point);
+            eatFoodEventBehaviours.emplace_back(&point);
+            canEatEventBehaviours.emplace_back(&point);
             break;
         default:
             break;
@@ -53,24 +53,23 @@ void DiningMgr::AddRoleEventBehaviour(RoleEventBehaviour& point) {
 void DiningMgr::EventBehaviourSort() {
     DiningSortByIndex(CookingEventBehaviours);
     DiningSortByIndex(GetFoodEventBehaviours);
-    DiningSortByIndex(CookSetFoodEventBehaviours);
+    DiningSortByIndex(SetFoodEventBehaviours);
     DiningSortByIndex(WaiterIdleEventBehaviours);
 }
 
 void DiningMgr::Cleaner() {
     CookingEventBehaviours.clear();
     GetFoodEventBehaviours.clear();
-    CookSetFoodEventBehaviours.clear();
+    SetFoodEventBehaviours.clear();
     WaiterIdleEventBehaviours.clear();
-    EatFootEventBehaviours.clear();
-    CanUseEatFootEventBehaviours.clear();
+    eatFoodEventBehaviours.clear();
+    canEatEventBehaviours.clear();
     roleEatFootStateList.Clear();
 }
 
 bool DiningMgr::IsCanEat() const {
     if (!DepartmentMgr::GetInstance().IsDepartmentUnlock(DepartmentType::Dining)) return false;
-    return std::any_of(CanUseEatFootEventBehaviours.begin(), CanUseEatFootEventBehaviours.end(),
-                       DiningUsableSeat);
+    return std::any_of(canEatEventBehaviours.begin(), canEatEventBehaviours.end(), DiningUsableSeat);
 }
 
 RoleEventBehaviour* DiningMgr::GetEatFootEvent(RoleBase* role) {
@@ -78,10 +77,10 @@ RoleEventBehaviour* DiningMgr::GetEatFootEvent(RoleBase* role) {
     if (const RoleEatFootInfo* info = roleEatFootStateList.Find(role->GetID()))
         return info->EatRoleEventBehaviour.Get();
     if (!IsCanEat()) return nullptr;
-    const auto seat = std::find_if(CanUseEatFootEventBehaviours.begin(), CanUseEatFootEventBehaviours.end(),
-                                   DiningUsableSeat);
+    const auto seat =
+        std::find_if(canEatEventBehaviours.begin(), canEatEventBehaviours.end(), DiningUsableSeat);
     RoleEventBehaviour* point = seat->Get();
-    CanUseEatFootEventBehaviours.erase(seat);
+    canEatEventBehaviours.erase(seat);
     RoleEatFootInfo info;
     info.EatRoleEventBehaviour = engine::Ref<RoleEventBehaviour>(point);
     info.Role = engine::Ref<RoleBase>(role);
@@ -106,10 +105,9 @@ void DiningMgr::RecycleEatFootEvent(RoleBase* role) {
     const RoleEatFootInfo info = *found;
     roleEatFootStateList.Remove(role->GetID());
     if (RoleEventBehaviour* seat = info.EatRoleEventBehaviour.Get()) {
-        const bool listed =
-            std::any_of(CanUseEatFootEventBehaviours.begin(), CanUseEatFootEventBehaviours.end(),
-                        [seat](const auto& p) { return p.Get() == seat; });
-        if (!listed) CanUseEatFootEventBehaviours.emplace_back(seat);
+        const bool listed = std::any_of(canEatEventBehaviours.begin(), canEatEventBehaviours.end(),
+                                        [seat](const auto& p) { return p.Get() == seat; });
+        if (!listed) canEatEventBehaviours.emplace_back(seat);
     }
     if (info.EatFootState != EatFootState::Eating) GiveUpEatFoot(info);
     if (engine::GameObject* food = info.Food.Get()) ResourceMgr::GetInstance().Recycle(food, false);
@@ -120,8 +118,7 @@ const DiningMgr::RoleEatFootInfo* DiningMgr::GetRoleEatFootInfo(const RoleBase* 
 }
 
 bool DiningMgr::IsHaveCanEatEventBehaviour() const {
-    return std::any_of(CanUseEatFootEventBehaviours.begin(), CanUseEatFootEventBehaviours.end(),
-                       DiningUsableSeat);
+    return std::any_of(canEatEventBehaviours.begin(), canEatEventBehaviours.end(), DiningUsableSeat);
 }
 
 RoleEventBehaviour* DiningMgr::GetEventBehaviours(SceneEventType type, int32_t k) const {
@@ -134,7 +131,7 @@ RoleEventBehaviour* DiningMgr::GetEventBehaviours(SceneEventType type, int32_t k
             list = &GetFoodEventBehaviours;
             break;
         case SceneEventType::CookSetFood:
-            list = &CookSetFoodEventBehaviours;
+            list = &SetFoodEventBehaviours;
             break;
         case SceneEventType::WaiterIdle:
             list = &WaiterIdleEventBehaviours;

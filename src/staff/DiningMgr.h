@@ -83,11 +83,11 @@ class DiningMgr : public Strake::Common::Singleton<DiningMgr> {
     void GiveUpEatFoot(const RoleEatFootInfo& info);
 
     PointList CookingEventBehaviours;
-    PointList GetFoodEventBehaviours;
-    PointList CookSetFoodEventBehaviours;
+    PointList SetFoodEventBehaviours;
     PointList WaiterIdleEventBehaviours;
-    PointList EatFootEventBehaviours;
-    PointList CanUseEatFootEventBehaviours;
+    PointList GetFoodEventBehaviours;
+    PointList eatFoodEventBehaviours;
+    PointList canEatEventBehaviours;
 
   private:
     RoleEatFootInfo* FindOrder(EatFootState state, const RoleBase* staff, bool byWaiter);

@@ -10,6 +10,8 @@
 
 class Patient;
 class StretcherAI;
+class StretcherAnimator;
+class StretcherData;
 
 class Stretcher : public RoleBase {
   public:
@@ -24,9 +26,11 @@ class Stretcher : public RoleBase {
     void ClearStretcherPatient();
     Patient* GetPatient() const;
     StretcherAI* GetStretcherAI() const;
+    ::StretcherData* StretcherData() const;
+    StretcherAnimator* GetAnimator() const;
 
   private:
-    engine::Ref<Patient> patient;
-    engine::ObjectLife patientLife;
+    engine::Ref<::StretcherData> _stretcherData;
+    engine::Ref<StretcherAnimator> _stretcherAnimator;
     engine::Ref<StretcherAI> stretcherAi;
 };

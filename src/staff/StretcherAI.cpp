@@ -25,12 +25,6 @@ namespace {
 
 constexpr int32_t kStretcherGuideStep = 7;
 
-void SetBearer(engine::Transform& root, const char* name, int32_t value) {
-    engine::Transform* bearer = root.Find(name);
-    if (engine::Animator* animator = bearer ? bearer->gameObject().GetComponent<engine::Animator>() : nullptr)
-        animator->SetInteger("Action", value);
-}
-
 bool InCasualtyGuide() {
     return GuideMgr::GetInstance().IsCurrentGuideType(GuideType::UnlockDepartCasualty);
 }
@@ -94,20 +88,9 @@ void StretcherAI::StartAI() {
         {.owner = self});
 }
 
+// The stretcher's animator sets the bearers for Ani_Move and Ani_Idle.
 void StretcherAI::SetStage(RoleAnimatorState stage) {
-    switch (stage) {
-        case RoleAnimatorState::Ani_Move:
-            SetBearer(transform(), "Npc1", BearerMove1);
-            SetBearer(transform(), "Npc2", BearerMove2);
-            break;
-        case RoleAnimatorState::Ani_Idle:
-            SetBearer(transform(), "Npc1", BearerIdle);
-            SetBearer(transform(), "Npc2", BearerIdle);
-            break;
-        default:
-            SetRoleAnimatorState(stage, {});
-            break;
-    }
+    SetRoleAnimatorState(stage, {});
 }
 
 void StretcherAI::ChangeMoving(RoleEventBehaviour* target) {

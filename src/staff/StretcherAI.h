@@ -13,6 +13,7 @@
 #include "engine/time/Subscription.h"
 #include "incidents/Car_MovingState.h"
 #include "patients/PatientNavMeshAgent.h"
+#include "staff/StretcherAnimator.h"
 
 class Stretcher;
 
@@ -25,9 +26,9 @@ class StretcherNavMeshAgent : public PatientNavMeshAgent {
 
 class StretcherAI : public RoleAI {
   public:
-    static constexpr int32_t BearerMove1 = 77;
-    static constexpr int32_t BearerMove2 = 78;
-    static constexpr int32_t BearerIdle = 1;
+    static constexpr int32_t BearerMove1 = StretcherAnimator::BearerMove1;
+    static constexpr int32_t BearerMove2 = StretcherAnimator::BearerMove2;
+    static constexpr int32_t BearerIdle = StretcherAnimator::BearerIdle;
 
     void Init(RoleBase* role) override;
     void StartAI() override;

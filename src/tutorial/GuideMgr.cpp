@@ -10,7 +10,7 @@ bool GuideMgr::IsGuide() const {
 }
 
 bool GuideMgr::IsGuideFinished(GuideType type) const {
-    return !GameDefine::Current().EnableGuideStep ||
+    return !GameDefine::Current().EnableGuideStep || !CanRunGuides() ||
            PlayerMgr::GetInstance().GetData().guideDict.ContainsKey(type);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The tutorial runner: which guide runs, at which step, and which guides the player finished.
-// The guides and their steps come with the tutorial; until then none runs and asking for one
-// only goes to the log.
+// The guides and their steps come with the tutorial; until then none can run: asking for one
+// only goes to the log, and every guide counts as finished, so nothing in play waits for a guide
+// that never comes.
 
 #include <cstdint>
 #include <optional>
@@ -23,7 +24,7 @@ class GuideMgr : public Strake::Common::Singleton<GuideMgr> {
     bool IsCurrentGuideType(GuideType type) const { return currentGuideType == type; }
     // Neither None nor Finish.
     bool IsGuide() const;
-    // Tutorials are off, or the record's finished guides hold the type.
+    // Tutorials are off, no guide can run, or the record's finished guides hold the type.
     bool IsGuideFinished(GuideType type) const;
     // Clears the record's finished guides.
     void ResetGuideFlag();
@@ -43,5 +44,7 @@ class GuideMgr : public Strake::Common::Singleton<GuideMgr> {
     std::optional<GuideStepData> currentGuideStepData;
 
   private:
+    // No guide has its steps yet.
+    static bool CanRunGuides() { return false; }
     engine::Ref<engine::Transform> currentGuideItem;
 };

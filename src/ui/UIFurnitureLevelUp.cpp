@@ -5,6 +5,9 @@
 #include <exception>
 #include <optional>
 
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
 #include "characters/RoleBase.h"
 #include "core/GameEvent.h"
 #include "core/GameMgr.h"
@@ -36,6 +39,16 @@
 #include "ui/UISkillTips.h"
 
 namespace {
+
+// The entry's record as JSON text, its members in order, for the crash report.
+std::string RecordJson(const UIFurnitureLevelUpData& data) {
+    nlohmann::ordered_json json;
+    json["FurnitureType"] = data.FurnitureType;
+    json["FurnitureLevel"] = data.FurnitureLevel;
+    json["RoleType"] = static_cast<int32_t>(data.RoleType);
+    json["StaffID"] = data.StaffID;
+    return json.dump();
+}
 
 ::MainCameraCtrl* LevelUpCamera() {
     return GameMgr::GetInstance().MainCameraCtrl();
@@ -123,24 +136,22 @@ void UIFurnitureLevelUp::RegisterComponents() {
     m_upgradePrice = RegistCompent<engine::Text>("node/top_bg/item_node/btn_upgrade/cost/txt_price");
     m_upgradeIcon = RegistCompent<engine::Image>("node/top_bg/item_node/btn_upgrade/cost/iconbg/costimg");
     for (size_t i = 0; i < kDepartSlots; ++i) {
-        const std::string path = "node/top_bg/depart_power/power0" + std::to_string(i + 1);
-        PowerSlot& slot = m_curDepartPower[i];
-        slot.node = object(path);
-        slot.btn = RegistBtnAndClick(
+        const std::string path = fmt::format("node/top_bg/depart_power/power0{}", i + 1);
+        m_curDepartPowerNodes[i] = object(path);
+        m_curDepartPowerBtns[i] = RegistBtnAndClick(
             path, [this](const std::string& n) { OnBtnDepartPowerIcon(n); }, false, false, true);
-        slot.icon = RegistCompent<engine::Image>(path + "/icon");
-        slot.miniIcon = RegistCompent<engine::Image>(path + "/miniicon");
-        slot.text = RegistCompent<engine::Text>(path + "/num");
+        m_curDepartPowerIcons[i] = RegistCompent<engine::Image>(path + "/icon");
+        m_curDepartPowerMiniIcons[i] = RegistCompent<engine::Image>(path + "/miniicon");
+        m_curDepartPowerTexts[i] = RegistCompent<engine::Text>(path + "/num");
     }
     for (size_t i = 0; i < kItemSlots; ++i) {
-        const std::string path = "node/top_bg/node_power/power0" + std::to_string(i + 1);
-        PowerSlot& slot = m_curFurPower[i];
-        slot.node = object(path);
-        slot.btn = RegistBtnAndClick(
+        const std::string path = fmt::format("node/top_bg/node_power/power0{}", i + 1);
+        m_curFurPowerNodes[i] = object(path);
+        m_curFurPowerBtns[i] = RegistBtnAndClick(
             path, [this](const std::string& n) { OnBtnFurniturePowerIcon(n); }, false, false, true);
-        slot.icon = RegistCompent<engine::Image>(path + "/icon");
-        slot.miniIcon = RegistCompent<engine::Image>(path + "/icon/miniicon");
-        slot.text = RegistCompent<engine::Text>(path + "/num");
+        m_curFurPowerIcons[i] = RegistCompent<engine::Image>(path + "/icon");
+        m_curFurPowerMiniIcons[i] = RegistCompent<engine::Image>(path + "/icon/miniicon");
+        m_curFurPowerTexts[i] = RegistCompent<engine::Text>(path + "/num");
     }
 }
 
@@ -294,7 +305,8 @@ void UIFurnitureLevelUp::UpdateStaffInfo(int32_t staffId) {
     } catch (const std::exception& e) {
         CrashlyticsMgr::GetInstance().LogException(
             e, "staffId = " + std::to_string(staffId) + " m_departType = " +
-                   std::string(engine::ToString(m_departType)) + " index = " + std::to_string(m_curIndex));
+                   std::string(engine::ToString(m_departType)) + " index = " + std::to_string(m_curIndex) +
+                   " m_uiFurLevelUpData = " + RecordJson(m_uiFurLevelUpData));
         throw;
     }
 }
@@ -376,12 +388,13 @@ double UIFurnitureLevelUp::PowerUpTotal(PowerUpType kind) const {
     return engine::math::RoundBankers(total, 2);
 }
 
-void UIFurnitureLevelUp::FillSlotIcons(PowerSlot& slot, PowerUpType kind) const {
-    PageWidgets::Show(slot.node.Get(), true);
-    PageWidgets::SetSprite(slot.icon.Get(), AtlasType::main, PowerUpMgr::GetPowerUpIcon(kind));
+void UIFurnitureLevelUp::FillSlotIcons(engine::GameObject* node, engine::Image* icon, engine::Image* miniIcon,
+                                       PowerUpType kind) {
+    PageWidgets::Show(node, true);
+    PageWidgets::SetSprite(icon, AtlasType::main, PowerUpMgr::GetPowerUpIcon(kind));
     const engine::Sprite* mini = PowerUpMgr::GetPowerUpMiniIcon(kind);
-    PageWidgets::SetSprite(slot.miniIcon.Get(), AtlasType::main, mini);
-    PageWidgets::Show(slot.miniIcon, mini != nullptr);
+    PageWidgets::SetSprite(miniIcon, AtlasType::main, mini);
+    PageWidgets::Show(miniIcon, mini != nullptr);
 }
 
 void UIFurnitureLevelUp::UpdateDepartInfo() {
@@ -389,28 +402,33 @@ void UIFurnitureLevelUp::UpdateDepartInfo() {
                          DepartmentDataMgr::GetInstance().GetDepartmentName(m_departType));
     PageWidgets::SetSprite(m_departIcon.Get(), AtlasType::trophy,
                            DepartmentMgr::GetInstance().GetDepartmentIconSprite(m_departType));
+    UpdateDepartCurNextPowerUp();
+}
+
+void UIFurnitureLevelUp::UpdateDepartCurNextPowerUp() {
     const std::vector<PowerUpData> kinds = SortedDepartmentPowerUps();
     const PowerUpMgr& powers = PowerUpMgr::GetInstance();
     const std::vector<PowerUpData> nextLines =
         m_uiFurLevelUpData.IsStaff()
             ? powers.GetStaffPowerUpData(m_departType, m_uiFurLevelUpData.StaffID, true, true)
             : powers.GetFurniturePowerUp(m_departType, m_uiFurLevelUpData.FurnitureType, true, true);
-    for (PowerSlot& slot : m_curDepartPower)
-        PageWidgets::Show(slot.node.Get(), false);
+    for (const engine::Ref<engine::GameObject>& node : m_curDepartPowerNodes)
+        PageWidgets::Show(node.Get(), false);
     for (size_t i = 0; i < std::min(kinds.size(), kDepartSlots); ++i) {
         const PowerUpType kind = kinds[i].PowerUpType;
-        PowerSlot& slot = m_curDepartPower[i];
-        FillSlotIcons(slot, kind);
+        FillSlotIcons(m_curDepartPowerNodes[i].Get(), m_curDepartPowerIcons[i].Get(),
+                      m_curDepartPowerMiniIcons[i].Get(), kind);
+        engine::Text* text = m_curDepartPowerTexts[i].Get();
         const std::string total = NumberText(PowerUpTotal(kind));
         const auto line = std::find_if(nextLines.begin(), nextLines.end(),
                                        [kind](const PowerUpData& p) { return p.PowerUpType == kind; });
         if (line == nextLines.end()) {
-            PageWidgets::SetText(slot.text.Get(), total);
+            PageWidgets::SetText(text, total);
             continue;
         }
         const float step = PowerUpMgr::GetShowNextAddUp(
             kind, PowerUpMgr::GetDisplayPowerUpNum(kind, std::fabs(line->DataNum)));
-        PageWidgets::SetText(slot.text.Get(),
+        PageWidgets::SetText(text,
                              engine::Format(step > 0 ? StrAddTpl : StrMinusTpl, total, NumberText(step)));
     }
 }
@@ -423,33 +441,39 @@ std::vector<PowerUpData> UIFurnitureLevelUp::ItemPowerUps(bool nextLevel) const 
 }
 
 void UIFurnitureLevelUp::UpdatePowerUpInfo(bool) {
-    const std::vector<PowerUpData> current = ItemPowerUps(false);
-    const std::vector<PowerUpData> next = ItemPowerUps(true);
-    for (PowerSlot& slot : m_curFurPower)
-        PageWidgets::Show(slot.node.Get(), false);
+    UpdateFurCurNextPowerUpInfo(ItemPowerUps(false), ItemPowerUps(true));
+}
+
+void UIFurnitureLevelUp::UpdateFurCurNextPowerUpInfo(const std::vector<PowerUpData>& current,
+                                                     const std::vector<PowerUpData>& next) {
+    for (const engine::Ref<engine::GameObject>& node : m_curFurPowerNodes)
+        PageWidgets::Show(node.Get(), false);
     const size_t count = std::min(std::max(current.size(), next.size()), kItemSlots);
-    for (size_t i = 0; i < count; ++i) {
-        const PowerUpData* c = i < current.size() ? &current[i] : nullptr;
-        const PowerUpData* n = i < next.size() ? &next[i] : nullptr;
-        const PowerUpType kind = c ? c->PowerUpType : n->PowerUpType;
-        PowerSlot& slot = m_curFurPower[i];
-        FillSlotIcons(slot, kind);
-        double gain = 0;
-        if (n && n->DataNum != 0)
-            gain = engine::math::RoundBankers(
-                std::fabs(static_cast<double>(n->DataNum) - (c ? c->DataNum : 0.0f)), 2);
-        const double total = PowerUpTotal(kind);
-        if (gain <= 0.001) {
-            PageWidgets::SetText(slot.text.Get(), NumberText(total));
-            continue;
-        }
-        const float step = PowerUpMgr::GetShowNextAddUp(
-            kind, PowerUpMgr::GetDisplayPowerUpNum(kind, static_cast<float>(gain)));
-        const std::string totalText =
-            kind == PowerUpType::AddAllCureSpeed && total == 0 ? "" : NumberText(total);
-        PageWidgets::SetText(slot.text.Get(),
-                             engine::Format(step > 0 ? StrAddTpl : StrMinusTpl, totalText, NumberText(step)));
+    for (size_t i = 0; i < count; ++i)
+        UpdateItemPowerUpInfo(i, i < current.size() ? &current[i] : nullptr,
+                              i < next.size() ? &next[i] : nullptr);
+}
+
+void UIFurnitureLevelUp::UpdateItemPowerUpInfo(size_t index, const PowerUpData* c, const PowerUpData* n) {
+    if (index >= kItemSlots || (!c && !n)) return;
+    const PowerUpType kind = c ? c->PowerUpType : n->PowerUpType;
+    FillSlotIcons(m_curFurPowerNodes[index].Get(), m_curFurPowerIcons[index].Get(),
+                  m_curFurPowerMiniIcons[index].Get(), kind);
+    engine::Text* text = m_curFurPowerTexts[index].Get();
+    double gain = 0;
+    if (n && n->DataNum != 0)
+        gain = engine::math::RoundBankers(
+            std::fabs(static_cast<double>(n->DataNum) - (c ? c->DataNum : 0.0f)), 2);
+    const double total = PowerUpTotal(kind);
+    if (gain <= 0.001) {
+        PageWidgets::SetText(text, NumberText(total));
+        return;
     }
+    const float step =
+        PowerUpMgr::GetShowNextAddUp(kind, PowerUpMgr::GetDisplayPowerUpNum(kind, static_cast<float>(gain)));
+    const std::string totalText = kind == PowerUpType::AddAllCureSpeed && total == 0 ? "" : NumberText(total);
+    PageWidgets::SetText(text,
+                         engine::Format(step > 0 ? StrAddTpl : StrMinusTpl, totalText, NumberText(step)));
 }
 
 void UIFurnitureLevelUp::OnBtnUnLockOrUpgrade(const std::string&) {
@@ -542,7 +566,7 @@ void UIFurnitureLevelUp::OnBtnDepartPowerIcon(const std::string& name) {
     const std::vector<PowerUpData> kinds = SortedDepartmentPowerUps();
     if (slot < 1 || static_cast<size_t>(slot) > kinds.size()) return;
     const size_t at = static_cast<size_t>(slot - 1);
-    ShowPowerUpItemTips(m_curDepartPower[std::min(at, kDepartSlots - 1)].btn.Get(), kinds[at]);
+    ShowPowerUpItemTips(m_curDepartPowerBtns[std::min(at, kDepartSlots - 1)].Get(), kinds[at]);
 }
 
 void UIFurnitureLevelUp::OnBtnFurniturePowerIcon(const std::string& name) {
@@ -553,7 +577,7 @@ void UIFurnitureLevelUp::OnBtnFurniturePowerIcon(const std::string& name) {
     const std::vector<PowerUpData> current = ItemPowerUps(false);
     const std::vector<PowerUpData> next = ItemPowerUps(true);
     const PowerUpData* line = at < current.size() ? &current[at] : at < next.size() ? &next[at] : nullptr;
-    if (line) ShowPowerUpItemTips(m_curFurPower[at].btn.Get(), *line);
+    if (line) ShowPowerUpItemTips(m_curFurPowerBtns[at].Get(), *line);
 }
 
 void UIFurnitureLevelUp::ShowPowerUpItemTips(engine::Button* btn, const PowerUpData& powerData) {

@@ -37,15 +37,6 @@ class UIFurnitureLevelUp final : public UIBase {
     static constexpr size_t kDepartSlots = 6;
     static constexpr size_t kItemSlots = 3;
 
-    // One bonus slot of the page: its object, button, icon, small overlay icon and number.
-    struct PowerSlot {
-        engine::Ref<engine::GameObject> node;
-        engine::Ref<engine::Button> btn;
-        engine::Ref<engine::Image> icon;
-        engine::Ref<engine::Image> miniIcon;
-        engine::Ref<engine::Text> text;
-    };
-
     UIFurnitureLevelUp();
     ~UIFurnitureLevelUp() override;
 
@@ -67,8 +58,15 @@ class UIFurnitureLevelUp final : public UIBase {
     void UpdateSelectItemInfo(int32_t index);
     void UpdateStaffInfo(int32_t staffId);
     void UpdateFurnitureInfo(int32_t furnitureType, int32_t furnitureLevel);
+    // The entry's bonus slots, from its lines up to its current level and up to its next one.
     void UpdatePowerUpInfo(bool furniture);
+    void UpdateFurCurNextPowerUpInfo(const std::vector<PowerUpData>& current,
+                                     const std::vector<PowerUpData>& next);
+    // Entry slot `index` with the current and the next line there (either may be none).
+    void UpdateItemPowerUpInfo(size_t index, const PowerUpData* current, const PowerUpData* next);
     void UpdateDepartInfo();
+    // The department's bonus slots: each kind's total and the step the entry's next level adds.
+    void UpdateDepartCurNextPowerUp();
 
     // The price of the selected entry's next purchase.
     void SetUnlockMoney(float money, int32_t diamond);
@@ -98,8 +96,18 @@ class UIFurnitureLevelUp final : public UIBase {
     engine::Dictionary<MoneyType, int32_t> m_unlockMoney{{MoneyType::Money, 0}, {MoneyType::Diamond, 0}};
     const std::string StrAddTpl = "{0}<color=#00ff00>+{1}</color>";
     const std::string StrMinusTpl = "{0}<color=#00ff00>-{1}</color>";
-    std::array<PowerSlot, kDepartSlots> m_curDepartPower;
-    std::array<PowerSlot, kItemSlots> m_curFurPower;
+    // The department bonus slots 1 to 6 and the entry bonus slots 1 to 3: object, button, icon,
+    // small overlay icon and number.
+    std::array<engine::Ref<engine::GameObject>, kDepartSlots> m_curDepartPowerNodes;
+    std::array<engine::Ref<engine::Button>, kDepartSlots> m_curDepartPowerBtns;
+    std::array<engine::Ref<engine::Image>, kDepartSlots> m_curDepartPowerIcons;
+    std::array<engine::Ref<engine::Image>, kDepartSlots> m_curDepartPowerMiniIcons;
+    std::array<engine::Ref<engine::Text>, kDepartSlots> m_curDepartPowerTexts;
+    std::array<engine::Ref<engine::GameObject>, kItemSlots> m_curFurPowerNodes;
+    std::array<engine::Ref<engine::Button>, kItemSlots> m_curFurPowerBtns;
+    std::array<engine::Ref<engine::Image>, kItemSlots> m_curFurPowerIcons;
+    std::array<engine::Ref<engine::Image>, kItemSlots> m_curFurPowerMiniIcons;
+    std::array<engine::Ref<engine::Text>, kItemSlots> m_curFurPowerTexts;
 
     engine::Ref<engine::Button> m_btnClose;
     engine::Ref<engine::Button> m_btnUnlock;
@@ -126,7 +134,8 @@ class UIFurnitureLevelUp final : public UIBase {
     // The entry's bonus lines up to its current level and up to its next one.
     std::vector<PowerUpData> ItemPowerUps(bool nextLevel) const;
     double PowerUpTotal(PowerUpType kind) const;
-    void FillSlotIcons(PowerSlot& slot, PowerUpType kind) const;
+    static void FillSlotIcons(engine::GameObject* node, engine::Image* icon, engine::Image* miniIcon,
+                              PowerUpType kind);
     void DrawPrice(engine::Text* price, engine::Image* icon) const;
     void DrawPrices() const;
     void UnLockOrUpgradeFurniture();

@@ -21,13 +21,19 @@
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/time/Scheduler.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/PowerUpMgr.h"
 #include "patients/PatientAnimator.h"
+#include "progression/IllustrateMgr.h"
 #include "services/CrashlyticsMgr.h"
+#include "staff/CasualtyNurse.h"
+#include "staff/CasualtyNurseAnimator.h"
+#include "staff/Cook.h"
 #include "staff/CureDoctor.h"
+#include "staff/Nurse.h"
 #include "ui/PageWidgets.h"
 #include "ui/PromptText.h"
 #include "ui/TextExtension.h"
@@ -40,10 +46,21 @@ namespace {
 
 // The preview rows of a department in table order: row i places device model i.
 std::vector<Config::IllusDepartRoleConfig::CellPtr> PreviewRows(DepartmentType type) {
-    std::vector<Config::IllusDepartRoleConfig::CellPtr> rows;
-    for (const auto& [key, row] : Config::IllusDepartRoleConfig::getInstace().AllData)
-        if (row->type() == static_cast<int32_t>(type)) rows.push_back(row);
-    return rows;
+    return IllustrateMgr::GetInstance().GetIllusDepartRoleCell(type);
+}
+
+// A staff figure wears the staff character of its own kind: another kind's character left on
+// the pooled model by an earlier life goes.
+template <class T>
+T& StaffFigure(engine::GameObject& figure) {
+    T* kept = nullptr;
+    for (RoleBase* role : figure.GetComponents<RoleBase>()) {
+        if (typeid(*role) == typeid(T))
+            kept = static_cast<T*>(role);
+        else
+            engine::Destroy(role);
+    }
+    return kept ? *kept : figure.AddComponent<T>();
 }
 
 engine::Vector3 Vec3(const std::vector<float>& v) {
@@ -127,7 +144,10 @@ void UIUnlockDepartment::Recycle() {
     // The device models belong to the preview stage, which takes them back when it hides; left
     // there, a refresh for another department would be handed the last one's again.
     if (!m_dev3dObj.empty()) UI3DModelMgr::GetInstance().Hide();
+    // The device's particles stop with the preview: the model goes back to the stage's pool.
+    SetCurePlayEffect(false);
     m_dev3dObj.clear();
+    particleSystems.clear();
 }
 
 void UIUnlockDepartment::UpdateUnlockResource() {
@@ -175,19 +195,43 @@ void UIUnlockDepartment::ShowDepartmentDetails() {
     TextExtension::SetText(m_txtTime.Get(), CSUtils::ChangeSecondsToHourMinutes(minutes * 60));
 }
 
-// The first device repeats its treatment clip for as long as the page is open.
+// The first device repeats its treatment clip for as long as the page is open, with its
+// particles during each run.
 void UIUnlockDepartment::ShowDeviceCureAction() {
     if (m_dev3dObj.empty() || !m_dev3dObj.front()) return;
-    engine::Animator* animator = m_dev3dObj.front()->GetComponentInChildren<engine::Animator>(true);
+    engine::GameObject& device = *m_dev3dObj.front();
+    engine::Animator* animator = device.GetComponentInChildren<engine::Animator>(true);
+    particleSystems.clear();
+    for (engine::ParticleSystem* system : device.GetComponentsInChildren<engine::ParticleSystem>(true))
+        particleSystems.emplace_back(system);
     if (!animator) return;
     const engine::Ref<engine::Animator> target(animator);
-    SetInteger(animator, 1, 1.0f, [this, target] {
-        engine::Animator* still = target.Get();
-        if (!still || !IsActive()) return;
-        still->SetInteger("Action", 0);
-        m_disposable =
-            engine::Scheduler::Get().NextFrame([this] { ShowDeviceCureAction(); }, {.owner = gameObject});
+    const uint32_t life = m_previewLife;
+    SetInteger(animator, 1, 1.0f, [this, target, life] {
+        // A later preview's particles are not this clip's to stop.
+        if (life != m_previewLife) return;
+        if (engine::Animator* still = target.Get(); still && IsActive()) {
+            still->SetInteger("Action", 0);
+            m_disposable =
+                engine::Scheduler::Get().NextFrame([this] { ShowDeviceCureAction(); }, {.owner = gameObject});
+        }
+        SetCurePlayEffect(false);
     });
+    SetCurePlayEffect(true);
+}
+
+void UIUnlockDepartment::SetCurePlayEffect(bool play) {
+    for (const engine::Ref<engine::ParticleSystem>& effect : particleSystems) {
+        engine::ParticleSystem* system = effect.Get();
+        if (!system) continue;
+        if (play) {
+            system->gameObject().SetActive(true);
+            system->Play();
+        } else {
+            system->Stop();
+            system->gameObject().SetActive(false);
+        }
+    }
 }
 
 // One figure per preview row that names a kind, placed beside the first device model.
@@ -209,18 +253,32 @@ void UIUnlockDepartment::AddDepartmentRole(DepartmentType departType) {
         if (!path) continue;
         engine::GameObject* figure = ResourceMgr::GetInstance().LoadPrefabFromRes<engine::GameObject>(*path);
         if (!figure) continue;
-        if (kind == RoleType::Patient) {
-            auto* animator = figure->GetComponent<PatientAnimator>();
-            if (!animator) animator = &figure->AddComponent<PatientAnimator>();
-            animator->Init(nullptr);
-            animator->PatientDepartmentType(departType);
-        } else {
-            auto* animator = figure->GetComponent<RoleAnimator>();
-            if (!animator) animator = &figure->AddComponent<RoleAnimator>();
-            animator->Init(nullptr);
+        switch (kind) {
+            case RoleType::Patient: {
+                auto* animator = figure->GetComponent<PatientAnimator>();
+                if (!animator) animator = &figure->AddComponent<PatientAnimator>();
+                animator->Init(nullptr);
+                animator->PatientDepartmentType(departType);
+                break;
+            }
+            // By configuration id: the figure stands at no post and joins no department.
+            case RoleType::Nurse:
+                StaffFigure<Nurse>(*figure).Init(-1, row.role(), DepartmentType::Unkown);
+                break;
+            case RoleType::Cook:
+                StaffFigure<Cook>(*figure).Init(-1, row.role(), DepartmentType::Unkown);
+                break;
+            case RoleType::CasualtyNurse:
+                StaffFigure<CasualtyNurse>(*figure).Init(-1, row.role(), DepartmentType::Unkown);
+                break;
+            default: {
+                auto* animator = figure->GetComponent<RoleAnimator>();
+                if (!animator) animator = &figure->AddComponent<RoleAnimator>();
+                animator->Init(nullptr);
+            }
         }
         m_role3dObj[i] = figure;
-        ShowPatientCureAction(*figure, departType, static_cast<RoleAnimatorState>(row.roleaction()));
+        ShowPatientCureAction(*figure, departType, static_cast<RoleAnimatorState>(row.roleaction()), kind);
         engine::Transform& t = figure->transform();
         if (stage) t.SetParent(stage, false);
         t.SetLocalPosition(Vec3(row.rolepos()));
@@ -286,23 +344,35 @@ void UIUnlockDepartment::ShowCureDoctorAction(DepartmentType departType) {
                                    {.owner = gameObject});
 }
 
+// The animator a figure of the kind acts with; none when it has none.
+RoleAnimator* UIUnlockDepartment::FigureAnimator(engine::GameObject& role, RoleType roleType) {
+    switch (roleType) {
+        case RoleType::Patient:
+            return role.GetComponent<PatientAnimator>();
+        case RoleType::CasualtyNurse:
+            return role.GetComponent<CasualtyNurseAnimator>();
+        default:
+            return role.GetComponent<RoleAnimator>();
+    }
+}
+
 // These departments play the figure's clip once; the others repeat it while the page shows them.
 void UIUnlockDepartment::ShowPatientCureAction(engine::GameObject& role, DepartmentType departType,
-                                               RoleAnimatorState aniState) {
-    RoleAnimator* animator = role.GetComponent<RoleAnimator>();
+                                               RoleAnimatorState aniState, RoleType roleType) {
+    RoleAnimator* animator = FigureAnimator(role, roleType);
     if (!animator) return;
     const engine::Ref<engine::GameObject> figure(&role);
-    animator->SetStage(aniState, [this, figure, departType, aniState] {
+    animator->SetStage(aniState, [this, figure, departType, aniState, roleType] {
         using enum DepartmentType;
         static constexpr DepartmentType kOnce[] = {Poor, Frog, Zombie, Recovery, Toilet, Lounge, Dining};
         if (std::find(std::begin(kOnce), std::end(kOnce), departType) != std::end(kOnce)) return;
         engine::GameObject* still = figure.Get();
         if (!still || !IsActive() || m_departmentType != departType) return;
-        if (RoleAnimator* a = still->GetComponent<RoleAnimator>()) a->SetStage(RoleAnimatorState::NULL_);
+        if (RoleAnimator* a = FigureAnimator(*still, roleType)) a->SetStage(RoleAnimatorState::NULL_);
         m_roleDisposable = engine::Scheduler::Get().NextFrame(
-            [this, figure, departType, aniState] {
+            [this, figure, departType, aniState, roleType] {
                 if (engine::GameObject* again = figure.Get())
-                    ShowPatientCureAction(*again, departType, aniState);
+                    ShowPatientCureAction(*again, departType, aniState, roleType);
             },
             {.owner = gameObject});
     });

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "characters/RoleAnimatorState.h"
+#include "characters/RoleType.h"
 #include "data/DepartmentConfig.h"
 #include "engine/base/Ref.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Subscription.h"
 #include "engine/ui/Button.h"
@@ -24,6 +26,8 @@
 namespace engine {
 class Animator;
 }
+
+class RoleAnimator;
 
 class UIUnlockDepartment final : public UIBase {
   public:
@@ -52,7 +56,9 @@ class UIUnlockDepartment final : public UIBase {
     void AddCureDoctorRole(DepartmentType departType);
     void ShowCureDoctorAction(DepartmentType departType);
     void ShowPatientCureAction(engine::GameObject& role, DepartmentType departType,
-                               RoleAnimatorState aniState);
+                               RoleAnimatorState aniState, RoleType roleType);
+    // Plays and shows, or stops and hides, the particles of the first device model.
+    void SetCurePlayEffect(bool play);
     void SetInteger(engine::Animator* animator, int32_t actionID, float speed, std::function<void()> action);
     void ShowPowerUpTips(int32_t index);
     void ShowPowerUpItemTips(engine::Button* btn, const PowerUpData& powerData);
@@ -66,6 +72,7 @@ class UIUnlockDepartment final : public UIBase {
     Config::DepartmentConfig::CellPtr m_departmentCell;
     std::vector<PowerUpData> m_powerUpList;
     std::vector<engine::Ref<engine::GameObject>> m_dev3dObj;
+    std::vector<engine::Ref<engine::ParticleSystem>> particleSystems;  // under the first device model
     std::vector<engine::Ref<engine::GameObject>> m_role3dObj;  // one per preview row; empty without a figure
     engine::Ref<engine::GameObject> m_cureDr3dObj;             // the frog clinic's doctor, else none
     engine::Ref<engine::GameObject> m_cureDrEffect;            // the heart beside that doctor
@@ -90,4 +97,7 @@ class UIUnlockDepartment final : public UIBase {
     engine::Ref<engine::Text> m_txtMoney;
     engine::Ref<engine::Text> m_txtTime;
     engine::Ref<engine::Transform> m_node_power;
+
+  private:
+    static RoleAnimator* FigureAnimator(engine::GameObject& role, RoleType roleType);
 };

@@ -224,9 +224,11 @@ TEST_F(ArrivalTest, AwardCarsComeAtWholeMultiplesOfTheInterval) {
         bool parkingFree;
         bool comes;
     };
+    // The tutorial's own interval (every 8th cure) holds only while its guide can run; none can
+    // yet, so the flag or its absence gives the finished interval (10) alike.
     const Case cases[] = {
-        {16, false, 0, true, true},  {12, false, 0, true, false}, {10, true, 0, true, true},
-        {16, true, 0, true, false},  {30, true, 4, true, true},   {30, true, 5, true, false},
+        {16, false, 0, true, false}, {20, false, 0, true, true}, {10, true, 0, true, true},
+        {16, true, 0, true, false},  {30, true, 4, true, true},  {30, true, 5, true, false},
         {20, true, 0, false, false}, {0, true, 0, true, true},
     };
     // Each car reserves a place of its own: room for the five the limit allows, and one more.

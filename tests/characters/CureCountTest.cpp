@@ -1,12 +1,13 @@
 // A cure reported on the bus: a success counts for the patient's own clinic and gives the award car
-// its chance; a failed or fatal cure counts nothing and sends no car. From the fifth cure on, while
-// the lounge is closed, the camera glides to the clinic's doctor for the lounge tutorial.
+// its chance; a failed or fatal cure counts nothing and sends no car. No tutorial can run yet, so
+// no cure takes the camera to a doctor for one.
 #include <gtest/gtest.h>
 
 #include "characters/RegistryFixture.h"
 #include "characters/RoleType.h"
 #include "core/GameMgr.h"
 #include "core/MainCameraCtrl.h"
+#include "data/GlobalConfig.h"
 #include "data/StaffConfigDataMgr.h"
 #include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
@@ -53,35 +54,36 @@ TEST_F(CureCountTest, OnlyASuccessCountsForTheClinicAndGivesTheAwardCarItsChance
     EXPECT_EQ(history().GetCurePatientsCount(DepartmentType::All), 0);
     EXPECT_EQ(roles().GetAwardCarCount(), 0) << "a failed cure gives the award car no chance";
 
-    for (int i = 0; i < 7; ++i)
+    // No guide can run, so the award-car tutorial counts as done: a car every Car_cd-th cure.
+    const int32_t interval = Config::GlobalConfig::getInstace().Car_cd;
+    ASSERT_GT(interval, 1);
+    for (int i = 0; i < interval - 1; ++i)
         Cure(patient, CureResultType::Success);
-    EXPECT_EQ(roles().GetAwardCarCount(), 0) << "before its tutorial the car comes every 8th cure";
+    EXPECT_EQ(roles().GetAwardCarCount(), 0);
     Cure(patient, CureResultType::Success);
-    EXPECT_EQ(history().GetHistoryCount(HistoryType::CurePatient), 8);
-    EXPECT_EQ(history().GetCurePatientsCount(DepartmentType::Poor), 8);
-    EXPECT_EQ(history().GetCurePatientsCount(DepartmentType::All), 8);
-    EXPECT_EQ(roles().GetAwardCarCount(), 1) << "the 8th cure, counted before the car's decision";
+    EXPECT_EQ(history().GetHistoryCount(HistoryType::CurePatient), interval);
+    EXPECT_EQ(history().GetCurePatientsCount(DepartmentType::Poor), interval);
+    EXPECT_EQ(history().GetCurePatientsCount(DepartmentType::All), interval);
+    EXPECT_EQ(roles().GetAwardCarCount(), 1) << "the interval's cure, counted before the car's decision";
 }
 
-TEST_F(CureCountTest, TheFifthCureGlidesToItsClinicsDoctorBeforeTheLoungeTutorial) {
+// The lounge tutorial cannot run yet and counts as done: the cures never take the camera to the
+// clinic's doctor for it.
+TEST_F(CureCountTest, NoCureGlidesToTheDoctorForALoungeTutorialThatCannotRun) {
     Patient& patient = ArrivedPatient();
     const int32_t doctorCard =
         StaffConfigDataMgr::GetInstance().GetStaffID(DepartmentType::Poor, RoleType::Doctor, 1, -1);
     ASSERT_GT(doctorCard, 0);
     roles().CreatStaff(DepartmentType::Poor, doctorCard);
-    Doctor* doctor = roles().GetDepartmentTypeDoctor(DepartmentType::Poor);
-    ASSERT_NE(doctor, nullptr);
+    ASSERT_NE(roles().GetDepartmentTypeDoctor(DepartmentType::Poor), nullptr);
     MainCameraCtrl& camera = engine::GameObject::Create("MainCamera").AddComponent<MainCameraCtrl>();
     GameMgr::GetInstance().MainCameraCtrl(&camera);
 
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 6; ++i)
         Cure(patient, CureResultType::Success);
-    EXPECT_EQ(GuideMgr::GetInstance().CurrentGuideItem(), nullptr) << "four cures are too few";
-    Cure(patient, CureResultType::Success);
-    EXPECT_EQ(GuideMgr::GetInstance().CurrentGuideItem(), &doctor->transform());
-    EXPECT_EQ(camera.LookAtTransform(), &doctor->transform());
-    EXPECT_FALSE(engine::log::Contains(engine::log::Level::Info, "StartGuide UnlockDepartLounge"))
-        << "the tutorial waits for the glide";
+    EXPECT_EQ(GuideMgr::GetInstance().CurrentGuideItem(), nullptr);
+    EXPECT_EQ(camera.LookAtTransform(), nullptr);
+    EXPECT_FALSE(engine::log::Contains(engine::log::Level::Info, "StartGuide UnlockDepartLounge"));
 }
 
 }  // namespace

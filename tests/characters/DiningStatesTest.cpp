@@ -29,7 +29,7 @@ TEST_F(DiningStatesTest, AGuestSitsWaitsForItsOwnDishEatsFourSecondsAndPaysOnce)
     StepFrames(1);  // entered
     ASSERT_NE(Dining().GetRoleEatFootInfo(&guest), nullptr);
     EXPECT_EQ(Dining().GetRoleEatFootInfo(&guest)->EatFootState, DiningMgr::EatFootState::WaitCooking);
-    EXPECT_EQ(Dining().CanUseEatFootEventBehaviours.size(), 1u) << "the seat left the free list";
+    EXPECT_EQ(Dining().canEatEventBehaviours.size(), 1u) << "the seat left the free list";
     EXPECT_EQ(guest.GetAnimator()->Stage(), RoleAnimatorState::Ani_Sit);
 
     Served(other);
@@ -47,7 +47,7 @@ TEST_F(DiningStatesTest, AGuestSitsWaitsForItsOwnDishEatsFourSecondsAndPaysOnce)
     ASSERT_GE(pay, 1) << "the restaurant pays per guest";
     EXPECT_EQ(Coins(), std::vector<int32_t>{pay});
     EXPECT_EQ(Dining().GetRoleEatFootInfo(&guest), nullptr);
-    EXPECT_EQ(Dining().CanUseEatFootEventBehaviours.size(), 2u);
+    EXPECT_EQ(Dining().canEatEventBehaviours.size(), 2u);
     Served(guest);
     StepSeconds(5);
     EXPECT_TRUE(Thinking(guest)) << "a late dish reaches no one";
@@ -75,7 +75,7 @@ TEST_F(DiningStatesTest, AClosedOrFullRestaurantSendsTheGuestBackWithoutWalking)
     Change<Role_EatState>(second);
     StepFrames(3);
     EXPECT_TRUE(Thinking(second)) << "closed";
-    EXPECT_EQ(Dining().CanUseEatFootEventBehaviours.size(), 1u);
+    EXPECT_EQ(Dining().canEatEventBehaviours.size(), 1u);
 }
 
 TEST_F(DiningStatesTest, WaterIsDrunkAtAFreeDispenserOrNotAtAll) {

@@ -29,7 +29,7 @@ TEST_F(FacilityStatesTest, EveryEarlyEndGivesTheFacilityBack) {
          {SceneEventType::EatFood, {6, 0, 0}},
          [](RoleBase& r) { Change<Role_EatState>(r); },
          [](GameSceneEventTarget&, RoleBase& r) {
-             return DiningMgr::GetInstance().CanUseEatFootEventBehaviours.size() == 1 &&
+             return DiningMgr::GetInstance().canEatEventBehaviours.size() == 1 &&
                     !DiningMgr::GetInstance().GetRoleEatFootInfo(&r);
          }},
         {"toilet",
@@ -138,7 +138,7 @@ TEST_F(FacilityStatesTest, APatientCalledByItsDeskLeavesTheFacilityForTheDesk) {
         EXPECT_TRUE(Is<Patient_TalkState>(patient)) << c.name;
         EXPECT_EQ(State<Patient_TalkState>(patient).TalkEventBehaviour(), desk) << c.name;
         EXPECT_EQ(points.CanUseManToilet.size() + points.CanUseManWash.size() +
-                      DiningMgr::GetInstance().CanUseEatFootEventBehaviours.size(),
+                      DiningMgr::GetInstance().canEatEventBehaviours.size(),
                   c.point.type == SceneEventType::buyCoke ? 0u : 1u)
             << c.name << ": given back";
         EXPECT_EQ(points.CokeQueueCount(points.GetSceneEventToIndex(SceneEventType::buyCoke, 0)), 0)

@@ -108,6 +108,21 @@ class DepartmentMgrTest : public HospitalRecordTest {
     }
 };
 
+// A table fault is reported and the game goes on: the department keeps its first row.
+TEST_F(DepartmentMgrTest, ASecondRowOfADepartmentIsLoggedAndLeftOut) {
+    auto& table = Config::DepartmentConfig::getInstace();
+    const auto first = table.getCell("1000");
+    ASSERT_TRUE(first);
+    table.AllData.Set("9999", first);  // the same department once more, after every other row
+    if (DepartmentMgr::HasInstance()) DepartmentMgr::DestroyInstance();
+    ExpectError("holds " + std::string(engine::ToString(static_cast<DepartmentType>(first->type()))) +
+                " twice");
+    EXPECT_NO_THROW(departments());
+    EXPECT_EQ(departments().GetDepartmentSceneInfoCell(static_cast<DepartmentType>(first->type())), first);
+    EXPECT_TRUE(departments().GetDepartmentSceneInfoCell(DepartmentType::DeanOffice))
+        << "the rows before it are all registered";
+}
+
 TEST_F(DepartmentMgrTest, UnlockStateFollowsTheGoldAtHand) {
     struct Case {
         const char* what;

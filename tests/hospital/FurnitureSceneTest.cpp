@@ -8,6 +8,7 @@
 
 #include "characters/RoleMgr.h"
 #include "core/GameEvent.h"
+#include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
 #include "core/ResourceMgr.h"
 #include "engine/assets/Assets.h"
@@ -18,10 +19,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/time/Tweens.h"
 #include "hospital/DepartmentFlash.h"
 #include "hospital/DepartmentTransformMono.h"
 #include "hospital/HospitalRecordFixture.h"
+#include "localisation/LanguageId.h"
+#include "localisation/LanguageMgr.h"
 #include "support/HospitalWorld.h"
 
 namespace {
@@ -107,6 +111,37 @@ TEST_F(FurnitureSceneTest, ALevelChangeSwapsTheModelAndReturnsTheOldOneToItsPool
 }
 
 // A piece owned while the clinic's area was shut shows when the area opens.
+// On the plan a piece shows its furniture's name in the player's language, never its model's name,
+// and the name follows the level bought and a switch of language.
+TEST_F(FurnitureSceneTest, AShownPieceIsLabelledWithItsFurnituresNameInThePlayersLanguage) {
+    const int32_t type = ThreeModelPiece();
+    ASSERT_GE(type, 0);
+    const auto label = [&] {
+        const engine::GameObject* piece = Record(type).GetDepartmentDevice();
+        const engine::Transform* child = piece ? piece->transform().Find("Label") : nullptr;
+        const auto* text = child ? child->gameObject().GetComponent<engine::TextMesh>() : nullptr;
+        return text ? text->text() : std::string("<no label>");
+    };
+    const auto name = [&](int32_t level, LanguageId language) {
+        return LanguageMgr::GetInstance().GetLanguageText(
+            FurnitureDataMgr::GetInstance().GetDepartmentFurnitureLevelupCell(kClinic, type, level).name(),
+            language);
+    };
+    const auto speak = [](LanguageId language) {
+        PlayerMgr::GetInstance().GetData().curLanguage = static_cast<int32_t>(language);
+    };
+    speak(LanguageId::English);
+    mgr().DepartmentBuyDevice(kClinic, type);
+    EXPECT_EQ(label(), name(1, LanguageId::English));
+    mgr().DepartmentBuyDevice(kClinic, type);
+    StepFrames(1);
+    EXPECT_EQ(label(), name(2, LanguageId::English)) << "the new level's model carries its own name";
+    speak(LanguageId::Japanese);
+    QEventSystem::SendEvent(GameEvent::SwitchLanguage);
+    EXPECT_EQ(label(), name(2, LanguageId::Japanese));
+    EXPECT_NE(label(), Model(type, 2));
+}
+
 TEST_F(FurnitureSceneTest, TheClinicsAreaOpeningShowsItsFurniture) {
     const int32_t type = ThreeModelPiece();
     ASSERT_GE(type, 0);

@@ -320,7 +320,7 @@ TEST_F(IncidentScenarioTest, TwoHoursOfAFullHospitalBringEveryIncidentAndLeaveNo
     EXPECT_EQ(RestMgr::GetInstance().GetUseingCount(), 0) << "lounge points";
     const DiningMgr& dining = DiningMgr::GetInstance();
     EXPECT_EQ(dining.roleEatFootStateList.Count(), 0u) << "restaurant orders";
-    EXPECT_EQ(dining.CanUseEatFootEventBehaviours.size(), dining.EatFootEventBehaviours.size())
+    EXPECT_EQ(dining.canEatEventBehaviours.size(), dining.eatFoodEventBehaviours.size())
         << "restaurant seats";
     EXPECT_EQ(GhostMgr::GetInstance().GhostCount(), 0) << "ghost pairings";
     EXPECT_TRUE(FightMgr::GetInstance().FightInfos().empty()) << "fights";

@@ -97,7 +97,8 @@ TEST_F(SceneRenderTest, TheRoomNameIsWrittenInsideTheRoom) {
 }
 
 // The hospital's plan: surfaces lie under the walls, rooms are named by their label and marked while
-// they show their locked model, furniture is named when it is big enough to hold its name.
+// they show their locked model, furniture is named by its label (a name for people, never the
+// object's own) where it holds it and no room's name or other label lies there.
 class PlanRenderTest : public render_test::RenderTest {
   protected:
     PlanRenderTest() { Load("Test/Render/Plan"); }
@@ -119,8 +120,10 @@ TEST_F(PlanRenderTest, SurfacesLieUnderWallsAndRoomsAndFurnitureAreNamed) {
     EXPECT_TRUE(HasColor(image, WorldToPicture({-3, 0, -4}), SceneStyle::kNotWalkable)) << "the wall over it";
 
     const auto& counts = backend().sceneDrawer()->counts();
-    EXPECT_EQ(counts.labels, 1u) << "the cabinet is named, the stool too small to be";
-    EXPECT_EQ(counts.texts, 0u) << "a room's label is its name, not a 3D text of its own";
+    EXPECT_EQ(counts.labels, 1u)
+        << "the cabinet is named; not the stool (too small), the crate without a "
+           "label, the desk under the room's name, nor the crate whose name is too long";
+    EXPECT_EQ(counts.texts, 0u) << "rooms' and furniture's labels are their names, not 3D texts of their own";
     // The labels are written across the rooms' middles; the locked room's is longer by its mark.
     const Color open = Over(SceneStyle::kWalkable, SceneStyle::NameColor("Open"), SceneStyle::kRoomFillAlpha);
     const Color shut = Over(SceneStyle::kWalkable, SceneStyle::NameColor("Shut"), SceneStyle::kRoomFillAlpha);

@@ -109,7 +109,7 @@ TEST_F(DiningTest, OrdersAreServedInTableOrderWithTheLatestFreedPlaceReused) {
     EXPECT_EQ(d.GetEatFootEvent(&b), Seat(b)) << "a guest keeps its seat";
     RoleEventBehaviour* freed = Seat(b);
     d.RecycleEatFootEvent(&b);
-    EXPECT_EQ(d.CanUseEatFootEventBehaviours.back().Get(), freed) << "a freed seat waits at the end";
+    EXPECT_EQ(d.canEatEventBehaviours.back().Get(), freed) << "a freed seat waits at the end";
     EXPECT_NE(d.GetEatFootEvent(&late), freed) << "the never used seat comes first";
     EXPECT_TRUE(d.IsHaveRoleEat());
 
@@ -123,7 +123,7 @@ TEST_F(DiningTest, OrdersAreServedInTableOrderWithTheLatestFreedPlaceReused) {
     EXPECT_EQ(Order(c).cook.Get(), nullptr);
     EXPECT_TRUE(d.IsWaitCooking());
 
-    engine::Transform* shelf = &d.CookSetFoodEventBehaviours[1]->transform();
+    engine::Transform* shelf = &d.SetFoodEventBehaviours[1]->transform();
     d.CookingFinish(&cook2, shelf);
     EXPECT_EQ(Order(late).EatFootState, DiningMgr::EatFootState::WaitGetFoot);
     EXPECT_EQ(Order(late).cook.Get(), nullptr);
@@ -151,14 +151,14 @@ TEST_F(DiningTest, AMealGoesFromSeatToStoveShelfCounterAndTable) {
     RoleBase& cook = Character(1, {-2, 0, 0});
     RoleBase& waiter = Character(3, {-2, 0, 2});
     DiningMgr& d = Dining();
-    RoleEventBehaviour& seat = *d.EatFootEventBehaviours[0];
+    RoleEventBehaviour& seat = *d.eatFoodEventBehaviours[0];
     RoleEventBehaviour& spot = *Child(seat, "Set", true).GetComponent<RoleEventBehaviour>();
     engine::GameObject& table = Child(seat, "Food", false);
 
     Change<Role_EatState>(guest);
     ASSERT_TRUE(StepUntil([&] { return d.IsWaitCooking(); }, 30)) << "the guest sits";
     d.StartCooking(&cook);
-    d.CookingFinish(&cook, &d.CookSetFoodEventBehaviours[0]->transform());
+    d.CookingFinish(&cook, &d.SetFoodEventBehaviours[0]->transform());
     engine::GameObject* shelved = Order(guest).Food.Get();
     ASSERT_NE(shelved, nullptr);
     EXPECT_TRUE(shelved->activeSelf());
@@ -184,7 +184,7 @@ TEST_F(DiningTest, AMealGoesFromSeatToStoveShelfCounterAndTable) {
     EXPECT_EQ(Coins().size(), 1u);
     EXPECT_FALSE(served->activeSelf()) << "the table is cleared";
     EXPECT_FALSE(d.IsHaveRoleEat());
-    EXPECT_EQ(d.CanUseEatFootEventBehaviours.size(), 1u);
+    EXPECT_EQ(d.canEatEventBehaviours.size(), 1u);
 }
 
 TEST(DiningPaceTest, BonusesSpeedUpCooksAndWaitersWithinTheirLimits) {
@@ -215,11 +215,11 @@ namespace {
 TEST_F(DiningTest, AHiredCookAndWaiterServeASeatedGuest) {
     Stations();
     DiningMgr& d = Dining();
-    RoleEventBehaviour& seat = *d.EatFootEventBehaviours[0];
+    RoleEventBehaviour& seat = *d.eatFoodEventBehaviours[0];
     RoleEventBehaviour& spot = *Child(seat, "Set", true).GetComponent<RoleEventBehaviour>();
     spot.transform().SetPosition({4, 0, 1});
     Child(seat, "Food", false);
-    Child(*d.CookSetFoodEventBehaviours[0], "Dish", false);
+    Child(*d.SetFoodEventBehaviours[0], "Dish", false);
     const int32_t cookRow =
         StaffConfigDataMgr::GetInstance().GetStaffID(DepartmentType::Dining, RoleType::Cook, 1, 1);
     const int32_t waiterRow =
@@ -299,7 +299,7 @@ TEST_F(DiningTest, AGuestLeavingMidCookingFreesTheCookAndOnlyTheWaitersBonusMove
     StepSeconds(6);
     EXPECT_FALSE(cook->GetCookAI()->IsCurrentState<Cook_CookingState>());
     EXPECT_FALSE(d.IsHaveRoleEat());
-    EXPECT_EQ(d.CookSetFoodEventBehaviours[0]->transform().childCount(), 0) << "no dish was shelved";
+    EXPECT_EQ(d.SetFoodEventBehaviours[0]->transform().childCount(), 0) << "no dish was shelved";
 }
 
 }  // namespace
@@ -327,10 +327,10 @@ int32_t Action(RoleBase& role) {
 TEST_F(DiningTest, ThePanIsInTheCooksHandOnlyWhileCookingAndDishesChangeTheWalk) {
     Stations();
     DiningMgr& d = Dining();
-    RoleEventBehaviour& seat = *d.EatFootEventBehaviours[0];
+    RoleEventBehaviour& seat = *d.eatFoodEventBehaviours[0];
     Child(seat, "Set", true).transform().SetPosition({4, 0, 1});
     Child(seat, "Food", false);
-    Child(*d.CookSetFoodEventBehaviours[0], "Dish", false);
+    Child(*d.SetFoodEventBehaviours[0], "Dish", false);
     auto* cook = Hire<Cook>(RoleType::Cook);
     auto* waiter = Hire<Waiter>(RoleType::Waiter);
     ASSERT_NE(cook, nullptr);

@@ -260,15 +260,16 @@ TEST_F(FurnitureLevelUpTest, BonusSlotsShowTheTotalAndTheNextStep) {
     ASSERT_EQ(page->m_uiFurLevelUpData.FurnitureType, kPayType);
     const std::string withStep = "50<color=#00ff00>+3</color>";
     int32_t stepped = 0;
-    for (const UIFurnitureLevelUp::PowerSlot& slot : page->m_curDepartPower)
-        if (Shown(slot.node.Get()) && TextOf(slot.text.Get()).find("<color") != std::string::npos) {
-            EXPECT_EQ(TextOf(slot.text.Get()), withStep);
+    for (size_t i = 0; i < UIFurnitureLevelUp::kDepartSlots; ++i)
+        if (const engine::Text* text = page->m_curDepartPowerTexts[i].Get();
+            Shown(page->m_curDepartPowerNodes[i].Get()) && TextOf(text).find("<color") != std::string::npos) {
+            EXPECT_EQ(TextOf(text), withStep);
             ++stepped;
         }
     EXPECT_EQ(stepped, 1) << "only the pay slot gains from the next level";
-    EXPECT_TRUE(Shown(page->m_curFurPower[0].node.Get()));
-    EXPECT_EQ(TextOf(page->m_curFurPower[0].text.Get()), withStep);
-    EXPECT_FALSE(Shown(page->m_curFurPower[1].node.Get()));
+    EXPECT_TRUE(Shown(page->m_curFurPowerNodes[0].Get()));
+    EXPECT_EQ(TextOf(page->m_curFurPowerTexts[0].Get()), withStep);
+    EXPECT_FALSE(Shown(page->m_curFurPowerNodes[1].Get()));
 }
 
 TEST_F(FurnitureLevelUpTest, SelectionSurvivesRecycledCells) {

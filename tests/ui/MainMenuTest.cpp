@@ -482,8 +482,8 @@ TEST_F(MainMenuTest, ButtonGroupsDuringTutorials) {
     SendGuide(GameEvent::EndGuide, GuideType::RecruitNurse);
     EXPECT_EQ(state(), (V{true, true, false, true, false}));
 
-    // The furniture level-up page hides the groups; back, the random mission stays hidden until
-    // its tutorial is done.
+    // The furniture level-up page hides the groups; back, the random mission shows again: its
+    // tutorial cannot run yet and counts as done.
     QEventSystem::SendEvent(UIEvent::UIViewOpened, {Value("UIFurnitureLevelUp")});
     EXPECT_FALSE(Active(menu.m_leftNode));
     EXPECT_FALSE(Active(menu.m_bottomNode));
@@ -491,7 +491,7 @@ TEST_F(MainMenuTest, ButtonGroupsDuringTutorials) {
     QEventSystem::SendEvent(UIEvent::UIViewClosed, {Value("UIFurnitureLevelUp")});
     EXPECT_TRUE(Active(menu.m_leftNode));
     EXPECT_TRUE(Active(menu.m_bottomNode));
-    EXPECT_FALSE(Active(menu.m_randMission));
+    EXPECT_TRUE(Active(menu.m_randMission));
 }
 
 // ---- labels and the side panel --------------------------------------------------------------

@@ -446,19 +446,17 @@ TEST_F(MoneyGroupTest, FullHospitalHoldsTheTimerUntilADeparture) {
     EXPECT_EQ(requests, before + 1);
 }
 
-TEST_F(MoneyGroupTest, NewPlayerStartsTheWelcomeTutorialInsteadOfArrivals) {
+// No guide can run yet, so every tutorial counts as finished: a new player's patients arrive at
+// once and the saved tutorial flags stay as they are.
+TEST_F(MoneyGroupTest, ANewPlayerGetsArrivalsWhileNoGuideCanRun) {
     UIMoneyGroup& bar = OpenBar();
     HistoryMgr::GetInstance().AddHistoryCount(HistoryType::CreatePatient, -1);
     data().guideDict[GuideType::WelcomeNew] = true;
     QEventSystem::SendEvent(GameEvent::PauseCreatePatient);
     bar.CheckNewUser();
-    EXPECT_EQ(Guides(), std::vector<GuideType>{GuideType::WelcomeNew});
-    EXPECT_TRUE(data().guideDict.Empty()) << "the saved tutorial flags are cleared";
-    EXPECT_TRUE(bar.IsPausePromote()) << "no StartCreatePatient for a new player";
-
-    data().guideDict[GuideType::CleanTrash] = true;
-    bar.CheckNewUser();
-    EXPECT_FALSE(bar.IsPausePromote());
+    EXPECT_TRUE(Guides().empty()) << "no tutorial asked for";
+    EXPECT_EQ(data().guideDict.Count(), 1u) << "the saved tutorial flags are kept";
+    EXPECT_FALSE(bar.IsPausePromote()) << "arrivals start for a new player too";
 }
 
 // ---- buttons -------------------------------------------------------------------------------

@@ -5,11 +5,17 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "characters/RoleData.h"
 #include "core/GameEvent.h"
 #include "data/DepartmentConfig.h"
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
+#include "staff/Nurse.h"
 #include "ui/HospitalPagesFixture.h"
 #include "ui/UIUnlockDepartment.h"
 #include "ui/UIUnlockRegion.h"
@@ -244,8 +250,13 @@ TEST_F(UnlockPagesTest, DepartmentWithoutDevicesShowsTheStaticPicture) {
 
 TEST_F(UnlockPagesTest, PreviewPlacesDevicesAndFiguresAndGivesThemBackOnClose) {
     // The pharmacy's row names furniture type 1 twice as its devices; its first preview row has a
-    // nurse, its second none.
+    // nurse, its second none. The shelf treats with a clip and sparkles meanwhile.
     engine::GameObject& shelf = engine::GameObject::Create("Shelf");
+    shelf.AddComponent<engine::Animator>().runtimeAnimatorController(
+        engine::AnimationLibrary::Get().LoadController("Anim/Role/Injector"));
+    engine::GameObject& sparkle = engine::GameObject::Create("sparkle", &shelf.transform());
+    sparkle.AddComponent<engine::ParticleSystem>().playOnAwake(false);
+    sparkle.SetActive(false);
     departments().SetDepartmentDeviceInfo(DepartmentType::Pharmacy, 1, shelf);
     UIUnlockDepartment* page = OpenDepartment(DepartmentType::Pharmacy);
     EXPECT_FALSE(Shown(page->m_icon.Get()));
@@ -260,6 +271,16 @@ TEST_F(UnlockPagesTest, PreviewPlacesDevicesAndFiguresAndGivesThemBackOnClose) {
     EXPECT_EQ(page->m_role3dObj[1].Get(), nullptr) << "a row without a kind has no figure";
     EXPECT_EQ(figure->transform().parent(), page->m_dev3dObj[0]->transform().parent());
     EXPECT_EQ(figure->transform().localScale(), (engine::Vector3{2, 2, 2}));
+    const Nurse* nurse = figure->GetComponent<Nurse>();
+    ASSERT_NE(nurse, nullptr) << "a staff figure wears its own kind's character";
+    EXPECT_EQ(typeid(*nurse), typeid(Nurse));
+    EXPECT_EQ(nurse->GetRoleData()->ConfigID(), 250);
+    const auto* effect = page->m_dev3dObj[0]->GetComponentInChildren<engine::ParticleSystem>(true);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_TRUE(effect->isPlaying() && effect->gameObject().activeSelf())
+        << "the first device's particles play with its treatment clip";
+    EXPECT_FALSE(page->m_dev3dObj[1]->GetComponentInChildren<engine::ParticleSystem>(true)->isPlaying())
+        << "only the first device's";
 
     page->CloseMe();
     StepSeconds(1);

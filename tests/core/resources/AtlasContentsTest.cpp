@@ -14,10 +14,13 @@
 #include "core/ResourceMgr.h"
 #include "data/DepartmentConfig.h"
 #include "data/EventConfig.h"
+#include "data/HospitalDataConfig.h"
 #include "data/ItemConfig.h"
 #include "data/MissionsConfig.h"
 #include "data/MissionsRandomConfig.h"
 #include "data/PatientConfig.h"
+#include "data/PowerConfig.h"
+#include "data/RegionConfig.h"
 #include "data/TopInfoConfig.h"
 #include "data/tables/Cure_2ciyuanConfig.h"
 #include "data/tables/Cure_bigheadConfig.h"
@@ -130,6 +133,24 @@ TEST_F(AtlasContentsTest, EverySpriteTheTablesAndTheCodeNameIsInItsAtlas) {
     atlases.push_back(std::move(mapIcons));
 
     atlases.push_back({AtlasType::framebox, {"map_lock02"}});
+
+    // The bonus kinds' icons and overlays on the upgrade, unlock and overview pages.
+    Atlas main{AtlasType::main, {}};
+    AddColumn<Config::PowerConfig>(main.names,
+                                   [](const auto& row) -> const std::string& { return row.icon(); });
+    AddColumn<Config::PowerConfig>(main.names,
+                                   [](const auto& row) -> const std::string& { return row.miniicon(); });
+    atlases.push_back(std::move(main));
+
+    // The departments' pictures (overview rows), the areas' (unlock page) and the hospitals' (maps).
+    Atlas furniture{AtlasType::furniture, {}};
+    AddColumn<Config::DepartmentConfig>(furniture.names,
+                                        [](const auto& row) -> const std::string& { return row.img(); });
+    AddColumn<Config::RegionConfig>(furniture.names,
+                                    [](const auto& row) -> const std::string& { return row.icon(); });
+    AddColumn<Config::HospitalDataConfig>(furniture.names,
+                                          [](const auto& row) -> const std::string& { return row.icon(); });
+    atlases.push_back(std::move(furniture));
 
     for (const Atlas& atlas : atlases) {
         EXPECT_FALSE(atlas.names.empty()) << engine::ToString(atlas.type);

@@ -133,7 +133,8 @@ bool SceneDrawer::DrawGlyph(const SpriteGlyph* glyph, Vector2 center, float widt
 }
 
 bool SceneDrawer::IsRoomLabel(const TextMesh& text) const {
-    return std::any_of(rooms_.begin(), rooms_.end(), [&](const Room& room) { return room.label == &text; });
+    return std::any_of(rooms_.begin(), rooms_.end(), [&](const Room& room) { return room.label == &text; }) ||
+           std::any_of(boxes_.begin(), boxes_.end(), [&](const Box& box) { return box.label == &text; });
 }
 
 Vector2 SceneDrawer::Project(const Vector3& world) const {
@@ -168,6 +169,8 @@ void SceneDrawer::Draw(SceneManager& scenes, const Viewport& viewport) {
     floors_.clear();
     rooms_.clear();
     boxes_.clear();
+    boxLabels_.clear();
+    textAreas_.clear();
     markers_.clear();
     effects_.clear();
     texts_.clear();
@@ -190,6 +193,7 @@ void SceneDrawer::Draw(SceneManager& scenes, const Viewport& viewport) {
     DrawRooms(false);
     DrawBoxes(false);
     DrawRooms(true);
+    DrawBoxLabels();
     DrawMarkers();
     DrawPoints();
     DrawEffects();
@@ -251,7 +255,7 @@ void SceneDrawer::Collect(const GameObject& go, bool insideMarker) {
                 m->glyph = MarkerGlyph(go);
                 if (!HiddenByRenderers(go)) markers_.push_back(*m);
             } else if (mesh && !textMesh) {
-                boxes_.push_back({mesh, filter});
+                boxes_.push_back({mesh, filter, RoomLabel(go)});
             }
         }
     }
@@ -303,10 +307,15 @@ void SceneDrawer::DrawRooms(bool labels) {
         const std::string kind = state == RoomState::Open
                                      ? "room." + KindOf(box->gameObject())
                                      : "state." + std::string(SceneStyle::StateName(state));
-        const bool drawn =
-            DrawGlyph(SceneStyle::GlyphFor(table_, kind), center - Vector2(0, icon * 0.55f), icon, icon);
-        text_.Label(text, drawn ? center + Vector2(0, size * 0.7f) : center, size,
-                    SceneStyle::Scale(color, 0.35f));
+        const Vector2 iconCenter = center - Vector2(0, icon * 0.55f);
+        const bool drawn = DrawGlyph(SceneStyle::GlyphFor(table_, kind), iconCenter, icon, icon);
+        const Vector2 at = drawn ? center + Vector2(0, size * 0.7f) : center;
+        text_.Label(text, at, size, SceneStyle::Scale(color, 0.35f));
+        const Vector2 half = text_.Measure(text, size) * 0.5f;
+        textAreas_.push_back({at - half, at + half});
+        if (drawn)
+            textAreas_.push_back(
+                {iconCenter - Vector2(icon, icon) * 0.5f, iconCenter + Vector2(icon, icon) * 0.5f});
     }
 }
 
@@ -330,31 +339,46 @@ void SceneDrawer::DrawBoxes(bool surfaces) {
         painter_.Outline(window_, surfaces ? 1.0f : 1.5f, SceneStyle::Scale(color, 0.55f));
         ++counts_.boxes;
         if (!surfaces && !kind)
-            LabelBox(box.renderer->gameObject(), key, color);
+            LabelBox(box, key, color);
         else if (surfaces)
             LabelSurface(key);
     }
 }
 
-// Furniture and devices carry the icon of their kind, and their name when their shape is big
-// enough on screen to hold it.
-void SceneDrawer::LabelBox(const GameObject& go, std::string_view kind, Color color) {
+// Furniture and devices carry the icon of their kind, and their label (a name in the player's
+// language, never the object's own name) where the shape holds both; the label is drawn after
+// the rooms' names, and only where it overlaps none of them.
+void SceneDrawer::LabelBox(const Box& box, std::string_view kind, Color color) {
     Vector2 lo, hi;
     WindowBounds(window_, lo, hi);
     const Vector2 extent = hi - lo;
     const SpriteGlyph* glyph = SceneStyle::GlyphFor(table_, kind);
+    const float size = SceneStyle::kBoxLabelSize * viewport_->scale;
     // The icon comes first: the name is written too only where the shape holds both.
     const float needed = SceneStyle::kMinLabelledBox * viewport_->scale * (glyph ? 2.0f : 1.0f);
-    const bool named = std::min(extent.x, extent.y) >= needed;
+    const std::string_view text = box.label ? std::string_view(box.label->text()) : std::string_view();
+    Vector2 textSize(0, 0);
+    if (!text.empty() && std::min(extent.x, extent.y) >= needed) textSize = text_.Measure(text, size);
+    const bool named = textSize.x > 0 && textSize.x <= extent.x * 0.95f;
     // The name along the top edge, the icon in the rest.
-    const float size = SceneStyle::kBoxLabelSize * viewport_->scale;
     const float top = named ? size * 1.6f : 0.0f;
     DrawGlyph(glyph, Vector2((lo.x + hi.x) * 0.5f, (lo.y + top + hi.y) * 0.5f), extent.x * 0.85f,
               (extent.y - top) * 0.85f);
     if (!named) return;
-    text_.Label(go.name(), Vector2((lo.x + hi.x) * 0.5f, lo.y + size * 0.8f), size,
-                SceneStyle::Scale(color, 0.3f));
-    ++counts_.labels;
+    const Vector2 center((lo.x + hi.x) * 0.5f, lo.y + size * 0.8f);
+    boxLabels_.push_back({box.label, center, size, SceneStyle::Scale(color, 0.3f),
+                          TextArea{center - textSize * 0.5f, center + textSize * 0.5f}});
+}
+
+void SceneDrawer::DrawBoxLabels() {
+    for (const PendingLabel& pending : boxLabels_) {
+        if (std::any_of(textAreas_.begin(), textAreas_.end(),
+                        [&](const TextArea& taken) { return taken.Overlaps(pending.area); }))
+            continue;
+        text_.Label(pending.label->text(), pending.center, pending.size, pending.color);
+        textAreas_.push_back(pending.area);
+        ++counts_.labels;
+    }
 }
 
 // An area plot carries the icon of its state in its middle.

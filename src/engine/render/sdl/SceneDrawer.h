@@ -5,8 +5,9 @@
 // pieces), rooms (box colliders on the "Department" layer: a tinted fill, an outline, the icon of
 // its department or of its state, and the text of the room's child "Label", else its name, with its
 // state while it is not open), furniture and devices (mesh renderers: a box of the mesh's size with
-// the icon of its kind, named when big enough), coins ("Money" layer), litter, ghosts ("Ghost"
-// layer), characters (navigation agents and character controllers: a disc in the colour of their
+// the icon of its kind, and the text of its child "Label" where the shape holds it and no room's
+// name or another label lies there: never the object's own name), coins ("Money" layer), litter, ghosts
+// ("Ghost" layer), characters (navigation agents and character controllers: a disc in the colour of their
 // kind with the icon of their kind and a tick where they face), effects that play (particle
 // systems: a star) and 3D texts. Icons are the sprite glyph table's "scene." lines; a kind without
 // one keeps the plain shape.
@@ -104,6 +105,21 @@ class SceneDrawer {
     struct Box {
         const Renderer* renderer;
         const MeshFilter* filter;
+        const TextMesh* label;  // the object's child "Label": a name for people
+    };
+    // A text on the plan, in window pixels: room names first, then the furniture labels that fit.
+    struct TextArea {
+        Vector2 lo, hi;
+        bool Overlaps(const TextArea& other) const {
+            return lo.x < other.hi.x && other.lo.x < hi.x && lo.y < other.hi.y && other.lo.y < hi.y;
+        }
+    };
+    struct PendingLabel {
+        const TextMesh* label;
+        Vector2 center;
+        float size;
+        Color color;
+        TextArea area;
     };
     struct Room {
         const BoxCollider* box;
@@ -118,9 +134,12 @@ class SceneDrawer {
     void DrawFloors(bool walls);
     void DrawRooms(bool labels);
     void DrawBoxes(bool surfaces);
-    void LabelBox(const GameObject& go, std::string_view kind, Color color);
+    void LabelBox(const Box& box, std::string_view kind, Color color);
+    // The furniture labels that overlap no room name and no label before them.
+    void DrawBoxLabels();
     void LabelSurface(std::string_view kind);
     static const TextMesh* RoomLabel(const GameObject& room);
+    // A room's name or a furniture label, drawn by its owner and not again as a 3D text.
     bool IsRoomLabel(const TextMesh& text) const;
     const SpriteGlyph* MarkerGlyph(const GameObject& go) const;
     // Draws the icon fitted into a box of window pixels; false when there is none or it is too small.
@@ -145,6 +164,8 @@ class SceneDrawer {
     std::vector<const NavMeshFloor*> floors_;
     std::vector<Room> rooms_;
     std::vector<Box> boxes_;
+    std::vector<PendingLabel> boxLabels_;
+    std::vector<TextArea> textAreas_;  // texts placed so far this frame
     std::vector<Marker> markers_;
     std::vector<const ParticleSystem*> effects_;
     std::vector<const TextMesh*> texts_;

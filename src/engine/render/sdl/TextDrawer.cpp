@@ -30,6 +30,16 @@ void TextDrawer::Draw(const TextBlock& block, size_t lines, Vector2 origin, floa
     }
 }
 
+Vector2 TextDrawer::Measure(std::string_view text, float pixelSize) const {
+    if (text.empty() || pixelSize < 1) return {0, 0};
+    std::vector<TextRun> runs(1);
+    runs[0].text = std::string(text);
+    TextLayout::Settings settings;
+    settings.fontSize = static_cast<int32_t>(std::lround(pixelSize));
+    const TextBlock block = TextLayout::Layout(runs, settings, fonts_);
+    return {block.width, block.height};
+}
+
 void TextDrawer::Label(std::string_view text, Vector2 center, float pixelSize, Color color) {
     if (text.empty() || pixelSize < 1) return;
     std::vector<TextRun> runs(1);

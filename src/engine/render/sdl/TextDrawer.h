@@ -25,6 +25,8 @@ class TextDrawer {
               float alpha = 1);
     // One label centred on a window point, its font size in window pixels.
     void Label(std::string_view text, Vector2 center, float pixelSize, Color color);
+    // The window size of that label.
+    Vector2 Measure(std::string_view text, float pixelSize) const;
 
     const FontLibrary& fonts() const { return fonts_; }
 
