@@ -215,7 +215,10 @@ std::string IncidentsText(const RunLog& log) {
     for (const auto& [key, name] : RunLog::kIncidents) {
         // The claimed cars and the cleaned litter go with the line before.
         const bool joined = key == GameEvent::GetClickCarAward || key == GameEvent::CleanTrash;
-        text += (text.empty() ? "" : joined ? " " : ", ") + std::string(name) + " " + std::to_string(log.Count(key));
+        text += (text.empty() ? ""
+                 : joined     ? " "
+                              : ", ") +
+                std::string(name) + " " + std::to_string(log.Count(key));
         if (key == GameEvent::StartFight) text += ", arrests " + std::to_string(log.arrests);
     }
     return text;

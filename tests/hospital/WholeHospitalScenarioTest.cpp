@@ -65,14 +65,30 @@ class WholeHospitalScenarioTest : public StartupTest,
                                   protected testing_support::BusRecorder<WholeHospitalScenarioTest> {
   protected:
     static constexpr GameEvent kRecorded[] = {
-        GameEvent::CreatePatient,     GameEvent::CurePatient,       GameEvent::PatientCureFinish,
-        GameEvent::BuyMedicine,       GameEvent::GiveMedicine,      GameEvent::WardFinish,
-        GameEvent::RecoveryFinish,    GameEvent::CasualtyCureFinish, GameEvent::DropTrash,
-        GameEvent::CleanTrash,        GameEvent::CreateGhost,       GameEvent::RemoveGhost,
-        GameEvent::CreateDeath,       GameEvent::CreateSpy,         GameEvent::StartFight,
-        GameEvent::FightResult,       GameEvent::AddClickAwardCar,  GameEvent::GetClickCarAward,
-        GameEvent::DepartmentDeviceError, GameEvent::FinishFixDepartmentDevice, GameEvent::RoleRestFinish,
-        GameEvent::RoleStartEatFood,  GameEvent::StartStaffScolded, GameEvent::StaffScoldedFinish,
+        GameEvent::CreatePatient,
+        GameEvent::CurePatient,
+        GameEvent::PatientCureFinish,
+        GameEvent::BuyMedicine,
+        GameEvent::GiveMedicine,
+        GameEvent::WardFinish,
+        GameEvent::RecoveryFinish,
+        GameEvent::CasualtyCureFinish,
+        GameEvent::DropTrash,
+        GameEvent::CleanTrash,
+        GameEvent::CreateGhost,
+        GameEvent::RemoveGhost,
+        GameEvent::CreateDeath,
+        GameEvent::CreateSpy,
+        GameEvent::StartFight,
+        GameEvent::FightResult,
+        GameEvent::AddClickAwardCar,
+        GameEvent::GetClickCarAward,
+        GameEvent::DepartmentDeviceError,
+        GameEvent::FinishFixDepartmentDevice,
+        GameEvent::RoleRestFinish,
+        GameEvent::RoleStartEatFood,
+        GameEvent::StartStaffScolded,
+        GameEvent::StaffScoldedFinish,
     };
 
     void SetUp() override {
@@ -118,7 +134,8 @@ class WholeHospitalScenarioTest : public StartupTest,
     }
 
     static void ClaimParkedCars() {
-        if (const auto* cars = RoleMgr::GetInstance().GetAllRoleTypeRole(DepartmentType::Unkown, RoleType::AwardCar))
+        if (const auto* cars =
+                RoleMgr::GetInstance().GetAllRoleTypeRole(DepartmentType::Unkown, RoleType::AwardCar))
             for (const auto& [id, role] : *cars)
                 if (auto* car = dynamic_cast<AwardCar*>(role.Get()))
                     if (AwardCarAI* ai = car->GetAwardCarAI();
@@ -158,7 +175,8 @@ class WholeHospitalScenarioTest : public StartupTest,
     // leaving the pharmacy goes next.
     void WatchPatients() {
         std::map<int32_t, std::string> now;
-        for (const RoleBase* role : RoleMgr::GetInstance().GetRoleParent().GetComponentsInChildren<RoleBase>()) {
+        for (const RoleBase* role :
+             RoleMgr::GetInstance().GetRoleParent().GetComponentsInChildren<RoleBase>()) {
             if (role->RoleType() != RoleType::Patient) continue;
             const RoleAI* ai = role->GetRoleAI();
             const StateBase* state = ai && ai->RootState() ? ai->RootState()->GetCurrentState() : nullptr;
@@ -196,7 +214,8 @@ class WholeHospitalScenarioTest : public StartupTest,
                 if (!bounds.Contains(at)) continue;
                 Coins& coins = coinsIn[room];
                 ++coins.count;
-                const auto pay = static_cast<int32_t>(DepartmentMgr::GetInstance().GetDepartmentPayMoney(room));
+                const auto pay =
+                    static_cast<int32_t>(DepartmentMgr::GetInstance().GetDepartmentPayMoney(room));
                 coins.atPay += coin->Money() == pay ? 1 : 0;
             }
         }
@@ -205,7 +224,8 @@ class WholeHospitalScenarioTest : public StartupTest,
 
     // Seconds each kind of staff spent in each state of its brain, and who they are.
     void CountStaff() {
-        for (const RoleBase* role : RoleMgr::GetInstance().GetRoleParent().GetComponentsInChildren<RoleBase>()) {
+        for (const RoleBase* role :
+             RoleMgr::GetInstance().GetRoleParent().GetComponentsInChildren<RoleBase>()) {
             if (role->RoleType() == RoleType::Patient) continue;
             const RoleAI* ai = role->GetRoleAI();
             const StateBase* state = ai && ai->RootState() ? ai->RootState()->GetCurrentState() : nullptr;
@@ -280,8 +300,9 @@ TEST_F(WholeHospitalScenarioTest, TwoHoursOfTheWholeHospital) {
               << ", breakdowns " << Sent(GameEvent::DepartmentDeviceError) << ", emergency "
               << Sent(GameEvent::CasualtyCureFinish) << "\n";
     for (const auto& [room, state] : kStayRooms)
-        std::cout << engine::ToString(room) << ": sent " << sent[room].size() << ", stayed " << stayed[room].size()
-                  << ", coins " << coinsIn[room].count << " (" << coinsIn[room].atPay << " at its pay)\n";
+        std::cout << engine::ToString(room) << ": sent " << sent[room].size() << ", stayed "
+                  << stayed[room].size() << ", coins " << coinsIn[room].count << " (" << coinsIn[room].atPay
+                  << " at its pay)\n";
     for (const auto& [kind, n] : KindsOf(GameEvent::RoleRestFinish))
         std::cout << "rests of " << engine::ToString(kind) << ": " << n << " by " << Members(kind) << "\n";
     for (const auto& [what, longest] : watcher.Longest())
@@ -295,7 +316,8 @@ TEST_F(WholeHospitalScenarioTest, TwoHoursOfTheWholeHospital) {
     EXPECT_GT(Sent(GameEvent::StartFight), 0) << "fights";
     EXPECT_GT(Arrests(), 0) << "arrests";
     EXPECT_GT(Sent(GameEvent::AddClickAwardCar), 0) << "award cars";
-    EXPECT_EQ(Sent(GameEvent::GetClickCarAward), Sent(GameEvent::AddClickAwardCar)) << "each award car claimed";
+    EXPECT_EQ(Sent(GameEvent::GetClickCarAward), Sent(GameEvent::AddClickAwardCar))
+        << "each award car claimed";
     EXPECT_GT(Sent(GameEvent::DropTrash), 0) << "litter dropped";
     EXPECT_GT(Sent(GameEvent::CleanTrash), 0) << "litter cleaned";
     EXPECT_GT(Sent(GameEvent::DepartmentDeviceError), 0) << "breakdowns";
@@ -307,9 +329,10 @@ TEST_F(WholeHospitalScenarioTest, TwoHoursOfTheWholeHospital) {
     // ends, led off by the spy or taken by the reaper excepted), pays the room's pay there, and
     // after the pharmacy an even patient goes on to the ward and an odd one to the recovery room.
     const int32_t successes = Cures(CureResultType::Success);
-    const std::map<DepartmentType, int32_t> finished = {{DepartmentType::Pharmacy, Sent(GameEvent::BuyMedicine)},
-                                                        {DepartmentType::Ward, Sent(GameEvent::WardFinish)},
-                                                        {DepartmentType::Recovery, Sent(GameEvent::RecoveryFinish)}};
+    const std::map<DepartmentType, int32_t> finished = {
+        {DepartmentType::Pharmacy, Sent(GameEvent::BuyMedicine)},
+        {DepartmentType::Ward, Sent(GameEvent::WardFinish)},
+        {DepartmentType::Recovery, Sent(GameEvent::RecoveryFinish)}};
     for (const auto& [room, state] : kStayRooms) {
         const std::string name(engine::ToString(room));
         int32_t arrived = 0;
@@ -324,7 +347,8 @@ TEST_F(WholeHospitalScenarioTest, TwoHoursOfTheWholeHospital) {
         EXPECT_GE(coinsIn[room].count, finished.at(room) - 4) << name << ": coins against stays";
         EXPECT_EQ(coinsIn[room].atPay, coinsIn[room].count) << name << ": every coin at the room's pay";
     }
-    EXPECT_EQ(wrongRoomAfterPharmacy, 0) << "after the pharmacy, even patients go to the ward, odd ones to recovery";
+    EXPECT_EQ(wrongRoomAfterPharmacy, 0)
+        << "after the pharmacy, even patients go to the ward, odd ones to recovery";
 
     // Staff rest as their work tires them. Stamina starts at 100 to 200 and comes back so after a
     // rest (plus the lounge's bonus); a rest needs it at 29 or less: each rest but the first of
@@ -333,8 +357,8 @@ TEST_F(WholeHospitalScenarioTest, TwoHoursOfTheWholeHospital) {
     // patient served its nurse 5, a dish the cook and the waiter 5 each, a ghost caught its
     // handyman 10, a piece of litter swept its sweeper 10. At least a quarter of the work a kind
     // can do between rests ends in one.
-    const double bonus = PowerUpMgr::GetInstance().GetDepartmentPowerUp(DepartmentType::Lounge,
-                                                                         PowerUpType::AddStaffPhysical);
+    const double bonus =
+        PowerUpMgr::GetInstance().GetDepartmentPowerUp(DepartmentType::Lounge, PowerUpType::AddStaffPhysical);
     const std::map<RoleType, int32_t> work = {
         {RoleType::Doctor, 5 * Sent(GameEvent::PatientCureFinish)},
         {RoleType::Nurse, 5 * Sent(GameEvent::PatientCureFinish)},
@@ -350,7 +374,8 @@ TEST_F(WholeHospitalScenarioTest, TwoHoursOfTheWholeHospital) {
     for (const auto& [kind, points] : work) {
         const std::string name(engine::ToString(kind));
         const int32_t n = rests.count(kind) ? rests.at(kind) : 0;
-        EXPECT_LE(n, Members(kind) + std::ceil(points / (71 + bonus))) << name << ": rests for " << points << " points of work";
+        EXPECT_LE(n, Members(kind) + std::ceil(points / (71 + bonus)))
+            << name << ": rests for " << points << " points of work";
         EXPECT_GE(n, std::floor(0.25 * (points - Members(kind) * (200 + bonus)) / (200 + bonus)))
             << name << ": rests for " << points << " points of work";
     }
@@ -366,8 +391,8 @@ TEST_F(WholeHospitalScenarioTest, TwoHoursOfTheWholeHospital) {
     // Doctors are at their desks most of the time.
     EXPECT_GT(StaffSeconds(RoleType::Doctor, "Doctor_WorkingState"), 0.5 * StaffSeconds(RoleType::Doctor))
         << "doctors at their desks: " << StaffSeconds(RoleType::Doctor, "Doctor_WorkingState") << " of "
-        << StaffSeconds(RoleType::Doctor) << " s, resting " << StaffSeconds(RoleType::Doctor, "Staff_RestState")
-        << " s";
+        << StaffSeconds(RoleType::Doctor) << " s, resting "
+        << StaffSeconds(RoleType::Doctor, "Staff_RestState") << " s";
 
     // Nobody is stuck.
     for (const std::string& line : watcher.Stuck())
@@ -387,10 +412,12 @@ TEST_F(WholeHospitalBuildTest, EveryRoomIsBuiltAndEveryPostHired) {
     for (const DepartmentType department : records.GetAllDepartmentTypes()) {
         const std::string name(engine::ToString(department));
         // The security room is never sold.
-        EXPECT_EQ(departments.IsDepartmentUnlock(department), department != DepartmentType::GuardRoom) << name;
+        EXPECT_EQ(departments.IsDepartmentUnlock(department), department != DepartmentType::GuardRoom)
+            << name;
         if (department == DepartmentType::GuardRoom) continue;
         for (const int32_t type : FurnitureDataMgr::GetInstance().FurnitureConfigAllTypes(department))
-            EXPECT_TRUE(records.IsHaveDepartmentFurnitureType(department, type)) << name << " furniture " << type;
+            EXPECT_TRUE(records.IsHaveDepartmentFurnitureType(department, type))
+                << name << " furniture " << type;
         const auto* roles = StaffConfigDataMgr::GetInstance().GetDepartmentStaffConfig(department);
         if (!roles) continue;
         for (const auto& [role, posts] : *roles)

@@ -60,9 +60,9 @@ class HospitalWorld {
         }
     }
 
-    // The whole hospital: every area and room a player can buy built, every piece of furniture bought and every
-    // post hired, each as the furniture page buys and hires (its events included). Needs the
-    // hospital scene.
+    // The whole hospital: every area and room a player can buy built, every piece of furniture bought and
+    // every post hired, each as the furniture page buys and hires (its events included). Needs the hospital
+    // scene.
     static void BuildWholeHospital() {
         int32_t lastArea = 0;
         for (const auto& [area, obj] : RegionMgr::GetInstance().regionObjs)

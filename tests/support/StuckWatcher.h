@@ -36,7 +36,8 @@ class StuckWatcher {
     // One sample at `now` seconds of play.
     void Watch(double now) {
         std::set<int32_t> seen;
-        for (const RoleBase* role : RoleMgr::GetInstance().GetRoleParent().GetComponentsInChildren<RoleBase>()) {
+        for (const RoleBase* role :
+             RoleMgr::GetInstance().GetRoleParent().GetComponentsInChildren<RoleBase>()) {
             const RoleAI* ai = role->GetRoleAI();
             const StateBase* state = ai && ai->RootState() ? ai->RootState()->GetCurrentState() : nullptr;
             if (!state) continue;
@@ -86,12 +87,14 @@ class StuckWatcher {
         }
         if (stay.walkFrom >= 0) {
             longestWalkSeen_ = std::max(longestWalkSeen_, now - stay.walkFrom);
-            if (now - stay.walkFrom > longestWalk_) Report(id, stay, what + ": a walk of more than " + Seconds(longestWalk_));
+            if (now - stay.walkFrom > longestWalk_)
+                Report(id, stay, what + ": a walk of more than " + Seconds(longestWalk_));
         }
     }
     void Report(int32_t id, const Stay& stay, const std::string& what) {
         if (!reported_.insert({id, stay.from, what}).second) return;
-        stuck_.push_back(what + " (character " + std::to_string(id) + ", from second " + Seconds(stay.from) + ")");
+        stuck_.push_back(what + " (character " + std::to_string(id) + ", from second " + Seconds(stay.from) +
+                         ")");
     }
     static std::string Seconds(double s) { return std::to_string(static_cast<int64_t>(s)) + " s"; }
 
