@@ -41,6 +41,7 @@ struct StateLimits {
             {"Waiter_MovingState", within(W)},
             {"Dean_MovingState", within(W)},
             {"Nurse_ThinkState", within(1)},
+            {"Nurse_RecycleState", within(C)},
             {"Doctor_ThinkState", within(1)},
             {"CureDoctor_ThinkState", within(1)},
             {"Cook_ThinkState", within(1)},
@@ -66,6 +67,7 @@ struct StateLimits {
             {"Dean_Sofa_State", within(W + 10)},
             {"Dean_Drinking_State", within(W + C)},
             {"Dean_Find_State", within(W + C)},
+            {"Dean_VisitState", within(W + 10)},
             {"Dean_StaffScolded_State", within(2 * W + 10 + 1)},
             {"Dean_FindStaffScolded_State", within(2 * W + 25)},
             // Handymen: a repair (tool, device, 30 s of work at least one point a second, the
@@ -98,7 +100,12 @@ struct StateLimits {
             {"Patient_TalkWaitState", endless},
             {"Patient_WaitDoctorState", endless},
             {"Patient_WaitDeviceErrorState", endless},
+            // A tutorial's wait lasts until its step is played.
             {"Patient_GuideWaitState", endless},
+            {"Patient_WaitGhostGuideState", endless},
+            {"Ghost_WaitGuideState", endless},
+            {"Ambulance_GuideWaitState", endless},
+            {"Stretcher_GuideWaitState", endless},
             {"Patient_PharmacyState", endless},
             {"Patient_InHospitalState", endless},
             {"Patient_RecoveryState", endless},
@@ -124,6 +131,10 @@ struct StateLimits {
             {"Ghost_FlightState", within(W)},
             {"Ghost_CaughtState", within(W)},
             {"Ghost_RecycleState", within(C)},
+            {"Ghost_ClickRoleState", within(2 * C)},
+            {"Death_ClickRoleState", within(2 * C)},
+            {"Spy_ClickRoleState", within(W + 2 * C)},
+            {"Spy_RecycleState", within(C)},
             {"Spy_WanderState", within(W)},
             {"Spy_ObserveState", within(W)},
             {"Spy_TrickyState", within(2 * W + 25)},
@@ -144,7 +155,17 @@ struct StateLimits {
             // The ambulance waits for its stretcher's round.
             {"Ambulance_MovingState", within(W)},
             {"Ambulance_WaitState", endless},
+            {"Ambulance_RecycleState", within(C)},
             {"Stretcher_MovingState", within(W)},
+            {"Stretcher_PutPatientState", within(C)},
+            {"Stretcher_RecycleState", within(C)},
+            // A stretcher with its patient waits for a free bed.
+            {"Stretcher_WaitBedState", endless},
+            // The building crews come and go by their area's build.
+            {"Worker_MovingState", within(W)},
+            {"Worker_RecycleState", within(C)},
+            {"Excavator_MovingState", within(W)},
+            {"Excavator_RecycleState", within(C)},
         };
     }
 };
