@@ -84,21 +84,30 @@ std::string RecordStartText(const PlayerMgr::StartOfRecord& start) {
     return "new";
 }
 
-// What the run saw go by: the pages opened, in the order they first opened, and the patients that
-// left the hospital (the record keeps no count of them).
+// What the run saw go by: the pages opened, in the order they first opened, the patients that
+// left the hospital (the record keeps no count of them), the staff's finished jobs, the incidents
+// and the stays in the rooms after a cure.
 class RunLog {
   public:
     RunLog() {
         QEventSystem::RegisterEvent(UIEvent::OpenPage, this, &RunLog::OnOpenPage);
         QEventSystem::RegisterEvent(GameEvent::RecyclePatient, this, &RunLog::OnRecyclePatient);
+        QEventSystem::RegisterEvent(GameEvent::FightResult, this, &RunLog::OnFightResult);
         for (const auto& [key, name] : kStaffWork)
             QEventSystem::RegisterEvent(key, this, &RunLog::OnStaffWork);
+        for (const auto* list : {&kIncidents, &kStays})
+            for (const auto& [key, name] : *list)
+                QEventSystem::RegisterEvent(key, this, &RunLog::OnCounted);
     }
     ~RunLog() {
         QEventSystem::UnRegisterEvent(UIEvent::OpenPage, this, &RunLog::OnOpenPage);
         QEventSystem::UnRegisterEvent(GameEvent::RecyclePatient, this, &RunLog::OnRecyclePatient);
+        QEventSystem::UnRegisterEvent(GameEvent::FightResult, this, &RunLog::OnFightResult);
         for (const auto& [key, name] : kStaffWork)
             QEventSystem::UnRegisterEvent(key, this, &RunLog::OnStaffWork);
+        for (const auto* list : {&kIncidents, &kStays})
+            for (const auto& [key, name] : *list)
+                QEventSystem::UnRegisterEvent(key, this, &RunLog::OnCounted);
     }
     RunLog(const RunLog&) = delete;
     RunLog& operator=(const RunLog&) = delete;
@@ -110,6 +119,11 @@ class RunLog {
     }
     void OnRecyclePatient(int32_t, const QEventSystem::Args&) { ++patientsLeft; }
     void OnStaffWork(int32_t key, const QEventSystem::Args&) { ++staffWork[static_cast<GameEvent>(key)]; }
+    void OnCounted(int32_t key, const QEventSystem::Args&) { ++counted[static_cast<GameEvent>(key)]; }
+    // A deadly fight leaves its survivor a prisoner, whom the police officer it calls arrests.
+    void OnFightResult(int32_t, const QEventSystem::Args& args) {
+        if (!args.empty() && args[0].IsObject() && args[0].AsObject() != nullptr) ++arrests;
+    }
 
     // The staff's finished jobs the run saw, in the order the summary names them.
     static constexpr std::pair<GameEvent, const char*> kStaffWork[] = {
@@ -120,9 +134,37 @@ class RunLog {
         {GameEvent::RoleRestFinish, "rests"},
         {GameEvent::DeanCanCurseStaff, "scoldings"},
     };
+    // The incidents the run saw, in the order the summary names them (arrests after fights).
+    using Names = std::vector<std::pair<GameEvent, const char*>>;
+    inline static const Names kIncidents = {
+        {GameEvent::CreateGhost, "ghosts"},
+        {GameEvent::CreateDeath, "reaper"},
+        {GameEvent::CreateSpy, "spy"},
+        {GameEvent::StartFight, "fights"},
+        {GameEvent::AddClickAwardCar, "award cars"},
+        {GameEvent::GetClickCarAward, "claimed"},
+        {GameEvent::DropTrash, "litter dropped"},
+        {GameEvent::CleanTrash, "cleaned"},
+        {GameEvent::DepartmentDeviceError, "breakdowns"},
+    };
+    // The stays ended: a ward bed left, a recovery device left, medicine bought, an emergency
+    // treatment finished.
+    inline static const Names kStays = {
+        {GameEvent::WardFinish, "ward"},
+        {GameEvent::RecoveryFinish, "recovery"},
+        {GameEvent::BuyMedicine, "pharmacy"},
+        {GameEvent::CasualtyCureFinish, "emergency"},
+    };
+    int64_t Count(GameEvent key) const {
+        const auto found = counted.find(key);
+        return found == counted.end() ? 0 : found->second;
+    }
+
     std::vector<std::string> opened;
     int64_t patientsLeft = 0;
+    int64_t arrests = 0;
     std::map<GameEvent, int64_t> staffWork;
+    std::map<GameEvent, int64_t> counted;
 };
 
 // The player's word for each kind of staff.
@@ -165,6 +207,27 @@ std::string StaffWorkText(const RunLog& log) {
         text += (text.empty() ? "" : ", ") + std::string(name) + " " +
                 std::to_string(found == log.staffWork.end() ? 0 : found->second);
     }
+    return text;
+}
+
+std::string IncidentsText(const RunLog& log) {
+    std::string text;
+    for (const auto& [key, name] : RunLog::kIncidents) {
+        // The claimed cars and the cleaned litter go with the line before.
+        const bool joined = key == GameEvent::GetClickCarAward || key == GameEvent::CleanTrash;
+        text += (text.empty() ? ""
+                 : joined     ? " "
+                              : ", ") +
+                std::string(name) + " " + std::to_string(log.Count(key));
+        if (key == GameEvent::StartFight) text += ", arrests " + std::to_string(log.arrests);
+    }
+    return text;
+}
+
+std::string StaysText(const RunLog& log) {
+    std::string text;
+    for (const auto& [key, name] : RunLog::kStays)
+        text += (text.empty() ? "" : ", ") + std::string(name) + " " + std::to_string(log.Count(key));
     return text;
 }
 
@@ -212,7 +275,9 @@ void PrintHospital(const PlayerData& data, const RunLog& log) {
               << "  gold earned: " << HistoryCount(data, HistoryType::GoldMoney) << " ("
               << HistoryCount(data, HistoryType::CureGoldMoney) << " from cures)\n"
               << "  on duty:     " << StaffOnDuty() << "\n"
-              << "  staff work:  " << StaffWorkText(log) << "\n";
+              << "  staff work:  " << StaffWorkText(log) << "\n"
+              << "  incidents:   " << IncidentsText(log) << "\n"
+              << "  stays:       " << StaysText(log) << "\n";
 }
 
 void PrintPlayer(engine::KeyValueStore& store, const RunLog& log) {

@@ -12,10 +12,13 @@
 #include "characters/RoleBase.h"
 #include "characters/RoleEventBehaviour.h"
 #include "characters/RoleMgr.h"
+#include "core/GameEvent.h"
 #include "core/PlayerMgr.h"
+#include "core/QEventSystem.h"
 #include "data/FurnitureDataMgr.h"
 #include "data/StaffConfigDataMgr.h"
 #include "engine/base/Ref.h"
+#include "engine/base/Value.h"
 #include "engine/scene/GameObject.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
@@ -37,8 +40,8 @@ class HospitalWorld {
         StaffConfigDataMgr::GetInstance();
     }
 
-    // Builds the areas 1 to `lastArea` and every department of the hospital through their
-    // managers, as a player who has bought them all.
+    // Builds the areas 1 to `lastArea` and every room of the hospital through their managers, as
+    // a player who has bought them all (a room of an area still locked opens with its area).
     static void BuildAreasAndDepartments(int32_t lastArea) {
         RegionMgr& regions = RegionMgr::GetInstance();
         for (int32_t area = 1; area <= lastArea; ++area) {
@@ -47,12 +50,47 @@ class HospitalWorld {
             regions.UnLockFinsh(area);
         }
         DepartmentMgr& departments = DepartmentMgr::GetInstance();
-        for (int32_t type = 1; type < 20; ++type) {
-            const auto department = static_cast<DepartmentType>(type);
-            if (!departments.GetDepartmentByType(department) || departments.IsDepartmentUnlock(department))
+        for (const DepartmentType department : DepartmentDataMgr::GetInstance().GetAllDepartmentTypes()) {
+            // The security room is never sold: its offer only says so.
+            if (department == DepartmentType::GuardRoom || !departments.GetDepartmentByType(department) ||
+                departments.IsDepartmentUnlock(department))
                 continue;
             departments.StartUnlockDepartment(department);
             departments.FinishUnlockDepartment(department);
+        }
+    }
+
+    // The whole hospital: every area and room a player can buy built, every piece of furniture bought and
+    // every post hired, each as the furniture page buys and hires (its events included). Needs the hospital
+    // scene.
+    static void BuildWholeHospital() {
+        int32_t lastArea = 0;
+        for (const auto& [area, obj] : RegionMgr::GetInstance().regionObjs)
+            lastArea = std::max(lastArea, area);
+        BuildAreasAndDepartments(lastArea);
+        DepartmentMgr& departments = DepartmentMgr::GetInstance();
+        DepartmentDataMgr& records = DepartmentDataMgr::GetInstance();
+        for (const DepartmentType department : records.GetAllDepartmentTypes()) {
+            if (!departments.IsDepartmentUnlock(department)) continue;
+            for (const int32_t type : FurnitureDataMgr::GetInstance().FurnitureConfigAllTypes(department)) {
+                if (records.IsHaveDepartmentFurnitureType(department, type)) continue;
+                departments.DepartmentBuyDevice(department, type);
+                QEventSystem::SendEvent(
+                    GameEvent::DepartmentUpdate,
+                    {engine::Value(department), engine::Value(type),
+                     engine::Value(records.GetDepartmentFurnitureTypeLevel(department, type))});
+            }
+            const auto* roles = StaffConfigDataMgr::GetInstance().GetDepartmentStaffConfig(department);
+            if (!roles) continue;
+            for (const auto& [role, posts] : *roles)
+                for (const auto& [post, levels] : posts.LevelStaffConfigDic) {
+                    if (records.GetDepartmentRoleTypeID(department, role, post) > 0) continue;
+                    const int32_t id = StaffConfigDataMgr::GetStaffID(&levels, 1);
+                    if (id < 1) continue;
+                    departments.DepartmentStaffSetWork(department, id);
+                    QEventSystem::SendEvent(GameEvent::StaffUpdate,
+                                            {engine::Value(department), engine::Value(id)});
+                }
         }
     }
 
