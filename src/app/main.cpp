@@ -4,6 +4,7 @@
 // SIGINT and SIGHUP end the frames early and take the same way out.
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -341,9 +342,12 @@ struct RunFacts {
     std::string storePath;
 };
 
-// What the summary says of the store: its file, or that this run's progress is in memory only.
+// What the summary says of the store: its file (and where the files found at start were kept when
+// they could not be used), or that this run's progress is in memory only.
 std::string StoreLine(const std::string& storePath, const std::string& fault) {
     if (!fault.empty()) return "in memory only (" + fault + ")";
+    if (const auto kept = engine::Platform::Get().StoreKeptAside())
+        return storePath + " (new; the files found were kept aside as \"" + kept->string() + "\")";
     return storePath;
 }
 
@@ -484,6 +488,9 @@ int main(int argc, char** argv) {
     const RunMode mode = *chosen;
 
     engine::QuitSignals::Install();
+    // A file-size limit (ulimit -f) would end the run at the first write past it; ignored, the write
+    // fails (EFBIG) and is reported as a full disk is: the store keeps the changes and says so.
+    std::signal(SIGXFSZ, SIG_IGN);
     RegisterAllTypes();
     // A window runs on real time; headless runs and screenshots step fixed frames.
     engine::Engine::Options engineOptions;

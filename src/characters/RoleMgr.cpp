@@ -116,9 +116,13 @@ bool RoleMgr::Register(RoleBase& role, DepartmentType departmentType) {
     return true;
 }
 
-bool RoleMgr::HavePoint(const RoleEventBehaviour* point, DepartmentType departmentType) const {
+bool RoleMgr::HavePoint(const RoleEventBehaviour* point, DepartmentType departmentType,
+                        int32_t configId) const {
     if (point) return true;
-    engine::log::Error("  departmentType = {}", engine::ToString(departmentType));
+    // The line the scene error is known by, after what is wrong and where.
+    engine::log::Error(
+        "staff {}: no card or no point of its kind in the scene; not placed:  departmentType = {}", configId,
+        engine::ToString(departmentType));
     return false;
 }
 
@@ -170,7 +174,7 @@ Nurse* RoleMgr::CreateNurse(DepartmentType departmentType, int32_t configId) {
     GameSceneEventTarget* target = Points();
     RoleEventBehaviour* point =
         target && row ? target->GetDepartmentNursEvent(departmentType, row->type()) : nullptr;
-    if (!HavePoint(point, departmentType)) return nullptr;
+    if (!HavePoint(point, departmentType, configId)) return nullptr;
     Nurse* nurse = row->department() == static_cast<int32_t>(DepartmentType::Casualty)
                        ? Spawn<CasualtyNurse>(configId, RoleType::CasualtyNurse)
                        : Spawn<Nurse>(configId, RoleType::Nurse);
@@ -186,7 +190,7 @@ Nurse* RoleMgr::CreateNurse(DepartmentType departmentType, int32_t configId) {
 Doctor* RoleMgr::CreateDoctor(DepartmentType departmentType, int32_t configId) {
     GameSceneEventTarget* target = Points();
     RoleEventBehaviour* point = target ? target->GetDepartmentDoctorEvent(departmentType) : nullptr;
-    if (!HavePoint(point, departmentType)) return nullptr;
+    if (!HavePoint(point, departmentType, configId)) return nullptr;
     Doctor* doctor = CreateDoctor(configId);
     if (!doctor) return nullptr;
     doctor->Init(roleID++, configId, departmentType);
@@ -205,7 +209,7 @@ CureDoctor* RoleMgr::CreateCureDoctor(DepartmentType departmentType, int32_t cur
     GameSceneEventTarget* target = Points();
     RoleEventBehaviour* point =
         target ? target->GetDepartmentCureDoctorEvent(departmentType, cureDeviceIndex) : nullptr;
-    if (!HavePoint(point, departmentType)) return nullptr;
+    if (!HavePoint(point, departmentType, configId)) return nullptr;
     CureDoctor* doctor = CreateCureDoctor(configId);
     if (!doctor) return nullptr;
     doctor->Init(roleID++, configId, departmentType, cureDeviceIndex);
@@ -217,7 +221,7 @@ CureDoctor* RoleMgr::CreateCureDoctor(DepartmentType departmentType, int32_t cur
 }
 
 Cleaner* RoleMgr::CreateCleaner(RoleEventBehaviour* creatEventBehaviour, int32_t configID) {
-    if (!HavePoint(creatEventBehaviour, DepartmentType::ToolRoom)) return nullptr;
+    if (!HavePoint(creatEventBehaviour, DepartmentType::ToolRoom, configID)) return nullptr;
     Cleaner* cleaner = CreateCleaner(configID);
     if (!cleaner) return nullptr;
     cleaner->Init(roleID++, configID, DepartmentType::ToolRoom);
@@ -228,7 +232,7 @@ Cleaner* RoleMgr::CreateCleaner(RoleEventBehaviour* creatEventBehaviour, int32_t
 }
 
 RealCleaner* RoleMgr::CreateRealCleaner(RoleEventBehaviour* creatEventBehaviour, int32_t configID) {
-    if (!HavePoint(creatEventBehaviour, DepartmentType::Toilet)) return nullptr;
+    if (!HavePoint(creatEventBehaviour, DepartmentType::Toilet, configID)) return nullptr;
     RealCleaner* cleaner = CreateRealCleaner(configID);
     if (!cleaner) return nullptr;
     cleaner->Init(roleID++, configID, DepartmentType::Toilet);
@@ -245,7 +249,7 @@ RoleBase* RoleMgr::CreateCookOrWaiter(DepartmentType departmentType, int32_t con
         row ? DiningMgr::GetInstance().GetEventBehaviours(
                   cook ? SceneEventType::Cooking : SceneEventType::WaiterIdle, row->type())
             : nullptr;
-    if (!HavePoint(point, departmentType)) return nullptr;
+    if (!HavePoint(point, departmentType, configId)) return nullptr;
     Nurse* staff = cook ? static_cast<Nurse*>(CreateCook(configId)) : CreateWaiter(configId);
     if (!staff) return nullptr;
     staff->Init(roleID++, configId, departmentType);
@@ -258,7 +262,7 @@ RoleBase* RoleMgr::CreateCookOrWaiter(DepartmentType departmentType, int32_t con
 
 Dean* RoleMgr::CreateDean(DepartmentType departmentType, int32_t configId) {
     RoleEventBehaviour* point = RandomPoint(SceneEventType::DeanSit);
-    if (!HavePoint(point, departmentType)) return nullptr;
+    if (!HavePoint(point, departmentType, configId)) return nullptr;
     Dean* dean = CreateDean(configId);
     if (!dean) return nullptr;
     dean->Init(roleID++, configId, departmentType);

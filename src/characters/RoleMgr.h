@@ -192,7 +192,7 @@ class RoleMgr : public Strake::Common::Singleton<RoleMgr> {
     template <class T>
     T* Spawn(int32_t configId, RoleType pathType);
     // A staff member that needs a post point: the error when the point is missing.
-    bool HavePoint(const RoleEventBehaviour* point, DepartmentType departmentType) const;
+    bool HavePoint(const RoleEventBehaviour* point, DepartmentType departmentType, int32_t configId) const;
 
     engine::Ref<engine::GameObject> RoleParent;
     RoleMap AllRole;

@@ -97,7 +97,19 @@ std::string ValueBytes(const engine::StoreValue& value) {
         value);
 }
 
+// The store gives a stored NULL as a NaN (it stores a NaN as NULL).
+bool IsNull(const engine::StoreValue& value) {
+    const float* real = std::get_if<float>(&value);
+    return real && std::isnan(*real);
+}
+
+// Equal values; a NULL is the same NULL every time it is read.
+bool SameValue(const engine::StoreValue& a, const engine::StoreValue& b) {
+    return a == b || (IsNull(a) && IsNull(b));
+}
+
 const char* KindName(const engine::StoreValue& value) {
+    if (IsNull(value)) return "NULL";
     constexpr const char* kNames[] = {"text", "an integer", "a real", "a 64-bit integer", "bytes"};
     static_assert(std::size(kNames) == std::variant_size_v<engine::StoreValue>, "a name for every kind");
     return kNames[value.index()];
@@ -156,7 +168,7 @@ std::string PlayerMgr::KeepAside(const engine::StoreValue& value) {
     const std::vector<std::string> kept = store.KeysWithPrefix(kBadRecordPrefix);
     for (const std::string& key : kept) {
         if (!key.ends_with(hash)) continue;
-        if (const auto copy = store.GetValue(key); copy && *copy == value) return key;
+        if (const auto copy = store.GetValue(key); copy && SameValue(*copy, value)) return key;
     }
 
     uint64_t last = 0;

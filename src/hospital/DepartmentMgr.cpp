@@ -210,7 +210,7 @@ engine::GameObject* DepartmentMgr::GetDepartmentByType(DepartmentType type) cons
 Config::DepartmentConfig::CellPtr DepartmentMgr::GetDepartmentSceneInfoCell(
     DepartmentType departmentType) const {
     if (const auto* row = departmentSceneInfoCells.Find(departmentType)) return *row;
-    engine::log::Error("{}", engine::ToString(departmentType));
+    engine::log::Error("no scene row for the department: {}", engine::ToString(departmentType));
     return nullptr;
 }
 

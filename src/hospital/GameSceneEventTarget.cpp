@@ -565,7 +565,9 @@ PointList* GameSceneEventTarget::GetDepartmentFixEventBehaviours(DepartmentType 
     auto* spots = DepartmentFixEventBehaviours.Find(type);
     if (!spots) return nullptr;
     if (PointList* list = spots->Find(cureDeviceIndex)) return list;
-    engine::log::Error("{}   {}", engine::ToString(type), cureDeviceIndex);
+    // The line the error is known by, after what is wrong.
+    engine::log::Error("no repair spots for a device the room does not have: {}   {}", engine::ToString(type),
+                       cureDeviceIndex);
     return nullptr;
 }
 
@@ -703,7 +705,8 @@ bool GameSceneEventTarget::GreaterMaxIdleQueueLenght(DepartmentType type, RoleBa
 RoleBase* GameSceneEventTarget::GetCureEventRole(DepartmentType type, int32_t index) {
     DepartmentWaitCtrl* desk = DeskOfIndex(type, index);
     if (!desk) {
-        engine::log::Error("{}", engine::ToString(type));
+        engine::log::Error("no treatment desk for device {} of the department: {}", index,
+                           engine::ToString(type));
         return nullptr;
     }
     return desk->GetCureEventRole(index);

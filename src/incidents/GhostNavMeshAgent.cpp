@@ -47,7 +47,8 @@ void Ghost_RoleNavMeshAgent_MovingState::Step() {
 
 void Ghost_RoleNavMeshAgent_MovingState::MoveFinish() {
     if (!IsCurrentState()) {
-        engine::log::Error("{}  {}", agent->gameObject().name(), GetCurrentStateName());
+        engine::log::Error("a ghost arrived in a state it has left: {}  {}", agent->gameObject().name(),
+                           GetCurrentStateName());
         return;
     }
     if (MoveFinishAction finish = std::exchange(moveFinish, nullptr)) finish(true);

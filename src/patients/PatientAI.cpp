@@ -244,7 +244,8 @@ void PatientAI::CokeQueueCall(RoleEventBehaviour& machine, int32_t index) {
         if (GameSceneEventTarget* points = GameSceneEventTarget::GetInstance())
             points->QueueRemoveRole(&machine, *role);
     const StateBase* current = rootState->GetCurrentState();
-    engine::log::Error("{}   {}", current ? current->StateName() : std::string(), gameObject().name());
+    engine::log::Error("a vending machine called a patient that no longer waits at it: {}   {}",
+                       current ? current->StateName() : std::string(), gameObject().name());
 }
 
 void PatientAI::ClickRole() {

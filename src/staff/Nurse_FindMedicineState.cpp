@@ -31,8 +31,8 @@ void Nurse_FindMedicineState::Enter() {
     const Nurse* nurse = nurseAi->GetNurse();
     RoleEventBehaviour* shelf = FindMedicineMgr::GetInstance().GetFindMedicine();
     if (!shelf) {
-        engine::log::Error("{}  {}", engine::ToString(SceneEventType::FindMedicine),
-                           nurse ? nurse->Type() : 0);
+        engine::log::Error("no medicine shelf in the scene for the pharmacy nurse: {}  {}",
+                           engine::ToString(SceneEventType::FindMedicine), nurse ? nurse->Type() : 0);
         // Without a shelf there is no medicine to hand over: back to the counter's post.
         nurseAi->ChangeWorking();
         return;

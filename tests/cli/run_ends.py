@@ -5,8 +5,9 @@ Usage: run_ends.py HOSPITAL SAVE_DIR CASE [--window]
   CASE SIGTERM, SIGINT or SIGHUP: a long run gets the signal once the hospital scene is up; it
        quits through the quit path: the summary is printed, the record saved, the log written, and
        the exit code is 128 + the signal's number.
-  CASE fifos: FIFOs stand where the store, the log and the analytics file go; the run neither hangs
-       nor looks saved: it says why, its summary says "in memory only" and it exits with 1.
+  CASE fifos: FIFOs stand where the store, the log, the analytics file and a navigation mesh cache
+       file go; the run neither hangs nor looks saved: it says why, its summary says "in memory
+       only" and it exits with 1.
   --window: a window run instead of a headless one (under a display).
 """
 import json
@@ -87,6 +88,10 @@ def fifos(app, save_dir):
     names = ["save.db", "hospital.log", "analytics.jsonl"]
     for name in names:
         os.mkfifo(os.path.join(save_dir, name))
+    # A FIFO where a navigation mesh cache file goes: the start does not wait on it either.
+    mesh = os.path.join(save_dir, "navmesh", "role.navmesh")
+    os.makedirs(os.path.dirname(mesh))
+    os.mkfifo(mesh)
     try:
         run = subprocess.run([app, "--headless", "--frames", "600", "--save-dir", save_dir],
                              capture_output=True, text=True, timeout=TIMEOUT / 2)
@@ -96,6 +101,8 @@ def fifos(app, save_dir):
     for name in names:
         if not re.search(re.escape(os.path.join(save_dir, name)) + r".*is a FIFO", run.stderr):
             fail(f"no error line says that {name} is a FIFO", output)
+    if not re.search(re.escape(mesh) + r".*is a FIFO", run.stderr):
+        fail("no line says that the navigation mesh cache file is a FIFO", output)
     if not re.search(r"save store: +in memory only \(.*is a FIFO.*\)\n", run.stdout):
         fail("the summary does not say that the run was kept in memory only, and why", output)
     if run.returncode != 1:

@@ -82,13 +82,20 @@ struct Sinks {
     std::vector<Line> captured;
     // Declared last: it stops before the file it flushes is closed.
     std::jthread flusher;
+    Level consoleLevel = Level::Warning;
 
     Sinks() {
         console->set_pattern("[%l] %v");
-        console->set_level(spdlog::level::warn);
         Rebuild();
     }
+    // With a log file, the console carries the errors only: the game's own warnings are read in
+    // the file, and what a user must act on stands alone on stderr.
+    void SetConsole() {
+        const Level shown = file && consoleLevel < Level::Error ? Level::Error : consoleLevel;
+        console->set_level(ToSpd(shown));
+    }
     void Rebuild() {
+        SetConsole();
         std::vector<spdlog::sink_ptr> sinks{console};
         if (file) sinks.push_back(file);
         logger = std::make_unique<spdlog::logger>("engine", sinks.begin(), sinks.end());
@@ -145,7 +152,9 @@ void OpenFile(const std::string& path) {
 }
 
 void SetConsoleLevel(Level level) {
-    State().console->set_level(ToSpd(level));
+    Sinks& s = State();
+    s.consoleLevel = level;
+    s.SetConsole();
 }
 
 const std::vector<Line>& Captured() {

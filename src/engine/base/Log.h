@@ -32,9 +32,11 @@ void Error(fmt::format_string<Args...> f, Args&&... args) {
     Write(Level::Error, fmt::format(f, std::forward<Args>(args)...));
 }
 
-// Also write to this file (appending). An empty path closes the file sink.
+// Also write to this file (appending). An empty path closes the file sink. While the file is open,
+// stderr carries errors only.
 void OpenFile(const std::string& path);
-// Lowest level written to stderr (the in-memory sink keeps everything).
+// Lowest level written to stderr (warnings by default; errors at least while a log file is open).
+// The in-memory sink keeps everything.
 void SetConsoleLevel(Level level);
 
 // The in-memory sink: every line since the last Clear, for tests.

@@ -42,13 +42,18 @@ std::string RegularFile::Problem(const std::filesystem::path& path) {
     return std::string(KindProblem(info.st_mode));
 }
 
-FileHandle RegularFile::OpenForAppend(const std::filesystem::path& path, std::string& error) {
-    error = Problem(path);
+namespace {
+
+// Opens without waiting (a FIFO put there after the check would make the open wait) and checks
+// again what was opened. A failed open leaves its errno in openError.
+FileHandle OpenRegular(const std::filesystem::path& path, int flags, std::string& error, int& openError) {
+    openError = 0;
+    error = RegularFile::Problem(path);
     if (!error.empty()) return {};
-    FileHandle file(
-        ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644));
+    FileHandle file(::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644));
     if (!file) {
-        error = std::strerror(errno);
+        openError = errno;
+        error = std::strerror(openError);
         return {};
     }
     struct stat info {};
@@ -60,9 +65,23 @@ FileHandle RegularFile::OpenForAppend(const std::filesystem::path& path, std::st
         error = std::string(kind);
         return {};
     }
-    // Writes to a regular file block as usual; the flag only kept the open from waiting.
-    const int flags = ::fcntl(file.get(), F_GETFL);
-    if (flags >= 0) ::fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
+    // Reads and writes of a regular file block as usual; the flag only kept the open from waiting.
+    const int status = ::fcntl(file.get(), F_GETFL);
+    if (status >= 0) ::fcntl(file.get(), F_SETFL, status & ~O_NONBLOCK);
+    return file;
+}
+
+}  // namespace
+
+FileHandle RegularFile::OpenForAppend(const std::filesystem::path& path, std::string& error) {
+    int openError = 0;
+    return OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT, error, openError);
+}
+
+FileHandle RegularFile::OpenForReading(const std::filesystem::path& path, std::string& error) {
+    int openError = 0;
+    FileHandle file = OpenRegular(path, O_RDONLY, error, openError);
+    if (openError == ENOENT) error.clear();
     return file;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// Opening the files the game writes by itself (its log, record files, the save store) only when
-// they are regular files. A FIFO in their place blocks the open or every write, a device swallows
-// what is written and a folder cannot be written, so such a path is refused with the reason; the
-// caller says so and the run goes on without that file.
+// Opening the files the game keeps by itself (its log, record files, the save store, the
+// navigation cache) only when they are regular files. A FIFO in their place blocks the open or every write, a
+// device swallows what is written and a folder cannot be written, so such a path is refused with the reason;
+// the caller says so and the run goes on without that file.
 
 #include <filesystem>
 #include <string>
@@ -39,6 +39,9 @@ struct RegularFile {
     // refused with the reason in error. The open does not wait (a FIFO put there after the check
     // would make it), and what was opened is checked again.
     static FileHandle OpenForAppend(const std::filesystem::path& path, std::string& error);
+    // Opens the path for reading, refusing anything but a regular file as OpenForAppend does. A
+    // missing file gives no handle and no error.
+    static FileHandle OpenForReading(const std::filesystem::path& path, std::string& error);
     // Writes all of the bytes, going on after short writes and interruptions; false on failure
     // (errno says why).
     static bool WriteAll(int fd, std::string_view bytes);

@@ -173,8 +173,9 @@ void NavMesh::Build() {
 std::unique_ptr<NavMeshData> NavMesh::LoadOrBuild(const AgentType& type, uint64_t key,
                                                   const std::optional<NavMeshCache>& cache,
                                                   NavMeshBuilder& builder) {
-    if (cache) {
-        if (std::vector<unsigned char> tile = cache->Load(type.name, key); !tile.empty()) {
+    const std::optional<NavMeshTileGrid> grid = builder.GridFor(type.settings);
+    if (cache && grid) {
+        if (std::vector<unsigned char> tile = cache->Load(type.name, key, *grid); !tile.empty()) {
             if (auto mesh = NavMeshData::FromTile(std::move(tile), type.name)) {
                 ++cacheLoads_;
                 return mesh;

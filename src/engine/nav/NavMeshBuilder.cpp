@@ -290,33 +290,50 @@ struct NavMeshBuilder::Floor {
 NavMeshBuilder::NavMeshBuilder(std::vector<Piece> pieces) : pieces_(std::move(pieces)) {}
 NavMeshBuilder::~NavMeshBuilder() = default;
 
+std::optional<NavMeshTileGrid> NavMeshBuilder::GridFor(const NavMeshBuildSettings& settings) const {
+    Vector3 bmin(std::numeric_limits<float>::max());
+    Vector3 bmax(std::numeric_limits<float>::lowest());
+    bool walkable = false;
+    for (const Piece& piece : pieces_) {
+        if (piece.area == kNotWalkable) continue;
+        walkable = walkable || piece.outline.size() >= 3;
+        for (const Vector3& p : piece.outline) {
+            bmin = glm::min(bmin, p);
+            bmax = glm::max(bmax, p);
+        }
+    }
+    if (!walkable) return std::nullopt;
+    // A flat piece rasterizes as one cell whose top is the next cell boundary above it: the
+    // boundaries are put just above the floor, so the mesh lies on it (1 mm above).
+    const float cs = settings.cellSize;
+    NavMeshTileGrid grid;
+    grid.boundsMin = bmin - Vector3(cs * 2.0f, 1.0f, cs * 2.0f) + Vector3(0, 0.001f, 0);
+    grid.boundsMax = bmax + Vector3(cs * 2.0f, 1.0f, cs * 2.0f);
+    grid.cellSize = cs;
+    return grid;
+}
+
 bool NavMeshBuilder::Rasterize(const NavMeshBuildSettings& settings, const std::string& agentTypeName) {
     floor_.reset();
     std::vector<float> verts;
     std::vector<int> tris;
-    Vector3 bmin(std::numeric_limits<float>::max());
-    Vector3 bmax(std::numeric_limits<float>::lowest());
     for (const Piece& piece : pieces_) {
         if (piece.area == kNotWalkable) continue;
         const int base = static_cast<int>(verts.size() / 3);
-        for (const Vector3& p : piece.outline) {
+        for (const Vector3& p : piece.outline)
             verts.insert(verts.end(), {p.x, p.y, p.z});
-            bmin = glm::min(bmin, p);
-            bmax = glm::max(bmax, p);
-        }
         for (int i = 1; i + 1 < static_cast<int>(piece.outline.size()); ++i)
             tris.insert(tris.end(), {base, base + i, base + i + 1});
     }
-    if (tris.empty()) {
+    const std::optional<NavMeshTileGrid> grid = GridFor(settings);
+    if (tris.empty() || !grid) {
         log::Warning("navigation mesh '{}': no walkable floor", agentTypeName);
         return false;
     }
 
-    // A flat piece rasterizes as one cell whose top is the next cell boundary above it: the
-    // boundaries are put just above the floor, so the mesh lies on it (1 mm above).
     const float cs = settings.cellSize;
-    const Vector3 lo = bmin - Vector3(cs * 2.0f, 1.0f, cs * 2.0f) + Vector3(0, 0.001f, 0);
-    const Vector3 hi = bmax + Vector3(cs * 2.0f, 1.0f, cs * 2.0f);
+    const Vector3& lo = grid->boundsMin;
+    const Vector3& hi = grid->boundsMax;
     int width = 0;
     int height = 0;
     rcCalcGridSize(&lo.x, &hi.x, cs, &width, &height);

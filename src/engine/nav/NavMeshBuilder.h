@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ class NavMeshBuilder {
     // when the pieces give no walkable floor or the build fails. Agent types with the same cell
     // size and height share the floor's cells.
     std::vector<unsigned char> Build(const NavMeshBuildSettings& settings, const std::string& agentTypeName);
+    // The grid Build lays the floor out on for these settings (the box across the floor and its
+    // cell size), without building; none when there is no walkable floor.
+    std::optional<NavMeshTileGrid> GridFor(const NavMeshBuildSettings& settings) const;
 
   private:
     struct Floor;

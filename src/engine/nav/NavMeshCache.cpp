@@ -1,17 +1,20 @@
 #include "engine/nav/NavMeshCache.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/nav/NavMeshData.h"
+#include "engine/base/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -48,21 +51,46 @@ uint64_t HashOf(std::span<const unsigned char> bytes) {
     return NavMeshCache::Hasher().Bytes(bytes).value();
 }
 
+// The file's bytes; none when there is no file. A file that is there but cannot be used (not a
+// regular file, too large, unreadable) gives the reason in problem.
 std::optional<std::vector<unsigned char>> ReadAll(const fs::path& path, std::string& problem) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<uint64_t>(size) > kHeaderSize + kMaxTileSize) {
+    const FileHandle file = RegularFile::OpenForReading(path, problem);
+    if (!file) {
+        if (problem.empty()) return std::nullopt;
+        return std::vector<unsigned char>{};
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0 || info.st_size < 0 ||
+        static_cast<uint64_t>(info.st_size) > kHeaderSize + kMaxTileSize) {
         problem = "its size is out of range";
         return std::vector<unsigned char>{};
     }
-    std::vector<unsigned char> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        problem = "it cannot be read";
-        return std::vector<unsigned char>{};
+    std::vector<unsigned char> bytes(static_cast<size_t>(info.st_size));
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(file.get(), bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            problem =
+                got < 0 ? std::string("it cannot be read: ") + std::strerror(errno) : "it was cut short";
+            return std::vector<unsigned char>{};
+        }
+        done += static_cast<size_t>(got);
     }
     return bytes;
+}
+
+// Whether the tile lies on the grid the floor is laid out on: the same cell size and, to a tenth
+// of a cell, the same box across the floor. Detour steps through the tiles a query box covers by
+// the tile's width, so a tile far smaller than its floor would make every query crawl.
+bool OnGrid(const NavMeshTileGrid& tile, const NavMeshTileGrid& floor) {
+    if (!(std::abs(tile.cellSize - floor.cellSize) <= floor.cellSize * 1e-4f)) return false;
+    const float tolerance = floor.cellSize * 0.1f;
+    for (const int k : {0, 2})
+        if (!(std::abs(tile.boundsMin[k] - floor.boundsMin[k]) <= tolerance) ||
+            !(std::abs(tile.boundsMax[k] - floor.boundsMax[k]) <= tolerance))
+            return false;
+    return true;
 }
 
 }  // namespace
@@ -97,7 +125,8 @@ fs::path NavMeshCache::FileOf(std::string_view agentTypeName) const {
     return folder_ / (name + ".navmesh");
 }
 
-std::vector<unsigned char> NavMeshCache::Load(std::string_view agentTypeName, uint64_t key) const {
+std::vector<unsigned char> NavMeshCache::Load(std::string_view agentTypeName, uint64_t key,
+                                              const NavMeshTileGrid& floor) const {
     const fs::path path = FileOf(agentTypeName);
     std::string problem;
     std::optional<std::vector<unsigned char>> bytes = ReadAll(path, problem);
@@ -107,7 +136,11 @@ std::vector<unsigned char> NavMeshCache::Load(std::string_view agentTypeName, ui
                      why);
         return std::vector<unsigned char>{};
     };
-    if (!problem.empty()) return damaged(problem);
+    if (!problem.empty()) {
+        log::Warning("navigation mesh cache \"{}\" cannot be used ({}); the mesh is built again",
+                     path.string(), problem);
+        return {};
+    }
     if (bytes->size() < kHeaderSize || !std::equal(kMagic.begin(), kMagic.end(), bytes->begin()))
         return damaged("not a navigation mesh cache file");
     const unsigned char* at = bytes->data() + kMagic.size();
@@ -122,6 +155,7 @@ std::vector<unsigned char> NavMeshCache::Load(std::string_view agentTypeName, ui
     const std::span<const unsigned char> tile(bytes->data() + kHeaderSize, bytes->size() - kHeaderSize);
     if (HashOf(tile) != header.tileHash) return damaged("its content hash does not match");
     if (const auto wrong = NavMeshData::CheckTile(tile)) return damaged(*wrong);
+    if (!OnGrid(NavMeshData::GridOf(tile), floor)) return damaged("it does not lie on the floor's grid");
     return {tile.begin(), tile.end()};
 }
 
@@ -143,13 +177,16 @@ bool NavMeshCache::Store(std::string_view agentTypeName, uint64_t key,
     temporary += ".tmp-" + std::to_string(getpid());
     std::error_code ec;
     fs::create_directories(folder_, ec);
+    // A file left by an earlier run of the same id is replaced; whatever stands there is not opened.
+    fs::remove(temporary, ec);
     {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out)
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            log::Warning("navigation mesh cache \"{}\" cannot be written", temporary.string());
+        std::string error;
+        const FileHandle out = RegularFile::OpenForAppend(temporary, error);
+        if (out &&
+            !RegularFile::WriteAll(out.get(), {reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
+            error = std::strerror(errno);
+        if (!error.empty()) {
+            log::Warning("navigation mesh cache \"{}\" cannot be written: {}", temporary.string(), error);
             fs::remove(temporary, ec);
             return false;
         }

@@ -19,10 +19,6 @@ constexpr int kQueryNodes = 4096;
 // Far above a hospital floor's counts; keeps the size arithmetic of a damaged tile small.
 constexpr int kMaxTileCount = 1 << 22;
 
-size_t Align4(size_t n) {
-    return (n + 3) & ~size_t{3};
-}
-
 dtQueryFilter FilterOf(int32_t areaMask) {
     dtQueryFilter filter;
     filter.setIncludeFlags(static_cast<unsigned short>(static_cast<uint32_t>(areaMask) & 0xffffu));
@@ -89,6 +85,72 @@ std::unique_ptr<NavMeshData> NavMeshData::FromTile(std::vector<unsigned char> ti
     return data;
 }
 
+namespace {
+
+// Where each part of a tile begins, as Detour lays a tile out (every part 4-aligned), and where the
+// tile ends. 64 bits: the counts are checked against the size before any part is read.
+struct TileLayout {
+    uint64_t verts, polys, links, details, detailVerts, detailTris, nodes, end;
+
+    explicit TileLayout(const dtMeshHeader& h) {
+        const auto part = [](uint64_t size, int count) {
+            return (size * static_cast<uint64_t>(count) + 3) & ~3ull;
+        };
+        verts = (sizeof(dtMeshHeader) + 3) & ~3ull;
+        polys = verts + part(sizeof(float) * 3, h.vertCount);
+        links = polys + part(sizeof(dtPoly), h.polyCount);
+        details = links + part(sizeof(dtLink), h.maxLinkCount);
+        detailVerts = details + part(sizeof(dtPolyDetail), h.detailMeshCount);
+        detailTris = detailVerts + part(sizeof(float) * 3, h.detailVertCount);
+        nodes = detailTris + part(4, h.detailTriCount);
+        end = nodes + part(sizeof(dtBVNode), h.bvNodeCount);
+    }
+};
+
+// Far beyond any floor; keeps the squared distances of Detour's queries finite.
+constexpr float kMaxCoordinate = 1e6f;
+// Detour quantizes query boxes to 16 bits of cells.
+constexpr float kMaxQuantizedExtent = 65534.0f;
+
+bool Coordinate(float f) {
+    return std::isfinite(f) && std::abs(f) <= kMaxCoordinate;
+}
+
+// The problem with one polygon and its detail mesh, or none. Counts the links it asks for.
+std::optional<std::string> CheckPolygon(const dtMeshHeader& h, int index, const dtPoly& poly,
+                                        const dtPolyDetail& detail, const unsigned char* tris,
+                                        uint64_t& links) {
+    if (poly.vertCount < 3 || poly.vertCount > DT_VERTS_PER_POLYGON || poly.getType() != DT_POLYTYPE_GROUND)
+        return "a polygon of a bad shape";
+    for (int j = 0; j < poly.vertCount; ++j) {
+        if (poly.verts[j] >= h.vertCount) return "a polygon vertex out of range";
+        const unsigned nei = poly.neis[j];
+        if (nei == 0 || (nei & DT_EXT_LINK)) continue;
+        if (nei > static_cast<unsigned>(h.polyCount) || nei - 1 == static_cast<unsigned>(index))
+            return "a polygon neighbour out of range";
+        ++links;
+    }
+    if (uint64_t{detail.vertBase} + detail.vertCount > static_cast<uint64_t>(h.detailVertCount) ||
+        uint64_t{detail.triBase} + detail.triCount > static_cast<uint64_t>(h.detailTriCount))
+        return "a detail mesh out of range";
+    // Detour's nearest point on a polygon takes the nearest of its detail triangles' outer edges:
+    // a polygon without them makes it read through a null pointer.
+    if (detail.triCount == 0) return "a polygon without detail triangles";
+    bool outerEdge = false;
+    const unsigned corners = poly.vertCount + unsigned{detail.vertCount};
+    for (uint64_t t = detail.triBase; t < uint64_t{detail.triBase} + detail.triCount; ++t) {
+        const unsigned char* tri = tris + t * 4;
+        if (tri[0] >= corners || tri[1] >= corners || tri[2] >= corners)
+            return "a detail triangle out of range";
+        for (int edge = 0; edge < 3; ++edge)
+            outerEdge = outerEdge || ((tri[3] >> (edge * 2)) & DT_DETAIL_EDGE_BOUNDARY) != 0;
+    }
+    if (!outerEdge) return "a polygon without an outer edge in its detail triangles";
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> NavMeshData::CheckTile(std::span<const unsigned char> tile) {
     if (tile.size() < sizeof(dtMeshHeader)) return "shorter than its header";
     // Detour reads the tile in place; a vector's bytes are aligned for it.
@@ -99,56 +161,63 @@ std::optional<std::string> NavMeshData::CheckTile(std::span<const unsigned char>
                           h.detailVertCount, h.detailTriCount, h.bvNodeCount,  h.offMeshConCount};
     for (const int count : counts)
         if (count < 0 || count > kMaxTileCount) return "a count out of range";
-    if (h.polyCount == 0 || h.offMeshConCount != 0 || h.offMeshBase != h.polyCount ||
+    // Detour lays out its free links from the last one: a tile without links is written before
+    // its start.
+    if (h.polyCount == 0 || h.maxLinkCount == 0 || h.offMeshConCount != 0 || h.offMeshBase != h.polyCount ||
         h.detailMeshCount != h.polyCount)
         return "counts that do not belong together";
-    const auto part = [](size_t size, int count) { return Align4(size * static_cast<size_t>(count)); };
-    const size_t verts = Align4(sizeof(dtMeshHeader));
-    const size_t polys = verts + part(sizeof(float) * 3, h.vertCount);
-    const size_t links = polys + part(sizeof(dtPoly), h.polyCount);
-    const size_t details = links + part(sizeof(dtLink), h.maxLinkCount);
-    const size_t detailVerts = details + part(sizeof(dtPolyDetail), h.detailMeshCount);
-    const size_t detailTris = detailVerts + part(sizeof(float) * 3, h.detailVertCount);
-    const size_t nodes = detailTris + part(4, h.detailTriCount);
-    const size_t end = nodes + part(sizeof(dtBVNode), h.bvNodeCount);
-    if (end != tile.size()) return "its size does not match its counts";
+    const TileLayout layout(h);
+    if (layout.end != tile.size()) return "its size does not match its counts";
 
-    const auto finite = [](const float* v, size_t n) {
-        return std::all_of(v, v + n, [](float f) { return std::isfinite(f); });
-    };
     const auto* at = tile.data();
-    if (!finite(h.bmin, 3) || !finite(h.bmax, 3) || !std::isfinite(h.bvQuantFactor) ||
-        !finite(reinterpret_cast<const float*>(at + verts), 3 * static_cast<size_t>(h.vertCount)) ||
-        !finite(reinterpret_cast<const float*>(at + detailVerts), 3 * static_cast<size_t>(h.detailVertCount)))
-        return "a number that is not finite";
+    const auto* verts = reinterpret_cast<const float*>(at + layout.verts);
+    const auto* detailVerts = reinterpret_cast<const float*>(at + layout.detailVerts);
+    if (!std::all_of(h.bmin, h.bmin + 3, Coordinate) || !std::all_of(h.bmax, h.bmax + 3, Coordinate) ||
+        !std::all_of(verts, verts + 3 * static_cast<size_t>(h.vertCount), Coordinate) ||
+        !std::all_of(detailVerts, detailVerts + 3 * static_cast<size_t>(h.detailVertCount), Coordinate) ||
+        !std::isfinite(h.walkableHeight) || !std::isfinite(h.walkableRadius) ||
+        !std::isfinite(h.walkableClimb) || !std::isfinite(h.bvQuantFactor))
+        return "a number that is not finite or out of range";
+    // Detour divides by the width and depth to find tiles, and quantizes boxes in cells.
+    if (!(h.bvQuantFactor > 0) || !(h.bmin[0] < h.bmax[0]) || !(h.bmin[1] <= h.bmax[1]) ||
+        !(h.bmin[2] < h.bmax[2]))
+        return "bounds or cells of a bad shape";
+    for (int k = 0; k < 3; ++k)
+        if (!(h.bvQuantFactor * (h.bmax[k] - h.bmin[k]) <= kMaxQuantizedExtent))
+            return "more cells than a tile holds";
+    const float cell = 1.0f / h.bvQuantFactor;
+    const auto inside = [&](const float* v) {
+        for (int k = 0; k < 3; ++k)
+            if (v[k] < h.bmin[k] - cell || v[k] > h.bmax[k] + cell) return false;
+        return true;
+    };
+    for (int i = 0; i < h.vertCount; ++i)
+        if (!inside(verts + 3 * static_cast<size_t>(i))) return "a vertex outside its bounds";
+    for (int i = 0; i < h.detailVertCount; ++i)
+        if (!inside(detailVerts + 3 * static_cast<size_t>(i))) return "a detail vertex outside its bounds";
 
-    const auto* poly = reinterpret_cast<const dtPoly*>(at + polys);
-    const auto* detail = reinterpret_cast<const dtPolyDetail*>(at + details);
-    const auto* tris = at + detailTris;
-    for (int i = 0; i < h.polyCount; ++i, ++poly, ++detail) {
-        if (poly->vertCount < 3 || poly->vertCount > DT_VERTS_PER_POLYGON ||
-            poly->getType() != DT_POLYTYPE_GROUND)
-            return "a polygon of a bad shape";
-        for (int j = 0; j < poly->vertCount; ++j) {
-            const unsigned nei = poly->neis[j];
-            if (poly->verts[j] >= h.vertCount ||
-                (!(nei & DT_EXT_LINK) && nei > static_cast<unsigned>(h.polyCount)))
-                return "a polygon index out of range";
-        }
-        if (uint64_t{detail->vertBase} + detail->vertCount > static_cast<uint64_t>(h.detailVertCount) ||
-            uint64_t{detail->triBase} + detail->triCount > static_cast<uint64_t>(h.detailTriCount))
-            return "a detail mesh out of range";
-        for (unsigned t = 0; t < detail->triCount; ++t)
-            for (int k = 0; k < 3; ++k)
-                if (tris[(detail->triBase + t) * 4 + static_cast<unsigned>(k)] >=
-                    poly->vertCount + detail->vertCount)
-                    return "a detail triangle out of range";
-    }
-    const auto* node = reinterpret_cast<const dtBVNode*>(at + nodes);
-    for (int i = 0; i < h.bvNodeCount; ++i, ++node)
-        if (node->i >= h.polyCount || (node->i < 0 && i - node->i > h.bvNodeCount))
+    const auto* polys = reinterpret_cast<const dtPoly*>(at + layout.polys);
+    const auto* details = reinterpret_cast<const dtPolyDetail*>(at + layout.details);
+    uint64_t links = 0;
+    for (int i = 0; i < h.polyCount; ++i)
+        if (auto wrong = CheckPolygon(h, i, polys[i], details[i], at + layout.detailTris, links))
+            return wrong;
+    if (links > static_cast<uint64_t>(h.maxLinkCount)) return "more links than it has room for";
+
+    // A leaf names a polygon; any other node says how far to jump past its subtree, and Detour
+    // jumps without looking.
+    const auto* nodes = reinterpret_cast<const dtBVNode*>(at + layout.nodes);
+    for (int i = 0; i < h.bvNodeCount; ++i) {
+        const int64_t value = nodes[i].i;
+        if (value >= h.polyCount || (value < 0 && i - value > h.bvNodeCount))
             return "a tree node out of range";
+    }
     return std::nullopt;
+}
+
+NavMeshTileGrid NavMeshData::GridOf(std::span<const unsigned char> tile) {
+    const auto& h = *reinterpret_cast<const dtMeshHeader*>(tile.data());
+    return {ToVector(h.bmin), ToVector(h.bmax), 1.0f / h.bvQuantFactor};
 }
 
 NavMeshData::~NavMeshData() = default;

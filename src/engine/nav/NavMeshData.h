@@ -17,15 +17,26 @@ class dtNavMeshQuery;
 
 namespace engine {
 
+// The box and the cell size a tile is laid out on, as its header gives them.
+struct NavMeshTileGrid {
+    Vector3 boundsMin;
+    Vector3 boundsMax;
+    float cellSize = 0;
+};
+
 class NavMeshData {
   public:
     // A mesh of one Detour tile (as dtCreateNavMeshData makes it), or nullptr (logged) when the
     // tile fails CheckTile or Detour refuses it. The mesh keeps the bytes and writes its links
     // into them, so a copy meant for the cache is taken before.
     static std::unique_ptr<NavMeshData> FromTile(std::vector<unsigned char> tile, std::string_view name);
-    // What is wrong with a tile's layout (counts against its size, indices in range, numbers
-    // finite), or none: Detour trusts a tile, so one read from a file is checked first.
+    // What is wrong with a tile, or none: Detour trusts a tile and its queries follow every count,
+    // index and coordinate in it, so one read from a file is checked first (counts against its
+    // size, indices in range, every polygon with detail triangles and an outer edge, tree jumps
+    // inside the tree, coordinates finite and inside its bounds).
     static std::optional<std::string> CheckTile(std::span<const unsigned char> tile);
+    // The grid of a tile that passes CheckTile.
+    static NavMeshTileGrid GridOf(std::span<const unsigned char> tile);
 
     ~NavMeshData();
     NavMeshData(const NavMeshData&) = delete;

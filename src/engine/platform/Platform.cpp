@@ -48,6 +48,11 @@ std::string Platform::StoreFault() const {
     return {};
 }
 
+std::optional<std::filesystem::path> Platform::StoreKeptAside() const {
+    const auto* file = dynamic_cast<const SqliteStore*>(store_.get());
+    return file ? file->KeptAside() : std::nullopt;
+}
+
 void Platform::SetDeviceLocale(DeviceLocale locale) {
     settings_.locale = std::move(locale);
     SetUpDevice();

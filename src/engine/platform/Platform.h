@@ -61,6 +61,9 @@ class Platform final : public EngineService {
     // whose last flush succeeded; otherwise the reason (no data folder, the file could not be
     // opened, the last flush failed).
     std::string StoreFault() const;
+    // Where the store files found at start-up were moved before a new store was started (see
+    // SqliteStore::Open); none when the store was opened as found.
+    std::optional<std::filesystem::path> StoreKeptAside() const;
     const Device& device() const { return *device_; }
     Vibration& vibration() { return vibration_; }
     StoreLinks& storeLinks() { return storeLinks_; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <limits>
 #include <set>
@@ -116,13 +117,28 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
         }
         moved.push_back(suffix);
     }
-    fs::rename(path, target, ec);
-    if (ec) {
-        error = ec.message();
-        putBack();
-        return std::nullopt;
+    // A log may be found without its file (see LogWithoutStore).
+    if (fs::exists(fs::symlink_status(path, ec))) {
+        fs::rename(path, target, ec);
+        if (ec) {
+            error = ec.message();
+            putBack();
+            return std::nullopt;
+        }
     }
     return target;
+}
+
+// The write-ahead log's size when it holds something but the store file beside it is missing or
+// empty; else none. SQLite takes such a log for a stale one and deletes it, and with it every save
+// not yet folded into the file.
+std::optional<uintmax_t> LogWithoutStore(const fs::path& path) {
+    std::error_code ec;
+    const uintmax_t logSize = fs::file_size(WithSuffix(path, "-wal"), ec);
+    if (ec || logSize == 0) return std::nullopt;
+    const uintmax_t storeSize = fs::file_size(path, ec);
+    if (!ec && storeSize > 0) return std::nullopt;
+    return logSize;
 }
 
 // Why the store cannot use these files: one of them is there but is not a regular file. SQLite
@@ -284,7 +300,28 @@ SqliteStore::Attempt SqliteStore::TryOpen(const fs::path& path) {
 std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path, std::string* whyNot) {
     std::string ignored;
     std::string& why = whyNot != nullptr ? *whyNot : ignored;
+    std::optional<fs::path> keptAside;
+    if (FileProblem(path).empty())
+        if (const std::optional<uintmax_t> logSize = LogWithoutStore(path)) {
+            std::string error;
+            keptAside = MoveAside(path, error);
+            if (!keptAside) {
+                log::Error(
+                    "Save store \"{}\" is missing or empty beside a log of {} bytes, which could not be "
+                    "moved aside: {}",
+                    path.string(), *logSize, error);
+                why = fmt::format(
+                    "missing or empty beside a log of {} bytes, which could not be moved aside: {}", *logSize,
+                    error);
+                return nullptr;
+            }
+            log::Error(
+                "Save store \"{}\" is missing or empty beside a log of {} bytes; moved them to \"{}\" "
+                "and started a new store",
+                path.string(), *logSize, keptAside->string());
+        }
     Attempt first = TryOpen(path);
+    if (first.store) first.store->keptAside_ = std::move(keptAside);
     if (first.store) return std::move(first.store);
     if (!first.damaged) {
         log::Error("Save store \"{}\" cannot be opened: {}", path.string(), first.reason);
@@ -307,7 +344,9 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path, std::string
     if (!fresh.store) {
         log::Error("Save store \"{}\" cannot be created: {}", path.string(), fresh.reason);
         why = "cannot be created: " + fresh.reason;
+        return nullptr;
     }
+    fresh.store->keptAside_ = moved;
     return std::move(fresh.store);
 }
 
@@ -432,8 +471,11 @@ bool SqliteStore::Flush() {
         clearPending_ = false;
         NoteFlush({});
     } else {
-        // Read before the rollback replaces it.
+        // Read before the rollback replaces them. The system's reason tells a full disk from a
+        // file-size limit or a failing device.
         std::string error = sqlite3_errmsg(db_.get());
+        if (const int system = sqlite3_system_errno(db_.get()); system != 0)
+            error += fmt::format(" ({})", std::strerror(system));
         if (sqlite3_get_autocommit(db_.get()) == 0) Exec("ROLLBACK");
         NoteFlush(error.empty() ? std::string("unknown error") : std::move(error));
     }

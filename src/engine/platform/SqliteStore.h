@@ -42,8 +42,9 @@ class SqliteStore final : public KeyValueStore {
     static constexpr int kLogPagesPerCheckpoint = 256;
 
     // Opens the store file, creating it and its folder when missing. A file that is damaged or not a
-    // store is logged, moved aside as "<name>.corrupt-<UTC time>" (its -wal and -shm files first) and
-    // a new store is started in its place. Null when the file cannot be opened at all, or when it or
+    // store, and a log left without its store file (missing or empty), is logged, moved aside as
+    // "<name>.corrupt-<UTC time>" (its -wal and -shm files first) and a new store is started in its
+    // place. Null when the file cannot be opened at all, or when it or
     // one of its companion files is not a regular file (logged, and the reason in whyNot).
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& path,
                                              std::string* whyNot = nullptr);
@@ -73,6 +74,9 @@ class SqliteStore final : public KeyValueStore {
     const std::filesystem::path& Path() const { return path_; }
     // Why the last flush failed; empty when it succeeded. Only the first failed flush is logged.
     const std::string& FlushError() const { return flushError_; }
+    // Where the files found at open were moved to before this new store was started (a damaged
+    // store, or a log without its store file); none when the store was opened as found.
+    const std::optional<std::filesystem::path>& KeptAside() const { return keptAside_; }
 
   private:
     struct Attempt;
@@ -106,6 +110,7 @@ class SqliteStore final : public KeyValueStore {
     int flushesSinceCheckpoint_ = 0;
     bool checkpointFailed_ = false;
     std::string flushError_;
+    std::optional<std::filesystem::path> keptAside_;
 };
 
 }  // namespace engine

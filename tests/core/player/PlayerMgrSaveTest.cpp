@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -20,6 +21,15 @@
 namespace {
 
 using engine::log::Level;
+
+// The same stored value; a NULL (read as a NaN) is the same each time.
+bool Same(const std::optional<engine::StoreValue>& stored, const engine::StoreValue& value) {
+    const auto isNull = [](const engine::StoreValue& v) {
+        const float* real = std::get_if<float>(&v);
+        return real && std::isnan(*real);
+    };
+    return stored && (*stored == value || (isNull(*stored) && isNull(value)));
+}
 
 class PlayerSaveTest : public PlayerTest {
   protected:
@@ -144,6 +154,7 @@ TEST_F(PlayerSaveTest, AStoredValueThatIsNoRecordIsKeptAsideAndGoesWithTheFirstS
         {"names in another case", std::string(R"({"Gold":5,"PlayerLv":3})"), "without any member"},
         {"an integer", int32_t{7}, "is an integer, not text"},
         {"a real", 0.5f, "is a real, not text"},
+        {"NULL (read as a NaN)", std::numeric_limits<float>::quiet_NaN(), "is NULL, not text"},
         {"a 64-bit integer", int64_t{1} << 40, "is a 64-bit integer"},
         {"bytes", engine::StoreBlob{{0x7b, 0x00, 0xff}}, "is bytes"},
         {"too large once written back", tooLarge, "over the size a save may hold"},
@@ -160,16 +171,22 @@ TEST_F(PlayerSaveTest, AStoredValueThatIsNoRecordIsKeptAsideAndGoesWithTheFirstS
 
         const auto kept = store().KeysWithPrefix(PlayerMgr::kBadRecordPrefix);
         ASSERT_EQ(kept.size(), 1u);
-        EXPECT_EQ(store().GetValue(kept[0]), c.value) << "the copy holds the value as it was";
+        EXPECT_TRUE(Same(store().GetValue(kept[0]), c.value)) << "the copy holds the value as it was";
         EXPECT_EQ(player().HowRecordStarted().how, PlayerMgr::RecordStart::Replaced);
         EXPECT_EQ(player().HowRecordStarted().keptUnder, kept[0]);
-        EXPECT_EQ(store().GetValue(PlayerMgr::kStoreKey), c.value) << "nothing is replaced at load";
+        EXPECT_TRUE(Same(store().GetValue(PlayerMgr::kStoreKey), c.value)) << "nothing is replaced at load";
         EXPECT_EQ(Writes(), writes) << "the copy waits for the write that replaces the record";
 
         player().SaveDataNow();
         EXPECT_EQ(Writes(), writes + 1);
         EXPECT_EQ(StoredRecord().gold, 2000);
-        EXPECT_EQ(store().GetValue(kept[0]), c.value) << "the save leaves the copy alone";
+        EXPECT_TRUE(Same(store().GetValue(kept[0]), c.value)) << "the save leaves the copy alone";
+        if (std::holds_alternative<float>(c.value)) {
+            PlayerMgr::DestroyInstance();
+            store().SetValue(PlayerMgr::kStoreKey, c.value);
+            player().InitOrLoadData();
+            EXPECT_EQ(store().KeysWithPrefix(PlayerMgr::kBadRecordPrefix).size(), 1u) << "kept once";
+        }
     }
     ExpectError("unreadable");
     ExpectError("not written");

@@ -3,12 +3,19 @@
 // (never trusted, never a crash).
 
 #include <DetourNavMesh.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <thread>
 #include <vector>
 
 #include "engine/nav/NavMeshCache.h"
@@ -52,6 +59,61 @@ dtMeshHeader TileHeader(const Bytes& file) {
     dtMeshHeader header;
     std::memcpy(&header, file.data() + kTileAt, sizeof header);
     return header;
+}
+
+void SetTileHeader(Bytes& file, const dtMeshHeader& header) {
+    std::memcpy(file.data() + kTileAt, &header, sizeof header);
+}
+
+// Where the parts of the cached tile begin in the file, as Detour lays a tile out.
+struct Parts {
+    size_t verts, polys, links, details, detailVerts, detailTris, nodes;
+    explicit Parts(const dtMeshHeader& h) {
+        const auto part = [](size_t size, int count) {
+            return (size * static_cast<size_t>(count) + 3) & ~size_t{3};
+        };
+        verts = kTileAt + ((sizeof h + 3) & ~size_t{3});
+        polys = verts + part(12, h.vertCount);
+        links = polys + part(sizeof(dtPoly), h.polyCount);
+        details = links + part(sizeof(dtLink), h.maxLinkCount);
+        detailVerts = details + part(sizeof(dtPolyDetail), h.detailMeshCount);
+        detailTris = detailVerts + part(12, h.detailVertCount);
+        nodes = detailTris + part(4, h.detailTriCount);
+    }
+};
+
+// Changes the `index`th record of type T at `at` in the file.
+template <class T>
+void Edit(Bytes& file, size_t at, int index, const std::function<void(T&)>& change) {
+    T record;
+    const size_t offset = at + sizeof(T) * static_cast<size_t>(index);
+    std::memcpy(&record, file.data() + offset, sizeof record);
+    change(record);
+    std::memcpy(file.data() + offset, &record, sizeof record);
+}
+
+// A tile change with the hash made to match, so only the tile's own checks stand.
+std::function<void(Bytes&)> Crafted(std::function<void(Bytes&, const dtMeshHeader&, const Parts&)> change) {
+    return [change = std::move(change)](Bytes& file) {
+        const dtMeshHeader h = TileHeader(file);
+        change(file, h, Parts(h));
+        Rehash(file);
+    };
+}
+
+// Nearest points and paths between every pair of the scene's points on both agent types' meshes.
+void QueryEverywhere(NavWorld& world) {
+    const char* points[] = {"Entrance",    "RoomA",       "RoomB",        "InWall",   "Island",
+                            "ParkingWest", "ParkingEast", "ParkingPlace", "CarBirth", "CarExit"};
+    for (const int32_t type : {0, 1})
+        for (const char* from : points)
+            for (const char* to : points) {
+                world.mesh().SamplePosition(type, world.Point(from) + Vector3(0.5f, 0, 3.3f), 30,
+                                            NavMesh::AllAreas);
+                engine::NavMeshPath path;
+                world.mesh().CalculatePath(type, world.Point(from), world.Point(to) + Vector3(0.3f, 0, 7.1f),
+                                           NavMesh::AllAreas, path);
+            }
 }
 
 struct Counts {
@@ -174,6 +236,89 @@ TEST(NavMeshCache, ADamagedFileIsBuiltAgainAndReplaced) {
              Rehash(f);
          },
          true},
+        {"a polygon without detail triangles (hash made to match)",
+         Crafted([](Bytes& f, const dtMeshHeader&, const Parts& p) {
+             Edit<dtPolyDetail>(f, p.details, 3, [](dtPolyDetail& d) { d.triCount = 0; });
+         }),
+         true},
+        {"a polygon whose detail triangles have no outer edge (hash made to match)",
+         Crafted([](Bytes& f, const dtMeshHeader&, const Parts& p) {
+             dtPolyDetail d;
+             std::memcpy(&d, f.data() + p.details, sizeof d);
+             for (unsigned t = 0; t < d.triCount; ++t)
+                 f[p.detailTris + (d.triBase + t) * 4 + 3] = 0;
+         }),
+         true},
+        {"a detail mesh past the detail vertices (hash made to match)",
+         Crafted([](Bytes& f, const dtMeshHeader&, const Parts& p) {
+             Edit<dtPolyDetail>(f, p.details, 0, [](dtPolyDetail& d) {
+                 d.vertBase = 0xfffffff0u;
+                 d.vertCount = 40;
+             });
+         }),
+         true},
+        {"a detail triangle past its corners (hash made to match)",
+         Crafted([](Bytes& f, const dtMeshHeader&, const Parts& p) { f[p.detailTris + 1] = 200; }), true},
+        {"a polygon its own neighbour (hash made to match)",
+         Crafted([](Bytes& f, const dtMeshHeader&, const Parts& p) {
+             Edit<dtPoly>(f, p.polys, 2, [](dtPoly& poly) { poly.neis[0] = 3; });
+         }),
+         true},
+        {"a tree node jumping by INT_MIN (hash made to match)",
+         Crafted([](Bytes& f, const dtMeshHeader&, const Parts& p) {
+             Edit<dtBVNode>(f, p.nodes, 0, [](dtBVNode& n) { n.i = INT_MIN; });
+         }),
+         true},
+        {"a tree node jumping past the tree (hash made to match)",
+         Crafted([](Bytes& f, const dtMeshHeader& h, const Parts& p) {
+             Edit<dtBVNode>(f, p.nodes, 1, [&](dtBVNode& n) { n.i = -h.bvNodeCount; });
+         }),
+         true},
+        {"a tree leaf naming no polygon (hash made to match)",
+         Crafted([](Bytes& f, const dtMeshHeader& h, const Parts& p) {
+             Edit<dtBVNode>(f, p.nodes, h.bvNodeCount - 1, [&](dtBVNode& n) { n.i = h.polyCount; });
+         }),
+         true},
+        {"no room for links (hash made to match)", Crafted([](Bytes& f, dtMeshHeader h, const Parts& p) {
+             f.erase(f.begin() + static_cast<std::ptrdiff_t>(p.links),
+                     f.begin() + static_cast<std::ptrdiff_t>(p.details));
+             h.maxLinkCount = 0;
+             SetTileHeader(f, h);
+             // The file's tile size follows.
+             const uint64_t size = f.size() - kTileAt;
+             std::memcpy(f.data() + 24, &size, sizeof size);
+         }),
+         true},
+        {"a vertex that is not a number (hash made to match)",
+         Crafted([](Bytes& f, const dtMeshHeader&, const Parts& p) {
+             const float nan = std::numeric_limits<float>::quiet_NaN();
+             std::memcpy(f.data() + p.verts + 12 * 5, &nan, sizeof nan);
+         }),
+         true},
+        {"a vertex outside the tile (hash made to match)",
+         Crafted([](Bytes& f, const dtMeshHeader& h, const Parts& p) {
+             const float x = h.bmax[0] + 50;
+             std::memcpy(f.data() + p.verts + 12 * 5, &x, sizeof x);
+         }),
+         true},
+        {"cells too fine for its bounds (hash made to match)",
+         Crafted([](Bytes& f, dtMeshHeader h, const Parts&) {
+             h.bvQuantFactor = 1e7f;
+             SetTileHeader(f, h);
+         }),
+         true},
+        {"a tile wider than the floor (hash made to match)",
+         Crafted([](Bytes& f, dtMeshHeader h, const Parts&) {
+             h.bmin[0] -= 20;
+             SetTileHeader(f, h);
+         }),
+         true},
+        {"a tile of another cell size (hash made to match)",
+         Crafted([](Bytes& f, dtMeshHeader h, const Parts&) {
+             h.bvQuantFactor *= 1.5f;
+             SetTileHeader(f, h);
+         }),
+         true},
         {"a format version of another build", [](Bytes& f) { f[8] ^= 0x40; }, false},
     };
     for (const Case& c : cases) {
@@ -192,6 +337,64 @@ TEST(NavMeshCache, ADamagedFileIsBuiltAgainAndReplaced) {
         EXPECT_EQ(engine::log::Contains(engine::log::Level::Warning, "is damaged"), c.warns);
         EXPECT_EQ(Start(folder.Path()).built, 0u) << "the file was replaced by a sound one";
     }
+}
+
+// The attack on a start: four bytes of the walkers' tile changed (four polygons lose their detail
+// triangles) and the hash recomputed. Detour would read through a null pointer at the first
+// nearest-point query that misses one of them; the tile is refused and the mesh built again.
+TEST(NavMeshCache, ACraftedTileWithItsHashRecomputedIsBuiltAgain) {
+    TempFolder folder;
+    Start(folder.Path());
+    const fs::path role = CacheFile(folder.Path(), "role");
+    Bytes file = Read(role);
+    const dtMeshHeader h = TileHeader(file);
+    ASSERT_GE(h.polyCount, 8);
+    Crafted([](Bytes& f, const dtMeshHeader&, const Parts& p) {
+        for (const int poly : {0, 2, 4, 6})
+            Edit<dtPolyDetail>(f, p.details, poly, [](dtPolyDetail& d) { d.triCount = 0; });
+    })(file);
+    Write(role, file);
+
+    NavWorld world(folder.Path());
+    QueryEverywhere(world);
+    EXPECT_EQ(world.mesh().meshBuildCount(), 1u) << "the walkers' mesh is built again";
+    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Warning, "without detail triangles"));
+    NavMeshAgent& walker = world.Walker(world.Point("Entrance"));
+    EXPECT_GT(world.WalkTo(walker, world.Point("RoomA")), 0);
+}
+
+// A FIFO (or a device) where a cache file goes is never opened: opening a FIFO for reading waits
+// for a writer, and the start would wait with it. The watcher opens the FIFO's writing end
+// without waiting, which only succeeds while someone holds it open for reading (once the built
+// mesh is stored, a regular file stands there).
+TEST(NavMeshCache, AFifoInTheCacheFolderIsNotOpened) {
+    TempFolder folder;
+    const fs::path role = CacheFile(folder.Path(), "role");
+    fs::create_directories(role.parent_path());
+    ASSERT_EQ(::mkfifo(role.c_str(), 0600), 0);
+
+    std::atomic<bool> started{false};
+    std::atomic<bool> opened{false};
+    std::jthread watcher([&](std::stop_token stop) {
+        while (!stop.stop_requested() && !started) {
+            const int fd = ::open(role.c_str(), O_WRONLY | O_NONBLOCK);
+            struct stat info {};
+            if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode))
+                opened = true;  // the start is waiting on it: closing lets it go on
+            if (fd >= 0) ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    const Counts counts = Start(folder.Path());
+    started = true;
+    watcher.join();
+
+    EXPECT_FALSE(opened) << "the start opened the FIFO and waited for a writer";
+    EXPECT_EQ(counts.built, 2u);
+    EXPECT_EQ(counts.loaded, 0u);
+    EXPECT_TRUE(engine::log::Contains(engine::log::Level::Warning, "is a FIFO"));
+    EXPECT_TRUE(fs::is_regular_file(role)) << "the built mesh took the FIFO's place";
+    EXPECT_EQ(Start(folder.Path()).loaded, 2u);
 }
 
 }  // namespace

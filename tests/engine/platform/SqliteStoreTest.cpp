@@ -389,6 +389,60 @@ TEST_F(SqliteStoreTest, ADamagedFileIsMovedAsideAndANewStoreStarts) {
     }
 }
 
+// SQLite takes a log beside an empty or missing store file for a stale one and deletes it, with
+// every save it holds. The pair is kept aside, said so, and a new store starts beside it.
+TEST_F(SqliteStoreTest, ALogLeftWithoutItsStoreFileIsKeptAside) {
+    // A log holding saves the file does not, as a killed run leaves it.
+    const fs::path live = folder.Path() / "live" / "save.db";
+    auto running = SqliteStore::Open(live);
+    running->SetString("PlayerData", std::string(3000, 'p'));
+    ASSERT_TRUE(running->Flush());
+    const std::string log = ReadFile(fs::path(live) += "-wal");
+    ASSERT_GT(log.size(), 3000u);
+
+    struct Case {
+        const char* what;
+        bool storeFile;  // an empty file, or none
+        bool withLog;    // the log above, or an empty one
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"an empty file beside the log", true, true, true},
+        {"no file beside the log", false, true, true},
+        {"an empty file beside an empty log", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(path.parent_path());
+        fs::create_directories(path.parent_path());
+        engine::log::ClearCaptured();
+        if (c.storeFile) WriteFile(path, "");
+        WriteFile(fs::path(path) += "-wal", c.withLog ? log : "");
+
+        auto store = SqliteStore::Open(path);
+        ASSERT_NE(store, nullptr);
+        const auto moved = FilesWith(path.parent_path(), ".corrupt-");
+        if (!c.keptAside) {
+            EXPECT_TRUE(moved.empty());
+            EXPECT_FALSE(store->KeptAside());
+            EXPECT_TRUE(engine::log::Captured().empty());
+            continue;
+        }
+        ASSERT_TRUE(store->KeptAside());
+        EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, "beside a log of"));
+        EXPECT_TRUE(engine::log::Contains(engine::log::Level::Error, store->KeptAside()->string()));
+        EXPECT_TRUE(ReadFile(fs::path(*store->KeptAside()) += "-wal") == log) << "the log was not kept whole";
+        EXPECT_EQ(fs::exists(*store->KeptAside()), c.storeFile);
+
+        store->SetInt("gold", 2000);
+        ASSERT_TRUE(store->Flush());
+        store.reset();
+        auto reopened = Open();
+        EXPECT_EQ(reopened->GetInt("gold"), 2000);
+        EXPECT_FALSE(reopened->KeptAside()) << "the new store is opened as found";
+    }
+}
+
 TEST_F(SqliteStoreTest, ASecondDamagedFileDoesNotReplaceTheFirst) {
     fs::create_directories(path.parent_path());
     WriteFile(path, "first");
