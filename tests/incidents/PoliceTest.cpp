@@ -194,7 +194,8 @@ TEST_F(PoliceTest, ADeadlyFightBetweenTwoPatientsEndsWithTheWinnerLedAway) {
     ASSERT_TRUE(StepUntil([&] { return !fights.IsPrisoner(winner); }, 180))
         << "the prisoner is never led away";
     EXPECT_TRUE(StepUntil([] { return !Officer(); }, 120)) << "the officer stays";
-    EXPECT_TRUE(StepUntil([&] { return fights.IsCanFight(); }, 60));
+    // Open again: free for a fight, or already holding one that other patients started.
+    EXPECT_TRUE(StepUntil([&] { return fights.IsCanFight() || !fights.FightInfos().empty(); }, 60));
 }
 
 }  // namespace
