@@ -150,17 +150,20 @@ TEST_F(StaffScenarioTest, AnHourWithEveryStaffRoomBuilt) {
         RoleBase* sweeper =
             RoleMgr::GetInstance().GetRoleBase(DepartmentType::Toilet, RoleType::RealCleaners, 1);
         ASSERT_NE(sweeper, nullptr);
-        int waited = 0;
-        for (; waited < 120 && !DiningMgr::GetInstance().IsCanEat(); ++waited)
-            StepSeconds(1);
-        ASSERT_TRUE(DiningMgr::GetInstance().IsCanEat()) << "the restaurant stays full";
+        // A patient may take the last free seat first, or something call the sweeper away: it is
+        // sent again, a few times at most.
         FSMState& root = *sweeper->GetRoleAI()->RootState();
-        root.ChangeState<Role_EatState>();
         bool ate = false;
-        for (int frame = 0; frame < 90 * 60 && !ate; ++frame) {
-            StepFrames(1);
-            ate = root.IsCurrentState<Role_EatState>() &&
-                  root.GetState<Role_EatState>()->RootEatState().IsCurrentState<Role_Eat_EatingState>();
+        for (int attempt = 0; attempt < 4 && !ate; ++attempt) {
+            for (int waited = 0; waited < 120 && !DiningMgr::GetInstance().IsCanEat(); ++waited)
+                StepSeconds(1);
+            ASSERT_TRUE(DiningMgr::GetInstance().IsCanEat()) << "the restaurant stays full";
+            root.ChangeState<Role_EatState>();
+            for (int frame = 0; frame < 90 * 60 && !ate && root.IsCurrentState<Role_EatState>(); ++frame) {
+                StepFrames(1);
+                ate = root.IsCurrentState<Role_EatState>() &&
+                      root.GetState<Role_EatState>()->RootEatState().IsCurrentState<Role_Eat_EatingState>();
+            }
         }
         EXPECT_TRUE(ate) << "a sweeper sent to eat is served in the restaurant";
     }
