@@ -55,7 +55,10 @@ void FSMState::ChangeState(const std::string& name) {
         [requested = std::weak_ptr<StateBase>(next)] {
             const auto state = requested.lock();
             if (!state) return;
-            if (const FSMState* machine = state->GetFSMState(); machine && machine->currentState == state)
+            // A cleared machine (the character's life is over, its object may stay a moment
+            // longer) enters nothing it no longer holds.
+            if (const FSMState* machine = state->GetFSMState();
+                machine && machine->currentState == state && machine->IsHaveState(*state))
                 state->Enter();
         },
         {.owner = uniRxAddObj});

@@ -5,6 +5,7 @@
 #include "incidents/SpyAnimator.h"
 #include "incidents/SpyData.h"
 #include "incidents/SpyNavMeshAgent.h"
+#include "incidents/Spy_TrickyState.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ void Spy::ShowHammer(bool visible) {
     } else if (engine::GameObject* hammer = hammerObj.Get()) {
         hammer->SetActive(false);
     }
+}
+
+void Spy::Recycle() {
+    if (SpyAI* ai = GetSpyAI(); ai && ai->RootState())
+        if (Spy_TrickyState* tricky = ai->RootState()->GetState<Spy_TrickyState>()) tricky->EndTrick();
+    RoleBase::Recycle();
 }
 
 SpyAI* Spy::GetSpyAI() const {

@@ -16,7 +16,8 @@ class Spy : public RoleBase {
     // A new life, with the hammer put away.
     void Init(int32_t roleID, int32_t configID) override;
     void RegisterComponent() override;
-    void Recycle() override { RoleBase::Recycle(); }
+    // Back to the pool: a trick under way ends first, so a litter spot it runs to is given back.
+    void Recycle() override;
 
     // The hammer in the right hand; hiding one never made makes none.
     void ShowHammer(bool visible);

@@ -70,8 +70,8 @@ void Spy_TrashState::TrashFinish() {
 
 void Spy_TrashState::Exit() {
     RoleData* data = SpyLitterData(RoleAi->GetRole());
-    // Still on its way: the spot was only reserved.
-    if (data && rootTrashState->IsCurrentState<Spy_MovingTrashState>()) GiveBackSpyLitterSpot(*data);
+    // A spot with no litter on it (still on its way, or the throw never began) was only reserved.
+    if (data) GiveBackSpyLitterSpot(*data);
     ToExit();
     if (data) data->TrashEventBehaviour(nullptr);
     StateBase::Exit();

@@ -101,6 +101,11 @@ void Spy_TrickyState::AddTrickyCount() {
     roleAi->TrickyCount(roleAi->TrickyCount() + 1);
 }
 
+void Spy_TrickyState::EndTrick() {
+    m_spyTrickType = SpyTrickType::UnKnown;
+    rootTrickState->ClearState();
+}
+
 void Spy_TrickyState::SetDebugInfo() {
     if (fsmState) rootTrickState->DebugInfo = fsmState->DebugInfo;
 }

@@ -34,6 +34,9 @@ class Spy_TrickyState : public StateBase {
     void DestoryFinish() { AfterTrickyFininsh(SpyTrickType::Destroy); }
     void PersuadeFinish() { AfterTrickyFininsh(SpyTrickType::Persuade); }
     void SetDebugInfo();
+    // The spy's life ends: the trick under way ends with it and gives back what it holds. (Leaving
+    // this state leaves a trick running, so that it completes during a tap.)
+    void EndTrick();
 
     FSMState& RootTrickState() const { return *rootTrickState; }
 

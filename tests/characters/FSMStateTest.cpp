@@ -163,4 +163,18 @@ TEST_F(FSMStateTest, ObserversAndClearState) {
     EXPECT_EQ(machine.StateCount(), 0);
 }
 
+// A character's machine is cleared when its life ends; its object may stay a little longer (a
+// camera gliding off it). The Enter still pending for the state it had just changed to does not
+// run on the emptied machine (it would ask for states the machine no longer holds).
+TEST_F(FSMStateTest, AClearedMachineEntersNothingPending) {
+    machine.ChangeState<Walk_State>();
+    StepFrames(1);
+    machine.ChangeState<Talk_State>();
+    Take();
+    machine.ClearState();
+    EXPECT_EQ(Take(), Journal{"exit Talk_State (current)"});
+    StepFrames(2);
+    EXPECT_EQ(Take(), Journal{}) << "the pending Enter ran on the cleared machine";
+}
+
 }  // namespace

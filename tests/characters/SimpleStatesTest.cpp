@@ -2,12 +2,17 @@
 // once the state was left or the character's life ended.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "characters/RoleAnimator.h"
+#include "characters/Role_ClickRoleState.h"
 #include "characters/SharedStateFixture.h"
 #include "core/CSUtils.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Random.h"
 #include "incidents/ChatMgr.h"
 #include "incidents/FightMgr.h"
 
@@ -127,9 +132,27 @@ TEST_F(SimpleStatesTest, ASecondTapEndsWithItsOwnClipNotWithTheEndOfTheFirstTaps
     role.GetAnimator()->Animator()->speed(0.25f);
     ASSERT_NEAR(SecondsToThink(role), 3, 0.1) << "the first tap's clip outlasts its timer";
     StepSeconds(1);
+    // The second tap draws another clip than the first (the same one would play on, not anew),
+    // played to last 2 s.
+    const Stage first = StageOf(role);
+    const std::vector<Stage> clips(Role_ClickRoleState::roleAnimators.begin(),
+                                   Role_ClickRoleState::roleAnimators.end());
+    const auto at = static_cast<int32_t>(std::find(clips.begin(), clips.end(), first) - clips.begin());
+    for (;;) {
+        const engine::Random before = engine::SharedRandom();
+        const int32_t draw = CSUtils::RandomInt(0, static_cast<int32_t>(clips.size()) - 1);
+        engine::SharedRandom() = before;
+        if (draw != at) break;
+        CSUtils::RandomInt(0, 1);
+    }
     Change<Role_ClickRoleState>(role);
     StepFrames(1);
     const double second = Now();
+    ASSERT_NE(StageOf(role), first);
+    engine::Animator& animator = *role.GetAnimator()->Animator();
+    const engine::AnimatorStateInfo clip = animator.GetCurrentAnimatorStateInfo(0);
+    ASSERT_GT(clip.length, 0);
+    animator.speed(clip.length / (2 * clip.speed));
     // The first tap's clip, replaced, ends by its own timer 5.5 s after it began.
     ASSERT_TRUE(StepUntil([&] { return Now() - tapped > 5.6; }, 3));
     EXPECT_FALSE(Thinking(role)) << "the end of the first tap's clip ended the second tap";

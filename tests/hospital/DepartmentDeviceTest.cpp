@@ -2,6 +2,7 @@
 // its object, treatment devices after the first given their cover, and the model a level shows.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -46,14 +47,14 @@ TEST_F(DepartmentDeviceTest, StartUpOwnsFreeFurnitureAndBindsWhatTheRoomHolds) {
     const FurnitureDataMgr& furniture = FurnitureDataMgr::GetInstance();
     const DepartmentData& record = *player().HospitalAllData().DepartmentDataDic->Find(poor);
     ASSERT_TRUE(record.FurnitureData && record.IsError && record.UnlockCureDeviceIndex);
-    for (const FurnitureDataCell& first : furniture.GetDepartmentFurnitureFirstConfigID(poor)) {
-        EXPECT_EQ(record.FurnitureData->ContainsKey(first.type()), first.money() <= 0) << first.type();
-        const int32_t index = furniture.IsTypeCureDevice(poor, first.type()) + 1;
-        if (index > 0) {
-            EXPECT_EQ(record.UnlockCureDeviceIndex->Contains(index), first.money() <= 0)
-                << "device " << index;
-        }
-    }
+    // The Poor clinic's free pieces: the first treatment instrument, the desk, the chair and the
+    // four benches.
+    const std::set<int32_t> free{1, 4, 5, 21, 22, 23, 24};
+    for (const FurnitureDataCell& first : furniture.GetDepartmentFurnitureFirstConfigID(poor))
+        EXPECT_EQ(record.FurnitureData->ContainsKey(first.type()), free.contains(first.type()))
+            << first.type();
+    for (const int32_t device : {1, 2, 3})
+        EXPECT_EQ(record.UnlockCureDeviceIndex->Contains(device), device == 1) << "device " << device;
     EXPECT_FALSE(record.UnLock) << "a locked clinic owns its free pieces before it is built";
 
     const auto& types = furniture.FurnitureConfigAllTypes(poor);

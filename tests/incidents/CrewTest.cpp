@@ -103,14 +103,18 @@ TEST_F(CrewTest, AWorkerPicksByItsWeightsAndHandsTheHammerBackBeforeTakingTheCha
     ASSERT_NE(worker->Chainsaw(), nullptr);
     EXPECT_TRUE(worker->Chainsaw()->activeInHierarchy());
 
-    // Sawing lasts 6 to 9 s; choosing the chainsaw again keeps it and saws on at once.
-    StepSeconds(5.5);
-    EXPECT_TRUE(worker->GetWorkerAI()->IsCurrentState<Worker_ChainsawState>());
-    ASSERT_TRUE(StepUntil([&] { return !worker->GetWorkerAI()->IsCurrentState<Worker_ChainsawState>(); }, 4));
+    // Choosing the chainsaw again (the next choice is made in the frame the sawing ends) keeps
+    // it and saws on at once.
+    StepSeconds(1);
+    brain->ChangeState<Worker_WorkingState>();
     brain->ChangeState<Worker_ChainsawState>();
     StepFrames(1);
     EXPECT_EQ(StageOf(*worker), RoleAnimatorState::Ani_WorkerChainsaw);
     EXPECT_TRUE(worker->GetWorkerData()->isHaveChainsaw);
+    // Sawing lasts 6 to 9 s.
+    StepSeconds(5.5);
+    EXPECT_TRUE(worker->GetWorkerAI()->IsCurrentState<Worker_ChainsawState>());
+    EXPECT_TRUE(StepUntil([&] { return !worker->GetWorkerAI()->IsCurrentState<Worker_ChainsawState>(); }, 4));
 }
 
 TEST_F(CrewTest, WorkersWalkBetweenTheirPointsAndAWorkerOnASinglePointStays) {

@@ -91,6 +91,12 @@ TEST_F(DeathTest, AReaperKillsAPatientItMeetsThenNobodyForTenSeconds) {
     StepSeconds(20);
     EXPECT_EQ(EventsOf(GameEvent::CreateGhost).size(), 1u) << "killed again at the end of its ten seconds";
     clock().Advance(engine::TimeSpan::FromTicks(1));
+    // Wherever its wander has taken it, the reaper meets the second patient now: a step aside,
+    // then into its way.
+    const engine::Vector3 reaperAt = death.transform().position();
+    second.transform().SetPosition(reaperAt + engine::Vector3(2, 0, 0));
+    StepFrames(1);
+    second.transform().SetPosition(reaperAt);
     ASSERT_TRUE(StepUntil([&] { return EventsOf(GameEvent::CreateGhost).size() == 2; }, 20))
         << "the second patient was spared after the cool-down";
     EXPECT_TRUE(Brain(second).WentThrough<Patient_OnKillState>());
@@ -114,7 +120,8 @@ TEST_F(DeathTest, TheThirdKillEndsTheVisitAndStartsTheCoolDown) {
     Death& death = Reaper();
     const engine::Ref<Death> reaper(&death);
     for (int32_t kill = 1; kill <= 3; ++kill) {
-        Prey(kill, {0, 0, 0.2f});
+        // Each patient stands in the reaper's way, wherever its wander has taken it.
+        Prey(kill, death.transform().position());
         ASSERT_TRUE(StepUntil([&] { return EventsOf(GameEvent::CreateGhost).size() == size_t(kill); }, 30))
             << "kill " << kill;
         if (kill < 3) {

@@ -90,7 +90,9 @@ TEST_F(GhostScenarioTest, APatientWhoDiesInTreatmentLeavesAGhostThatTheHandymanC
     EXPECT_GE(haunting.catches, 1) << "the handyman catches it";
     EXPECT_EQ(haunting.removed, 1);
     StepSeconds(1);
-    EXPECT_EQ(GhostMgr::GetInstance().GhostCount(), 0) << "and the ghost is gone";
+    // Later deaths may raise more ghosts meanwhile; the one caught is gone.
+    EXPECT_EQ(GhostMgr::GetInstance().GhostCount(), haunting.ghosts - haunting.removed)
+        << "and the ghost is gone";
 }
 
 }  // namespace

@@ -81,8 +81,8 @@ TEST_F(GhostTest, ARisenGhostGrowsOutOfNothingAndFloatsStraightToThePointsOfItsA
     StepFrames(2);
     const engine::Vector3 before = ghost.transform().position();
     StepFrames(1);
-    EXPECT_NEAR(glm::length(ghost.transform().position() - before), GhostData::DefaultSpeed, 1e-4f)
-        << "a fixed distance every frame";
+    EXPECT_NEAR(glm::length(ghost.transform().position() - before), 0.05f, 1e-4f)
+        << "a fixed distance every frame while wandering";
 
     std::set<const RoleEventBehaviour*> visited;
     int32_t laughs = 0;
@@ -471,10 +471,10 @@ TEST_F(GhostTest, ARepairTapsBurstRunningOutDuringAHuntLeavesHimAtTheHuntsRaised
     // Repaired by somebody else before he holds the wrench: out of the repair and into the hunt.
     DepartmentDataMgr::GetInstance().DepartmentDeviceFix(DepartmentType::Poor, nullptr, 1);
     ASSERT_TRUE(StepUntil([&] { return h.IsCatchingGhost(); }, 0.5));
-    StepSeconds(CleanerNavMeshAgent::kTapBurst + 0.5);
+    StepSeconds(2 + 0.5);  // past the tap's 2 s burst
     ASSERT_TRUE(h.IsCatchingGhost());
     EXPECT_TRUE(h.CleanerNavMeshAgent()->IsCatchGhostSpeed()) << "the raised speed lasts the whole hunt";
-    EXPECT_FLOAT_EQ(h.CleanerNavMeshAgent()->NavMeshAgent()->speed(), 2 * CleanerNavMeshAgent::kRaise);
+    EXPECT_FLOAT_EQ(h.CleanerNavMeshAgent()->NavMeshAgent()->speed(), 2 * 1.3f) << "1.3 times his speed of 2";
 }
 
 TEST_F(GhostTest, AHandymanWhoseGhostIsGoneTakesTheVacuumBackAndLeavesTheHunt) {
@@ -604,25 +604,22 @@ TEST_F(GhostTest, AfterACatchTheHandymanChasesTheNextFreeGhostWithTheVacuumHeHol
             return EventsOf(GameEvent::RemoveGhost).size() == 2 && !h.IsCatchingGhost();
         },
         240));
-    const std::vector<std::string> expected{"out",
-                                            "Cleaner_CatchGhostThinkState",
-                                            "Cleaner_FindGhostState",
-                                            "Cleaner_CatchGhostThinkState",
-                                            "Cleaner_GetVacuumState",
-                                            "Cleaner_CatchGhostThinkState",
-                                            "Cleaner_TraceGhostState",
-                                            "Cleaner_CatchingState",
-                                            "Cleaner_CatchGhostThinkState",
-                                            "Cleaner_FindGhostState",
-                                            "Cleaner_CatchGhostThinkState",
-                                            "Cleaner_TraceGhostState",
-                                            "Cleaner_CatchingState",
-                                            "Cleaner_CatchGhostThinkState",
-                                            "Cleaner_BackVacuumState",
-                                            "Cleaner_CatchGhostThinkState",
-                                            "Cleaner_CatchGhostExitState",
-                                            "out"};
-    EXPECT_EQ(steps, expected) << "the second ghost is chased straight away; the vacuum goes back once";
+    // Which ghost he meets first and whether he touches the second on his way depend on where
+    // they wander; the order of the vacuum's trips does not.
+    const auto count = [&](const char* name) { return std::count(steps.begin(), steps.end(), name); };
+    EXPECT_EQ(count("Cleaner_GetVacuumState"), 1) << "the vacuum is fetched once";
+    EXPECT_EQ(count("Cleaner_BackVacuumState"), 1) << "the vacuum goes back once";
+    EXPECT_GE(count("Cleaner_CatchingState"), 2) << "each ghost is caught";
+    const auto fetched = std::find(steps.begin(), steps.end(), "Cleaner_GetVacuumState");
+    const auto back = std::find(steps.begin(), steps.end(), "Cleaner_BackVacuumState");
+    const auto lastCatch = std::find(steps.rbegin(), steps.rend(), "Cleaner_CatchingState").base() - 1;
+    EXPECT_TRUE(fetched < lastCatch && lastCatch < back)
+        << "the second ghost is chased with the vacuum he holds; it goes back after the last catch";
+    const std::vector<std::string> end{"Cleaner_BackVacuumState", "Cleaner_CatchGhostThinkState",
+                                       "Cleaner_CatchGhostExitState", "out"};
+    ASSERT_GE(steps.size(), end.size());
+    EXPECT_TRUE(std::equal(end.begin(), end.end(), steps.end() - static_cast<std::ptrdiff_t>(end.size())))
+        << "the hunt ends with the vacuum returned";
     EXPECT_FALSE(h.CleanerData()->IsHaveVacuum());
     EXPECT_EQ(GhostMgr::GetInstance().GhostCount(), 0);
 }

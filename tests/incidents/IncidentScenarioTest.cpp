@@ -52,6 +52,7 @@
 #include "staff/RestMgr.h"
 #include "support/BusRecorder.h"
 #include "support/HospitalWorld.h"
+#include "support/LiveRole.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -267,14 +268,14 @@ TEST_F(IncidentScenarioTest, TwoHoursOfAFullHospitalBringEveryIncidentAndLeaveNo
 
     // What the incident managers hold belongs to live characters.
     for (const auto& [id, entry] : GhostMgr::GetInstance().Ghosts()) {
-        EXPECT_NE(entry.ghost.Get(), nullptr) << "a listed ghost is there";
+        EXPECT_TRUE(testing_support::InRegistry(entry.ghost.Get())) << "a listed ghost is there";
         if (entry.cleanerId != GhostMgr::NoCleaner) {
             EXPECT_NE(dynamic_cast<const Cleaner*>(roles.GetRole(entry.cleanerId)), nullptr)
                 << "ghost " << id << " is hunted by a handyman who is there";
         }
     }
     for (const auto& fighter : FightMgr::GetInstance().Fighters())
-        EXPECT_NE(fighter.Get(), nullptr) << "a fighter of a running fight is there";
+        EXPECT_TRUE(testing_support::InRegistry(fighter.Get())) << "a fighter of a running fight is there";
 
     // The saved record keeps the boosts' ends and the visitors' cool-downs.
     PlayerMgr& player = PlayerMgr::GetInstance();

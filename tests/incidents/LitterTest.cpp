@@ -118,7 +118,7 @@ TEST_F(LitterTest, APieceFliesFromItsThrowerAndLandsNearByAsATappableLitterPiece
         TrashItem& piece = Drop(0, c.thrower);
         EXPECT_NEAR(glm::distance(piece.transform().position(), c.start + engine::Vector3(0, 1, 0)), 0, 1e-4f)
             << "thrown from one unit above its start";
-        StepSeconds(TrashMgr::kFlightSeconds + 0.05);
+        StepSeconds(0.4 + 0.05);  // a flight of 0.4 s
         const engine::Vector3 landed = piece.transform().position();
         EXPECT_NEAR(landed.y, c.start.y, 1e-3f) << "lands at the start's height";
         EXPECT_LE(glm::distance(landed, c.start), 0.5f + 1e-3f) << "lands within half a unit";
@@ -162,13 +162,15 @@ TEST_F(LitterTest, CleaningAPieceFreesItsSpotPaysAndSaysWhoseSweeperHadIt) {
         StepSeconds(0.5);
         const int32_t gold = PlayerMgr::GetInstance().Gold();
         const size_t shakes = engine::Platform::Get().vibration().Records().size();
+        // The reward draw over the table's weights (960 + 30 + 10) falls on the gold row.
+        NextDrawIs(0, 999, 500);
         piece.Click();
         EXPECT_FALSE(piece.gameObject().activeSelf()) << "back in its pool";
         EXPECT_EQ(trash().GetTrashCount(), 0);
         EXPECT_EQ(trash().GetTrashItem(spots[0]), nullptr);
         EXPECT_TRUE(points->UseingTrash.empty());
         EXPECT_EQ(points->CanUseTrash.back().Get(), spots[0]) << "the spot is free again";
-        EXPECT_EQ(PlayerMgr::GetInstance().Gold(), gold + 100) << "the seed draws the gold row";
+        EXPECT_EQ(PlayerMgr::GetInstance().Gold(), gold + 100) << "the gold row pays 100";
         EXPECT_EQ(engine::Platform::Get().vibration().Records().size(), shakes + 1);
         const auto cleaned = EventsOf(GameEvent::CleanTrash);
         ASSERT_EQ(cleaned.size(), 1u);

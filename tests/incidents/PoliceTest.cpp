@@ -154,9 +154,15 @@ TEST_F(PoliceTest, AnOfficerGivingUpLetsOnlyHisOwnPrisonerGo) {
 
 int32_t s_fightResults = 0;
 bool s_deadly = false;
+// The pair of the first deadly fight: other patients of the hospital may fight too, and ours may
+// be paired with them.
+engine::Ref<RoleBase> s_winner, s_loser;
 void OnFightResult(int32_t, const QEventSystem::Args& args) {
     ++s_fightResults;
-    s_deadly = RoleArg(args, 0) != nullptr;
+    if (s_deadly || RoleArg(args, 0) == nullptr) return;
+    s_deadly = true;
+    s_winner = engine::Ref<RoleBase>(RoleArg(args, 0));
+    s_loser = engine::Ref<RoleBase>(RoleArg(args, 1));
 }
 
 // Two patients of the authored hospital fight until a fight ends deadly: the loser dies, the
@@ -165,9 +171,8 @@ TEST_F(PoliceTest, ADeadlyFightBetweenTwoPatientsEndsWithTheWinnerLedAway) {
     OpenHospital();
     FightMgr& fights = FightMgr::GetInstance();
     s_fightResults = 0;
+    s_deadly = false;
     QEventSystem::RegisterEvent(GameEvent::FightResult, &OnFightResult);
-    Patient* winner = nullptr;
-    Patient* loser = nullptr;
     for (int32_t attempt = 0; attempt < 8 && !s_deadly; ++attempt) {
         ASSERT_TRUE(StepUntil([&] { return fights.IsCanFight(); }, 70)) << "fights stay closed";
         Patient* a = RoleMgr::GetInstance().ClickCreatePatient();
@@ -179,11 +184,12 @@ TEST_F(PoliceTest, ADeadlyFightBetweenTwoPatientsEndsWithTheWinnerLedAway) {
             p->GetRoleAI()->RootState()->ChangeState<Role_FightState>();
         ASSERT_TRUE(StepUntil([&] { return s_fightResults > results; }, 90))
             << "the pair never fought to the end";
-        winner = a;
-        loser = b;
     }
     QEventSystem::UnRegisterEvent(GameEvent::FightResult, &OnFightResult);
     ASSERT_TRUE(s_deadly) << "no fight of eight ended deadly";
+    RoleBase* winner = s_winner.Get();
+    RoleBase* loser = s_loser.Get();
+    ASSERT_TRUE(winner && loser);
     StepFrames(1);
     EXPECT_TRUE(loser->GetRoleAI()->IsCurrentState<Patient_OnKillState>() ||
                 loser->GetRoleAI()->IsCurrentState<Patient_RecycleState>())
@@ -194,7 +200,8 @@ TEST_F(PoliceTest, ADeadlyFightBetweenTwoPatientsEndsWithTheWinnerLedAway) {
     ASSERT_TRUE(StepUntil([&] { return !fights.IsPrisoner(winner); }, 180))
         << "the prisoner is never led away";
     EXPECT_TRUE(StepUntil([] { return !Officer(); }, 120)) << "the officer stays";
-    EXPECT_TRUE(StepUntil([&] { return fights.IsCanFight(); }, 60));
+    // Open again: free for a fight, or already holding one that other patients started.
+    EXPECT_TRUE(StepUntil([&] { return fights.IsCanFight() || !fights.FightInfos().empty(); }, 60));
 }
 
 }  // namespace

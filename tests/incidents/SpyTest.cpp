@@ -13,6 +13,7 @@
 #include "data/GlobalConfig.h"
 #include "engine/base/DateTime.h"
 #include "engine/ui/Slider.h"
+#include "incidents/TrashMgr.h"
 #include "patients/CureResultType.h"
 #include "patients/Patient.h"
 #include "patients/PatientAI.h"
@@ -295,6 +296,29 @@ TEST_F(SpyTest, ALitterRunCutShortGivesTheSpotBack) {
     }
 }
 
+// A spy that leaves the hospital for good (back to its pool) while its litter trick is under way
+// gives the spot back: the trick ends with its life, before the run or the throw could.
+TEST_F(SpyTest, ASpyRecycledDuringItsLitterTrickGivesTheSpotBack) {
+    EnterHospital();
+    struct Case {
+        const char* name;
+        bool atTheSpot;  // the throw is chosen, the frame it would start
+    };
+    for (const Case c : {Case{"running to the spot", false}, Case{"as the throw begins", true}}) {
+        SCOPED_TRACE(c.name);
+        Spy& spy = MakeSpy();
+        const int32_t freeBefore = FreeLitterSpots();
+        StartTrick(spy, SpyTrickType::DropTrash);
+        ASSERT_EQ(FreeLitterSpots(), freeBefore - 1);
+        StepFrames(10);
+        if (c.atTheSpot) Trick<Spy_TrashState>(spy).RootTrashState().ChangeState<Spy_DropTrashState>();
+        spy.Recycle();
+        StepFrames(2);
+        EXPECT_EQ(FreeLitterSpots(), freeBefore) << "the spot is free again";
+        EXPECT_EQ(TrashMgr::GetInstance().GetTrashCount(), 0) << "nothing was thrown";
+    }
+}
+
 // A tap that comes as a trick is drawn abandons it before its run: the spy takes the blow where
 // it stands instead of running off to the trick under the hammer.
 TEST_F(SpyTest, ATapAsATrickBeginsKeepsTheSpyWhereItStands) {
@@ -515,7 +539,14 @@ TEST_F(SpyTest, ABreakInUnderWayCompletesDuringATapWhichKeepsTheSpy) {
     ai.ClickRole();
     StepFrames(1);
     ASSERT_TRUE(Is<Spy_ClickRoleState>(spy));
-    ASSERT_TRUE(StepUntil([&] { return ai.TrickyCount() == 8; }, 7)) << "the blow still lands";
+    // Its flee, wherever it runs to, is held to a crawl: it is still on when the blow lands.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            spy.GetNavMeshAgent()->NavMeshAgent()->speed(0.01f);
+            return ai.TrickyCount() == 8;
+        },
+        7))
+        << "the blow still lands";
     EXPECT_TRUE(Is<Spy_ClickRoleState>(spy)) << "the tap keeps the spy";
     // The hammer has come down by itself meanwhile.
     if (Hammers() > 0) {

@@ -13,6 +13,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/ui/Image.h"
+#include "hospital/PowerUpMgr.h"
 #include "patients/BrainFixture.h"
 #include "patients/ParkingPoleCtrl.h"
 #include "patients/PatientBirthCtrl.h"
@@ -129,6 +130,8 @@ TEST_F(ArrivalDepartureTest, AWalkingPatientShowsAMoodEveryThreeSecondsUntilItSt
         {"cured", true, false, {}},
     };
     RoleTitleMgr& titles = RoleTitleMgr::GetInstance();
+    // Nobody litters by chance: a cured patient's litter roll would take it off its walk.
+    PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::Poor, PowerUpType::SubtractTrash, 1000);
     for (const Case& c : cases) {
         Patient& patient =
             NewPatient(ScenePoint(SceneEventType::birth), false, {&Desk(DepartmentType::CosPlay)});

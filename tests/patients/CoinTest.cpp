@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "patients/CureFixture.h"
 #include "patients/PatientMoneyItem.h"
 #include "tutorial/GuideMgr.h"
@@ -15,13 +16,20 @@ namespace {
 
 class CoinTest : public CureWorldTest {
   protected:
-    static PatientMoneyItem& Throw(int32_t money) {
+    PatientMoneyItem& Throw(int32_t money) {
         engine::GameObject* coin = GameMgr::GetInstance().ThrowMoney({0, 0, 0}, {2, 0, 0}, money);
         if (!coin) throw std::runtime_error("no coin");
+        thrown = engine::ObjectLife(coin);
         return *coin->GetComponent<PatientMoneyItem>();
     }
     static int32_t Gold() { return PlayerMgr::GetInstance().Gold(); }
-    static bool Lying(const PatientMoneyItem& coin) { return coin.gameObject().activeInHierarchy(); }
+    // The coin thrown last still lies about: its life goes on. Once collected, its pooled object
+    // may already be a new coin, thrown by whatever the pay set off.
+    bool Lying(const PatientMoneyItem& coin) const {
+        return thrown.Get() == &coin.gameObject() && coin.gameObject().activeInHierarchy();
+    }
+
+    engine::ObjectLife thrown;
 };
 
 TEST_F(CoinTest, TheBoostsDoubleThenHalveTheCoin) {

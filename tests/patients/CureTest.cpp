@@ -149,6 +149,31 @@ TEST_F(CureTest, TheResultDrawFollowsTheCountOfCuresTheGhostAndTheTutorial) {
     }
 }
 
+// Past the first ghost's lesson a treatment fails with a chance of 6 in 100 plus the clinic's
+// SubtractFail bonus, and a failure is a death with a chance of 60 in 101.
+TEST_F(CureTest, TheResultDrawFailsAndKillsAtItsRates) {
+    CuredSoFar(100);
+    HistoryMgr& history = HistoryMgr::GetInstance();
+    history.AddHistoryCount(HistoryType::CreateGhost, 1 - history.GetHistoryCount(HistoryType::CreateGhost));
+    GuideMgr::GetInstance().currentGuideType = GuideType::None;
+    constexpr int32_t kDraws = 40000;
+    for (const float bonus : {0.0f, 14.0f}) {
+        PowerUpMgr& bonuses = PowerUpMgr::GetInstance();
+        bonuses.SetDepartmentPowerUp(
+            DepartmentType::Frog, PowerUpType::SubtractFail,
+            bonus - bonuses.GetDepartmentPowerUp(DepartmentType::Frog, PowerUpType::SubtractFail));
+        int32_t failed = 0, deaths = 0;
+        for (int32_t draw = 0; draw < kDraws; ++draw) {
+            const CureResultType result = Patient_CureFinishState::GetRandomCureResult(DepartmentType::Frog);
+            failed += result != CureResultType::Success;
+            deaths += result == CureResultType::Death;
+        }
+        EXPECT_NEAR(static_cast<double>(failed) / kDraws, (6 + bonus) / 100, 0.01) << "bonus " << bonus;
+        ASSERT_GT(failed, 0);
+        EXPECT_NEAR(static_cast<double>(deaths) / failed, 60.0 / 101, 0.05) << "bonus " << bonus;
+    }
+}
+
 TEST_F(CureTest, ACureThatChangesTheModelAnnouncesTheReplacementAndTheTreatedPatientLeaves) {
     struct Case {
         DepartmentType clinic;
@@ -160,6 +185,8 @@ TEST_F(CureTest, ACureThatChangesTheModelAnnouncesTheReplacementAndTheTreatedPat
                           {DepartmentType::Zombie, true},
                           {DepartmentType::BigHead, false}};
     NeverFail();
+    // Nobody litters: the one not replaced rolls for litter before it walks on.
+    PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::Poor, PowerUpType::SubtractTrash, 1000);
     for (const Case& c : cases) {
         SCOPED_TRACE(engine::ToString(c.clinic));
         Events().clear();

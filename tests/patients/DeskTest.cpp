@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <set>
 #include <string>
@@ -187,6 +188,32 @@ TEST_F(DeskTest, OnAClinicsDeskAPatientIsSeenWhateverTheLine) {
         EXPECT_EQ(talked, c.talks) << c.name;
         points().QueueRemoveRole(patient);
         if (ahead) points().QueueRemoveRole(*ahead);
+        StepSeconds(6);
+    }
+}
+
+// The clinic's pay with its own, the restaurant's and the hospital-wide pay bonuses, rounded up,
+// whether a device is free or not.
+TEST_F(DeskTest, TheConsultationFixesThePayFromTheClinicsPayAndItsBonusesRoundedUp) {
+    Hospital();
+    PowerUpMgr& bonuses = PowerUpMgr::GetInstance();
+    bonuses.SetDepartmentPowerUp(DepartmentType::Poor, PowerUpType::AddDepartmentPay, 3);
+    bonuses.SetDepartmentPowerUp(DepartmentType::Poor, PowerUpType::AddDiningPay, 2);
+    bonuses.SetDepartmentPowerUp(DepartmentType::DeanOffice, PowerUpType::AddAllDepartmentPay, 7.25f);
+    bonuses.SetDepartmentPowerUp(DepartmentType::CosPlay, PowerUpType::AddDepartmentPay, 100);  // not Poor's
+    const float basic = DepartmentDataMgr::GetInstance().GetDepartmentBasicPayMoney(DepartmentType::Poor);
+    ASSERT_GT(basic, 0);
+    for (const bool deviceFree : {false, true}) {
+        SCOPED_TRACE(deviceFree ? "a device is free" : "no device");
+        PoorDeviceFree(deviceFree);
+        Patient& patient = NewPatient(clinic->Pos(), clinic);
+        SeatDoctor();
+        events.clear();
+        Talk(patient, *clinic);
+        ASSERT_TRUE(StepUntilSent(GameEvent::PatientStartTalkFinish, 8));
+        StepFrames(1);
+        EXPECT_EQ(patient.PatientData()->PayMoney(), static_cast<int32_t>(std::ceil(basic + 3 + 2 + 7.25f)));
+        points().QueueRemoveRole(patient);
         StepSeconds(6);
     }
 }

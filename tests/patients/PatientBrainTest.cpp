@@ -10,6 +10,7 @@
 #include "characters/Role_StrollState.h"
 #include "core/QEventSystem.h"
 #include "hospital/DepartmentMgr.h"
+#include "hospital/PowerUpMgr.h"
 #include "patients/BrainFixture.h"
 #include "patients/Patient_GuideWaitState.h"
 #include "patients/Patient_InHospitalState.h"
@@ -45,11 +46,12 @@ TEST_F(PatientBrainTest, TheFirstStateIsChosenOneFrameAfterTheStart) {
         {"a route starting at the ward desk", DepartmentType::Ward, false, false, "Patient_InHospitalState"},
         {"a route starting at the recovery desk", DepartmentType::Recovery, false, false,
          "Patient_RecoveryState"},
-        // The litter roll finds no spot here, so the cured copy walks on as well.
+        // Nobody litters here (below), so the cured copy walks on as well.
         {"a cured copy without litter to drop", DepartmentType::CosPlay, false, true, "Patient_MovingState"},
         {"any other patient walks to its first point", DepartmentType::CosPlay, false, false,
          "Patient_MovingState"},
     };
+    PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::Poor, PowerUpType::SubtractTrash, 1000);
     for (const Case& c : cases) {
         Patient& patient = NewPatient(ScenePoint(SceneEventType::birth), false, {&Desk(c.firstDesk)});
         if (c.guide) patient.SetGuidePatient();

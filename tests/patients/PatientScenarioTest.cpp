@@ -24,6 +24,7 @@
 #include "patients/CureResultType.h"
 #include "patients/Patient.h"
 #include "progression/HistoryType.h"
+#include "support/LiveRole.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST_F(PatientScenarioTest, HalfAnHourOfANewGameTreatsPatientsWhoPayAndLeave) {
         EXPECT_TRUE(held) << "a seat in use has a live holder";
     }
     for (const auto& holder : CureDeviceQueueCtrl::GetInstance().UseingCurerole)
-        EXPECT_TRUE(holder.Get()) << "a device in use has a live holder";
+        EXPECT_TRUE(testing_support::InRegistry(holder.Get())) << "a device in use has a live holder";
 
     // The saved record's history agrees with what was counted.
     player.SaveDataNow();

@@ -111,13 +111,18 @@ TEST_F(DeanTest, AtHisDeskHeWorksTwentySecondsDrawingOneMoreDeskClipAfterSix) {
     EXPECT_TRUE(AtDesk(Clip(dean)));
     dean.GetAnimator()->SetStage(RoleAnimatorState::Ani_Idle);
     ASSERT_TRUE(StepUntil([&] { return AtDesk(Clip(dean)); }, 7));
-    EXPECT_NEAR(Now() - start, Dean_WorkingState::SecondAniSeconds, 0.1) << "the second desk clip";
+    EXPECT_NEAR(Now() - start, 6, 0.1) << "the second desk clip";
     dean.GetAnimator()->SetStage(RoleAnimatorState::Ani_Idle);
-    StepSeconds(Dean_WorkingState::WorkSeconds - 0.3 - (Now() - start));
-    EXPECT_TRUE(dean.IsWorking()) << "still at his desk before 20 s";
+    std::vector<std::string> changes;
+    Ai(dean).RootState()->SetChangeStateAction([&](const std::string& name) { changes.push_back(name); });
+    StepSeconds(20 - 0.3 - (Now() - start));
+    EXPECT_TRUE(changes.empty()) << "still at his desk before 20 s, now " << Current(dean);
     EXPECT_EQ(Clip(dean), RoleAnimatorState::Ani_Idle) << "only one more desk clip";
     StepSeconds(0.5);
-    EXPECT_FALSE(dean.IsWorking()) << "thinks again after 20 s";
+    Ai(dean).RootState()->SetChangeStateAction({});
+    // His roll may send him straight back to his desk: what counts is that he thought.
+    ASSERT_FALSE(changes.empty()) << "thinks again after 20 s";
+    EXPECT_EQ(changes[0], "Dean_ThinkState");
 }
 
 TEST_F(DeanTest, StaffMayComeToBeScoldedOnlyWhileHeWorksOrVisits) {

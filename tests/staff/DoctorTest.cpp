@@ -132,8 +132,9 @@ TEST_F(DoctorTest, AnIdleDoctorLeavesHisSeatAndAQueueCallBringsHimBackUnlessHeRe
     Change<Role_DrinkingState>(doctor);
     StepFrames(1);
     RoleMgr::GetInstance().DepartmentQueueCallNurseOrDoctor(DepartmentType::Poor, 7);
-    StepFrames(1);
+    // Read before his next roll, which may choose a drink again.
     EXPECT_FALSE(Is<Role_DrinkingState>(doctor)) << "any post's call reaches him: " << Current(doctor);
+    StepFrames(1);
     Waiting(*poorDesk);
     EXPECT_TRUE(StepUntil([&] { return Is<Doctor_WorkingState>(doctor); }, 10)) << Current(doctor);
 
@@ -168,9 +169,9 @@ TEST_F(DoctorTest, TheCureDoctorKissesOnlyFromItsSeatAndTheHeartKeepsItsOwnTime)
     const double kissed = Now();
     EXPECT_EQ(Hearts(), 0);
     ASSERT_TRUE(StepUntil([&] { return Hearts() == 1; }, 1));
-    EXPECT_NEAR(Now() - kissed, CureDoctor_CureState::LoveDelay, 0.05);
+    EXPECT_NEAR(Now() - kissed, 0.3, 0.05) << "the heart shows 0.3 s into the kiss";
     ASSERT_TRUE(StepUntil([&] { return Hearts() == 0; }, 2));
-    EXPECT_NEAR(Now() - kissed, CureDoctor_CureState::LoveDelay + CureDoctor_CureState::LoveLife, 0.05);
+    EXPECT_NEAR(Now() - kissed, 0.3 + 1, 0.05) << "and lasts 1 s";
     EXPECT_TRUE(StepUntil([&] { return Is<CureDoctor_WorkingState>(doctor); }, 10)) << Current(doctor);
 }
 

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "characters/Role_ChatState.h"
 #include "characters/Role_CokeState.h"
 #include "characters/Role_DrinkingState.h"
@@ -26,11 +30,16 @@
 
 namespace {
 
-// The sweeper's brain with a lounge the test opens.
+// The sweeper's brain with a lounge the test opens, and its decisions held back when the test
+// asks (it stays where it is instead of thinking).
 class SweeperLoungeBrain : public RealCleanerAI {
   public:
     bool LoungeHasRoom() const override { return loungeOpen; }
+    void ChangeThink() override {
+        if (!holdThoughts) RealCleanerAI::ChangeThink();
+    }
     bool loungeOpen = false;
+    bool holdThoughts = false;
 };
 
 class RealCleanerTest : public StaffTest {
@@ -124,6 +133,25 @@ TEST_F(RealCleanerTest, StaminaGoesBelowZeroWithoutRestUntilTheNextDecision) {
         << "tired at its next decision with the lounge open: " << Current(sweeper);
 }
 
+TEST_F(RealCleanerTest, AnIdleSweeperRestsAtTwentyNineStaminaNotAbove) {
+    RealCleaner& sweeper = MakeSweeper();
+    StepFrames(1);
+    OpenLounge();
+    SweeperBrain(sweeper).loungeOpen = true;
+    FSMState& root = *sweeper.GetRoleAI()->RootState();
+    for (const auto& [stamina, rests] : {std::pair{29, true}, std::pair{30, false}, std::pair{-5, true}}) {
+        Data(sweeper).Physical(stamina);
+        std::vector<std::string> changes;
+        root.SetChangeStateAction([&](const std::string& name) { changes.push_back(name); });
+        Change<RealCleaner_ThinkState>(sweeper);
+        StepFrames(1);
+        root.SetChangeStateAction({});
+        ASSERT_GE(changes.size(), 2u) << "stamina " << stamina << ": no decision";
+        EXPECT_EQ(changes[1] == StateBase::ClassName<Staff_RestState>(), rests)
+            << "stamina " << stamina << ": " << changes[1];
+    }
+}
+
 TEST_F(RealCleanerTest, StartsByThinkingAndIsAlwaysASweeper) {
     RealCleaner& sweeper = MakeSweeper();
     EXPECT_EQ(sweeper.RoleType(), RoleType::RealCleaners);
@@ -215,7 +243,9 @@ TEST_F(RealCleanerTest, WithoutToolPointOrFloorSpotNothingIsStuckAndNoWipeIsCoun
 TEST_F(RealCleanerTest, EachWipeSendsOneFinishAndForgetsItsSpot) {
     RealCleaner& sweeper = MakeSweeper();
     StepFrames(1);
+    SweeperLoungeBrain& brain = SweeperBrain(sweeper);
     for (int32_t round = 1; round <= 2; ++round) {
+        brain.holdThoughts = false;
         Change<RealCleaner_WipeState>(sweeper);
         StepFrames(1);
         EXPECT_EQ(sweeper.RealCleanerData()->WipeTargetEventBehaviour(), wipe);
@@ -224,6 +254,8 @@ TEST_F(RealCleanerTest, EachWipeSendsOneFinishAndForgetsItsSpot) {
             << "round " << round << ", now " << Current(sweeper);
         EXPECT_EQ(sweeper.RealCleanerData()->WipeTargetEventBehaviour(), nullptr);
         EXPECT_FALSE(Is<RealCleaner_WipeState>(sweeper));
+        // No decision from here on: a roll could choose another wipe.
+        brain.holdThoughts = true;
         Change<Role_WashState>(sweeper);
         StepSeconds(3);
         EXPECT_EQ(WipesFinished(), round) << "one wipe, one finish";

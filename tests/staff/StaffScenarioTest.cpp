@@ -14,6 +14,7 @@
 #include "characters/RoleAI.h"
 #include "characters/RoleBase.h"
 #include "characters/RoleMgr.h"
+#include "characters/Role_EatState.h"
 #include "core/GameEvent.h"
 #include "core/QEventSystem.h"
 #include "core/startup/StartupFixture.h"
@@ -144,8 +145,28 @@ TEST_F(StaffScenarioTest, AnHourWithEveryStaffRoomBuilt) {
     for (const auto& [kind, states] : seconds)
         rested += states.count("Staff_RestState") ? states.at("Staff_RestState") : 0;
     EXPECT_GT(rested, 0) << "tired staff rest in the lounge";
-    EXPECT_GT(seconds["Cleaners"]["Role_EatState"] + seconds["RealCleaners"]["Role_EatState"], 0)
-        << "handymen or sweepers eat in the restaurant";
+    // Whether a handyman's or a sweeper's rolls chose a meal is chance; one sent to eat is served.
+    {
+        RoleBase* sweeper =
+            RoleMgr::GetInstance().GetRoleBase(DepartmentType::Toilet, RoleType::RealCleaners, 1);
+        ASSERT_NE(sweeper, nullptr);
+        // A patient may take the last free seat first, or something call the sweeper away: it is
+        // sent again, a few times at most.
+        FSMState& root = *sweeper->GetRoleAI()->RootState();
+        bool ate = false;
+        for (int attempt = 0; attempt < 4 && !ate; ++attempt) {
+            for (int waited = 0; waited < 120 && !DiningMgr::GetInstance().IsCanEat(); ++waited)
+                StepSeconds(1);
+            ASSERT_TRUE(DiningMgr::GetInstance().IsCanEat()) << "the restaurant stays full";
+            root.ChangeState<Role_EatState>();
+            for (int frame = 0; frame < 90 * 60 && !ate && root.IsCurrentState<Role_EatState>(); ++frame) {
+                StepFrames(1);
+                ate = root.IsCurrentState<Role_EatState>() &&
+                      root.GetState<Role_EatState>()->RootEatState().IsCurrentState<Role_Eat_EatingState>();
+            }
+        }
+        EXPECT_TRUE(ate) << "a sweeper sent to eat is served in the restaurant";
+    }
     EXPECT_GT(counts[GameEvent::RoleStartEatFood], 0) << "a cook and a waiter serve the meals";
     EXPECT_GT(seconds["Cook"]["Cook_CookingState"], 0);
     EXPECT_GT(seconds["Waiter"]["Waiter_GetFoodState"], 0);

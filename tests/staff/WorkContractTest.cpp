@@ -12,6 +12,7 @@
 #include "staff/Nurse_ThinkState.h"
 #include "staff/Nurse_WorkingState.h"
 #include "staff/StaffFixture.h"
+#include "staff/StaffScoldedMgr.h"
 #include "staff/Staff_RestState.h"
 #include "tutorial/GuideMgr.h"
 
@@ -43,6 +44,8 @@ TEST_F(StaffTest, EveryKindHiredByTheRegistryStartsAtWorkOnTheNextFrameAndLeaves
         EXPECT_FALSE(staff->IsWorking()) << engine::ToString(c.kind) << " starts a frame after its brain";
         hired.emplace_back(c, staff);
     }
+    // Nobody may choose to be scolded: a scolding would take the dean from his desk early.
+    StaffScoldedMgr::GetInstance().SetDean(nullptr);
     StepFrames(2);
     for (auto& [c, staff] : hired)
         EXPECT_TRUE(staff->IsWorking()) << engine::ToString(c.kind);

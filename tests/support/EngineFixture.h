@@ -1,12 +1,16 @@
 #pragma once
 // A fresh engine per test: fixed 1/60 s steps, an empty active scene, a fake wall clock, the shared
-// random generator seeded, and an in-memory save store. Every test starts from a clean process: no
+// random generator seeded (12345, or the number in HOSPITAL_TEST_SEED: a test must pass under any
+// seed), and an in-memory save store. Every test starts from a clean process: no
 // manager (nor the switches, tables and bus handlers they hold) and no captured log line is left
 // from the one before, and none of this test's is left for the next. A test fails when it logs an
 // error it did not declare with ExpectError, or declares one that is never logged.
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -23,14 +27,19 @@ namespace testing_support {
 
 class EngineTest : public ::testing::Test {
   protected:
-    static constexpr uint32_t kSeed = 12345;
+    static constexpr uint32_t kDefaultSeed = 12345;
+    // The seed every engine of the test starts from.
+    static uint32_t Seed() {
+        static const uint32_t seed = ReadSeed();
+        return seed;
+    }
 
     EngineTest()
         : clock_(std::make_shared<engine::FakeClock>(
               engine::DateTime(2026, 3, 2, 9, 0, 0, engine::DateTimeKind::Utc))) {
         ResetProcessState();
         // The engine seeds the shared random generator.
-        engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{true, 1.0 / 60.0, kSeed});
+        engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{true, 1.0 / 60.0, Seed()});
         engine::SetClock(clock_);
         engine_->scenes().CreateEmptyScene("Test");
     }
@@ -66,6 +75,19 @@ class EngineTest : public ::testing::Test {
     void StepSeconds(double s) { engine_->StepSeconds(s); }
 
   private:
+    // A seed that is not a whole number from 0 to 2^32 - 1 is refused, rather than quietly running
+    // the default one.
+    static uint32_t ReadSeed() {
+        const char* text = std::getenv("HOSPITAL_TEST_SEED");
+        if (!text || !*text) return kDefaultSeed;
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long value = std::strtoull(text, &end, 10);
+        if (errno != 0 || *end != '\0' || text[0] == '-' || value > std::numeric_limits<uint32_t>::max())
+            throw std::invalid_argument(std::string("HOSPITAL_TEST_SEED is not a 32-bit seed: ") + text);
+        return static_cast<uint32_t>(value);
+    }
+
     // What a test that did not run in this fixture may have left behind.
     static void ResetProcessState() {
         Strake::Common::SingletonRegistry::DestroyAll();

@@ -21,7 +21,7 @@ class FPSMonitorTest : public StartupTest {
 };
 
 TEST_F(FPSMonitorTest, AWatchAtTwentyFramesASecondEndsWithTheWarningAndStartsAgain) {
-    engine::Engine slow(engine::Engine::Options{true, 1.0 / 20.0, kSeed});
+    engine::Engine slow(engine::Engine::Options{true, 1.0 / 20.0, Seed()});
     FPSMonitor& monitor = FPSMonitor::GetInstance();
     monitor.Start();
     slow.StepSeconds(5.01);

@@ -95,7 +95,7 @@ TEST_F(StartupScenarioTest, ASecondRunContinuesFromTheSavedRecord) {
 
     Strake::Common::SingletonRegistry::DestroyAll();  // the tables too: the first run emptied some
     {
-        engine::Engine second(engine::Engine::Options{true, 1.0 / 60.0, kSeed});
+        engine::Engine second(engine::Engine::Options{true, 1.0 / 60.0, Seed()});
         second.Service<engine::Assets>();
         engine::Platform::Get().store().SetString(PlayerMgr::kStoreKey, saved);
         ASSERT_TRUE(second.scenes().LoadScene("Login"));
