@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -223,6 +224,10 @@ PlayerData& PlayerMgr::GetData() {
 
 void PlayerMgr::SaveData() {
     if (!m_playerData) InitOrLoadData();
+    if (m_purchases > 0) {
+        m_purchaseSaveAsked = true;
+        return;
+    }
     const double now = GameTime();
     if (lastSaveTime >= 0 && now - lastSaveTime < kSaveSpacing && engine::Engine::HasCurrent()) {
         DeferSave(lastSaveTime + kSaveSpacing - now);
@@ -238,6 +243,24 @@ void PlayerMgr::FlushPendingSave() {
 void PlayerMgr::SaveDataNow() {
     if (!m_playerData) InitOrLoadData();
     WriteRecord();
+}
+
+PlayerMgr::Purchase::Purchase(PlayerMgr& player) : player_(player) {
+    ++player_.m_purchases;
+}
+
+PlayerMgr::Purchase::~Purchase() {
+    player_.EndPurchase();
+}
+
+void PlayerMgr::EndPurchase() {
+    if (--m_purchases > 0) return;
+    const bool paid = std::exchange(m_purchasePaid, false);
+    const bool asked = std::exchange(m_purchaseSaveAsked, false);
+    if (paid && m_playerData)
+        WriteRecord();
+    else if (asked)
+        SaveData();
 }
 
 void PlayerMgr::DeferSave(double delay) {
@@ -412,6 +435,7 @@ bool PlayerMgr::ConsumeGold(int32_t c, bool autoTips) {
         return false;
     }
     data.gold -= c;
+    NotePaid();
     Send(GameEvent::GoldChanged, {engine::Value(-c)});
     return true;
 }
@@ -433,6 +457,7 @@ bool PlayerMgr::ConsumeDiamond(int32_t n) {
         return false;
     }
     data.diamond -= n;
+    NotePaid();
     SaveData();
     Send(GameEvent::DiamondChanged, {engine::Value(-n)});
     return true;

@@ -94,6 +94,8 @@ void RegionDataMgr::StartUnLockRegion(int32_t regionID) {
     record->StartUnLockTime = CSUtils::GetSecondTimestamp(now);
     const double minutes = row ? static_cast<double>(row->time()) : 0.0;
     record->UnLockTime = CSUtils::GetSecondTimestamp(now + engine::TimeSpan::FromMinutes(minutes));
+    // A fresh build follows its payment: both reach the store together (the purchase writes them).
+    PlayerMgr::GetInstance().SaveData();
     QEventSystem::SendEvent(GameEvent::StartUnlockRegion, {engine::Value(regionID)});
 }
 
