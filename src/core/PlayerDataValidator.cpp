@@ -324,5 +324,6 @@ int PlayerDataValidator::Validate(PlayerData& data, const Limits& limits) {
     }
     // Ahead of the clock is no damage: the clock was set back since (the wall clock guard keeps it).
     c.Time("latestWallTime", data.latestWallTime);
+    c.Time("gameTime", data.gameTime);
     return c.fixes;
 }

@@ -168,11 +168,17 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     void SetDefaultUserData();
     void SetTaDepartUserData();
 
-    // ---- the wall clock of the day and absence rules (see WallClockGuard) ------------------
+    // ---- the game's clocks (see WallClockGuard) ----------------------------------------------
     // Every day reset and every absence goes through these, so a clock set back changes nothing
     // and a clock set forward counts once.
-    // The local date-time the day rules read now: never earlier than one they read before.
+    // The local date-time the day rules read now: never earlier than one they read before, nor
+    // more than a day ahead of the device clock.
     engine::DateTime WallClockNow();
+    // The game's local date-time, which every remaining time reads: the time the game observed
+    // passing, never earlier than one read before.
+    engine::DateTime GameClockNow();
+    // The same in whole Unix seconds, as the build timers are kept.
+    int64_t GameClockSeconds();
     // The application lost focus or paused: the leave of an absence, at the time observed now.
     void NoteLeave();
     // Back in focus or resumed, after the return was announced: the absence is over.
@@ -199,8 +205,11 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     void StartPlayTimeCounter();
     void SeedTrophies();
     static double GameTime();
-    // The guard over the record's latest wall time seen.
-    WallClockGuard WallClock();
+    // Reads the device clock and moves the record's clocks on.
+    PlayerData& ObserveClocks();
+    // A record was loaded or made: the clocks count on from it. True when its latest wall time
+    // seen had to be cut to the lead.
+    bool RestartClocks();
 
     std::optional<PlayerData> m_playerData;
     StartOfRecord m_recordStart;
@@ -214,4 +223,6 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     engine::Subscription m_saveTimer;
     engine::Subscription m_playTimer;
     std::optional<int64_t> m_leaveTime;
+    WallClockGuard m_clock;      // the readings of this process
+    int64_t m_countedUntil = 0;  // wall time up to which absences were counted
 };

@@ -95,7 +95,7 @@ TEST_F(SpyTest, ASuccessfulCureInAReadyHospitalBringsASpyWhenTheDrawFallsBelowTh
         if (c.spyPresent) {
             ASSERT_NE(roles.CreateSpy(), nullptr);
         }
-        const int64_t now = PlayerMgr::GetInstance().WallClockNow().Ticks();
+        const int64_t now = PlayerMgr::GetInstance().GameClockNow().Ticks();
         switch (c.coolDown) {
             case CoolDown::None:
                 Hospital().LastSpyTime = 0;
@@ -124,13 +124,15 @@ TEST_F(SpyTest, ASuccessfulCureInAReadyHospitalBringsASpyWhenTheDrawFallsBelowTh
 // ticks, and survives a save and a load; a running one is not extended by the next spy's end.
 TEST_F(SpyTest, TheCoolDownStartsWhenTheSpyGoesAndIsSavedWithTheRecord) {
     EnterHospital();
-    const int64_t now = PlayerMgr::GetInstance().WallClockNow().Ticks();
     Spy& spy = MakeSpy();
     Ai(spy).RootState()->ChangeState<Spy_RecycleState>();
     StepFrames(2);
     EXPECT_FALSE(Present(spy));
+    const int64_t now = PlayerMgr::GetInstance().GameClockNow().Ticks();
     const int64_t end = Hospital().LastSpyTime;
-    EXPECT_EQ(end, now + 120 * kTicksPerSecond) << "two minutes from the spy's end";
+    // Stamped at the recycle, in one of the two frames just played.
+    EXPECT_LE(end, now + 120 * kTicksPerSecond) << "two minutes from the spy's end";
+    EXPECT_GE(end, now + 120 * kTicksPerSecond - engine::TimeSpan::TicksPerSecond / 30);
     EXPECT_TRUE(SpyMgr::GetInstance().IsInLastSpyCdTime());
 
     clock().Advance(engine::TimeSpan::FromSeconds(60));
@@ -162,7 +164,7 @@ TEST_F(SpyTest, AStoredCoolDownOutsideTheCalendarIsReset) {
 // further off (a damaged record) holds no spy off.
 TEST_F(SpyTest, AStoredCoolDownEndingBeyondOneCoolDownIsIgnored) {
     EnterHospital();
-    const int64_t now = PlayerMgr::GetInstance().WallClockNow().Ticks();
+    const int64_t now = PlayerMgr::GetInstance().GameClockNow().Ticks();
     struct Case {
         int64_t end;
         bool holds;
