@@ -126,8 +126,8 @@ TEST_F(GameEventTest, AClockSetBackGivesARunningBoostNoExtraTime) {
     StepSeconds(1);
     EXPECT_TRUE(events().IsAutoClick());
     EXPECT_EQ(Countdown(autoClickWidget), "04:59");
-    // Back to the right time, and the five minutes pass.
-    clock().Advance(engine::TimeSpan::FromSeconds(60 * 60 + 5 * 60 + 1));
+    // Back to the right time, and the five minutes pass (the device clock in step with the game).
+    clock().Set(PlayerMgr::GetInstance().GameClockNow() + engine::TimeSpan::FromSeconds(5 * 60 + 1));
     StepSeconds(1);
     EXPECT_FALSE(events().IsDoubleRevenues());
     EXPECT_FALSE(events().IsAutoClick());

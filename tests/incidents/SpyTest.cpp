@@ -135,7 +135,9 @@ TEST_F(SpyTest, TheCoolDownStartsWhenTheSpyGoesAndIsSavedWithTheRecord) {
     EXPECT_GE(end, now + 120 * kTicksPerSecond - engine::TimeSpan::TicksPerSecond / 30);
     EXPECT_TRUE(SpyMgr::GetInstance().IsInLastSpyCdTime());
 
-    clock().Advance(engine::TimeSpan::FromSeconds(60));
+    // The device clock, in step with the game (frames played move the game's time on while the
+    // test's clock stands still), a minute on.
+    clock().Set(PlayerMgr::GetInstance().GameClockNow() + engine::TimeSpan::FromSeconds(60));
     Spy& next = MakeSpy();
     Ai(next).RootState()->ChangeState<Spy_RecycleState>();
     StepFrames(2);
@@ -147,7 +149,7 @@ TEST_F(SpyTest, TheCoolDownStartsWhenTheSpyGoesAndIsSavedWithTheRecord) {
     EXPECT_EQ(PlayerDataValidator::Validate(*read.data, PlayerDataValidator::Limits::FromTables()), 0);
     EXPECT_EQ(read.data->HospitalAllData->Find(read.data->CurrentHospitalID)->LastSpyTime, end);
 
-    clock().Advance(engine::TimeSpan::FromSeconds(61));
+    clock().Set(PlayerMgr::GetInstance().GameClockNow() + engine::TimeSpan::FromSeconds(61));
     EXPECT_FALSE(SpyMgr::GetInstance().IsInLastSpyCdTime()) << "over once the clock passed its end";
 }
 
@@ -639,7 +641,7 @@ TEST_F(SpyTest, AFleeOrDepartureCutShortStillEnds) {
     ASSERT_TRUE(StepUntil([&] { return !Present(spy); }, 0.5)) << "the departure is over";
     EXPECT_EQ(RoleMgr::GetInstance().GetSpyCount(), 0);
     EXPECT_TRUE(SpyMgr::GetInstance().IsInLastSpyCdTime());
-    clock().Advance(engine::TimeSpan::FromSeconds(121));
+    clock().Set(PlayerMgr::GetInstance().GameClockNow() + engine::TimeSpan::FromSeconds(121));
     NextDraw(0, 100, 0);
     SpyMgr::GetInstance().TryToCreateSpy();
     EXPECT_EQ(RoleMgr::GetInstance().GetSpyCount(), 1) << "a later spy may come";
