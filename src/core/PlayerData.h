@@ -76,6 +76,9 @@ struct PlayerData {
     // Local ticks of the latest wall time the game has seen: day resets and absences count only
     // time past it. 0 in a record from before it was kept.
     int64_t latestWallTime = 0;
+    // Local ticks of the game's time, which every remaining time reads: the time it observed
+    // passing (see WallClockGuard). 0 in a record from before it was kept.
+    int64_t gameTime = 0;
 
     // Fills an empty GameVersion with the application's version.
     void CheckData(std::string_view appVersion);

@@ -200,6 +200,7 @@ class PlayerDataJson {
         f("EventRevenuesInfo", s.EventRevenuesInfo);
         f("GameVersion", s.GameVersion);
         f("latestWallTime", s.latestWallTime);
+        f("gameTime", s.gameTime);
     }
 
     // A map key as stored: an enumeration by member name, an integer as decimal text.

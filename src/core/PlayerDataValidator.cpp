@@ -32,10 +32,12 @@ using Limits = PlayerDataValidator::Limits;
 
 class Checker {
   public:
-    explicit Checker(const Limits& limits)
+    // Builds, boosts and cool-downs run on the game's own time, which leads the device clock
+    // while the clock is set back: "now" is the later of the two.
+    Checker(const Limits& limits, int64_t gameTime)
         : limits(limits),
-          nowTicks(engine::DateTime::Now().Ticks()),
-          nowSeconds(CSUtils::GetSecondTimestamp(engine::DateTime::Now())) {}
+          nowTicks(std::max(engine::DateTime::Now().Ticks(), gameTime)),
+          nowSeconds(CSUtils::GetSecondTimestamp(engine::DateTime(nowTicks, engine::DateTimeKind::Local))) {}
 
     const Limits& limits;
     const int64_t nowTicks;    // local date-time ticks
@@ -450,7 +452,8 @@ PlayerDataValidator::Limits PlayerDataValidator::Limits::FromTables() {
 }
 
 int PlayerDataValidator::Validate(PlayerData& data, const Limits& limits) {
-    Checker c(limits);
+    const int64_t maxTicks = engine::DateTime::MaxValue().Ticks();
+    Checker c(limits, data.gameTime >= 0 && data.gameTime <= maxTicks ? data.gameTime : 0);
     c.Clamp("playerLv", data.playerLv, 1, std::max(1, limits.maxLevel));
     c.AtLeast("playerExp", data.playerExp, 0, int64_t{0});
     c.AtLeast("honor", data.honor, 0, 0);
@@ -531,5 +534,6 @@ int PlayerDataValidator::Validate(PlayerData& data, const Limits& limits) {
     }
     // Ahead of the clock is no damage: the clock was set back since (the wall clock guard keeps it).
     c.Time("latestWallTime", data.latestWallTime);
+    c.Time("gameTime", data.gameTime);
     return c.fixes;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Time.h"
 #include "engine/time/Scheduler.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
@@ -219,7 +222,14 @@ void PlayerMgr::InitOrLoadData() {
         m_playerData = std::move(*loaded.data);
         engine::log::Info("PlayerData: {} bytes, hash {:016x}", loaded.text.size(), TextHash(loaded.text));
         m_playerData->CheckData(m_appVersion);
+        // A latest wall time cut to the lead changes the record: the text as stored is kept.
+        if (RestartClocks() && m_recordStart.keptUnder.empty()) {
+            m_recordStart.keptUnder = KeepAside(*stored);
+            engine::log::Warning("PlayerData: the text as stored is kept under \"{}\"",
+                                 m_recordStart.keptUnder);
+        }
     }
+    if (m_recordStart.how != RecordStart::Continued) RestartClocks();
     SetDefaultUserData();
     StartPlayTimeCounter();
 }
@@ -235,6 +245,10 @@ PlayerData& PlayerMgr::GetData() {
 
 void PlayerMgr::SaveData() {
     if (!m_playerData) InitOrLoadData();
+    if (m_purchases > 0) {
+        m_purchaseSaveAsked = true;
+        return;
+    }
     const double now = GameTime();
     if (lastSaveTime >= 0 && now - lastSaveTime < kSaveSpacing && engine::Engine::HasCurrent()) {
         DeferSave(lastSaveTime + kSaveSpacing - now);
@@ -252,6 +266,24 @@ void PlayerMgr::SaveDataNow() {
     WriteRecord();
 }
 
+PlayerMgr::Purchase::Purchase(PlayerMgr& player) : player_(player) {
+    ++player_.m_purchases;
+}
+
+PlayerMgr::Purchase::~Purchase() {
+    player_.EndPurchase();
+}
+
+void PlayerMgr::EndPurchase() {
+    if (--m_purchases > 0) return;
+    const bool paid = std::exchange(m_purchasePaid, false);
+    const bool asked = std::exchange(m_purchaseSaveAsked, false);
+    if (paid && m_playerData)
+        WriteRecord();
+    else if (asked)
+        SaveData();
+}
+
 void PlayerMgr::DeferSave(double delay) {
     m_savePending = true;
     if (!m_saveTimer.IsDisposed()) return;
@@ -265,8 +297,8 @@ void PlayerMgr::DeferSave(double delay) {
 void PlayerMgr::WriteRecord() {
     m_savePending = false;
     m_saveTimer.Dispose();
+    ObserveClocks();
     m_playerData->lastOffLineTime = engine::DateTime::Now().Ticks();
-    WallClock().Observe(m_playerData->lastOffLineTime);
     std::string why;
     const std::string text = PlayerDataJson::WriteOrWhy(*m_playerData, why);
     if (text.empty()) {
@@ -424,6 +456,7 @@ bool PlayerMgr::ConsumeGold(int32_t c, bool autoTips) {
         return false;
     }
     data.gold -= c;
+    NotePaid();
     Send(GameEvent::GoldChanged, {engine::Value(-c)});
     return true;
 }
@@ -445,6 +478,7 @@ bool PlayerMgr::ConsumeDiamond(int32_t n) {
         return false;
     }
     data.diamond -= n;
+    NotePaid();
     SaveData();
     Send(GameEvent::DiamondChanged, {engine::Value(-n)});
     return true;
@@ -634,9 +668,9 @@ void PlayerMgr::AddEventRevenuesInfo(float minutes, GameEventType type) {
         engine::log::Warning("PlayerMgr: a boost of {} minutes is ignored", minutes);
         return;
     }
-    // The boost clock's now: with the device clock set back, a boost bought still ends after the
-    // latest time seen, not before it (it would be stopped at the next tick).
-    const engine::DateTime now = WallClockNow();
+    // The game's time, which the boosts count by: with the device clock set back, a boost bought
+    // still runs its minutes of play.
+    const engine::DateTime now = GameClockNow();
     // Time bought while the boost runs is added to its end.
     const engine::DateTime base =
         *end > 0 && *end > now.Ticks() ? engine::DateTime(*end, engine::DateTimeKind::Local) : now;
@@ -777,24 +811,57 @@ void PlayerMgr::SetTaDepartUserData() {
 
 // ---- the wall clock of the day and absence rules ---------------------------------------------
 
-WallClockGuard PlayerMgr::WallClock() {
-    PlayerData& data = GetData();
+bool PlayerMgr::RestartClocks() {
+    PlayerData& data = *m_playerData;
     // A record from before the latest time was kept starts from its last save, unless the clock
-    // has since been set back before it.
+    // has since been set back before it; one from before the game's time was kept starts that
+    // from the latest wall time.
     if (data.latestWallTime <= 0)
         data.latestWallTime = std::min(data.lastOffLineTime, engine::DateTime::Now().Ticks());
-    return WallClockGuard(data.latestWallTime);
+    if (data.gameTime <= 0) data.gameTime = data.latestWallTime;
+    m_clock.Restart(data.lastOffLineTime);
+    // Not read here: the first reading counts the absence the start reports.
+    const bool cut = WallClockGuard::CutToLead(data.latestWallTime, engine::DateTime::Now().Ticks());
+    if (cut)
+        engine::log::Warning(
+            "PlayerData: latestWallTime lay more than a day ahead of the device clock; cut to a day");
+    // The start's absence counts from here, whoever reads the clocks first.
+    m_countedUntil = data.latestWallTime;
+    return cut;
+}
+
+PlayerData& PlayerMgr::ObserveClocks() {
+    PlayerData& data = GetData();
+    if (m_clock.Observe(
+            data.latestWallTime, data.gameTime, engine::DateTime::Now().Ticks(),
+            engine::Engine::HasCurrent() ? std::optional<double>(engine::Time::RealTime()) : std::nullopt)) {
+        engine::log::Warning(
+            "PlayerData: the device clock went back more than a day; the day rules wait a day");
+        m_countedUntil = std::min(m_countedUntil, data.latestWallTime);
+    }
+    return data;
 }
 
 engine::DateTime PlayerMgr::WallClockNow() {
-    return engine::DateTime(WallClock().Observe(engine::DateTime::Now().Ticks()),
-                            engine::DateTimeKind::Local);
+    return engine::DateTime(ObserveClocks().latestWallTime, engine::DateTimeKind::Local);
+}
+
+engine::DateTime PlayerMgr::GameClockNow() {
+    return engine::DateTime(ObserveClocks().gameTime, engine::DateTimeKind::Local);
+}
+
+int64_t PlayerMgr::GameClockSeconds() {
+    return CSUtils::GetSecondTimestamp(GameClockNow());
 }
 
 void PlayerMgr::NoteLeave() {
-    m_leaveTime = WallClock().Observe(engine::DateTime::Now().Ticks());
+    m_leaveTime = ObserveClocks().latestWallTime;
 }
 
 WallClockGuard::Span PlayerMgr::CountAbsence(int64_t leftAt) {
-    return WallClock().CountSince(leftAt, engine::DateTime::Now().Ticks());
+    const int64_t now = ObserveClocks().latestWallTime;
+    const int64_t from = std::max(std::min(leftAt, now), m_countedUntil);
+    const int64_t to = std::max(now, from);
+    m_countedUntil = to;
+    return {from, to};
 }

@@ -8,7 +8,8 @@
 // the spacing allows (one pending write at a time, however many requests arrive). The root object
 // calls FlushPendingSave when the application pauses or loses focus (a pending write happens
 // then, whatever the spacing) and SaveDataNow when it quits. Gold, honour, experience, ratings,
-// stars, boosts and settings reach the store with the next write.
+// stars, boosts and settings reach the store with the next write. A purchase (BeginPurchase) is
+// written at once, with what it bought, in one write.
 //
 // A stored record is never replaced without a copy: a value that is no record (not text, not a
 // record's text) and a text the reader or the checks had to change are copied under
@@ -73,6 +74,23 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     // Writes at once, whatever the spacing (the application quits).
     void SaveDataNow();
     bool IsSavePending() const { return m_savePending; }
+
+    // A purchase: the payment and what it bought are one change of the record. While one is
+    // open, the saves asked for wait (the payment's own would store the price without the
+    // goods); when it closes after a payment the record is written at once, whatever the
+    // spacing, so a kill a moment later loses neither. A purchase that paid nothing writes
+    // nothing of its own.
+    class Purchase {
+      public:
+        explicit Purchase(PlayerMgr& player);
+        ~Purchase();
+        Purchase(const Purchase&) = delete;
+        Purchase& operator=(const Purchase&) = delete;
+
+      private:
+        PlayerMgr& player_;
+    };
+    [[nodiscard]] Purchase BeginPurchase() { return Purchase(*this); }
     // Logs the size and a hash of the record's text (never the text: it is the player's data).
     void SendDataLog();
 
@@ -150,11 +168,17 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     void SetDefaultUserData();
     void SetTaDepartUserData();
 
-    // ---- the wall clock of the day and absence rules (see WallClockGuard) ------------------
+    // ---- the game's clocks (see WallClockGuard) ----------------------------------------------
     // Every day reset and every absence goes through these, so a clock set back changes nothing
     // and a clock set forward counts once.
-    // The local date-time the day rules read now: never earlier than one they read before.
+    // The local date-time the day rules read now: never earlier than one they read before, nor
+    // more than a day ahead of the device clock.
     engine::DateTime WallClockNow();
+    // The game's local date-time, which every remaining time reads: the time the game observed
+    // passing, never earlier than one read before.
+    engine::DateTime GameClockNow();
+    // The same in whole Unix seconds, as the build timers are kept.
+    int64_t GameClockSeconds();
     // The application lost focus or paused: the leave of an absence, at the time observed now.
     void NoteLeave();
     // Back in focus or resumed, after the return was announced: the absence is over.
@@ -173,19 +197,32 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
     std::string KeepAside(const engine::StoreValue& value);
     void WriteRecord();
     void DeferSave(double delay);
+    void EndPurchase();
+    // A payment was taken: inside a purchase, the purchase writes when it closes.
+    void NotePaid() {
+        if (m_purchases > 0) m_purchasePaid = true;
+    }
     void StartPlayTimeCounter();
     void SeedTrophies();
     static double GameTime();
-    // The guard over the record's latest wall time seen.
-    WallClockGuard WallClock();
+    // Reads the device clock and moves the record's clocks on.
+    PlayerData& ObserveClocks();
+    // A record was loaded or made: the clocks count on from it. True when its latest wall time
+    // seen had to be cut to the lead.
+    bool RestartClocks();
 
     std::optional<PlayerData> m_playerData;
     StartOfRecord m_recordStart;
     double lastSaveTime = -1;  // game time of the last write; -1: never written
     std::string m_appVersion = "1.0.0";
     bool m_savePending = false;
+    int32_t m_purchases = 0;  // purchases open, nested
+    bool m_purchasePaid = false;
+    bool m_purchaseSaveAsked = false;
     bool m_overSizeLogged = false;  // the record is over the size a save may hold, said already
     engine::Subscription m_saveTimer;
     engine::Subscription m_playTimer;
     std::optional<int64_t> m_leaveTime;
+    WallClockGuard m_clock;      // the readings of this process
+    int64_t m_countedUntil = 0;  // wall time up to which absences were counted
 };

@@ -222,7 +222,8 @@ void DepartmentDataMgr::SetStartDepartmentUnlock(DepartmentType departmentType) 
     DepartmentData* record = FindDepartmentData(departmentType);
     if (!record || record->StartUnLockTime != 0 || record->UnLock) return;
     const auto row = GetDepartmentCell(departmentType);
-    const engine::DateTime now = engine::DateTime::Now();
+    // The game's clock: a device clock set back or forth later changes nothing of the build.
+    const engine::DateTime now = PlayerMgr::GetInstance().GameClockNow();
     record->StartUnLockTime = CSUtils::GetSecondTimestamp(now);
     const double minutes = row ? static_cast<double>(row->time()) : 0.0;
     record->UnLockTime = CSUtils::GetSecondTimestamp(now + engine::TimeSpan::FromMinutes(minutes));

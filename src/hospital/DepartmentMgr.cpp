@@ -221,7 +221,7 @@ LockStateType DepartmentMgr::DepartmentCanUnlock(DepartmentType departmentType) 
     if (data.GetDepartmentUnlock(departmentType)) return LockStateType::UnLock;
     const int64_t end = data.GetDepartmentUnLockTime(departmentType);
     if (end >= 1) {
-        if (CSUtils::GetSecondTimestamp() < end) return LockStateType::Building;
+        if (PlayerMgr::GetInstance().GameClockSeconds() < end) return LockStateType::Building;
         // A build that ended while nobody looked opens quietly: the data side only.
         data.SetDepartmentUnlock(departmentType);
         return LockStateType::UnLock;
@@ -243,8 +243,8 @@ void DepartmentMgr::StartUnlockDepartment(DepartmentType departmentType) {
     }
     const DepartmentData& record = data.GetDepartmentData(departmentType);
     if (DepartmentLock* lock = GetDepartmentLock(departmentType)) {
-        const auto residue =
-            static_cast<int32_t>(record.UnLockTime - CSUtils::GetSecondTimestamp() - record.SpeedUpTime);
+        const auto residue = static_cast<int32_t>(
+            record.UnLockTime - PlayerMgr::GetInstance().GameClockSeconds() - record.SpeedUpTime);
         const auto total = static_cast<int32_t>(record.UnLockTime - record.StartUnLockTime);
         RoleTitleMgr::GetInstance().AddBuildingTimeDepartment(
             &lock->transform(), residue, total, departmentType,
@@ -260,7 +260,8 @@ void DepartmentMgr::StartUnlockDepartment(DepartmentType departmentType) {
 
 int32_t DepartmentMgr::GetResidueSecond(DepartmentType department) const {
     const DepartmentData& record = DepartmentDataMgr::GetInstance().GetDepartmentData(department);
-    return static_cast<int32_t>(record.UnLockTime - CSUtils::GetSecondTimestamp() - record.SpeedUpTime);
+    return static_cast<int32_t>(record.UnLockTime - PlayerMgr::GetInstance().GameClockSeconds() -
+                                record.SpeedUpTime);
 }
 
 void DepartmentMgr::FinishUnlockDepartment(DepartmentType department) {

@@ -90,10 +90,13 @@ void RegionDataMgr::StartUnLockRegion(int32_t regionID) {
     RegionData* record = FindRegionData(regionID);
     if (!record || record->StartUnLockTime != 0) return;
     const auto row = GetRegionCell(regionID);
-    const engine::DateTime now = engine::DateTime::Now();
+    // The game's clock: a device clock set back or forth later changes nothing of the build.
+    const engine::DateTime now = PlayerMgr::GetInstance().GameClockNow();
     record->StartUnLockTime = CSUtils::GetSecondTimestamp(now);
     const double minutes = row ? static_cast<double>(row->time()) : 0.0;
     record->UnLockTime = CSUtils::GetSecondTimestamp(now + engine::TimeSpan::FromMinutes(minutes));
+    // A fresh build follows its payment: both reach the store together (the purchase writes them).
+    PlayerMgr::GetInstance().SaveData();
     QEventSystem::SendEvent(GameEvent::StartUnlockRegion, {engine::Value(regionID)});
 }
 

@@ -66,7 +66,7 @@ void RegionMgr::InitRegionState() {
     InitRegion();
     auto& regions = PlayerMgr::GetInstance().HospitalAllData().RegionDataDic;
     if (!regions) return;
-    const int64_t now = CSUtils::GetSecondTimestamp();
+    const int64_t now = PlayerMgr::GetInstance().GameClockSeconds();
     std::optional<int32_t> previous;
     // Finishing a build offers the next area: walk a copy of the keys, the records stay put.
     for (const int32_t area : regions->Keys()) {
@@ -175,7 +175,8 @@ void RegionMgr::OnUnlockDepartment(int32_t, const QEventSystem::Args&) {
 
 int32_t RegionMgr::GetResidueSecond(int32_t regionID) const {
     const RegionData& record = RegionDataMgr::GetInstance().GetRegionData(regionID);
-    return static_cast<int32_t>(record.UnLockTime - CSUtils::GetSecondTimestamp() - record.SpeedUpTime);
+    return static_cast<int32_t>(record.UnLockTime - PlayerMgr::GetInstance().GameClockSeconds() -
+                                record.SpeedUpTime);
 }
 
 RegionState RegionMgr::GetRegionState(int32_t regionID) const {

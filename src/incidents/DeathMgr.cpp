@@ -20,13 +20,13 @@ const Config::GlobalConfig& DeathConfig() {
     return Config::GlobalConfig::getInstace();
 }
 
-// The guarded wall clock, as the spy's cool-down reads it: a clock set back does not reopen a
-// cool-down that has already been counted out.
+// The game's time, as the spy's cool-down reads it: a clock set back neither reopens a cool-down
+// already counted out nor holds one that runs.
 engine::DateTime WallNow() {
-    return PlayerMgr::GetInstance().WallClockNow();
+    return PlayerMgr::GetInstance().GameClockNow();
 }
 
-// A cool-down end in local ticks runs while it is not earlier than now. The guarded clock never
+// A cool-down end in local ticks runs while it is not earlier than now. The game's time never
 // runs back, so a real end is never more than one cool-down ahead: a later one is a damaged
 // record, and keeping it would hold every reaper off for good.
 bool CoolDownRuns(int64_t until) {

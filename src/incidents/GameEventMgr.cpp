@@ -33,8 +33,8 @@ namespace {
 using BoostEnd = int64_t EventRevenuesInfo::*;
 
 int64_t BoostNow() {
-    // The boosts read the wall clock as the day rules do: a clock set back gives no extra time.
-    return PlayerMgr::GetInstance().WallClockNow().Ticks();
+    // The game's time: a clock set back gives no extra time and takes none.
+    return PlayerMgr::GetInstance().GameClockNow().Ticks();
 }
 
 void ShowOfferPage(std::vector<engine::Value> pageData) {

@@ -58,8 +58,8 @@ bool SpyMgr::IsMaxSpyCount() const {
 bool SpyMgr::IsInLastSpyCdTime() const {
     const int64_t end = PlayerMgr::GetInstance().CurrentHospitalData().LastSpyTime;
     if (end < 1) return false;
-    const int64_t now = PlayerMgr::GetInstance().WallClockNow().Ticks();
-    // The guarded clock never runs back, so a cool-down never ends more than one cool-down from
+    const int64_t now = PlayerMgr::GetInstance().GameClockNow().Ticks();
+    // The game's time never runs back, so a cool-down never ends more than one cool-down from
     // now: a later end is a damaged record, and keeping it would hold every spy off for good.
     const int64_t longest =
         engine::TimeSpan::FromSeconds(Config::GlobalConfig::getInstace().Spy_time).Ticks();
@@ -82,7 +82,7 @@ int32_t SpyMgr::GetCurrentSpyRate() const {
 
 void SpyMgr::SetLastSpyTime() {
     if (IsInLastSpyCdTime()) return;
-    const engine::DateTime end = PlayerMgr::GetInstance().WallClockNow().Add(
+    const engine::DateTime end = PlayerMgr::GetInstance().GameClockNow().Add(
         engine::TimeSpan::FromSeconds(Config::GlobalConfig::getInstace().Spy_time));
     PlayerMgr::GetInstance().CurrentHospitalData().LastSpyTime = end.Ticks();
 }

@@ -196,6 +196,8 @@ void UIGameEvent::OnCancel(const std::string&) {
 void UIGameEvent::OnDiamond(const std::string&) {
     // A tap that lands while the page shrinks away must not pay again.
     if (!m_eventCell || !IsActive()) return;
+    // The diamonds and the boost they buy reach the store together, at once.
+    const auto purchase = PlayerMgr::GetInstance().BeginPurchase();
     if (PlayerMgr::GetInstance().ConsumeDiamond(m_eventCell->diamond())) GetRevenues(true);
 }
 

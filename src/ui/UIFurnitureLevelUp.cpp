@@ -477,27 +477,32 @@ void UIFurnitureLevelUp::UpdateItemPowerUpInfo(size_t index, const PowerUpData* 
 }
 
 void UIFurnitureLevelUp::OnBtnUnLockOrUpgrade(const std::string&) {
-    const MoneyType currency = GetUnlockMoneyType();
-    const int32_t amount = GetUnlockMoney();
-    PlayerMgr& player = PlayerMgr::GetInstance();
-    bool charged = false;
-    if (amount < 0)
-        // A negative price is a data error; taken as its size it would charge another amount.
-        engine::log::Error("furniture page: price {} in {} refused: a price is never negative", amount,
-                           engine::ToString(currency));
-    else
-        charged =
-            currency == MoneyType::Money ? player.ConsumeGold(amount, true) : player.ConsumeDiamond(amount);
-    if (charged) {
-        if (m_uiFurLevelUpData.StaffID < 1)
-            UnLockOrUpgradeFurniture();
-        else
-            UnLockOrUpgradeStaff();
-    }
+    const bool charged = PayAndBuy();
     if (SoundMgr* sound = SoundMgr::Inst())
         sound->PlaySound(charged ? SoundName::merge_gun : SoundName::button, false);
     ShakePhone::ShakeLight();
     if (ClosesAfterPurchase()) CloseMe();
+}
+
+bool UIFurnitureLevelUp::PayAndBuy() {
+    const MoneyType currency = GetUnlockMoneyType();
+    const int32_t amount = GetUnlockMoney();
+    if (amount < 0) {
+        // A negative price is a data error; taken as its size it would charge another amount.
+        engine::log::Error("furniture page: price {} in {} refused: a price is never negative", amount,
+                           engine::ToString(currency));
+        return false;
+    }
+    PlayerMgr& player = PlayerMgr::GetInstance();
+    // The price and the piece or hire it buys reach the store together, at once.
+    const auto purchase = player.BeginPurchase();
+    if (!(currency == MoneyType::Money ? player.ConsumeGold(amount, true) : player.ConsumeDiamond(amount)))
+        return false;
+    if (m_uiFurLevelUpData.StaffID < 1)
+        UnLockOrUpgradeFurniture();
+    else
+        UnLockOrUpgradeStaff();
+    return true;
 }
 
 // Without a tutorial the page stays open; a tutorial closes it at the step that expects it.

@@ -141,6 +141,8 @@ class UIFurnitureLevelUp final : public UIBase {
     void UnLockOrUpgradeFurniture();
     void UnLockOrUpgradeStaff();
     void ShowUpdateTip() const;
+    // Charges the selected entry's price and buys it; false when nothing was charged.
+    bool PayAndBuy();
     bool ClosesAfterPurchase() const;
     engine::Subscription m_flashCall;
 };

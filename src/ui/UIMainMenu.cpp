@@ -564,8 +564,8 @@ void UIMainMenu::UpdateSpeedUpClockAni(bool active) {
 void UIMainMenu::UpdateSpeedCureCdTime() {
     if (!m_speedCureTime || !GameEventMgr::GetInstance().IsSpeedCureTime()) return;
     const int64_t end = PlayerMgr::GetInstance().EventRevenuesInfo().SpeedCureTime;
-    // The boost clock's now, as the boost's own countdown reads it: a clock set back adds nothing.
-    const int64_t now = PlayerMgr::GetInstance().WallClockNow().Ticks();
+    // The game's time, as the boost's own countdown reads it: a clock set back adds nothing.
+    const int64_t now = PlayerMgr::GetInstance().GameClockNow().Ticks();
     const int64_t left = (end - now) / engine::TimeSpan::TicksPerSecond;
     // An end time already passed (the stop event not yet in) shows 00:00, not a negative clock.
     m_speedCureTime->text =

@@ -437,6 +437,8 @@ void UIUnlockDepartment::OnBtnOk(const std::string&) {
         PromptText::CreatePromptText(kGuardRoomTip);
         return;
     }
+    // The price and the build it starts reach the store together, at once.
+    const auto purchase = PlayerMgr::GetInstance().BeginPurchase();
     if (!m_departmentCell || !PlayerMgr::GetInstance().ConsumeGoldAndDiamond(m_departmentCell->money(),
                                                                              m_departmentCell->diamond())) {
         PromptText::CreatePromptText(kNotPaidTip);

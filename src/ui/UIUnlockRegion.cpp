@@ -78,6 +78,8 @@ void UIUnlockRegion::UpdateUnlockResource() {
 void UIUnlockRegion::OnBtnOk(const std::string&) {
     // A tap that lands while the paid page shrinks away must not pay again.
     if (!m_regionCell || !IsActive()) return;
+    // The price and the build it starts reach the store together, at once.
+    const auto purchase = PlayerMgr::GetInstance().BeginPurchase();
     if (!PlayerMgr::GetInstance().ConsumeGoldAndDiamond(m_regionCell->money(), m_regionCell->diamond())) {
         PromptText::CreatePromptText(kNotPaidTip);
         return;

@@ -45,7 +45,7 @@ class AreaOpeningScenarioTest : public StartupTest {
         const std::string saved = engine::Platform::Get().store().GetString(PlayerMgr::kStoreKey);
         ASSERT_FALSE(saved.empty());
         Strake::Common::SingletonRegistry::DestroyAll();
-        second_ = std::make_unique<engine::Engine>(engine::Engine::Options{true, 1.0 / 60.0, kSeed});
+        second_ = std::make_unique<engine::Engine>(engine::Engine::Options{true, 1.0 / 60.0, Seed()});
         second_->Service<engine::Assets>();
         engine::Platform::Get().store().SetString(PlayerMgr::kStoreKey, saved);
         ASSERT_TRUE(second_->scenes().LoadScene("Login"));

@@ -103,8 +103,11 @@ class DepartmentMgrTest : public HospitalRecordTest {
         return recruits;
     }
     int32_t Price(DepartmentType type) { return departments().GetDepartmentSceneInfoCell(type)->money(); }
+    // The device clock, in step with the game's time (which frames played move on while the
+    // test's clock stands still), moves on by `seconds`.
     void Advance(int64_t seconds) {
-        clock().Advance(engine::TimeSpan::FromSeconds(static_cast<double>(seconds)));
+        clock().Set(PlayerMgr::GetInstance().GameClockNow() +
+                    engine::TimeSpan::FromSeconds(static_cast<double>(seconds)));
     }
 };
 
@@ -167,14 +170,46 @@ TEST_F(DepartmentMgrTest, ABuildEndsAtItsUnixSecondLessTheSpeedUpsAndIsSavedWith
     EXPECT_EQ(stored.data->gold, 0) << "the payment reached the store";
     EXPECT_EQ(saved.UnLockTime - saved.StartUnLockTime, minutes * 60);
 
+    const int64_t left = departments().GetResidueSecond(poor);
+    EXPECT_EQ(left, minutes * 60 - 5) << "the build runs with the 5 s played";
     data().UnLockSpeedUp(poor, -300);
-    EXPECT_EQ(departments().GetResidueSecond(poor), minutes * 60 - 300);
-    Advance(minutes * 60 - 301);
+    EXPECT_EQ(departments().GetResidueSecond(poor), left - 300);
+    Advance(left - 301);
     EXPECT_EQ(departments().DepartmentCanUnlock(poor), LockStateType::Building);
     Advance(1);  // the end itself counts as over
     EXPECT_EQ(departments().DepartmentCanUnlock(poor), LockStateType::UnLock);
     EXPECT_TRUE(record(poor).UnLock) << "the data side of opening";
     EXPECT_EQ(events.size(), 1u) << "a quiet completion announces nothing";
+}
+
+// A build counts the time played: the device clock set back a year neither adds a year to it nor,
+// put right again, takes the year away; set forward it counts once.
+TEST_F(DepartmentMgrTest, ABuildCountsTheTimeTheGameSawPass) {
+    const DepartmentType poor = DepartmentType::Poor;
+    PlaceRoom(poor);
+    departments().StartUnlockDepartment(poor);
+    const int64_t full = departments().GetResidueSecond(poor);
+    struct Step {
+        const char* what;
+        engine::TimeSpan clockMove;
+        double played;
+        int64_t left;
+    };
+    const Step steps[] = {
+        {"set back a year, 10 s played", -engine::TimeSpan(365, 0, 0, 0), 10, full - 10},
+        {"put right, 10 s played", engine::TimeSpan(365, 0, 0, 0), 10, full - 20},
+        // An hour past where the device clock stood, which covers the 20 s played.
+        {"an hour forward", engine::TimeSpan(1, 0, 0), 0, full - 3600},
+        {"back an hour", -engine::TimeSpan(1, 0, 0), 0, full - 3600},
+        {"and forward again", engine::TimeSpan(1, 0, 0), 0, full - 3600},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        clock().Advance(step.clockMove);
+        StepSeconds(step.played);
+        EXPECT_EQ(departments().GetResidueSecond(poor), step.left);
+        EXPECT_EQ(departments().DepartmentCanUnlock(poor), LockStateType::Building);
+    }
 }
 
 TEST_F(DepartmentMgrTest, OpeningSwapsTheSceneAndPlacesOnlyFreeLevelOneStaff) {

@@ -116,7 +116,15 @@ class DeathTest : public testing_support::EngineTest,
     static int32_t Reapers() { return RoleMgr::GetInstance().GetDeathCount(); }
     static int64_t& CoolDownEndRef() { return PlayerMgr::GetInstance().CurrentHospitalData().LastDeathTime; }
     static int64_t CoolDownEnd() { return CoolDownEndRef(); }
-    static int64_t Now() { return engine::DateTime::Now().Ticks(); }
+    // The game's time, which the timers count by.
+    static int64_t Now() { return PlayerMgr::GetInstance().GameClockNow().Ticks(); }
+    // A cool-down stamped in the last moments played (a clip or a frame ago) to end `seconds`
+    // after it.
+    static void ExpectEndsWithin(int64_t end, int64_t seconds) {
+        constexpr int64_t second = engine::TimeSpan::TicksPerSecond;
+        EXPECT_LE(end - Now(), seconds * second);
+        EXPECT_GT(end - Now(), seconds * second - 3 * second / 2);
+    }
 
     // A reaper risen at the reaper point, already wandering.
     Death& Reaper() {

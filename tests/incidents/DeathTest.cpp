@@ -80,19 +80,18 @@ TEST_F(DeathTest, AReaperKillsAPatientItMeetsThenNobodyForTenSeconds) {
                           StateBase::ClassName<Patient_OnKillState>()) != Brain(first).changes.end());
     EXPECT_EQ(Data(death).killNum, 1);
     EXPECT_EQ(Data(death).canKillNum, 2);
-    EXPECT_EQ(Data(death).lastKillTime, Now() + 10 * kSecond);
+    // Ten seconds of play from the strike, which lies a little before the ghost rises.
+    ExpectEndsWithin(Data(death).lastKillTime, 10);
     EXPECT_EQ(Sounds("swordswing"), 1) << "the swing was silent";
 
+    const int64_t coolDownEnd = Data(death).lastKillTime;
     RoleBase& second = Prey(2, {0, 0, 0.2f});
-    StepSeconds(20);
+    StepSeconds(static_cast<double>(coolDownEnd - Now()) / kSecond - 0.1);
     EXPECT_EQ(EventsOf(GameEvent::CreateGhost).size(), 1u) << "killed again within its ten seconds";
     EXPECT_TRUE(Is<Death_WanderState>(death)) << "it wanders on";
-    clock().Advance(engine::TimeSpan(0, 0, 10));
-    StepSeconds(20);
-    EXPECT_EQ(EventsOf(GameEvent::CreateGhost).size(), 1u) << "killed again at the end of its ten seconds";
-    clock().Advance(engine::TimeSpan::FromTicks(1));
-    // Wherever its wander has taken it, the reaper meets the second patient now: a step aside,
-    // then into its way.
+    // Wherever its wander has taken it, the reaper meets the second patient as the cool-down
+    // ends: a step aside, then into its way.
+    StepSeconds(0.2);
     const engine::Vector3 reaperAt = death.transform().position();
     second.transform().SetPosition(reaperAt + engine::Vector3(2, 0, 0));
     StepFrames(1);
@@ -132,7 +131,7 @@ TEST_F(DeathTest, TheThirdKillEndsTheVisitAndStartsTheCoolDown) {
     }
     ASSERT_TRUE(StepUntil([&] { return Reapers() == 0; }, 5)) << "it stayed after its third kill";
     EXPECT_TRUE(reaper == nullptr || !reaper->gameObject().activeSelf());
-    EXPECT_EQ(CoolDownEnd(), Now() + 120 * kSecond);
+    ExpectEndsWithin(CoolDownEnd(), 120);
     EXPECT_EQ(DeathMgr::GetInstance().DeathCount(), 0);
     EXPECT_FALSE(DeathMgr::GetInstance().IsCanCreateDeath() &&
                  !DeathMgr::GetInstance().IsInLastDeathCdTime());
@@ -172,7 +171,7 @@ TEST_F(DeathTest, TapsMakeItVanishAndEachCostsAKill) {
         }
         ASSERT_TRUE(StepUntil([&] { return Reapers() == 0; }, 1));
         EXPECT_EQ(Data(death).killNum, 0) << "a tap is no kill";
-        EXPECT_EQ(CoolDownEnd(), Now() + 120 * kSecond);
+        ExpectEndsWithin(CoolDownEnd(), 120);
         EXPECT_TRUE(EventsOf(GameEvent::CreateGhost).empty());
     }
 }

@@ -43,7 +43,8 @@ class GameEventTest : public HospitalPagesTest {
 
     GameEventMgr& events() { return GameEventMgr::GetInstance(); }
     EventRevenuesInfo& boosts() { return player().EventRevenuesInfo(); }
-    static int64_t Now() { return engine::DateTime::Now().Ticks(); }
+    // The game's time, which the timers count by.
+    static int64_t Now() { return PlayerMgr::GetInstance().GameClockNow().Ticks(); }
     static int64_t Seconds(double s) { return static_cast<int64_t>(s * engine::TimeSpan::TicksPerSecond); }
     static size_t Sent(GameEvent key) { return Bus::EventsOf(key).size(); }
 

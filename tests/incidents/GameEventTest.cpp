@@ -110,7 +110,7 @@ TEST_F(GameEventTest, TheDoubleRevenueOfferAddsFiveMinutesToWhatIsLeft) {
     EXPECT_FALSE(speedCureWidget->activeSelf());
     StepSeconds(1);
     EXPECT_TRUE(speedCureWidget->activeSelf());
-    EXPECT_EQ(Countdown(speedCureWidget), "65:00");
+    EXPECT_EQ(Countdown(speedCureWidget), "64:59") << "a second of play later";
 }
 
 TEST_F(GameEventTest, AClockSetBackGivesARunningBoostNoExtraTime) {
@@ -119,15 +119,15 @@ TEST_F(GameEventTest, AClockSetBackGivesARunningBoostNoExtraTime) {
     events().AddRevenues(GameEventMgr::GetGameEventTypeID(DoubleRevenues), 0);
     clock().Advance(-engine::TimeSpan::FromSeconds(60 * 60));
     StepSeconds(1);
-    EXPECT_EQ(Countdown(doubleWidget), "05:00") << "not an hour more";
-    // Bought again with the clock behind, the time still counts from the latest time seen: the
-    // boost is not stopped at the next tick.
+    EXPECT_EQ(Countdown(doubleWidget), "04:59") << "a second of play, not an hour more";
+    // Bought again with the clock behind, the time counts from the game's time: the boost is not
+    // stopped at the next tick.
     events().AddRevenues(GameEventMgr::GetGameEventTypeID(AutoClick), 0);
     StepSeconds(1);
     EXPECT_TRUE(events().IsAutoClick());
-    EXPECT_EQ(Countdown(autoClickWidget), "05:00");
-    // Back to the right time, and the five minutes pass.
-    clock().Advance(engine::TimeSpan::FromSeconds(60 * 60 + 5 * 60 + 1));
+    EXPECT_EQ(Countdown(autoClickWidget), "04:59");
+    // Back to the right time, and the five minutes pass (the device clock in step with the game).
+    clock().Set(PlayerMgr::GetInstance().GameClockNow() + engine::TimeSpan::FromSeconds(5 * 60 + 1));
     StepSeconds(1);
     EXPECT_FALSE(events().IsDoubleRevenues());
     EXPECT_FALSE(events().IsAutoClick());

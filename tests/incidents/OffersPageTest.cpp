@@ -85,7 +85,9 @@ TEST_F(OffersPageTest, PayingDiamondsGrantsTheBoostWithdrawsTheOfferAndStartsThe
     ASSERT_NE(page, nullptr);
     Press(page->m_diamondBtn);
     EXPECT_EQ(player().Diamond(), 2);
-    EXPECT_EQ(boosts().DoubleRevenuesTime, Now() + Seconds(5 * 60));
+    // Five minutes from the payment, made while the press played.
+    EXPECT_LE(boosts().DoubleRevenuesTime, Now() + Seconds(5 * 60));
+    EXPECT_GT(boosts().DoubleRevenuesTime, Now() + Seconds(5 * 60 - 1));
     EXPECT_EQ(Page(), nullptr) << "the page closed";
     EXPECT_TRUE(LiveOffers().empty()) << "the offer left the main screen";
     EXPECT_FALSE(ADMgr::GetInstance().IsCanPlayVideo()) << "a purchase counts as a video";

@@ -96,7 +96,7 @@ TEST_F(SpyTest, ASuccessfulCureInAReadyHospitalBringsASpyWhenTheDrawFallsBelowTh
         if (c.spyPresent) {
             ASSERT_NE(roles.CreateSpy(), nullptr);
         }
-        const int64_t now = PlayerMgr::GetInstance().WallClockNow().Ticks();
+        const int64_t now = PlayerMgr::GetInstance().GameClockNow().Ticks();
         switch (c.coolDown) {
             case CoolDown::None:
                 Hospital().LastSpyTime = 0;
@@ -125,16 +125,20 @@ TEST_F(SpyTest, ASuccessfulCureInAReadyHospitalBringsASpyWhenTheDrawFallsBelowTh
 // ticks, and survives a save and a load; a running one is not extended by the next spy's end.
 TEST_F(SpyTest, TheCoolDownStartsWhenTheSpyGoesAndIsSavedWithTheRecord) {
     EnterHospital();
-    const int64_t now = PlayerMgr::GetInstance().WallClockNow().Ticks();
     Spy& spy = MakeSpy();
     Ai(spy).RootState()->ChangeState<Spy_RecycleState>();
     StepFrames(2);
     EXPECT_FALSE(Present(spy));
+    const int64_t now = PlayerMgr::GetInstance().GameClockNow().Ticks();
     const int64_t end = Hospital().LastSpyTime;
-    EXPECT_EQ(end, now + 120 * kTicksPerSecond) << "two minutes from the spy's end";
+    // Stamped at the recycle, in one of the two frames just played.
+    EXPECT_LE(end, now + 120 * kTicksPerSecond) << "two minutes from the spy's end";
+    EXPECT_GE(end, now + 120 * kTicksPerSecond - engine::TimeSpan::TicksPerSecond / 30);
     EXPECT_TRUE(SpyMgr::GetInstance().IsInLastSpyCdTime());
 
-    clock().Advance(engine::TimeSpan::FromSeconds(60));
+    // The device clock, in step with the game (frames played move the game's time on while the
+    // test's clock stands still), a minute on.
+    clock().Set(PlayerMgr::GetInstance().GameClockNow() + engine::TimeSpan::FromSeconds(60));
     Spy& next = MakeSpy();
     Ai(next).RootState()->ChangeState<Spy_RecycleState>();
     StepFrames(2);
@@ -146,7 +150,7 @@ TEST_F(SpyTest, TheCoolDownStartsWhenTheSpyGoesAndIsSavedWithTheRecord) {
     EXPECT_EQ(PlayerDataValidator::Validate(*read.data, PlayerDataValidator::Limits::FromTables()), 0);
     EXPECT_EQ(read.data->HospitalAllData->Find(read.data->CurrentHospitalID)->LastSpyTime, end);
 
-    clock().Advance(engine::TimeSpan::FromSeconds(61));
+    clock().Set(PlayerMgr::GetInstance().GameClockNow() + engine::TimeSpan::FromSeconds(61));
     EXPECT_FALSE(SpyMgr::GetInstance().IsInLastSpyCdTime()) << "over once the clock passed its end";
 }
 
@@ -163,7 +167,7 @@ TEST_F(SpyTest, AStoredCoolDownOutsideTheCalendarIsReset) {
 // further off (a damaged record) holds no spy off.
 TEST_F(SpyTest, AStoredCoolDownEndingBeyondOneCoolDownIsIgnored) {
     EnterHospital();
-    const int64_t now = PlayerMgr::GetInstance().WallClockNow().Ticks();
+    const int64_t now = PlayerMgr::GetInstance().GameClockNow().Ticks();
     struct Case {
         int64_t end;
         bool holds;
@@ -668,7 +672,7 @@ TEST_F(SpyTest, AFleeOrDepartureCutShortStillEnds) {
     ASSERT_TRUE(StepUntil([&] { return !Present(spy); }, 0.5)) << "the departure is over";
     EXPECT_EQ(RoleMgr::GetInstance().GetSpyCount(), 0);
     EXPECT_TRUE(SpyMgr::GetInstance().IsInLastSpyCdTime());
-    clock().Advance(engine::TimeSpan::FromSeconds(121));
+    clock().Set(PlayerMgr::GetInstance().GameClockNow() + engine::TimeSpan::FromSeconds(121));
     NextDraw(0, 100, 0);
     SpyMgr::GetInstance().TryToCreateSpy();
     EXPECT_EQ(RoleMgr::GetInstance().GetSpyCount(), 1) << "a later spy may come";

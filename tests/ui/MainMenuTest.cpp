@@ -387,7 +387,7 @@ TEST_F(MainMenuTest, SpeedUpButtonShowsTheClockAndCountdownWhileSpeedCureRuns) {
     EXPECT_TRUE(Active(menu.m_speedAdIcon.Get()));
     EXPECT_FALSE(Active(menu.m_lockNode));
 
-    player().EventRevenuesInfo().SpeedCureTime = (DateTime::Now() + TimeSpan(0, 4, 59)).Ticks();
+    player().EventRevenuesInfo().SpeedCureTime = (player().GameClockNow() + TimeSpan(0, 4, 59)).Ticks();
     QEventSystem::SendEvent(GameEvent::StartSpeedCureTime);
     EXPECT_FALSE(Active(menu.m_speedAdIcon.Get()));
     EXPECT_TRUE(Active(menu.m_lockNode));
