@@ -28,30 +28,8 @@
 
 namespace {
 
-class AreaOpeningScenarioTest : public StartupTest {
+class AreaOpeningScenarioTest : public HospitalRestartTest {
   protected:
-    // The managers go while the second run's engine is still there.
-    ~AreaOpeningScenarioTest() override {
-        Strake::Common::SingletonRegistry::DestroyAll();
-        second_.reset();
-    }
-    void Boot() {
-        ASSERT_TRUE(engine().scenes().LoadScene("Login"));
-        StepSeconds(8);
-        ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
-    }
-    // A second run of the game from what the store holds now, booted into the hospital scene.
-    void Restart() {
-        const std::string saved = engine::Platform::Get().store().GetString(PlayerMgr::kStoreKey);
-        ASSERT_FALSE(saved.empty());
-        Strake::Common::SingletonRegistry::DestroyAll();
-        second_ = std::make_unique<engine::Engine>(engine::Engine::Options{true, 1.0 / 60.0, Seed()});
-        second_->Service<engine::Assets>();
-        engine::Platform::Get().store().SetString(PlayerMgr::kStoreKey, saved);
-        ASSERT_TRUE(second_->scenes().LoadScene("Login"));
-        engine::Engine::Current().StepSeconds(8);
-        ASSERT_EQ(second_->scenes().activeScene().name(), "test03");
-    }
     // The player's build of the area ends.
     static void OpenArea(int32_t area) {
         RegionMgr::GetInstance().StartUnLockRegion(area);
@@ -93,8 +71,6 @@ class AreaOpeningScenarioTest : public StartupTest {
         EXPECT_TRUE(DoorsShown(room));
         EXPECT_EQ(FurnitureOutOfStep(room), std::vector<std::string>{});
     }
-
-    std::unique_ptr<engine::Engine> second_;
 };
 
 TEST_F(AreaOpeningScenarioTest, AnAreasFreeRoomOpensWithTheAreaAndItsUnboughtRoomsKeepTheirDoorsHidden) {

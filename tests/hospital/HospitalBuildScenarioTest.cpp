@@ -35,31 +35,8 @@ constexpr DepartmentType kBuilt = DepartmentType::Pharmacy;
 constexpr int32_t kHireSlot = 1;
 constexpr int32_t kFurnitureSlot = 5;  // the first furniture type the room does not come with
 
-class HospitalBuildScenarioTest : public StartupTest {
+class HospitalBuildScenarioTest : public HospitalRestartTest {
   protected:
-    // The managers go while the second run's engine is still there.
-    ~HospitalBuildScenarioTest() override {
-        Strake::Common::SingletonRegistry::DestroyAll();
-        second_.reset();
-    }
-    // A new game booted into the hospital scene.
-    void Boot() {
-        ASSERT_TRUE(engine().scenes().LoadScene("Login"));
-        StepSeconds(8);
-        ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
-    }
-    // A second run of the game from what the store holds now, booted into the hospital scene.
-    void Restart() {
-        const std::string saved = engine::Platform::Get().store().GetString(PlayerMgr::kStoreKey);
-        ASSERT_FALSE(saved.empty());
-        Strake::Common::SingletonRegistry::DestroyAll();  // the tables too: the first run emptied some
-        second_ = std::make_unique<engine::Engine>(engine::Engine::Options{true, 1.0 / 60.0, Seed()});
-        second_->Service<engine::Assets>();
-        engine::Platform::Get().store().SetString(PlayerMgr::kStoreKey, saved);
-        ASSERT_TRUE(second_->scenes().LoadScene("Login"));
-        Play(8);
-        ASSERT_EQ(second_->scenes().activeScene().name(), "test03");
-    }
     // Pays for the room through its offer, opened by a tap on the room.
     void BuyRoom() {
         TapRoom(kBuilt);
@@ -80,14 +57,11 @@ class HospitalBuildScenarioTest : public StartupTest {
         const DepartmentDeviceData* device = records().GetDepartmentDeviceData(kBuilt, type);
         return device && device->GetDepartmentDevice() && device->GetDepartmentDevice()->activeInHierarchy();
     }
-    std::unique_ptr<engine::Engine> second_;
     UIManager& ui() { return UIManager::GetInstance(); }
     DepartmentMgr& rooms() { return DepartmentMgr::GetInstance(); }
     DepartmentDataMgr& records() { return DepartmentDataMgr::GetInstance(); }
     PlayerMgr& player() { return PlayerMgr::GetInstance(); }
 
-    // The frames go on in the running engine (the second run's, after a restart).
-    static void Play(double seconds) { engine::Engine::Current().StepSeconds(seconds); }
     // A finger on the room's click box in the scene.
     void TapRoom(DepartmentType type) {
         DepartmentBehaviour* box = rooms().GetDepartmentBehaviour(type);
