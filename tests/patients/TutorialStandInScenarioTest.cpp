@@ -25,7 +25,7 @@ namespace {
 
 int32_t s_cures = 0;
 
-void OnCure(int32_t, const QEventSystem::Args&) {
+void CountTutorialCure(int32_t, const QEventSystem::Args&) {
     ++s_cures;
 }
 
@@ -34,10 +34,10 @@ class TutorialStandInScenarioTest : public StartupTest {
     void SetUp() override {
         StartupTest::SetUp();
         s_cures = 0;
-        QEventSystem::RegisterEvent(GameEvent::CurePatient, &OnCure);
+        QEventSystem::RegisterEvent(GameEvent::CurePatient, &CountTutorialCure);
     }
     void TearDown() override {
-        QEventSystem::UnRegisterEvent(GameEvent::CurePatient, &OnCure);
+        QEventSystem::UnRegisterEvent(GameEvent::CurePatient, &CountTutorialCure);
         StartupTest::TearDown();
     }
     void Boot() {
