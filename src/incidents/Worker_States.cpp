@@ -14,7 +14,7 @@
 
 // ---- choosing ----
 
-Worker_WorkingState::Worker_WorkingState(WorkerAI& ai) : tool(*this, ai), workerAi(&ai) {
+Worker_WorkingState::Worker_WorkingState(WorkerAI& ai) : tool(*this, ai) {
     using Stage = RoleAnimatorState;
     for (const auto& [stage, weight] :
          {std::pair{Stage::Ani_WorkerSmoking, 60}, std::pair{Stage::Ani_WorkerChainsaw, 100},

@@ -26,5 +26,4 @@ class Worker_WorkingState : public StateBase {
 
   private:
     RoleStateTool tool;
-    WorkerAI* workerAi;
 };
