@@ -1,11 +1,12 @@
 #pragma once
 // Watches the characters in play, sampled once a second of play: how long each has stayed in the
 // current state of its brain (one visit of it: a state left and taken up again between two
-// samples, as a stroll after a think of a frame, is a new stay) and on its current walk. A character longer
-// in one state than the longest its behaviour allows, or on one walk longer than the longest walk the
-// hospital has, is stuck; so is one in a state the limits do not know. The limits name each state by its
-// class; a state without end (a member of staff at the post waiting for work, a patient waiting its turn in
-// a line) is named with no limit.
+// samples, as a stroll after a think of a frame, is a new stay) and on its current walk (a walk
+// given after another between two samples, as the next leg of a stroll, is a new walk). A
+// character longer in one state than the longest its behaviour allows, or on one walk longer than
+// the longest walk the hospital has, is stuck; so is one in a state the limits do not know. The
+// limits name each state by its class; a state without end (a member of staff at the post waiting
+// for work, a patient waiting its turn in a line) is named with no limit.
 
 #include <algorithm>
 #include <cstdint>
@@ -46,20 +47,22 @@ class StuckWatcher {
             const int32_t id = role->GetID();
             seen.insert(id);
             const RoleNavMeshAgent* agent = role->GetNavMeshAgent();
-            const bool walking = agent && agent->RootState() &&
-                                 agent->RootState()->IsCurrentState<RoleNavMeshAgent_MovingState>();
+            FSMState* steps = agent ? agent->RootState() : nullptr;
+            const bool walking = steps && steps->IsCurrentState<RoleNavMeshAgent_MovingState>();
             const uint64_t changes = ChangesOf(*ai->RootState());
+            const uint64_t walks = steps ? ChangesOf(*steps) : 0;
             auto [it, added] =
-                watched_.try_emplace(id, Stay{role->RoleType(), state->StateName(), now, now, changes});
+                watched_.try_emplace(id, Stay{role->RoleType(), state->StateName(), now, -1, changes, walks});
             Stay& stay = it->second;
             if (added || stay.state != state->StateName() || stay.kind != role->RoleType() ||
                 stay.changes != changes) {
-                stay = Stay{role->RoleType(), state->StateName(), now, walking ? now : -1, changes};
+                stay = Stay{role->RoleType(), state->StateName(), now, walking ? now : -1, changes, walks};
             } else if (!walking) {
                 stay.walkFrom = -1;
-            } else if (stay.walkFrom < 0) {
+            } else if (stay.walkFrom < 0 || stay.walks != walks) {
                 stay.walkFrom = now;
             }
+            stay.walks = walks;
             Check(id, stay, now);
         }
         for (auto it = watched_.begin(); it != watched_.end();)
@@ -79,6 +82,7 @@ class StuckWatcher {
         double from;
         double walkFrom;   // below 0: not walking
         uint64_t changes;  // the brain's state changes up to this stay
+        uint64_t walks;    // the movement's state changes up to the last sample
     };
 
     // How many state changes the machine has made since it was first watched, told by its change
