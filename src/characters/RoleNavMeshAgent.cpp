@@ -73,6 +73,8 @@ bool RoleNavMeshAgent_MovingState::MoveingFinish() const {
     const engine::NavMeshAgent* agent = navMeshAgent.Get();
     if (!agent) return false;
     const engine::Vector3 here = agent->transform().position();
+    if (shortEnd && shortEnd->reaches && CSUtils::NavMeshDistance(here, shortEnd->at) <= kShortEndReach)
+        return true;
     if (distanceFnish < 0) {
         const float reach = arriveDistance > 0 ? arriveDistance : kDefaultArriveDistance;
         return CSUtils::NavMeshDistance(here, currentTargetPos) <= reach;
@@ -134,7 +136,7 @@ engine::Subscription RoleNavMeshAgent_MovingState::WatchFinish(engine::NavMeshAg
 }
 
 RoleNavMeshAgent_MovingState::FinishTest RoleNavMeshAgent_MovingState::CurrentFinishTest() const {
-    if (shortEnd) return {*shortEnd, kShortEndReach, true};
+    if (shortEnd) return {shortEnd->at, kShortEndReach, true};
     if (distanceFnish < 0)
         return {currentTargetPos, arriveDistance > 0 ? arriveDistance : kDefaultArriveDistance, true};
     return {startMovePos, distanceFnish, false};
@@ -150,16 +152,15 @@ void RoleNavMeshAgent_MovingState::RefreshFinishWatch() {
     }
 }
 
-std::optional<engine::Vector3> RoleNavMeshAgent_MovingState::UnreachedEnd(engine::NavMeshAgent& agent) const {
+std::optional<RoleNavMeshAgent_MovingState::PathEnd> RoleNavMeshAgent_MovingState::UnreachedEnd(
+    engine::NavMeshAgent& agent) const {
     engine::NavMeshPath path;
-    if (!agent.CalculatePath(currentTargetPos, path) ||
-        path.status != engine::NavMeshPathStatus::PathPartial || path.corners.empty())
-        return std::nullopt;
+    if (!agent.CalculatePath(currentTargetPos, path) || path.corners.empty()) return std::nullopt;
     const engine::Vector3 end = path.corners.back();
     const FinishTest test = CurrentFinishTest();
     const float fromTest = CSUtils::NavMeshDistance(end, test.point);
     if (test.within ? fromTest <= test.distance : fromTest >= test.distance) return std::nullopt;
-    return end;
+    return PathEnd{end, path.status == engine::NavMeshPathStatus::PathComplete};
 }
 
 void RoleNavMeshAgent_MovingState::EndShort() {
@@ -174,7 +175,7 @@ void RoleNavMeshAgent_MovingState::StartMove() {
     agent->isStopped(false);
     shortEnd.reset();
     shortEnd = UnreachedEnd(*agent);
-    if (shortEnd) {
+    if (shortEnd && !shortEnd->reaches) {
         iDisposable = WatchFinish(*agent, [this] { EndShort(); });
         return;
     }
@@ -199,7 +200,7 @@ void RoleNavMeshAgent_MovingState::StartMoveDistance() {
     agent->isStopped(false);
     shortEnd.reset();
     shortEnd = UnreachedEnd(*agent);
-    if (shortEnd) {
+    if (shortEnd && !shortEnd->reaches) {
         iDisposable = WatchFinish(*agent, [this] { EndShort(); });
         return;
     }

@@ -5,7 +5,9 @@
 // costs nothing.
 // The completion callback is told whether the character arrived, at most once per move.
 // A target the agent cannot reach ends the walk where its path ends, reported as not arrived:
-// otherwise the agent would stand at the end of its partial path and the walk never end.
+// otherwise the agent would stand at the end of its partial path and the walk never end. A target
+// just off the floor that the path still counts as reached (so farther from the floor than the
+// arrival distance) is arrived at the end of that path.
 
 #include <cstdint>
 #include <functional>
@@ -59,7 +61,11 @@ class RoleNavMeshAgent_MovingState : public StateBase {
     void MoveFinish();
     // Where the agent's path to the target ends when that is out of the target's reach; none when
     // the walk can pass its own test.
-    std::optional<engine::Vector3> UnreachedEnd(engine::NavMeshAgent& agent) const;
+    struct PathEnd {
+        engine::Vector3 at;
+        bool reaches;  // the path is complete: its end counts as the target
+    };
+    std::optional<PathEnd> UnreachedEnd(engine::NavMeshAgent& agent) const;
     // The agent stands at the end of a path that does not reach: the walk ends, not arrived.
     void EndShort();
     // The "report within 6 and walk on" distance.
@@ -77,7 +83,7 @@ class RoleNavMeshAgent_MovingState : public StateBase {
     bool isTurn = true;
     float distanceFnish = -1;
     engine::Vector3 startMovePos{0, 0, 0};
-    std::optional<engine::Vector3> shortEnd;  // the end of a path that does not reach
+    std::optional<PathEnd> shortEnd;  // the end of a path short of the target's reach
 };
 
 class RoleNavMeshAgent_IdleState : public StateBase {

@@ -79,7 +79,8 @@ TEST_F(RoleNavMeshAgentTest, AWalkReportsArrivalOnceWithinItsDistanceThenIdles) 
 
 // A target the agent cannot reach (the island off the lobby, a spot off the floor) ends the walk
 // where the agent's path ends, once and not arrived; a target just off the floor's edge that is
-// still within reach of the path's end is arrived at.
+// still within reach of the path's end is arrived at, and so is one the path counts as reached
+// though its end is farther from it than the arrival distance.
 TEST_F(RoleNavMeshAgentTest, AWalkToWhereTheAgentCannotGetEndsWhereItsPathEnds) {
     struct Case {
         const char* what;
@@ -92,6 +93,7 @@ TEST_F(RoleNavMeshAgentTest, AWalkToWhereTheAgentCannotGetEndsWhereItsPathEnds) 
         {"off the floor", {0, 0, -25}, -1, false},
         {"off the floor, the walk on at 6", {0, 0, -35}, 6, false},
         {"just past the edge, within reach", {29.95f, 0, -10}, 0.3f, true},
+        {"just past the edge, out of the default reach", {30.08f, 0, -10}, -1, true},
     };
     for (const Case& c : cases) {
         reports.clear();

@@ -93,18 +93,29 @@ TEST_F(SimpleStatesTest, AStrollerLooksDoubtfulWhenItsWalkEndsArrivedOrNotThenTh
     }
 }
 
-// Near the floor's edge many spots around the stroll point are off the floor: each stroll still
-// walks to a spot the patient can reach and ends there.
+// Near the floor's edge many spots around the stroll point are off the floor. Each stroll here
+// draws one just past the edge, farther from the floor than the arrival distance yet counted as
+// reached by the patient's path: the walk still ends there, at the floor's edge.
 TEST_F(SimpleStatesTest, AStrollNearTheFloorsEdgeEndsEachTimeAtASpotThePatientReaches) {
     const engine::Vector3 edge{29.6f, 0, 0};
+    constexpr float kFloorEnd = 29.9f;  // the lobby's edge, less the agent's radius
     StrollPoints({edge});
     RoleBase& role = Character(1, {24, 0, 0});
-    for (int32_t round = 0; round < 12; ++round) {
+    Role_StrollState& stroll = State<Role_StrollState>(role);
+    for (int32_t round = 0; round < 3; ++round) {
+        for (;;) {
+            const engine::Random before = engine::SharedRandom();
+            stroll.RanRomStrollEventBehaviour();
+            const Vector3 spot = CSUtils::GetRandomPos(edge, Role_StrollState::SpotRadius);
+            engine::SharedRandom() = before;
+            if (spot.x > kFloorEnd + 0.15f + 0.01f && role.GetNavMeshAgent()->IsCanMovePos(spot)) break;
+            CSUtils::RandomInt(0, 1);
+        }
         Change<Role_StrollState>(role);
         StepFrames(2);
         ASSERT_TRUE(StepUntil([&] { return StageOf(role) == Stage::Ani_Doubt; }, 15))
             << "stroll " << round << " never ended";
-        EXPECT_LE(CSUtils::NavMeshDistance(role.transform().position(), edge), 1.0f + 0.15f) << round;
+        EXPECT_NEAR(role.transform().position().x, kFloorEnd, 0.05f) << round;
         ASSERT_TRUE(StepUntil([&] { return Thinking(role); }, 5)) << round;
     }
 }

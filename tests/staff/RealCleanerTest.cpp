@@ -276,6 +276,8 @@ TEST_F(RealCleanerTest, AWipeCutShortSendsOneFinishAndForgetsItsSpot) {
         << Current(sweeper);
     StepFrames(2);  // the wipe's clip has begun
     ASSERT_EQ(WipesFinished(), 0);
+    // Its next decision is held back: a think after the wash may draw another wipe.
+    SweeperBrain(sweeper).holdThoughts = true;
     Change<Role_WashState>(sweeper);
     EXPECT_EQ(WipesFinished(), 1) << "the wipe cut short sent no finish";
     EXPECT_EQ(sweeper.RealCleanerData()->WipeTargetEventBehaviour(), nullptr);

@@ -1,14 +1,17 @@
 #pragma once
 // Watches the characters in play, sampled once a second of play: how long each has stayed in the
-// current state of its brain and on its current walk. A character longer in one state than the
-// longest its behaviour allows, or on one walk longer than the longest walk the hospital has, is
-// stuck; so is one in a state the limits do not know. The limits name each state by its class; a
-// state without end (a member of staff at the post waiting for work, a patient waiting its turn in
-// a line) is named with no limit.
+// current state of its brain (one visit of it: a state left and taken up again between two
+// samples, as a stroll after a think of a frame, is a new stay) and on its current walk (a walk
+// given after another between two samples, as the next leg of a stroll, is a new walk). A
+// character longer in one state than the longest its behaviour allows, or on one walk longer than
+// the longest walk the hospital has, is stuck; so is one in a state the limits do not know. The
+// limits name each state by its class; a state without end (a member of staff at the post waiting
+// for work, a patient waiting its turn in a line) is named with no limit.
 
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -44,17 +47,22 @@ class StuckWatcher {
             const int32_t id = role->GetID();
             seen.insert(id);
             const RoleNavMeshAgent* agent = role->GetNavMeshAgent();
-            const bool walking = agent && agent->RootState() &&
-                                 agent->RootState()->IsCurrentState<RoleNavMeshAgent_MovingState>();
-            auto [it, added] = watched_.try_emplace(id, Stay{role->RoleType(), state->StateName(), now, now});
+            FSMState* steps = agent ? agent->RootState() : nullptr;
+            const bool walking = steps && steps->IsCurrentState<RoleNavMeshAgent_MovingState>();
+            const uint64_t changes = ChangesOf(*ai->RootState());
+            const uint64_t walks = steps ? ChangesOf(*steps) : 0;
+            auto [it, added] =
+                watched_.try_emplace(id, Stay{role->RoleType(), state->StateName(), now, -1, changes, walks});
             Stay& stay = it->second;
-            if (added || stay.state != state->StateName() || stay.kind != role->RoleType()) {
-                stay = Stay{role->RoleType(), state->StateName(), now, walking ? now : -1};
+            if (added || stay.state != state->StateName() || stay.kind != role->RoleType() ||
+                stay.changes != changes) {
+                stay = Stay{role->RoleType(), state->StateName(), now, walking ? now : -1, changes, walks};
             } else if (!walking) {
                 stay.walkFrom = -1;
-            } else if (stay.walkFrom < 0) {
+            } else if (stay.walkFrom < 0 || stay.walks != walks) {
                 stay.walkFrom = now;
             }
+            stay.walks = walks;
             Check(id, stay, now);
         }
         for (auto it = watched_.begin(); it != watched_.end();)
@@ -72,8 +80,22 @@ class StuckWatcher {
         RoleType kind;
         std::string state;
         double from;
-        double walkFrom;  // below 0: not walking
+        double walkFrom;   // below 0: not walking
+        uint64_t changes;  // the brain's state changes up to this stay
+        uint64_t walks;    // the movement's state changes up to the last sample
     };
+
+    // How many state changes the machine has made since it was first watched, told by its change
+    // observer (which nothing else in play sets). A machine with another observer counts none.
+    uint64_t ChangesOf(FSMState& machine) {
+        if (!machine.ChangeStateAction) {
+            auto count = std::make_shared<uint64_t>(0);
+            machine.SetChangeStateAction([count](const std::string&) { ++*count; });
+            changes_[&machine] = count;
+        }
+        const auto found = changes_.find(&machine);
+        return found == changes_.end() ? 0 : *found->second;
+    }
 
     void Check(int32_t id, const Stay& stay, double now) {
         const std::string what = std::string(engine::ToString(stay.kind)) + " " + stay.state;
@@ -101,6 +123,7 @@ class StuckWatcher {
     Limits limits_;
     double longestWalk_;
     std::map<int32_t, Stay> watched_;
+    std::map<const FSMState*, std::shared_ptr<uint64_t>> changes_;
     std::set<std::tuple<int32_t, double, std::string>> reported_;
     std::vector<std::string> stuck_;
     std::map<std::string, double> longest_;
