@@ -171,6 +171,7 @@ TEST_F(PurchaseSaveTest, ARefusedPurchaseStoresNothingOfItsOwn) {
     StepSeconds(1);
     EXPECT_EQ(engine::Platform::Get().store().GetString(PlayerMgr::kStoreKey), before);
     EXPECT_FALSE(player().IsSavePending());
-    const DepartmentData* lounge = Department(OnDisk(), DepartmentType::Lounge);
+    const auto stored = OnDisk();
+    const DepartmentData* lounge = Department(stored, DepartmentType::Lounge);
     EXPECT_TRUE(!lounge || lounge->UnLockTime == 0);
 }
