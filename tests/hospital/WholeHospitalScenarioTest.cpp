@@ -1,5 +1,5 @@
 // The whole hospital: every area and room a player can buy built, all furniture bought and every
-// post hired through the game's managers; then two hours of play. The test plays only the
+// post hired through the game's managers; then two hours of play (one in the sanitizer build). The test plays only the
 // player's part (it taps patients in and taps the parked award cars); everything else comes from
 // the game's own rolls, and a visitor no roll brought by half time is called through its
 // manager's own creation. Every kind of incident happens; the cured patients reach the rooms
@@ -50,7 +50,13 @@
 namespace {
 
 constexpr uint32_t kScenarioSeed = 20261230;
+// The sanitizer build plays one hour: two there take over five minutes, near the test time-out
+// on a loaded machine.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int32_t kScenarioSeconds = 60 * 60;
+#else
 constexpr int32_t kScenarioSeconds = 2 * 60 * 60;
+#endif
 constexpr int32_t kRareVisitorsAt = kScenarioSeconds / 2;
 constexpr double kHours = kScenarioSeconds / 3600.0;
 
