@@ -1,11 +1,10 @@
 // The whole hospital: every area and room a player can buy built, all furniture bought and every
-// post hired through the game's managers; then two hours of play (one in the sanitizer build). The test plays only the
-// player's part (it taps patients in and taps the parked award cars); everything else comes from
-// the game's own rolls, and a visitor no roll brought by half time is called through its
-// manager's own creation. Every kind of incident happens; the cured patients reach the rooms
-// they are sent to and pay there; the staff rest as their work tires them, eat and are scolded;
-// the doctors are at their desks most of the time; nobody stays in one state longer than its
-// behaviour allows; nothing is logged as an error.
+// post hired through the game's managers; then two hours of play (one in the sanitizer build). The test plays
+// only the player's part (it taps patients in and taps the parked award cars); everything else comes from the
+// game's own rolls, and a visitor no roll brought by half time is called through its manager's own creation.
+// Every kind of incident happens; the cured patients reach the rooms they are sent to and pay there; the
+// staff rest as their work tires them, eat and are scolded; the doctors are at their desks most of the time;
+// nobody stays in one state longer than its behaviour allows; nothing is logged as an error.
 #include <gtest/gtest.h>
 
 #include <cmath>
