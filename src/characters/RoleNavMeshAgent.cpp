@@ -163,6 +163,14 @@ std::optional<RoleNavMeshAgent_MovingState::PathEnd> RoleNavMeshAgent_MovingStat
     return PathEnd{end, path.status == engine::NavMeshPathStatus::PathComplete};
 }
 
+bool RoleNavMeshAgent_MovingState::WatchShortEnd(engine::NavMeshAgent& agent) {
+    shortEnd.reset();  // the finish test below is the target's own
+    shortEnd = UnreachedEnd(agent);
+    if (!shortEnd || shortEnd->reaches) return false;
+    iDisposable = WatchFinish(agent, [this] { EndShort(); });
+    return true;
+}
+
 void RoleNavMeshAgent_MovingState::EndShort() {
     if (engine::NavMeshAgent* walker = navMeshAgent.Get()) walker->isStopped(true);
     // Leaving the walk tells the callback what the arrival test finds: not arrived.
@@ -173,12 +181,7 @@ void RoleNavMeshAgent_MovingState::StartMove() {
     engine::NavMeshAgent* agent = navMeshAgent.Get();
     agent->SetDestination(currentTargetPos);
     agent->isStopped(false);
-    shortEnd.reset();
-    shortEnd = UnreachedEnd(*agent);
-    if (shortEnd && !shortEnd->reaches) {
-        iDisposable = WatchFinish(*agent, [this] { EndShort(); });
-        return;
-    }
+    if (WatchShortEnd(*agent)) return;
     iDisposable = WatchFinish(*agent, [this] {
         engine::NavMeshAgent* walker = navMeshAgent.Get();
         if (!KeepsWalking() && walker) walker->isStopped(true);
@@ -198,12 +201,7 @@ void RoleNavMeshAgent_MovingState::StartMoveDistance() {
     startMovePos = agent->transform().position();
     agent->SetDestination(currentTargetPos);
     agent->isStopped(false);
-    shortEnd.reset();
-    shortEnd = UnreachedEnd(*agent);
-    if (shortEnd && !shortEnd->reaches) {
-        iDisposable = WatchFinish(*agent, [this] { EndShort(); });
-        return;
-    }
+    if (WatchShortEnd(*agent)) return;
     iDisposable = WatchFinish(*agent, [this] {
         if (engine::NavMeshAgent* walker = navMeshAgent.Get()) walker->isStopped(true);
         MoveFinish();

@@ -66,6 +66,9 @@ class RoleNavMeshAgent_MovingState : public StateBase {
         bool reaches;  // the path is complete: its end counts as the target
     };
     std::optional<PathEnd> UnreachedEnd(engine::NavMeshAgent& agent) const;
+    // Finds where the path ends; when it does not reach, watches for the agent there instead of
+    // the target and answers true.
+    bool WatchShortEnd(engine::NavMeshAgent& agent);
     // The agent stands at the end of a path that does not reach: the walk ends, not arrived.
     void EndShort();
     // The "report within 6 and walk on" distance.
