@@ -34,6 +34,7 @@
 #include "engine/scene/Engine.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "localisation/LanguageMgr.h"
+#include "services/ThirdPartAds.h"
 #include "staff/Nurse.h"
 #include "ui/UIEvent.h"
 #include "ui/UIManager.h"
@@ -364,6 +365,9 @@ void PrintSummary(engine::Engine& engine, RunMode mode, const RunFacts& facts, c
               << "  components:  " << engine.ComponentCount() << "\n";
     PrintPlayer(engine::Platform::Get().store(), log);
     PrintPages(log);
+    const ThirdPartAds::Counts ads = ThirdPartAds::GetCounts();
+    std::cout << "  ads:         videos shown " << ads.shown << ", rewarded " << ads.rewarded << ", asked "
+              << ads.requested << ", not rewarded " << ads.notRewarded << "\n";
     std::cout << "  save store:  " << StoreLine(facts.storePath, storeFault) << "\n";
 }
 

@@ -9,13 +9,13 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
 #include "services/CrashlyticsMgr.h"
+#include "services/ThirdPartAds.h"
 #include "services/ThirdPartTAEventTool.h"
 
 namespace {
 
-// The advertisement and social bridges have no desktop counterpart: they start nothing.
-void ThirdPartAdsInit(engine::Transform&) {}  // ThirdPartAds::Init
-void ThirdPartFBInit(engine::Transform&) {}   // ThirdPartFB::Init
+// The social bridge has no desktop counterpart: it starts nothing.
+void ThirdPartFBInit(engine::Transform&) {}  // ThirdPartFB::Init
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void GameStat::RegisterComponentType() {
 void GameStat::Awake() {
     ThirdPartTAEventTool::GetInstance();  // starts the analytics wrapper
     engine::Engine::Current().time().targetFrameRate = kFrameRate;
-    ThirdPartAdsInit(transform());
+    ThirdPartAds::Init(transform());
     ThirdPartFBInit(transform());
 }
 

@@ -19,7 +19,6 @@
 #include "hospital/DepartmentMgr.h"
 #include "incidents/UIGameEvent.h"
 #include "services/ADMgr.h"
-#include "services/ThirdPartMgr.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/ButtonCtrl.h"
 #include "ui/PageWidgets.h"
@@ -115,8 +114,6 @@ void GameEventMgr::SetSpeedPatientsTimeObj(engine::GameObject* widget) {
 
 void GameEventMgr::StartGameEvent() {
     if (InitGameEvent) return;
-    // Offers are taken by video: the ads SDK starts with them and has a video ready by the first.
-    ThirdPartMgr::GetInstance();
     if (UIManager::HasInstance())
         if (UIMainMenu* menu = UIManager::GetInstance().GetPage<UIMainMenu>()) uiMainMenu = menu->gameObject;
     engine::Scheduler& scheduler = engine::Scheduler::Get();

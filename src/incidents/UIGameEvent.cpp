@@ -207,7 +207,7 @@ void UIGameEvent::OnVideo(const std::string&) {
     // The answer comes frames later; it counts only for the offer it was asked for.
     const int32_t asked = m_eventID;
     const engine::Ref<engine::GameObject> page = gameObject;
-    ThirdPartMgr::GetInstance().ShowRewardedAd([this, asked, page](bool rewarded) {
+    ThirdPartMgr::ShowRewardedAd([this, asked, page](bool rewarded) {
         if (page != nullptr && asked == m_eventID && isOpen) GetRevenues(rewarded);
     });
 }

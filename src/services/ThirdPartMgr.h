@@ -1,33 +1,23 @@
 #pragma once
-// The game's side of the ads SDK: it starts the SDK, keeps a rewarded video fetched and plays one
-// on request, telling the caller whether the reward was earned.
+// The entry points the pages call for advertisements. A rewarded request is answered exactly once:
+// true when the reward is earned, false otherwise (see ThirdPartAds).
 
 #include <functional>
-#include <string_view>
-#include <vector>
 
 #include "core/Singleton.h"
-#include "engine/time/Subscription.h"
 
 class ThirdPartMgr : public Strake::Common::Singleton<ThirdPartMgr> {
   public:
-    using RewardCallback = std::function<void(bool rewarded)>;
-    static constexpr std::string_view kRewardedUnit = "rewarded_video";
+    using AdCallback = std::function<void(bool)>;
+    // Interstitial requests closer together than this (game seconds) are dropped.
+    static constexpr float kInterstitialSpacingSeconds = 5.0f;
 
-    ~ThirdPartMgr() override;
-    void Init() override;
+    // Game seconds of the last accepted interstitial request; 0 at start.
+    static inline float LastPlayInterstitialAdTime = 0;
 
-    // Plays the fetched video; the callback gets true once it closes after its reward, false when
-    // it closes early, fails to play or no video is ready (one is fetched for the next time).
-    // A request while a video plays is answered false at once.
-    void ShowRewardedAd(RewardCallback callback);
+    void Init() override {}
 
-  private:
-    void Fetch();
-    void Finish(bool rewarded);
-
-    RewardCallback pending;
-    bool playing = false;
-    bool rewardEarned = false;
-    std::vector<engine::Subscription> subscriptions;
+    static void ShowRewardedAd(AdCallback callback);
+    // Dropped, without an answer, within kInterstitialSpacingSeconds of the last accepted one.
+    static void ShowInterstitialAd(AdCallback callback);
 };

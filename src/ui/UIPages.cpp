@@ -4,6 +4,7 @@
 #include <string>
 
 #include "incidents/UIGameEvent.h"
+#include "services/UIWaitAd.h"
 #include "ui/UICameraRenderTexture.h"
 #include "ui/UIChangeLanConfirm.h"
 #include "ui/UIConfirm.h"
@@ -54,4 +55,5 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UILoadingProgress>(manager);
     Page<UISkillTips>(manager);
     Page<UIUnlockRegion>(manager);
+    Page<UIWaitAd>(manager);
 }
