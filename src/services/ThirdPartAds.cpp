@@ -197,8 +197,9 @@ void ThirdPartAds::_ShowRewardedAd(AdCallback callback) {
         isRewardedVideoLoadedFailed = false;
     }
     waitingAdFinish = std::move(callback);
-    waitRoutine = engine::Scheduler::Get().StartRoutine(WaitLoadingAd(engine::Ref<ThirdPartAds>(this)),
-                                                        {.owner = engine::Ref<engine::GameObject>(&gameObject())});
+    waitRoutine =
+        engine::Scheduler::Get().StartRoutine(WaitLoadingAd(engine::Ref<ThirdPartAds>(this)),
+                                              {.owner = engine::Ref<engine::GameObject>(&gameObject())});
 }
 
 engine::Routine ThirdPartAds::WaitLoadingAd(engine::Ref<ThirdPartAds> self) {

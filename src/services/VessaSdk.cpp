@@ -49,17 +49,16 @@ const engine::EnumTable<VessaSdk::SdkEventType>& EnumNames(VessaSdk::SdkEventTyp
 
 const engine::EnumTable<VessaSdk::AdPosition>& EnumNames(VessaSdk::AdPosition) {
     using enum VessaSdk::AdPosition;
-    static const engine::EnumTable<VessaSdk::AdPosition> table{
-        "AdPosition",
-        {
-            {TopLeft, "TopLeft"},
-            {TopCenter, "TopCenter"},
-            {TopRight, "TopRight"},
-            {Centered, "Centered"},
-            {BottomLeft, "BottomLeft"},
-            {BottomCenter, "BottomCenter"},
-            {BottomRight, "BottomRight"},
-        }};
+    static const engine::EnumTable<VessaSdk::AdPosition> table{"AdPosition",
+                                                               {
+                                                                   {TopLeft, "TopLeft"},
+                                                                   {TopCenter, "TopCenter"},
+                                                                   {TopRight, "TopRight"},
+                                                                   {Centered, "Centered"},
+                                                                   {BottomLeft, "BottomLeft"},
+                                                                   {BottomCenter, "BottomCenter"},
+                                                                   {BottomRight, "BottomRight"},
+                                                               }};
     return table;
 }
 
@@ -126,7 +125,8 @@ void VessaSdk::InitVessaSdk() {
     engine::log::Info("VessaSdk: starting the ads SDK");
     InitAdUnit();
     // No network-configuration components exist on the desktop: no network is mediated.
-    Ads().Initialize({.adUnitId = m_rewardedVideoAdUnitId, .debugLogging = isDebugMode, .mediatedNetworks = {}});
+    Ads().Initialize(
+        {.adUnitId = m_rewardedVideoAdUnitId, .debugLogging = isDebugMode, .mediatedNetworks = {}});
     Ads().LoadAdapters(engine::AdFormat::Banner, {m_bannerAdUnitId});
     Ads().LoadAdapters(engine::AdFormat::Interstitial, {m_interstitialAdUnitId});
     Ads().LoadAdapters(engine::AdFormat::RewardedVideo, {m_rewardedVideoAdUnitId});

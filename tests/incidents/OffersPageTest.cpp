@@ -10,7 +10,8 @@
 #include "incidents/UIGameEvent.h"
 #include "localisation/LanguageId.h"
 #include "services/ADMgr.h"
-#include "services/ThirdPartMgr.h"
+#include "services/ThirdPartAds.h"
+#include "services/VessaSdk.h"
 
 namespace {
 
@@ -40,6 +41,15 @@ class OffersPageTest : public GameEventTest {
         StepSeconds(1);
     }
     static engine::AdsBackend& Ads() { return engine::Platform::Get().ads(); }
+    // Long enough for any video to play to its end and close.
+    static constexpr double kVideoSeconds = 40;
+    // The ads start on the start-up object, with a rewarded unit, and fetch their first video.
+    void StartAds() {
+        engine::GameObject& object = engine::GameObject::Create("GameStat");
+        object.AddComponent<SDK::VessaSdk>().rewardedVideoAdUnitIds_android = {"unit-rewarded", ""};
+        ThirdPartAds::Init(object.transform());
+        StepFrames(3);
+    }
 };
 
 TEST_F(OffersPageTest, ThePageShowsItsRowsRewardPictureAndButtons) {
@@ -123,7 +133,7 @@ TEST_F(OffersPageTest, DecliningWithdrawsTheOfferAndClosingKeepsIt) {
 }
 
 TEST_F(OffersPageTest, ARewardedVideoGrantsTheShownAmountAndACancelledOneLeavesThePageOpen) {
-    StepFrames(3);  // the ads SDK starts and fetches its first video
+    StartAds();
     UIGameEvent* page = TapOffer(AddMoney);
     ASSERT_NE(page, nullptr);
     const std::string shown = TextOf(page->m_itemNum.Get());
@@ -134,11 +144,13 @@ TEST_F(OffersPageTest, ARewardedVideoGrantsTheShownAmountAndACancelledOneLeavesT
                              .reward = {"reward", 1}});
     const int32_t gold = player().Gold();
     Press(page->m_videoBtn);
+    StepSeconds(kVideoSeconds);
     EXPECT_EQ(Page(), page) << "a video closed early grants nothing";
     EXPECT_EQ(player().Gold(), gold);
 
     Ads().SetRewardedScript({});
     Press(page->m_videoBtn);
+    StepSeconds(kVideoSeconds);
     EXPECT_EQ(Page(), nullptr);
     std::string granted = "x";
     granted += std::to_string(player().Gold() - gold);
