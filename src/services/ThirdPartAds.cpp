@@ -19,18 +19,10 @@ namespace {
 
 // Seconds an interstitial load may stay unanswered before it is asked for again.
 constexpr float kInterstitialLoadSeconds = 300.0f;
-// Frames a wait page that is still opening may take before it is given up.
-constexpr int32_t kOpeningFrames = 60;
 
 UIWaitAd* WaitPage() {
     if (!UIManager::HasInstance()) return nullptr;
     return UIManager::GetInstance().GetPage<UIWaitAd>();
-}
-
-// The wait page was asked to open and cannot close yet (its template or its view still coming).
-bool WaitPageOpening() {
-    const UIWaitAd* page = WaitPage();
-    return page && UIWaitAd::isWaitLoadingAd && !page->IsActive();
 }
 
 }  // namespace
@@ -216,9 +208,6 @@ engine::Routine ThirdPartAds::WaitLoadingAd(engine::Ref<ThirdPartAds> self) {
         }
         co_await engine::NextFrame{};
     }
-    // A page closed before it has opened would stay open: wait until it can close.
-    for (int32_t frames = 0; WaitPageOpening() && frames < kOpeningFrames; ++frames)
-        co_await engine::NextFrame{};
     ThirdPartAds* ads = self.Get();
     if (!ads) co_return;
     UIWaitAd* page = WaitPage();
@@ -227,7 +216,6 @@ engine::Routine ThirdPartAds::WaitLoadingAd(engine::Ref<ThirdPartAds> self) {
         ads->rewardedAdFinish = std::move(ads->waitingAdFinish);
         ads->waitingAdFinish = nullptr;
         if (page) page->CloseMe();
-        UIWaitAd::isWaitLoadingAd = false;
         ads->m_vessaSdk->ShowRewardedVideo();
         co_return;
     }
@@ -235,7 +223,6 @@ engine::Routine ThirdPartAds::WaitLoadingAd(engine::Ref<ThirdPartAds> self) {
         page->HideAndShowText();
     else
         PromptText::CreatePromptText("AD_Fail");
-    UIWaitAd::isWaitLoadingAd = false;
     ads->Answer(ads->waitingAdFinish, false);
 }
 

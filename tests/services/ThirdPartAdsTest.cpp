@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,19 @@ TEST_F(ThirdPartAdsTest, AVideoReadyInTheFourthSecondOfWaitingIsShownAndTheWaitP
     EXPECT_TRUE(ShownToasts().empty());
 }
 
+TEST_F(ThirdPartAdsTest, AVideoReadyTheFrameAfterTheRequestStillClosesTheWaitPage) {
+    StartAds({.load = RewardedLoad::Fail});
+    Sdk().SetRewardedScript({.load = RewardedLoad::Ready, .readyAfterFrames = 1});
+    Ask();
+    StepSeconds(kVideoSeconds);
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_FALSE(WaitPageOpen());
+    EXPECT_FALSE(UIWaitAd::isWaitLoadingAd);
+    Ask();
+    StepSeconds(kVideoSeconds);
+    EXPECT_EQ(answers, (std::vector<bool>{true, true})) << "the next request is served";
+}
+
 TEST_F(ThirdPartAdsTest, NoVideoWithinTheWaitIsAnsweredNoWithTheFailToast) {
     StartAds({.load = RewardedLoad::Never});
     Ask();
@@ -133,6 +147,33 @@ TEST_F(ThirdPartAdsTest, NoVideoWithinTheWaitIsAnsweredNoWithTheFailToast) {
     StepFrames(1);
     EXPECT_EQ(ShownToasts(), std::vector<std::string>{Lang("AD_Fail")});
     EXPECT_EQ(Sent(GameEvent::PlayVideoComplete), 0u);
+}
+
+TEST_F(ThirdPartAdsTest, TheWaitPageOpensWithoutShadeOrPopAndItsLoaderTurnsOnceEveryTwoSeconds) {
+    UIWaitAd::Open();
+    EXPECT_TRUE(UIWaitAd::isWaitLoadingAd);
+    StepFrames(2);
+    UIWaitAd* page = UIManager::GetInstance().GetPage<UIWaitAd>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->IsActive()) << "no pop animation to wait for";
+    EXPECT_EQ(page->m_pageType, PageType::PopUp);
+    EXPECT_FALSE(page->IsBgShadeInOut());
+    ASSERT_TRUE(page->loadImage);
+    ASSERT_TRUE(page->tween.IsPlaying());
+    EXPECT_FLOAT_EQ(page->tween.Duration(false), 2.0f);
+    engine::Transform& loader = page->loadImage->transform();
+    const auto angle = [&] {
+        const engine::Vector3 x = loader.localRotation() * engine::Vector3(1, 0, 0);
+        return std::atan2(x.y, x.x) * 180.0f / 3.14159265f;
+    };
+    const float start = angle();
+    StepSeconds(0.5);
+    EXPECT_NEAR(std::remainder(angle() - start, 360.0f), -90.0f, 2.0f) << "clockwise, at an even pace";
+    StepSeconds(1.5);
+    EXPECT_NEAR(std::remainder(angle() - start, 360.0f), 0.0f, 2.0f) << "a whole turn, and on";
+    EXPECT_TRUE(page->tween.IsPlaying());
+    page->CloseMe();
+    EXPECT_FALSE(UIWaitAd::isWaitLoadingAd) << "the flag goes down with the page";
 }
 
 TEST_F(ThirdPartAdsTest, ARequestWhileTheWaitPageIsOpenIsAnsweredNoAndTheWaitGoesOn) {
