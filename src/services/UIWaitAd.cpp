@@ -32,7 +32,11 @@ void UIWaitAd::RegisterComponents() {
 void UIWaitAd::Refresh() {
     UIBase::Refresh();
     engine::Image* image = loadImage.Get();
-    if (tween || !image) return;
+    if (tween) {
+        tween.Play();
+        return;
+    }
+    if (!image) return;
     tween = engine::tweens::LocalRotate(image->transform(), engine::Vector3(0, 0, -360), kSpinSeconds,
                                         engine::RotateMode::FastBeyond360)
                 .SetEase(engine::Ease::Linear)
@@ -42,6 +46,8 @@ void UIWaitAd::Refresh() {
 
 void UIWaitAd::OnClosed() {
     isWaitLoadingAd = false;
+    // A closed page costs nothing per frame.
+    tween.Pause();
     UIBase::OnClosed();
 }
 

@@ -174,6 +174,10 @@ TEST_F(ThirdPartAdsTest, TheWaitPageOpensWithoutShadeOrPopAndItsLoaderTurnsOnceE
     EXPECT_TRUE(page->tween.IsPlaying());
     page->CloseMe();
     EXPECT_FALSE(UIWaitAd::isWaitLoadingAd) << "the flag goes down with the page";
+    EXPECT_FALSE(page->tween.IsPlaying()) << "the loader rests while the page is closed";
+    UIWaitAd::Open();
+    StepFrames(2);
+    EXPECT_TRUE(page->tween.IsPlaying());
 }
 
 TEST_F(ThirdPartAdsTest, ARequestWhileTheWaitPageIsOpenIsAnsweredNoAndTheWaitGoesOn) {
