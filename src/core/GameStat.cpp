@@ -9,13 +9,13 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Transform.h"
 #include "services/CrashlyticsMgr.h"
+#include "services/ThirdPartFB.h"
 #include "services/ThirdPartTAEventTool.h"
 
 namespace {
 
-// The advertisement and social bridges have no desktop counterpart: they start nothing.
+// The advertisement bridge has no desktop counterpart: it starts nothing.
 void ThirdPartAdsInit(engine::Transform&) {}  // ThirdPartAds::Init
-void ThirdPartFBInit(engine::Transform&) {}   // ThirdPartFB::Init
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void GameStat::Awake() {
     ThirdPartTAEventTool::GetInstance();  // starts the analytics wrapper
     engine::Engine::Current().time().targetFrameRate = kFrameRate;
     ThirdPartAdsInit(transform());
-    ThirdPartFBInit(transform());
+    ThirdPartFB::Init(transform());
 }
 
 void GameStat::Start() {
