@@ -332,9 +332,9 @@ void PlayerMgr::SendDataLog() {
     if (!m_playerData) return;
     std::string why;
     const std::string text = PlayerDataJson::WriteOrWhy(*m_playerData, why);
-    const std::string line = text.empty() ? fmt::format("PlayerData: {}", why)
-                                          : fmt::format("PlayerData: {} bytes, hash {:016x}", text.size(),
-                                                        TextHash(text));
+    const std::string line =
+        text.empty() ? fmt::format("PlayerData: {}", why)
+                     : fmt::format("PlayerData: {} bytes, hash {:016x}", text.size(), TextHash(text));
     engine::log::Info("{}", line);
     // The crash report carries the record's fingerprint with the exception it is sent for.
     CrashlyticsMgr::GetInstance().Log(line);

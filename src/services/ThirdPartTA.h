@@ -31,7 +31,8 @@ class ThirdPartTA : public Utils::Singleton<ThirdPartTA> {
     void UnsetSuperProperty(std::string_view property, std::string_view appId = {});
     void ClearSuperProperties(std::string_view appId = {});
     // Asked at every event. The desktop SDK keeps one source for all apps.
-    void SetDynamicSuperProperties(std::function<engine::SdkProperties()> source, std::string_view appId = {});
+    void SetDynamicSuperProperties(std::function<engine::SdkProperties()> source,
+                                   std::string_view appId = {});
 
     void UserSet(const engine::SdkProperties& properties, std::string_view appId = {});
     void UserAdd(const engine::SdkProperties& properties, std::string_view appId = {});

@@ -34,7 +34,8 @@ void ThirdPartTAEventTool::Init() {
 void ThirdPartTAEventTool::Track(TAEventType key, engine::SdkProperties& properties) {
     AddMissing(properties, Key(CommonEventType::language),
                Key(LanguageMgr::GetInstance().GetSystemLanguage()));
-    AddMissing(properties, Key(CommonEventType::PlayerMoney), std::to_string(PlayerMgr::GetInstance().Gold()));
+    AddMissing(properties, Key(CommonEventType::PlayerMoney),
+               std::to_string(PlayerMgr::GetInstance().Gold()));
     AddMissing(properties, Key(CommonEventType::RunTime), engine::FormatNumber(GameSeconds()));
     ThirdPartTA::Instance().Track(Key(key), properties);
 }
@@ -190,7 +191,8 @@ void ThirdPartTAEventTool::MissionEvent(TAEventType taEventType, MissionEventTyp
     Track(taEventType, properties);
 }
 
-void ThirdPartTAEventTool::RandMissionRewardEvent(RandMissionType missionType, int32_t money, int32_t Diamond) {
+void ThirdPartTAEventTool::RandMissionRewardEvent(RandMissionType missionType, int32_t money,
+                                                  int32_t Diamond) {
     engine::SdkProperties properties{
         {Key(RandMissionEventType::missionType), engine::Value(Key(missionType))},
         {Key(UserDataType::money), engine::Value(std::to_string(money))},

@@ -39,7 +39,8 @@ class ThirdPartTAEventTool final : public Strake::Common::Singleton<ThirdPartTAE
     void UpgradeFurnitureEvent(DepartmentType departType, int32_t furnitureType, int32_t level);
     void RecruitStaffEvent(DepartmentType departType, const std::string& staffId);
     void UpgradeStaffEvent(DepartmentType departType, const std::string& staffId, int32_t level);
-    void PayInitEvent(const std::string& order_id, float pay_amount, bool is_first_pay, const std::string& item_id);
+    void PayInitEvent(const std::string& order_id, float pay_amount, bool is_first_pay,
+                      const std::string& item_id);
     // Also adds the amount to the user's paid sum.
     void PayFinishEvent(const std::string& order_id, float pay_amount, bool is_first_pay,
                         const std::string& item_id);
