@@ -10,14 +10,8 @@
 #include "engine/scene/Transform.h"
 #include "services/CrashlyticsMgr.h"
 #include "services/ThirdPartAds.h"
+#include "services/ThirdPartFB.h"
 #include "services/ThirdPartTAEventTool.h"
-
-namespace {
-
-// The social bridge has no desktop counterpart: it starts nothing.
-void ThirdPartFBInit(engine::Transform&) {}  // ThirdPartFB::Init
-
-}  // namespace
 
 void GameStat::RegisterComponentType() {
     engine::ComponentTypes::Register<GameStat>("GameStat");
@@ -27,7 +21,7 @@ void GameStat::Awake() {
     ThirdPartTAEventTool::GetInstance();  // starts the analytics wrapper
     engine::Engine::Current().time().targetFrameRate = kFrameRate;
     ThirdPartAds::Init(transform());
-    ThirdPartFBInit(transform());
+    ThirdPartFB::Init(transform());
 }
 
 void GameStat::Start() {

@@ -34,6 +34,7 @@
 #include "progression/HistoryMgr.h"
 #include "progression/IllustrateMgr.h"
 #include "progression/TrophyMgr.h"
+#include "services/CrashlyticsMgr.h"
 #include "services/ThirdPartTAEventTool.h"
 #include "services/UserDataType.h"
 #include "tutorial/GuideMgr.h"
@@ -331,10 +332,12 @@ void PlayerMgr::SendDataLog() {
     if (!m_playerData) return;
     std::string why;
     const std::string text = PlayerDataJson::WriteOrWhy(*m_playerData, why);
-    if (text.empty())
-        engine::log::Info("PlayerData: {}", why);
-    else
-        engine::log::Info("PlayerData: {} bytes, hash {:016x}", text.size(), TextHash(text));
+    const std::string line =
+        text.empty() ? fmt::format("PlayerData: {}", why)
+                     : fmt::format("PlayerData: {} bytes, hash {:016x}", text.size(), TextHash(text));
+    engine::log::Info("{}", line);
+    // The crash report carries the record's fingerprint with the exception it is sent for.
+    CrashlyticsMgr::GetInstance().Log(line);
 }
 
 void PlayerMgr::StartPlayTimeCounter() {

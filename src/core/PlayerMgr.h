@@ -91,7 +91,8 @@ class PlayerMgr : public Strake::Common::Singleton<PlayerMgr> {
         PlayerMgr& player_;
     };
     [[nodiscard]] Purchase BeginPurchase() { return Purchase(*this); }
-    // Logs the size and a hash of the record's text (never the text: it is the player's data).
+    // Logs the size and a hash of the record's text, also to the crash log (never the text: it is the
+    // player's data).
     void SendDataLog();
 
     // References into the record's maps stay valid until an entry is added to the same map.

@@ -43,3 +43,97 @@ const engine::EnumTable<CommonEventType>& EnumNames(CommonEventType) {
         "CommonEventType", {{language, "language"}, {PlayerMoney, "PlayerMoney"}, {RunTime, "RunTime"}}};
     return table;
 }
+
+const engine::EnumTable<DiamondEventType>& EnumNames(DiamondEventType) {
+    using enum DiamondEventType;
+    static const engine::EnumTable<DiamondEventType> table{"DiamondEventType",
+                                                           {{diamond_name, "diamond_name"},
+                                                            {diamond_mount, "diamond_mount"},
+                                                            {left_diamond_mount, "left_diamond_mount"},
+                                                            {buy_Wheel, "buy_Wheel"},
+                                                            {get_diamond_name, "get_diamond_name"},
+                                                            {get_diamond_mount, "get_diamond_mount"},
+                                                            {get_SignInReward, "get_SignInReward"},
+                                                            {get_SlotGetReward, "get_SlotGetReward"},
+                                                            {get_VIP_Login, "get_VIP_Login"}}};
+    return table;
+}
+
+const engine::EnumTable<PayEventType>& EnumNames(PayEventType) {
+    using enum PayEventType;
+    static const engine::EnumTable<PayEventType> table{"PayEventType",
+                                                       {{order_id, "order_id"},
+                                                        {pay_amount, "pay_amount"},
+                                                        {is_first_pay, "is_first_pay"},
+                                                        {item_id, "item_id"}}};
+    return table;
+}
+
+const engine::EnumTable<RecruitEventType>& EnumNames(RecruitEventType) {
+    using enum RecruitEventType;
+    static const engine::EnumTable<RecruitEventType> table{
+        "RecruitEventType", {{department, "department"}, {staffId, "staffId"}, {level, "level"}}};
+    return table;
+}
+
+const engine::EnumTable<DepartmentEventDataType>& EnumNames(DepartmentEventDataType) {
+    using enum DepartmentEventDataType;
+    static const engine::EnumTable<DepartmentEventDataType> table{
+        "DepartmentEventDataType",
+        {{department, "department"}, {furnitureType, "furnitureType"}, {level, "level"}}};
+    return table;
+}
+
+const engine::EnumTable<MissionEventType>& EnumNames(MissionEventType) {
+    using enum MissionEventType;
+    static const engine::EnumTable<MissionEventType> table{"MissionEventType",
+                                                           {{taskID, "taskID"}, {boxID, "boxID"}}};
+    return table;
+}
+
+const engine::EnumTable<TrophyEventType>& EnumNames(TrophyEventType) {
+    using enum TrophyEventType;
+    static const engine::EnumTable<TrophyEventType> table{"TrophyEventType",
+                                                          {{trophy, "trophy"}, {level, "level"}}};
+    return table;
+}
+
+const engine::EnumTable<GuideEventType>& EnumNames(GuideEventType) {
+    using enum GuideEventType;
+    static const engine::EnumTable<GuideEventType> table{
+        "GuideEventType", {{guideid, "guideid"}, {guide_duration, "guide_duration"}}};
+    return table;
+}
+
+const engine::EnumTable<LevelUpEventType>& EnumNames(LevelUpEventType) {
+    using enum LevelUpEventType;
+    static const engine::EnumTable<LevelUpEventType> table{"LevelUpEventType", {{level, "level"}}};
+    return table;
+}
+
+const engine::EnumTable<RandMissionEventType>& EnumNames(RandMissionEventType) {
+    using enum RandMissionEventType;
+    static const engine::EnumTable<RandMissionEventType> table{"RandMissionEventType",
+                                                               {{missionType, "missionType"}}};
+    return table;
+}
+
+const engine::EnumTable<SignInEventType>& EnumNames(SignInEventType) {
+    using enum SignInEventType;
+    static const engine::EnumTable<SignInEventType> table{"SignInEventType", {{signin_days, "signin_days"}}};
+    return table;
+}
+
+const engine::EnumTable<UnlockDepartEventType>& EnumNames(UnlockDepartEventType) {
+    using enum UnlockDepartEventType;
+    static const engine::EnumTable<UnlockDepartEventType> table{"UnlockDepartEventType",
+                                                                {{department, "department"}}};
+    return table;
+}
+
+const engine::EnumTable<UpgradeDepartEventType>& EnumNames(UpgradeDepartEventType) {
+    using enum UpgradeDepartEventType;
+    static const engine::EnumTable<UpgradeDepartEventType> table{
+        "UpgradeDepartEventType", {{department, "department"}, {furnitrue_id, "furnitrue_id"}}};
+    return table;
+}

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PlayerMgr.h"
 #include "engine/base/Log.h"
 #include "services/CrashlyticsMgr.h"
 #include "services/ServicesFixture.h"
@@ -24,6 +25,7 @@ class CrashlyticsMgrTest : public ServicesTest {
 };
 
 TEST_F(CrashlyticsMgrTest, NothingIsKeptBeforeInitFinish) {
+    mgr().SetUserId("device-7");
     mgr().SetCustomKey("k", "v");
     mgr().ClickButton("btn_ok");
     mgr().ShowPage("UIShop");
@@ -33,6 +35,7 @@ TEST_F(CrashlyticsMgrTest, NothingIsKeptBeforeInitFinish) {
     EXPECT_TRUE(reporter().LogLines().empty());
     EXPECT_TRUE(reporter().Reports().empty());
     EXPECT_TRUE(mgr().ButtonList().empty()) << "dropped, not queued";
+    EXPECT_EQ(reporter().UserId(), "");
 
     mgr().InitFinish();
     EXPECT_TRUE(engine::log::Contains(engine::log::Level::Info, "Crashlytics init finish!!!!!!!"));
@@ -44,10 +47,14 @@ TEST_F(CrashlyticsMgrTest, NothingIsKeptBeforeInitFinish) {
 
 TEST_F(CrashlyticsMgrTest, BreadcrumbsKeepTheLastElevenOldestAtZero) {
     mgr().InitFinish();
-    for (int i = 1; i <= 12; ++i) {
+    for (int i = 1; i <= 11; ++i) {
         mgr().ClickButton("btn" + std::to_string(i));
         mgr().ShowPage("page" + std::to_string(i));
     }
+    EXPECT_EQ(Key("Button0"), "btn1");
+    EXPECT_EQ(Key("Button10"), "btn11") << "the eleventh press takes the last key";
+    mgr().ClickButton("btn12");
+    mgr().ShowPage("page12");
     EXPECT_EQ(Key("Button0"), "btn2");
     EXPECT_EQ(Key("Button10"), "btn12");
     EXPECT_EQ(Key("Button11"), "<none>");
@@ -72,6 +79,17 @@ TEST_F(CrashlyticsMgrTest, ExceptionNotesAreNumberedAndABlankNoteStillCounts) {
     EXPECT_EQ(Key("Error2"), "third");
     ASSERT_EQ(reporter().Reports().size(), 3u);
     EXPECT_EQ(reporter().Reports()[2].message, "c");
+}
+
+TEST_F(CrashlyticsMgrTest, AnExceptionReportCarriesTheSaveRecordsLine) {
+    PlayerMgr::GetInstance().InitOrLoadData();
+    mgr().InitFinish();
+    mgr().LogException(std::runtime_error("boom"), "note");
+    ASSERT_EQ(reporter().Reports().size(), 1u);
+    const std::vector<std::string>& log = reporter().Reports()[0].log;
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().rfind("PlayerData: ", 0), 0u) << log.back();
+    EXPECT_EQ(log.back().find("\"gold\""), std::string::npos) << "a fingerprint, not the record";
 }
 
 }  // namespace

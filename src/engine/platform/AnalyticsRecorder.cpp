@@ -188,7 +188,8 @@ void AnalyticsRecorder::Record(AnalyticsCall call, std::string_view name, SdkPro
                                std::string_view appId) {
     AnalyticsRecord record{call, std::string(name), std::move(properties), std::string(appId),
                            DateTime::UtcNow()};
-    file_.Append(ToJson(record));
+    // The line is built only when there is a file to take it.
+    if (file_.Path()) file_.Append(ToJson(record));
     records_.push_back(std::move(record));
 }
 
