@@ -12,6 +12,7 @@
 #include "engine/time/Scheduler.h"
 #include "services/ServicesFixture.h"
 #include "services/ThirdPartFB.h"
+#include "services/VessaSdk.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ TEST_F(ThirdPartFBTest, AnSdkReadyAtStartIsActivatedAtOnceAndAgainOnEachResume) 
 
 TEST_F(ThirdPartFBTest, TheStatisticsObjectCarriesTheComponentOnce) {
     engine::GameObject& obj = engine::GameObject::Create("GameStat");
+    obj.AddComponent<SDK::VessaSdk>();  // as the boot scene has it: the ads start beside
     obj.AddComponent<GameStat>();
     ThirdPartFB::Init(obj.transform());  // a second call adds nothing
     EXPECT_EQ(obj.GetComponents<ThirdPartFB>().size(), 1u);
