@@ -46,6 +46,7 @@ std::string HelpText() {
            "  --screenshot FILE  draw frame N (--frames, default 5) into FILE as a PNG and exit\n"
            "  --window WxH     open a window of W x H pixels (default: fit the screen, portrait)\n"
            "  --debug-points   show the interaction points in the window and the screenshot\n"
+           "  --open-links     open store and web links with xdg-open (default: only logged)\n"
            "  --help           show this text\n";
 }
 
@@ -68,6 +69,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (arg == "--debug-points") {
             o.debugPoints = true;
+        } else if (arg == "--open-links") {
+            o.openLinks = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else if (arg == "--frames") {

@@ -19,6 +19,7 @@ struct Options {
     // The window's inner size; none fits the window to the screen it opens on.
     std::optional<std::pair<int32_t, int32_t>> window;
     bool debugPoints = false;  // the window and the screenshot show the interaction points
+    bool openLinks = false;    // store and web links are opened, not only recorded
     bool help = false;
 };
 

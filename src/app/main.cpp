@@ -352,6 +352,28 @@ std::string StoreLine(const std::string& storePath, const std::string& fault) {
     return storePath;
 }
 
+// The notifications the device holds as the run ends (the game schedules its own at quit), and
+// those found at start whose time had come while the game was closed.
+void PrintNotifications() {
+    constexpr std::string_view kFormat = "yyyy-MM-dd HH:mm:ss";
+    const engine::Notifications& notifications = engine::Platform::Get().notifications();
+    const engine::DateTime now = engine::DateTime::UtcNow();
+    if (notifications.Pending().empty()) std::cout << "  notification: none pending at quit\n";
+    for (const engine::ScheduledNotification& n : notifications.Pending()) {
+        const int64_t in =
+            std::max<int64_t>(0, static_cast<int64_t>((n.fireTime - now).TotalSeconds() + 0.5));
+        std::cout << "  notification: \"" << n.title << "\" in " << in << " s (pending at quit)\n";
+    }
+    std::string passed;
+    for (const engine::ScheduledNotification& n : notifications.PassedWhileAway())
+        passed += (passed.empty() ? "" : ", ") +
+                  ("\"" + n.title + "\" at " + n.fireTime.ToString(kFormat) + " UTC");
+    if (!passed.empty()) std::cout << "  notification: passed while away: " << passed << "\n";
+    if (const auto& kept = notifications.KeptAside())
+        std::cout << "  notification: the damaged pending list was kept aside as \"" << kept->string()
+                  << "\"\n";
+}
+
 void PrintSummary(engine::Engine& engine, RunMode mode, const RunFacts& facts, const std::string& storeFault,
                   const RunLog& log) {
     const engine::Time& t = engine.time();
@@ -368,6 +390,7 @@ void PrintSummary(engine::Engine& engine, RunMode mode, const RunFacts& facts, c
     const ThirdPartAds::Counts ads = ThirdPartAds::GetCounts();
     std::cout << "  ads:         videos shown " << ads.shown << ", rewarded " << ads.rewarded << ", asked "
               << ads.requested << ", not rewarded " << ads.notRewarded << "\n";
+    PrintNotifications();
     std::cout << "  save store:  " << StoreLine(facts.storePath, storeFault) << "\n";
 }
 
@@ -508,6 +531,7 @@ int main(int argc, char** argv) {
     }
     engine::PlatformSettings platform;
     platform.dataFolder = folder;
+    platform.openLinks = options.openLinks;
     engine::Platform::Get().Configure(std::move(platform));
     RunFacts facts;
     facts.storePath = (*folder / engine::StorePaths::kFileName).string();

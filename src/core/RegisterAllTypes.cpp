@@ -4,6 +4,7 @@
 #include "engine/BuiltinTypes.h"
 #include "hospital/RegisterHospitalTypes.h"
 #include "localisation/RegisterLocalisationTypes.h"
+#include "services/RegisterServicesTypes.h"
 #include "ui/RegisterUITypes.h"
 
 void RegisterAllTypes() {
@@ -12,4 +13,5 @@ void RegisterAllTypes() {
     RegisterHospitalTypes();
     RegisterLocalisationTypes();
     RegisterUITypes();
+    RegisterServicesTypes();
 }

@@ -20,6 +20,8 @@ TEST(OptionsTest, ValidCommandLines) {
     EXPECT_FALSE(none.frames || none.minutes);
     EXPECT_EQ(none.seed, 1u);
     EXPECT_FALSE(none.debugPoints) << "points are hidden unless asked for";
+    EXPECT_FALSE(none.openLinks) << "links are only recorded unless asked for";
+    EXPECT_TRUE(app::ParseOptions({"--open-links"}).options.openLinks);
 
     const app::ParseResult r =
         app::ParseOptions({"--headless", "--minutes", "1.5", "--seed", "4294967295", "--save-dir", "s",

@@ -66,8 +66,8 @@ Device::Device(Settings settings, KeyValueStore& store)
     : settings_(std::move(settings)), model_(ReadModel(settings_.modelFile)), localId_(LocalIdFrom(store)) {}
 
 bool Device::IsInstalled(std::string_view packageName) const {
-    return std::find(installedPackages_.begin(), installedPackages_.end(), packageName) !=
-           installedPackages_.end();
+    const auto& installed = settings_.installedPackages;
+    return std::find(installed.begin(), installed.end(), packageName) != installed.end();
 }
 
 std::string Device::ReadModel(const std::filesystem::path& file) {

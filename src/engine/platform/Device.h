@@ -27,11 +27,16 @@ class Device {
         DeviceLocale locale;
         // Read for the model name when readable.
         std::filesystem::path modelFile = "/sys/devices/virtual/dmi/id/product_name";
+        // The package ids of the installed applications; the desktop has no application store.
+        std::vector<std::string> installedPackages;
+        // The game's page on the store's web site, opened where the store application is missing.
+        std::string storeWebPage = std::string(kDefaultStoreWebPage);
     };
 
     // The store key of the local device id.
     static constexpr std::string_view kDeviceIdKey = "engine.localDeviceId";
     static constexpr std::string_view kDefaultModel = "Linux desktop";
+    static constexpr std::string_view kDefaultStoreWebPage = "https://play.google.com/store/apps";
 
     // Takes the device id from the store, or makes one and flushes it there.
     Device(Settings settings, KeyValueStore& store);
@@ -46,9 +51,10 @@ class Device {
     // 32 lower-case hexadecimal digits.
     const std::string& LocalId() const { return localId_; }
 
-    // No application store on the desktop: nothing is installed.
-    const std::vector<std::string>& InstalledPackages() const { return installedPackages_; }
+    // As the settings give them: none by default.
+    const std::vector<std::string>& InstalledPackages() const { return settings_.installedPackages; }
     bool IsInstalled(std::string_view packageName) const;
+    const std::string& StoreWebPage() const { return settings_.storeWebPage; }
 
     // The first line of the file when it is a plain, short name; else the default model.
     static std::string ReadModel(const std::filesystem::path& file);
@@ -59,7 +65,6 @@ class Device {
     Settings settings_;
     std::string model_;
     std::string localId_;
-    std::vector<std::string> installedPackages_;
 };
 
 }  // namespace engine

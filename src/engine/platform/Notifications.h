@@ -1,8 +1,13 @@
 #pragma once
-// Local notifications, standing in for the system's: scheduled, cancelled and cleared in memory
-// with their fire times on the wall clock, and logged. Nothing is shown.
+// Local notifications, standing in for the system's: scheduled, cancelled and cleared with their
+// fire times on the wall clock, and logged. Nothing is shown. Like the system's, the pending list
+// outlives the process when a file is given: it is rewritten at every change, and the next start
+// reads it back and reports the ones whose time came while the game was closed. A damaged file is
+// kept aside and the list starts empty.
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +38,19 @@ struct NotificationCall {
 
 class Notifications {
   public:
+    // The pending list's file name in the data folder.
+    static constexpr std::string_view kFileName = "notifications.json";
+
+    // Keeps the pending list in this file from now on (none: in memory only). A file not used
+    // before is read first: its notifications join the pending list (one scheduled in this run
+    // keeps its id), and those whose fire time has passed are reported as passed while away.
+    void SetFile(std::optional<std::filesystem::path> path);
+    const std::optional<std::filesystem::path>& File() const { return file_; }
+    // Read from the file at start with their fire time already passed, in the file's order.
+    const std::vector<ScheduledNotification>& PassedWhileAway() const { return passedWhileAway_; }
+    // Where a damaged file found at start was moved.
+    const std::optional<std::filesystem::path>& KeptAside() const { return keptAside_; }
+
     // Fires `delaySeconds` from now (a negative delay counts as 0); an id already scheduled is
     // replaced.
     void Schedule(int32_t id, int32_t delaySeconds, std::string_view title, std::string_view content,
@@ -51,8 +69,14 @@ class Notifications {
     const std::vector<NotificationCall>& Calls() const { return calls_; }
 
   private:
+    void ReadFile(const std::filesystem::path& path);
+    void Save();
+
     std::vector<ScheduledNotification> pending_;
     std::vector<NotificationCall> calls_;
+    std::optional<std::filesystem::path> file_;
+    std::vector<ScheduledNotification> passedWhileAway_;
+    std::optional<std::filesystem::path> keptAside_;
 };
 
 }  // namespace engine

@@ -58,10 +58,17 @@ void Platform::SetDeviceLocale(DeviceLocale locale) {
     SetUpDevice();
 }
 
+void Platform::SetInstalledPackages(std::vector<std::string> packages) {
+    settings_.installedPackages = std::move(packages);
+    SetUpDevice();
+}
+
 void Platform::SetUpDevice() {
     Device::Settings device;
     device.appVersion = settings_.appVersion;
     device.dataFolder = settings_.dataFolder;
+    device.installedPackages = settings_.installedPackages;
+    device.storeWebPage = settings_.storeWebPage;
     if (settings_.locale)
         device.locale = *settings_.locale;
     else if (settings_.environment)
@@ -73,6 +80,8 @@ void Platform::SetUpDevice() {
     const auto& folder = settings_.dataFolder;
     analytics_.SetFile(folder ? std::optional(*folder / AnalyticsRecorder::kFileName) : std::nullopt);
     crashReporter_.SetFile(folder ? std::optional(*folder / CrashReporter::kFileName) : std::nullopt);
+    notifications_.SetFile(folder ? std::optional(*folder / Notifications::kFileName) : std::nullopt);
+    storeLinks_.Configure({settings_.openLinks, storeLinks_.settings().opener});
 }
 
 }  // namespace engine

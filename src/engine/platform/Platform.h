@@ -2,13 +2,15 @@
 // The device and the vendor SDKs the game talks to, as one engine service: the key-value store,
 // the device, vibration, store links, local notifications, the ads backend, analytics, social app
 // events, the crash reporter, attribution and push messaging. Created on first use with an
-// in-memory store and no record files; Configure points it at a data folder. The crash reporter
+// in-memory store and no record files; Configure points it at a data folder, where the pending
+// notifications are kept too. The crash reporter
 // receives every exception caught at the engine's callback boundaries.
 
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/AdsBackend.h"
 #include "engine/platform/AnalyticsRecorder.h"
@@ -34,6 +36,11 @@ struct PlatformSettings {
     EnvironmentLookup environment;
     // A fixed language and country instead of the environment's.
     std::optional<DeviceLocale> locale;
+    // The applications the device reports installed.
+    std::vector<std::string> installedPackages;
+    std::string storeWebPage = std::string(Device::kDefaultStoreWebPage);
+    // Store and web links are opened, not only recorded.
+    bool openLinks = false;
 };
 
 class Platform final : public EngineService {
@@ -55,6 +62,8 @@ class Platform final : public EngineService {
     void UseStore(std::unique_ptr<KeyValueStore> store);
     // The device reports this language and country from now on; the store is kept.
     void SetDeviceLocale(DeviceLocale locale);
+    // The device reports these applications installed from now on; the store is kept.
+    void SetInstalledPackages(std::vector<std::string> packages);
 
     KeyValueStore& store() { return *store_; }
     // Why what is written to the store does not reach the disk: empty while the store is a file

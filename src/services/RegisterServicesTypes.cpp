@@ -1,0 +1,7 @@
+#include "services/RegisterServicesTypes.h"
+
+#include "services/LocalNotify.h"
+
+void RegisterServicesTypes() {
+    LocalNotify::RegisterComponentType();
+}
