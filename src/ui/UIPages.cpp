@@ -4,6 +4,7 @@
 #include <string>
 
 #include "incidents/UIGameEvent.h"
+#include "services/UILogInfo.h"
 #include "ui/UICameraRenderTexture.h"
 #include "ui/UIChangeLanConfirm.h"
 #include "ui/UIConfirm.h"
@@ -49,6 +50,7 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UIUnlockDepartment>(manager);
     Page<UIGameEvent>(manager);
     Page<UIOverview>(manager);
+    Page<UILogInfo>(manager);
     Page<UIChangeLanConfirm>(manager);
     Page<UIConfirm>(manager);
     Page<UILoadingProgress>(manager);
