@@ -32,7 +32,7 @@
 namespace {
 
 using engine::Value;
-constexpr DepartmentType kClinic = DepartmentType::CosPlay;
+constexpr DepartmentType kLogClinic = DepartmentType::CosPlay;
 
 // A character that is nothing but its configuration id and department, as the events carry it.
 class PlainRoleData final : public RoleData {
@@ -59,13 +59,13 @@ int32_t ClinicPatientKind(bool hidden) {
     const auto& table = Config::PatientConfig::getInstace();
     for (const std::string& key : table.GetKeys()) {
         const auto row = table.getCell(key);
-        if (row->type() == static_cast<int32_t>(kClinic) && (row->hide() == 1) == hidden)
+        if (row->type() == static_cast<int32_t>(kLogClinic) && (row->hide() == 1) == hidden)
             return std::stoi(key);
     }
     return -1;
 }
 
-std::string Describe(const std::vector<Value>& values) {
+std::string ParamText(const std::vector<Value>& values) {
     std::string out;
     for (const Value& v : values)
         out += (out.empty() ? "" : ", ") + v.ToString();
@@ -89,7 +89,7 @@ class LogEventMgrTest : public HospitalPagesTest {
     }
     static LogEventMgr& log() { return LogEventMgr::GetInstance(); }
     static int32_t StaffId(RoleType role) {
-        const DepartmentType department = role == RoleType::Cleaners ? DepartmentType::ToolRoom : kClinic;
+        const DepartmentType department = role == RoleType::Cleaners ? DepartmentType::ToolRoom : kLogClinic;
         return StaffConfigDataMgr::GetInstance().GetStaffID(department, role, 1, 1);
     }
 
@@ -126,7 +126,7 @@ TEST_F(LogEventMgrTest, EveryGameEventMakesItsEntry) {
     ASSERT_GT(hidden, 0);
     ASSERT_GT(ordinary, 0);
     PlainRole& catcher = PlainRole::Make(handyman);
-    PlainRole& patient = PlainRole::Make(ordinary, kClinic);
+    PlainRole& patient = PlainRole::Make(ordinary, kLogClinic);
     engine::GameObject& thing = engine::GameObject::Create("litter or car");
     const Value none;
     using T = LogEventType;
@@ -145,9 +145,9 @@ TEST_F(LogEventMgrTest, EveryGameEventMakesItsEntry) {
         {"litter tapped away", GameEvent::CleanTrash, {none}, std::nullopt, {}},
         {"a repair",
          GameEvent::FinishFixDepartmentDevice,
-         {Value(kClinic), Value(handyman), Value(2)},
+         {Value(kLogClinic), Value(handyman), Value(2)},
          T::FixEquipment,
-         {Value(kClinic), Value(handyman)}},
+         {Value(kLogClinic), Value(handyman)}},
         {"a ghost caught by a handyman",
          GameEvent::RemoveGhost,
          {Value(&catcher), Value(&thing)},
@@ -156,27 +156,27 @@ TEST_F(LogEventMgrTest, EveryGameEventMakesItsEntry) {
         {"a ghost gone without a handyman", GameEvent::RemoveGhost, {none, Value(&thing)}, std::nullopt, {}},
         {"a department opened",
          GameEvent::UnlockDepartment,
-         {Value(kClinic)},
+         {Value(kLogClinic)},
          T::UnlockDepart,
-         {Value(kClinic)}},
+         {Value(kLogClinic)}},
         {"furniture upgraded",
          GameEvent::DepartmentUpdate,
-         {Value(kClinic), Value(2), Value(3)},
+         {Value(kLogClinic), Value(2), Value(3)},
          T::UpgradeDepart,
-         {Value(kClinic), Value(2), Value(0)}},
+         {Value(kLogClinic), Value(2), Value(0)}},
         {"staff hired",
          GameEvent::StaffUpdate,
-         {Value(kClinic), Value(doctor)},
+         {Value(kLogClinic), Value(doctor)},
          T::UpgradeDepart,
-         {Value(kClinic), Value(doctor), Value(1)}},
+         {Value(kLogClinic), Value(doctor), Value(1)}},
         {"a rare patient",
          GameEvent::CreatePatient,
-         {Value(kClinic), Value(hidden)},
+         {Value(kLogClinic), Value(hidden)},
          T::HidePatient,
-         {Value(kClinic), Value(hidden)}},
+         {Value(kLogClinic), Value(hidden)}},
         {"an ordinary patient",
          GameEvent::CreatePatient,
-         {Value(kClinic), Value(ordinary)},
+         {Value(kLogClinic), Value(ordinary)},
          std::nullopt,
          {}},
         {"a cure",
@@ -189,12 +189,12 @@ TEST_F(LogEventMgrTest, EveryGameEventMakesItsEntry) {
          GameEvent::CurePatient,
          {Value(&patient), Value(CureResultType::Failed)},
          T::CureFailed,
-         {Value(kClinic), Value(-1)}},
+         {Value(kLogClinic), Value(-1)}},
         {"a death",
          GameEvent::CurePatient,
          {Value(&patient), Value(CureResultType::Death)},
          T::MedicalIncident,
-         {Value(kClinic), Value(-1)}},
+         {Value(kLogClinic), Value(-1)}},
         {"litter dropped", GameEvent::DropTrash, {Value(&thing)}, T::DropTrash, {}},
         {"an award car parked", GameEvent::AddClickAwardCar, {Value(&thing)}, T::IllegalParking, {}},
     };
@@ -208,19 +208,19 @@ TEST_F(LogEventMgrTest, EveryGameEventMakesItsEntry) {
         ASSERT_EQ(log().GetLogEventCount(), before + 1) << c.what;
         const std::optional<LogEvtData> entry = log().GetLatestEventData();
         EXPECT_EQ(entry->type, *c.entry) << c.what;
-        EXPECT_EQ(Describe(entry->param), Describe(c.param)) << c.what;
+        EXPECT_EQ(ParamText(entry->param), ParamText(c.param)) << c.what;
     }
 }
 
 TEST_F(LogEventMgrTest, EachEntryReadsAsTheTextOfItsKind) {
     const int32_t handyman = StaffId(RoleType::Cleaners);
     const int32_t doctor = StaffId(RoleType::Doctor);
-    const int32_t furniture = FurnitureDataMgr::GetInstance().FurnitureConfigAllTypes(kClinic).at(0);
+    const int32_t furniture = FurnitureDataMgr::GetInstance().FurnitureConfigAllTypes(kLogClinic).at(0);
     const std::string handymanName = RoleConfigDataMgr::GetInstance().GetStaffRoleName(handyman);
     const std::string doctorName = RoleConfigDataMgr::GetInstance().GetStaffRoleName(doctor);
     const std::string furnitureName =
-        FurnitureDataMgr::GetInstance().GetDepartmentFurnitureName(kClinic, furniture, 1);
-    const std::string department = departments().GetDepartmentName(kClinic);
+        FurnitureDataMgr::GetInstance().GetDepartmentFurnitureName(kLogClinic, furniture, 1);
+    const std::string department = departments().GetDepartmentName(kLogClinic);
     ASSERT_FALSE(handymanName.empty());
     ASSERT_FALSE(doctorName.empty());
     ASSERT_FALSE(furnitureName.empty());
@@ -235,22 +235,22 @@ TEST_F(LogEventMgrTest, EachEntryReadsAsTheTextOfItsKind) {
         {T::CleanTrash, {Value(handyman)}, "h_info_desc01", {handymanName}},
         {T::CleanTrash, {Value(999999)}, "h_info_desc01", {""}},  // a staff id without a row names nobody
         {T::FixEquipment,
-         {Value(kClinic), Value(handyman)},
+         {Value(kLogClinic), Value(handyman)},
          "h_info_desc02",
          {handymanName, department, department}},
         {T::CatchGhost, {Value(handyman)}, "h_info_desc03", {handymanName}},
         {T::UpgradeDepart,
-         {Value(kClinic), Value(furniture), Value(0)},
+         {Value(kLogClinic), Value(furniture), Value(0)},
          "h_info_desc05",
          {department, furnitureName}},
         {T::UpgradeDepart,
-         {Value(kClinic), Value(doctor), Value(1)},
+         {Value(kLogClinic), Value(doctor), Value(1)},
          "h_info_desc05",
          {department, doctorName}},
-        {T::UpgradeDepart, {Value(kClinic), Value(doctor), Value(2)}, "h_info_desc05", {department, ""}},
-        {T::HidePatient, {Value(kClinic), Value(100001)}, "h_info_desc06", {department}},
-        {T::MedicalIncident, {Value(kClinic), Value(doctor)}, "h_info_desc07", {department, doctorName}},
-        {T::CureFailed, {Value(kClinic), Value(doctor)}, "h_info_desc08", {department, doctorName}},
+        {T::UpgradeDepart, {Value(kLogClinic), Value(doctor), Value(2)}, "h_info_desc05", {department, ""}},
+        {T::HidePatient, {Value(kLogClinic), Value(100001)}, "h_info_desc06", {department}},
+        {T::MedicalIncident, {Value(kLogClinic), Value(doctor)}, "h_info_desc07", {department, doctorName}},
+        {T::CureFailed, {Value(kLogClinic), Value(doctor)}, "h_info_desc08", {department, doctorName}},
         {T::DropTrash, {}, "h_info_desc09", {}},
         {T::IllegalParking, {}, "h_info_desc10", {}},
     };
@@ -259,16 +259,16 @@ TEST_F(LogEventMgrTest, EachEntryReadsAsTheTextOfItsKind) {
         const std::string expected = engine::Format(Lang(c.key), std::span<const Value>(names));
         const LogEvtData entry{0, c.type, c.param};
         EXPECT_EQ(log().GetLegEventDesc(entry), expected)
-            << engine::ToString(c.type) << " " << Describe(c.param);
+            << engine::ToString(c.type) << " " << ParamText(c.param);
     }
     // {1} names one of the department's male patient kinds.
     std::set<std::string> opened;
     const auto& patients = Config::PatientConfig::getInstace();
     for (const std::string& key : patients.GetKeys())
-        if (const auto row = patients.getCell(key); row->type() == static_cast<int32_t>(kClinic) &&
+        if (const auto row = patients.getCell(key); row->type() == static_cast<int32_t>(kLogClinic) &&
                                                     row->sexType() == static_cast<int32_t>(RoleSex::Man))
             opened.insert(engine::Format(Lang("h_info_desc04"), department, Lang(row->name())));
-    const std::string text = log().GetLegEventDesc(LogEvtData{0, T::UnlockDepart, {Value(kClinic)}});
+    const std::string text = log().GetLegEventDesc(LogEvtData{0, T::UnlockDepart, {Value(kLogClinic)}});
     EXPECT_TRUE(opened.contains(text)) << text;
     EXPECT_EQ(log().GetLegEventDesc(std::nullopt), "") << "no entry, no text";
 }

@@ -26,7 +26,7 @@
 namespace {
 
 using engine::Value;
-constexpr DepartmentType kClinic = DepartmentType::CosPlay;
+constexpr DepartmentType kNewsClinic = DepartmentType::CosPlay;
 
 class LogInfoTest : public HospitalPagesTest {
   protected:
@@ -40,7 +40,7 @@ class LogInfoTest : public HospitalPagesTest {
     // `n` repairs a second apart; repair i names the staff id 1000 + i.
     void AddRepairs(int32_t n) {
         for (int32_t i = 0; i < n; ++i) {
-            log().AddNewLogEvent(LogEventType::FixEquipment, {Value(kClinic), Value(1000 + i)});
+            log().AddNewLogEvent(LogEventType::FixEquipment, {Value(kNewsClinic), Value(1000 + i)});
             clock().Advance(engine::TimeSpan(0, 0, 1));
         }
     }
@@ -100,7 +100,7 @@ TEST_F(LogInfoTest, ANewEntryWhileThePageIsOpenRebuildsItsList) {
 
 TEST_F(LogInfoTest, EveryKindOfEntryFindsItsPicture) {
     for (int32_t type = 1; type <= 10; ++type)
-        log().AddNewLogEvent(static_cast<LogEventType>(type), {Value(kClinic), Value(1)});
+        log().AddNewLogEvent(static_cast<LogEventType>(type), {Value(kNewsClinic), Value(1)});
     ClearLog();
     UILogInfo* page = OpenNews();
     for (const engine::log::Line& line : engine::log::Captured())
@@ -116,10 +116,10 @@ TEST_F(LogInfoTest, EveryKindOfEntryFindsItsPicture) {
 TEST_F(LogInfoTest, HiringAndUpgradingOnTheFurniturePageAreNews) {
     testing_support::HospitalWorld world;  // the clinic's nurse posts, where a hire is created
     for (int32_t post = 0; post <= 4; ++post)
-        world.Add(SceneEventType::NurseIdle, kClinic, {0, 0, 0}, post);
+        world.Add(SceneEventType::NurseIdle, kNewsClinic, {0, 0, 0}, post);
     world.Fill();
     SetGold(100000);
-    UIFurnitureLevelUp* page = OpenPage<UIFurnitureLevelUp>(Value(kClinic));
+    UIFurnitureLevelUp* page = OpenPage<UIFurnitureLevelUp>(Value(kNewsClinic));
     const auto press = [&](int32_t slot, int32_t times) {
         FurnitureItemCell* cell = page->m_ItemList->GetItemByIndex<FurnitureItemCell>(slot);
         ASSERT_NE(cell, nullptr);
@@ -133,7 +133,7 @@ TEST_F(LogInfoTest, HiringAndUpgradingOnTheFurniturePageAreNews) {
             StepSeconds(0.5);
         }
     };
-    const std::string department = departments().GetDepartmentName(kClinic);
+    const std::string department = departments().GetDepartmentName(kNewsClinic);
     const auto upgraded = [&](const std::string& name) {
         return engine::Format(Lang("h_info_desc05"), department, name);
     };
@@ -146,10 +146,10 @@ TEST_F(LogInfoTest, HiringAndUpgradingOnTheFurniturePageAreNews) {
 
     constexpr int32_t kCabinet = 2;
     press(5, 2);  // the cabinet: buy, then upgrade to level 2
-    ASSERT_EQ(departments().GetDepartmentFurnitureTypeLevel(kClinic, kCabinet), 2);
+    ASSERT_EQ(departments().GetDepartmentFurnitureTypeLevel(kNewsClinic, kCabinet), 2);
     entry = log().GetLatestEventData();
     const std::string cabinet =
-        FurnitureDataMgr::GetInstance().GetDepartmentFurnitureName(kClinic, kCabinet, 1);
+        FurnitureDataMgr::GetInstance().GetDepartmentFurnitureName(kNewsClinic, kCabinet, 1);
     ASSERT_FALSE(cabinet.empty());
     EXPECT_EQ(log().GetLegEventDesc(entry), upgraded(cabinet)) << "named at level 1";
     EXPECT_EQ(log().GetLegEventDesc(log().GetLogEventDataByIndex(1, true)), upgraded(cabinet));
