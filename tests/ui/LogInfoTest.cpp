@@ -48,7 +48,7 @@ class LogInfoTest : public HospitalPagesTest {
     static LogItemCell* Row(UILogInfo& page, int32_t position) {
         return page.m_logList->GetItemByIndex<LogItemCell>(position);
     }
-    // The staff id of the repair a row shows, told by its time.
+    // An entry's local time as its row shows it; the repairs here are told apart by it.
     static std::string TimeOf(const LogEvtData& entry) {
         return engine::DateTime(entry.timestamp, engine::DateTimeKind::Local).ToString("HH:mm:ss");
     }
