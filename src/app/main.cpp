@@ -34,6 +34,7 @@
 #include "engine/scene/Engine.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "localisation/LanguageMgr.h"
+#include "services/LogEventMgr.h"
 #include "services/ThirdPartAds.h"
 #include "staff/Nurse.h"
 #include "ui/UIEvent.h"
@@ -95,6 +96,7 @@ class RunLog {
         QEventSystem::RegisterEvent(UIEvent::OpenPage, this, &RunLog::OnOpenPage);
         QEventSystem::RegisterEvent(GameEvent::RecyclePatient, this, &RunLog::OnRecyclePatient);
         QEventSystem::RegisterEvent(GameEvent::FightResult, this, &RunLog::OnFightResult);
+        QEventSystem::RegisterEvent(GameEvent::NewLogEvent, this, &RunLog::OnNewLogEvent);
         for (const auto& [key, name] : kStaffWork)
             QEventSystem::RegisterEvent(key, this, &RunLog::OnStaffWork);
         for (const auto* list : {&kIncidents, &kStays})
@@ -105,6 +107,7 @@ class RunLog {
         QEventSystem::UnRegisterEvent(UIEvent::OpenPage, this, &RunLog::OnOpenPage);
         QEventSystem::UnRegisterEvent(GameEvent::RecyclePatient, this, &RunLog::OnRecyclePatient);
         QEventSystem::UnRegisterEvent(GameEvent::FightResult, this, &RunLog::OnFightResult);
+        QEventSystem::UnRegisterEvent(GameEvent::NewLogEvent, this, &RunLog::OnNewLogEvent);
         for (const auto& [key, name] : kStaffWork)
             QEventSystem::UnRegisterEvent(key, this, &RunLog::OnStaffWork);
         for (const auto* list : {&kIncidents, &kStays})
@@ -122,6 +125,10 @@ class RunLog {
     void OnRecyclePatient(int32_t, const QEventSystem::Args&) { ++patientsLeft; }
     void OnStaffWork(int32_t key, const QEventSystem::Args&) { ++staffWork[static_cast<GameEvent>(key)]; }
     void OnCounted(int32_t key, const QEventSystem::Args&) { ++counted[static_cast<GameEvent>(key)]; }
+    // The news log keeps only its newest entries: each is counted as it comes.
+    void OnNewLogEvent(int32_t, const QEventSystem::Args&) {
+        if (const auto entry = LogEventMgr::GetInstance().GetLatestEventData()) ++news[entry->type];
+    }
     // A deadly fight leaves its survivor a prisoner, whom the police officer it calls arrests.
     void OnFightResult(int32_t, const QEventSystem::Args& args) {
         if (!args.empty() && args[0].IsObject() && args[0].AsObject() != nullptr) ++arrests;
@@ -167,6 +174,7 @@ class RunLog {
     int64_t arrests = 0;
     std::map<GameEvent, int64_t> staffWork;
     std::map<GameEvent, int64_t> counted;
+    std::map<LogEventType, int64_t> news;
 };
 
 // The player's word for each kind of staff.
@@ -224,6 +232,17 @@ std::string IncidentsText(const RunLog& log) {
         if (key == GameEvent::StartFight) text += ", arrests " + std::to_string(log.arrests);
     }
     return text;
+}
+
+// "N entries (kind n, ...)", the kinds in the order of their values.
+std::string NewsText(const RunLog& log) {
+    int64_t total = 0;
+    std::string kinds;
+    for (const auto& [type, n] : log.news) {
+        total += n;
+        kinds += (kinds.empty() ? "" : ", ") + std::string(engine::ToString(type)) + " " + std::to_string(n);
+    }
+    return std::to_string(total) + " entries (" + (kinds.empty() ? "none" : kinds) + ")";
 }
 
 std::string StaysText(const RunLog& log) {
@@ -387,6 +406,7 @@ void PrintSummary(engine::Engine& engine, RunMode mode, const RunFacts& facts, c
               << "  components:  " << engine.ComponentCount() << "\n";
     PrintPlayer(engine::Platform::Get().store(), log);
     PrintPages(log);
+    std::cout << "  news:        " << NewsText(log) << "\n";
     const ThirdPartAds::Counts ads = ThirdPartAds::GetCounts();
     std::cout << "  ads:         videos shown " << ads.shown << ", rewarded " << ads.rewarded << ", asked "
               << ads.requested << ", not rewarded " << ads.notRewarded << "\n";

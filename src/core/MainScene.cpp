@@ -29,6 +29,7 @@
 #include "progression/MissionsMgr.h"
 #include "progression/TrophyMgr.h"
 #include "services/CrashlyticsMgr.h"
+#include "services/LogEventMgr.h"
 #include "services/ShakePhone.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/UIMainMenu.h"
@@ -99,6 +100,8 @@ void MainScene::InitHospital() {
     GameMgr::GetInstance();  // overhead titles, department records, ratings, vibration
     HistoryMgr::GetInstance();
     TrophyMgr::GetInstance();
+    // Before the first unlock and the first characters, so the news log has the opening of a new game.
+    LogEventMgr::GetInstance();
     RegionDataMgr::GetInstance().InitRegionData();
     RegionMgr::GetInstance().InitRegionState();
     // After the areas, whose objects hold the rooms it binds; before the furniture index, which

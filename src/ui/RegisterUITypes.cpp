@@ -2,6 +2,7 @@
 
 #include "characters/RoleTalkDlg.h"
 #include "characters/SpineTalkRole.h"
+#include "services/LogEventCtrl.h"
 #include "ui/AutoScrollText.h"
 #include "ui/BubbleTips.h"
 #include "ui/DotShaking.h"
@@ -26,6 +27,7 @@ void RegisterUITypes() {
     EffectAudoOrder::RegisterComponentType();
     EventTriggerListener::RegisterComponentType();
     LinkButton::RegisterComponentType();
+    LogEventCtrl::RegisterComponentType();
     MoneyEffectCell::RegisterComponentType();
     PlayerLevelProgress::RegisterComponentType();
     RoleTalkDlg::RegisterComponentType();

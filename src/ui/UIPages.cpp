@@ -4,6 +4,7 @@
 #include <string>
 
 #include "incidents/UIGameEvent.h"
+#include "services/UILogInfo.h"
 #include "services/UIWaitAd.h"
 #include "ui/UICameraRenderTexture.h"
 #include "ui/UIChangeLanConfirm.h"
@@ -50,6 +51,7 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UIUnlockDepartment>(manager);
     Page<UIGameEvent>(manager);
     Page<UIOverview>(manager);
+    Page<UILogInfo>(manager);
     Page<UIChangeLanConfirm>(manager);
     Page<UIConfirm>(manager);
     Page<UILoadingProgress>(manager);

@@ -16,6 +16,7 @@
 #include "core/MiniMapIconType.h"
 #include "data/HospitalDataConfig.h"
 #include "data/ItemConfig.h"
+#include "data/TopInfoConfig.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/camera/Screen.h"
@@ -207,6 +208,12 @@ TEST_F(GameGlyphTableTest, EverySpriteOfThePagesAtlasesAndItemsHasAGlyph) {
     for (const std::string& key : hospitalTable.GetKeys())
         hospitals.sprites.insert(hospitalTable.getCell(key)->icon());
     sources.push_back(std::move(hospitals));
+
+    Source news{"news log kinds", {}};
+    const auto& newsTable = Config::TopInfoConfig::getInstace();
+    for (const std::string& key : newsTable.GetKeys())
+        news.sprites.insert(newsTable.getCell(key)->icon());
+    sources.push_back(std::move(news));
 
     Source miniMap{"mini map icons", {}};
     for (const auto& [type, name] : EnumNames(MiniMapIconType{}).Entries())
