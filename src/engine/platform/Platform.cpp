@@ -73,6 +73,7 @@ void Platform::SetUpDevice() {
     const auto& folder = settings_.dataFolder;
     analytics_.SetFile(folder ? std::optional(*folder / AnalyticsRecorder::kFileName) : std::nullopt);
     crashReporter_.SetFile(folder ? std::optional(*folder / CrashReporter::kFileName) : std::nullopt);
+    ads_.SetFile(folder ? std::optional(*folder / AdsBackend::kFileName) : std::nullopt);
 }
 
 }  // namespace engine
