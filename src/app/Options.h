@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/AdsBackend.h"
+
 namespace app {
 
 struct Options {
@@ -19,6 +21,8 @@ struct Options {
     // The window's inner size; none fits the window to the screen it opens on.
     std::optional<std::pair<int32_t, int32_t>> window;
     bool debugPoints = false;  // the window and the screenshot show the interaction points
+    // How the ads SDK's rewarded videos load and play (--ads, --ad-length).
+    engine::RewardedScript ads;
     bool help = false;
 };
 
