@@ -134,11 +134,13 @@ TEST_F(OffersPageTest, ARewardedVideoGrantsTheShownAmountAndACancelledOneLeavesT
                              .reward = {"reward", 1}});
     const int32_t gold = player().Gold();
     Press(page->m_videoBtn);
+    StepSeconds(5);  // closed after 3 s
     EXPECT_EQ(Page(), page) << "a video closed early grants nothing";
     EXPECT_EQ(player().Gold(), gold);
 
     Ads().SetRewardedScript({});
     Press(page->m_videoBtn);
+    StepSeconds(16);  // a 15 s video
     EXPECT_EQ(Page(), nullptr);
     std::string granted = "x";
     granted += std::to_string(player().Gold() - gold);
