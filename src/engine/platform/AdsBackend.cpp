@@ -202,7 +202,8 @@ void AdsBackend::StartVideo() {
     Playing& video = *playing_;
     video.started = true;
     video.startedAt = Time::UnscaledTime();
-    const RewardedScript& script = video.script;
+    RewardedScript& script = video.script;
+    script.videoSeconds = std::max(0.0f, script.videoSeconds);
     if (script.show == RewardedShow::CloseEarly && script.closeEarlyAfterSeconds < script.videoSeconds)
         video.timer = AfterSeconds(script.closeEarlyAfterSeconds, [this] { CloseVideo(); });
     else
