@@ -26,6 +26,51 @@ std::optional<std::pair<int32_t, int32_t>> ParseWindowSize(const std::string& te
     return std::pair{w, h};
 }
 
+// Seconds: a finite number above 0 that a float holds.
+std::optional<float> ParseSeconds(const std::string& text) {
+    float seconds = 0;
+    if (!ParseNumber(text, seconds) || !std::isfinite(seconds) || seconds <= 0) return std::nullopt;
+    return seconds;
+}
+
+// "ready", "slow:S", "fail", "never", "close-early:S", "play-fail" or "expire:S"; the video's
+// length is kept.
+std::optional<engine::RewardedScript> ParseAdsScript(const std::string& text, float videoSeconds) {
+    engine::RewardedScript script;
+    script.videoSeconds = videoSeconds;
+    const size_t colon = text.find(':');
+    const std::string name = text.substr(0, colon);
+    if (colon == std::string::npos) {
+        if (name == "ready") return script;
+        if (name == "fail") {
+            script.load = engine::RewardedLoad::Fail;
+            return script;
+        }
+        if (name == "never") {
+            script.load = engine::RewardedLoad::Never;
+            return script;
+        }
+        if (name == "play-fail") {
+            script.show = engine::RewardedShow::Fail;
+            return script;
+        }
+        return std::nullopt;
+    }
+    const std::optional<float> seconds = ParseSeconds(text.substr(colon + 1));
+    if (!seconds) return std::nullopt;
+    if (name == "slow") {
+        script.readyAfterSeconds = *seconds;
+    } else if (name == "close-early") {
+        script.show = engine::RewardedShow::CloseEarly;
+        script.closeEarlyAfterSeconds = *seconds;
+    } else if (name == "expire") {
+        script.expireAfterSeconds = *seconds;
+    } else {
+        return std::nullopt;
+    }
+    return script;
+}
+
 }  // namespace
 
 std::optional<int64_t> FramesOfMinutes(double minutes) {
@@ -47,6 +92,10 @@ std::string HelpText() {
            "  --window WxH     open a window of W x H pixels (default: fit the screen, portrait)\n"
            "  --debug-points   show the interaction points in the window and the screenshot\n"
            "  --open-links     open store and web links with xdg-open (default: only logged)\n"
+           "  --ads OUTCOME    how rewarded videos answer (default ready): ready, slow:S (ready after S s),\n"
+           "                   fail (to load), never (loads), close-early:S (closed after S s, no reward),\n"
+           "                   play-fail, expire:S (a loaded video expires after S s unshown)\n"
+           "  --ad-length S    a rewarded video plays S seconds (default 15)\n"
            "  --help           show this text\n";
 }
 
@@ -98,6 +147,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v)) return fail("--window needs a size WxH, e.g. 540x960");
             o.window = ParseWindowSize(v);
             if (!o.window) return fail("--window needs a size WxH with sides from 64 to 16384, e.g. 540x960");
+        } else if (arg == "--ads") {
+            const auto script = value(v) ? ParseAdsScript(v, o.ads.videoSeconds) : std::nullopt;
+            if (!script)
+                return fail(
+                    "--ads needs ready, slow:S, fail, never, close-early:S, play-fail or expire:S "
+                    "(S: seconds > 0)");
+            o.ads = *script;
+        } else if (arg == "--ad-length") {
+            const auto seconds = value(v) ? ParseSeconds(v) : std::nullopt;
+            if (!seconds) return fail("--ad-length needs a number of seconds > 0");
+            o.ads.videoSeconds = *seconds;
         } else {
             return fail("unknown option '" + arg + "'");
         }

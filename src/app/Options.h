@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/AdsBackend.h"
+
 namespace app {
 
 struct Options {
@@ -20,6 +22,8 @@ struct Options {
     std::optional<std::pair<int32_t, int32_t>> window;
     bool debugPoints = false;  // the window and the screenshot show the interaction points
     bool openLinks = false;    // store and web links are opened, not only recorded
+    // How the ads SDK's rewarded videos load and play (--ads, --ad-length).
+    engine::RewardedScript ads;
     bool help = false;
 };
 

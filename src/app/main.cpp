@@ -1,7 +1,8 @@
 // The hospital executable: boots the engine into the boot scene "Login", which loads the hospital
 // scene, plays the asked frames, quits through the application's quit path (which saves) and prints
-// a summary of the run and of the player's state, whichever way the frames were driven. SIGTERM,
-// SIGINT and SIGHUP end the frames early and take the same way out.
+// a summary of the run and of the player's state, whichever way the frames were driven. The ads
+// SDK's rewarded videos answer as --ads and --ad-length say. SIGTERM, SIGINT and SIGHUP end the
+// frames early and take the same way out.
 
 #include <algorithm>
 #include <csignal>
@@ -553,6 +554,7 @@ int main(int argc, char** argv) {
     platform.dataFolder = folder;
     platform.openLinks = options.openLinks;
     engine::Platform::Get().Configure(std::move(platform));
+    engine::Platform::Get().ads().SetRewardedScript(options.ads);
     RunFacts facts;
     facts.storePath = (*folder / engine::StorePaths::kFileName).string();
     engine.Service<engine::Assets>();  // installs the scene loader

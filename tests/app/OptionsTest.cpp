@@ -66,6 +66,22 @@ TEST(OptionsTest, BadValuesAreRejectedWithTheirOption) {
         {{"--save-dir", ""}, "--save-dir needs"},
         {{"--screenshot"}, "--screenshot needs"},
         {{"--frames", "1", "--minutes", "1"}, "--frames and --minutes"},
+        {{"--ads"}, "--ads needs"},
+        {{"--ads", "sometimes"}, "--ads needs"},
+        {{"--ads", "READY"}, "--ads needs"},
+        {{"--ads", "ready:5"}, "--ads needs"},
+        {{"--ads", "slow"}, "--ads needs"},
+        {{"--ads", "slow:"}, "--ads needs"},
+        {{"--ads", "slow:0"}, "--ads needs"},
+        {{"--ads", "slow:-2"}, "--ads needs"},
+        {{"--ads", "close-early:nan"}, "--ads needs"},
+        {{"--ads", "expire:inf"}, "--ads needs"},
+        {{"--ads", "expire:1e40"}, "--ads needs"},
+        {{"--ads", "slow:3s"}, "--ads needs"},
+        {{"--ad-length"}, "--ad-length needs"},
+        {{"--ad-length", "0"}, "--ad-length needs"},
+        {{"--ad-length", "-15"}, "--ad-length needs"},
+        {{"--ad-length", "long"}, "--ad-length needs"},
         {{"--fast"}, "unknown option '--fast'"},
     };
     for (const Case& c : cases) {
@@ -74,6 +90,66 @@ TEST(OptionsTest, BadValuesAreRejectedWithTheirOption) {
         const std::string error = app::ParseOptions(c.args).error;
         EXPECT_EQ(error.rfind(c.errorStart, 0), 0u) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << "the error is one line";
+    }
+}
+
+// Each outcome sets its own fields of the script and keeps the video's length however the options
+// are ordered.
+TEST(OptionsTest, TheAdsOutcomeAndLengthBecomeTheRewardedScript) {
+    using engine::RewardedLoad;
+    using engine::RewardedShow;
+    struct Case {
+        Args args;
+        RewardedLoad load;
+        RewardedShow show;
+        float readyAfterSeconds, closeEarlyAfterSeconds, expireAfterSeconds, videoSeconds;
+    };
+    const Case cases[] = {
+        {{}, RewardedLoad::Ready, RewardedShow::RewardThenClose, -1, 3, -1, 15},
+        {{"--ads", "ready"}, RewardedLoad::Ready, RewardedShow::RewardThenClose, -1, 3, -1, 15},
+        {{"--ads", "slow:4.5"}, RewardedLoad::Ready, RewardedShow::RewardThenClose, 4.5f, 3, -1, 15},
+        {{"--ads", "fail"}, RewardedLoad::Fail, RewardedShow::RewardThenClose, -1, 3, -1, 15},
+        {{"--ads", "never"}, RewardedLoad::Never, RewardedShow::RewardThenClose, -1, 3, -1, 15},
+        {{"--ads", "close-early:2"}, RewardedLoad::Ready, RewardedShow::CloseEarly, -1, 2, -1, 15},
+        {{"--ads", "play-fail"}, RewardedLoad::Ready, RewardedShow::Fail, -1, 3, -1, 15},
+        {{"--ads", "expire:30"}, RewardedLoad::Ready, RewardedShow::RewardThenClose, -1, 3, 30, 15},
+        {{"--ad-length", "0.5"}, RewardedLoad::Ready, RewardedShow::RewardThenClose, -1, 3, -1, 0.5f},
+        {{"--ad-length", "6", "--ads", "close-early:1"},
+         RewardedLoad::Ready,
+         RewardedShow::CloseEarly,
+         -1,
+         1,
+         -1,
+         6},
+        {{"--ads", "slow:2", "--ad-length", "6"},
+         RewardedLoad::Ready,
+         RewardedShow::RewardThenClose,
+         2,
+         3,
+         -1,
+         6},
+        {{"--ads", "fail", "--ads", "never"},
+         RewardedLoad::Never,
+         RewardedShow::RewardThenClose,
+         -1,
+         3,
+         -1,
+         15},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& arg : c.args)
+            line += arg + " ";
+        SCOPED_TRACE(line);
+        const app::ParseResult r = app::ParseOptions(c.args);
+        ASSERT_EQ(r.error, "");
+        const engine::RewardedScript& s = r.options.ads;
+        EXPECT_EQ(s.load, c.load);
+        EXPECT_EQ(s.show, c.show);
+        EXPECT_EQ(s.readyAfterSeconds, c.readyAfterSeconds);
+        EXPECT_EQ(s.closeEarlyAfterSeconds, c.closeEarlyAfterSeconds);
+        EXPECT_EQ(s.expireAfterSeconds, c.expireAfterSeconds);
+        EXPECT_EQ(s.videoSeconds, c.videoSeconds);
     }
 }
 

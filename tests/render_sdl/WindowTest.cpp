@@ -5,8 +5,11 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
+#include "engine/platform/Platform.h"
 #include "engine/platform/QuitSignals.h"
+#include "engine/render/sdl/AdOverlay.h"
 #include "engine/render/sdl/SdlApp.h"
 #include "engine/render/sdl/SdlBackend.h"
 #include "engine/scene/GameObject.h"
@@ -63,6 +66,115 @@ struct WindowProbe : engine::Component {
         e.key.keysym.sym = SDLK_ESCAPE;
         e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
         SDL_PushEvent(&e);
+    }
+};
+
+// Pushes a left press or release at a screen point through SDL's own queue.
+void PushMouse(Uint32 type, engine::Vector2 screen) {
+    auto& backend = engine::sdl::SdlBackend::Get();
+    const engine::Vector2 p = backend.viewport().ToWindow(screen) / backend.target()->PixelRatio();
+    SDL_Event e{};
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.windowID = SDL_GetWindowID(backend.target()->window());
+    e.button.x = static_cast<int>(p.x);
+    e.button.y = static_cast<int>(p.y);
+    SDL_PushEvent(&e);
+}
+
+// Watches two rewarded videos in the window: the first, half a second long, to its end while
+// clicking the game's button beneath it; the second closed early with the close button. Then it
+// clicks the button with no video up, and closes the window.
+struct AdViewer : engine::Component {
+    static constexpr const char* kUnit = "rewarded-unit";
+    static constexpr engine::Vector2 kMiddle{540, 960};
+    int stage = 0;
+    int video = 0;
+    int frame = 0;
+    int pressFrame = 0;
+    bool buttonClicked = false;
+    bool clickedDuringVideo = false;
+    std::vector<engine::AdsSdkEvent> heard[2];
+    std::vector<engine::Subscription> subscriptions;
+
+    void Update() override {
+        ++frame;
+        engine::AdsBackend& ads = engine::Platform::Get().ads();
+        const bool shown = ads.Showing().has_value();
+        using E = engine::AdsSdkEvent;
+        switch (stage) {
+            case 0:
+                for (E type : {E::RewardedVideoShown, E::RewardedVideoReceivedReward, E::RewardedVideoClosed})
+                    subscriptions.push_back(ads.Subscribe(
+                        type, [this](const engine::AdsEvent& e) { heard[video].push_back(e.type); }));
+                ads.Initialize({kUnit, false, {}});
+                Next();
+                break;
+            case 1:
+                if (ads.IsInitialized()) Request(ads, 0.5f);
+                break;
+            case 2:
+                if (ads.IsRewardedVideoReady(kUnit)) Show(ads);
+                break;
+            case 3:  // the first video: a click on the game beneath it
+                if (shown) Press(SDL_MOUSEBUTTONDOWN, kMiddle);
+                break;
+            case 4:
+                if (frame >= pressFrame + 3) Press(SDL_MOUSEBUTTONUP, kMiddle);
+                break;
+            case 5:
+                clickedDuringVideo = buttonClicked;
+                if (!shown) {
+                    video = 1;
+                    Request(ads, 30);
+                }
+                break;
+            case 6:
+                if (ads.IsRewardedVideoReady(kUnit)) Show(ads);
+                break;
+            case 7:  // the second video: closed with its button
+                if (shown && ads.Showing()->elapsedSeconds > 0.2f) Press(SDL_MOUSEBUTTONDOWN, CloseButton());
+                break;
+            case 8:
+                if (frame >= pressFrame + 2) Press(SDL_MOUSEBUTTONUP, CloseButton());
+                break;
+            case 9:  // no video: the click reaches the game
+                if (!shown) Press(SDL_MOUSEBUTTONDOWN, kMiddle);
+                break;
+            case 10:
+                if (frame >= pressFrame + 3) Press(SDL_MOUSEBUTTONUP, kMiddle);
+                break;
+            case 11:
+                if (buttonClicked) {
+                    SDL_Event e{};
+                    e.type = SDL_QUIT;
+                    SDL_PushEvent(&e);
+                    Next();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    void Next() { ++stage; }
+    void Request(engine::AdsBackend& ads, float seconds) {
+        engine::RewardedScript script;
+        script.videoSeconds = seconds;
+        ads.SetRewardedScript(script);
+        ads.RequestRewardedVideo(kUnit);
+        Next();
+    }
+    void Show(engine::AdsBackend& ads) {
+        ads.ShowRewardedVideo(kUnit);
+        Next();
+    }
+    void Press(Uint32 type, engine::Vector2 screen) {
+        PushMouse(type, screen);
+        pressFrame = frame;
+        Next();
+    }
+    static engine::Vector2 CloseButton() {
+        return engine::sdl::AdOverlay::CloseButtonCenter(engine::sdl::SdlBackend::Get().viewport());
     }
 };
 
@@ -138,6 +250,37 @@ TEST_F(SdlWindow, FitsTheDisplaysUsableAreaInPortraitAndEscReachesTheBackButton)
     EXPECT_TRUE(probe.resizable);
     EXPECT_EQ(backPresses, 1);
     EXPECT_LT(probe.frame, 300) << "Esc's handler closed the window through the quit path";
+}
+
+TEST_F(SdlWindow, ARewardedVideoCoversTheGameRunsToItsRewardOrIsClosedEarlyWithTheMouse) {
+    if (!engine::sdl::HasDisplay()) {
+        if (DisplayRequired()) FAIL() << "no display under xvfb-run";
+        GTEST_SKIP() << "no display (the xvfb ctest runs this)";
+    }
+    auto& canvasObject = engine::GameObject::Create("Canvas", nullptr, true);
+    canvasObject.AddComponent<engine::Canvas>();
+    auto& buttonObject = engine::GameObject::Create("Button", &canvasObject.transform(), true);
+    buttonObject.rectTransform()->sizeDelta = {1080, 1920};
+    buttonObject.AddComponent<engine::Image>();
+    auto& button = buttonObject.AddComponent<engine::Button>();
+    auto& viewer = engine::GameObject::Create("Viewer").AddComponent<AdViewer>();
+    button.onClick.AddListener([&viewer] { viewer.buttonClicked = true; });
+
+    engine::sdl::WindowOptions options;
+    options.maxFrames = 900;
+    options.vsync = false;
+    const int result = engine::sdl::RunWindow(engine(), options);
+    if (result != 0 && !DisplayRequired()) GTEST_SKIP() << "the display did not give a window";
+    ASSERT_EQ(result, 0);
+    using E = engine::AdsSdkEvent;
+    EXPECT_EQ(viewer.stage, 12) << "the viewer got stuck";
+    EXPECT_EQ(viewer.heard[0],
+              (std::vector<E>{E::RewardedVideoShown, E::RewardedVideoReceivedReward, E::RewardedVideoClosed}))
+        << "watched to its end";
+    EXPECT_EQ(viewer.heard[1], (std::vector<E>{E::RewardedVideoShown, E::RewardedVideoClosed}))
+        << "closed early: no reward";
+    EXPECT_FALSE(viewer.clickedDuringVideo) << "the click on the video did not reach the game";
+    EXPECT_TRUE(viewer.buttonClicked) << "with no video up, the same click does";
 }
 
 // The loop ends at the signal's frame; the caller then quits through the quit path, which saves.

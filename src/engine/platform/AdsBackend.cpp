@@ -2,12 +2,24 @@
 
 #include <algorithm>
 
+#include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Time.h"
+#include "engine/time/Scheduler.h"
 
 namespace engine {
 namespace {
+
+constexpr std::string_view kAdsTimeFormat = "yyyy-MM-dd'T'HH:mm:ss.fff'Z'";
+
+// The frame and the time a record line starts with.
+nlohmann::ordered_json RecordLine() {
+    nlohmann::ordered_json line;
+    line["time"] = DateTime::UtcNow().ToString(kAdsTimeFormat);
+    line["frame"] = Time::FrameCount();
+    return line;
+}
 
 AdsEvent Event(AdsSdkEvent type, std::string adUnit, std::string error = {}) {
     AdsEvent event;
@@ -72,8 +84,26 @@ Subscription AdsBackend::Subscribe(AdsSdkEvent type, Handler handler) {
     return subscription;
 }
 
+AdsBackend::~AdsBackend() {
+    later_.Dispose();
+}
+
+void AdsBackend::SetFile(std::optional<std::filesystem::path> file) {
+    file_ = file ? JsonLinesFile(std::move(*file)) : JsonLinesFile();
+}
+
+void AdsBackend::RecordCall(std::string text, nlohmann::ordered_json details) {
+    calls_.push_back(std::move(text));
+    nlohmann::ordered_json line = RecordLine();
+    line.update(details);
+    file_.Append(line);
+}
+
 void AdsBackend::Initialize(AdsSdkConfig config) {
-    calls_.push_back("Initialize " + config.adUnitId);
+    RecordCall("Initialize " + config.adUnitId, {{"call", "Initialize"},
+                                                 {"adUnitId", config.adUnitId},
+                                                 {"debugLogging", config.debugLogging},
+                                                 {"mediatedNetworks", config.mediatedNetworks}});
     config_ = std::move(config);
     Deliver(1, Event(AdsSdkEvent::SdkInitialized, config_.adUnitId), [this] { initialized_ = true; });
 }
@@ -82,11 +112,13 @@ void AdsBackend::LoadAdapters(AdFormat format, const std::vector<std::string>& a
     std::string call = "LoadAdapters " + engine::ToString(format);
     for (const std::string& unit : adUnits)
         call += " " + unit;
-    calls_.push_back(std::move(call));
+    RecordCall(std::move(call),
+               {{"call", "LoadAdapters"}, {"format", engine::ToString(format)}, {"adUnits", adUnits}});
 }
 
 bool AdsBackend::Accept(std::string_view operation, std::string_view adUnit) {
-    calls_.push_back(std::string(operation) + " " + std::string(adUnit));
+    RecordCall(std::string(operation) + " " + std::string(adUnit),
+               {{"call", operation}, {"adUnitId", adUnit}});
     if (initialized_) return true;
     log::Warning("ads SDK: {} before initialisation; ignored", operation);
     return false;
@@ -109,55 +141,111 @@ void AdsBackend::RequestRewardedVideo(std::string_view adUnit) {
     if (!Accept("RequestRewardedVideo", adUnit)) return;
     Unit& unit = UnitOf(rewarded_, adUnit);
     if (unit.loading || unit.ready) return;
+    if (script_.load == RewardedLoad::Never) return;
     unit.loading = true;
     const RewardedScript script = script_;
     const std::string id(adUnit);
-    switch (script.load) {
-        case RewardedLoad::Never:
-            return;
-        case RewardedLoad::Fail:
-            Deliver(script.readyAfterFrames, Event(AdsSdkEvent::RewardedVideoFailed, id, "no fill"),
-                    [this, id] { UnitOf(rewarded_, id).loading = false; });
-            return;
-        case RewardedLoad::Ready:
-            Deliver(script.readyAfterFrames, Event(AdsSdkEvent::RewardedVideoLoaded, id), [this, id, script] {
-                Unit& u = UnitOf(rewarded_, id);
-                u.loading = false;
-                u.ready = true;
-                u.rewards = {script.reward};
-            });
-            return;
+    auto answer = [this, id, script] { LoadAnswered(id, script); };
+    if (script.readyAfterSeconds >= 0)
+        AfterSeconds(script.readyAfterSeconds, std::move(answer));
+    else
+        AfterFrames(script.readyAfterFrames, std::move(answer));
+}
+
+void AdsBackend::LoadAnswered(const std::string& adUnit, const RewardedScript& script) {
+    Unit& unit = UnitOf(rewarded_, adUnit);
+    unit.loading = false;
+    if (script.load == RewardedLoad::Fail) {
+        Dispatch(Event(AdsSdkEvent::RewardedVideoFailed, adUnit, "no fill"));
+        return;
     }
+    unit.ready = true;
+    unit.rewards = {script.reward};
+    if (script.expireAfterSeconds >= 0)
+        unit.expiry = AfterSeconds(script.expireAfterSeconds, [this, adUnit] {
+            Unit& u = UnitOf(rewarded_, adUnit);
+            if (!u.ready) return;
+            u.ready = false;
+            u.rewards.clear();
+            Dispatch(Event(AdsSdkEvent::RewardedVideoExpired, adUnit));
+        });
+    Dispatch(Event(AdsSdkEvent::RewardedVideoLoaded, adUnit));
 }
 
 void AdsBackend::ShowRewardedVideo(std::string_view adUnit) {
     if (!Accept("ShowRewardedVideo", adUnit)) return;
     Unit& unit = UnitOf(rewarded_, adUnit);
     const std::string id(adUnit);
+    if (playing_) {
+        Deliver(1, Event(AdsSdkEvent::RewardedVideoFailedToPlay, id, "another video is being shown"));
+        return;
+    }
     if (!unit.ready) {
         Deliver(1, Event(AdsSdkEvent::RewardedVideoFailedToPlay, id, "no video is loaded"));
         return;
     }
     unit.ready = false;
     unit.rewards.clear();
-    const RewardedScript script = script_;
-    switch (script.show) {
-        case RewardedShow::Fail:
-            Deliver(1, Event(AdsSdkEvent::RewardedVideoFailedToPlay, id, "the video could not be played"));
-            return;
-        case RewardedShow::CloseEarly:
-            Deliver(1, Event(AdsSdkEvent::RewardedVideoShown, id));
-            Deliver(2, Event(AdsSdkEvent::RewardedVideoClosed, id));
-            return;
-        case RewardedShow::RewardThenClose: {
-            Deliver(1, Event(AdsSdkEvent::RewardedVideoShown, id));
-            AdsEvent reward = Event(AdsSdkEvent::RewardedVideoReceivedReward, id);
-            reward.reward = script.reward;
-            Deliver(2, std::move(reward));
-            Deliver(3, Event(AdsSdkEvent::RewardedVideoClosed, id));
-            return;
-        }
+    unit.expiry.Dispose();
+    if (script_.show == RewardedShow::Fail) {
+        Deliver(1, Event(AdsSdkEvent::RewardedVideoFailedToPlay, id, "the video could not be played"));
+        return;
     }
+    playing_.emplace();
+    playing_->adUnitId = id;
+    playing_->script = script_;
+    AfterFrames(1, [this] { StartVideo(); });
+}
+
+void AdsBackend::StartVideo() {
+    if (!playing_) return;
+    Playing& video = *playing_;
+    video.started = true;
+    video.startedAt = Time::UnscaledTime();
+    RewardedScript& script = video.script;
+    script.videoSeconds = std::max(0.0f, script.videoSeconds);
+    if (script.show == RewardedShow::CloseEarly && script.closeEarlyAfterSeconds < script.videoSeconds)
+        video.timer = AfterSeconds(script.closeEarlyAfterSeconds, [this] { CloseVideo(); });
+    else
+        video.timer = AfterSeconds(script.videoSeconds, [this] { EndVideo(); });
+    Dispatch(Event(AdsSdkEvent::RewardedVideoShown, video.adUnitId));
+}
+
+void AdsBackend::EndVideo() {
+    if (!playing_) return;
+    Playing& video = *playing_;
+    video.rewarded = true;
+    video.closing = true;
+    AdsEvent reward = Event(AdsSdkEvent::RewardedVideoReceivedReward, video.adUnitId);
+    reward.reward = video.script.reward;
+    AfterFrames(1, [this] { CloseVideo(); });
+    Dispatch(std::move(reward));
+}
+
+void AdsBackend::CloseVideo() {
+    if (!playing_) return;
+    const std::string id = playing_->adUnitId;
+    playing_.reset();
+    Dispatch(Event(AdsSdkEvent::RewardedVideoClosed, id));
+}
+
+std::optional<ShownVideo> AdsBackend::Showing() const {
+    if (!playing_ || !playing_->started) return std::nullopt;
+    const float length = playing_->script.videoSeconds;
+    const float elapsed =
+        playing_->rewarded
+            ? length
+            : std::clamp(static_cast<float>(Time::UnscaledTime() - playing_->startedAt), 0.0f, length);
+    return ShownVideo{playing_->adUnitId, elapsed, length, playing_->rewarded};
+}
+
+void AdsBackend::CloseShownVideo() {
+    const std::string id = playing_ ? playing_->adUnitId : std::string();
+    RecordCall("CloseShownVideo " + id, {{"call", "CloseShownVideo"}, {"adUnitId", id}});
+    if (!playing_ || !playing_->started || playing_->closing) return;
+    playing_->closing = true;
+    playing_->timer.Dispose();
+    AfterFrames(1, [this] { CloseVideo(); });
 }
 
 bool AdsBackend::IsRewardedVideoReady(std::string_view adUnit) const {
@@ -217,8 +305,20 @@ std::vector<AdsSdkEvent> AdsBackend::DeliveredTypes() const {
     return types;
 }
 
+Subscription AdsBackend::AfterFrames(int64_t frames, std::function<void()> fn) {
+    Subscription handle = Scheduler::Get().FramesLater(frames, std::move(fn));
+    later_.Add(handle);
+    return handle;
+}
+
+Subscription AdsBackend::AfterSeconds(double seconds, std::function<void()> fn) {
+    Subscription handle = Scheduler::Get().After(seconds, std::move(fn), {.base = TimeBase::Unscaled});
+    later_.Add(handle);
+    return handle;
+}
+
 void AdsBackend::Deliver(int64_t frames, AdsEvent event, std::function<void()> before) {
-    later_.Later(frames, [this, event = std::move(event), before = std::move(before)]() mutable {
+    AfterFrames(frames, [this, event = std::move(event), before = std::move(before)]() mutable {
         if (before) before();
         Dispatch(std::move(event));
     });
@@ -226,6 +326,14 @@ void AdsBackend::Deliver(int64_t frames, AdsEvent event, std::function<void()> b
 
 void AdsBackend::Dispatch(AdsEvent event) {
     event.frame = Time::FrameCount();
+    nlohmann::ordered_json line = RecordLine();
+    line["event"] = engine::ToString(event.type);
+    line["adUnitId"] = event.adUnitId;
+    if (!event.error.empty()) line["error"] = event.error;
+    if (event.type == AdsSdkEvent::BannerLoaded) line["bannerHeight"] = event.bannerHeight;
+    if (event.type == AdsSdkEvent::RewardedVideoReceivedReward)
+        line["reward"] = {{"label", event.reward.label}, {"amount", event.reward.amount}};
+    file_.Append(line);
     delivered_.push_back(event);
     std::vector<Listener> listeners;
     for (const Listener& l : listeners_)

@@ -82,6 +82,7 @@ void Platform::SetUpDevice() {
     crashReporter_.SetFile(folder ? std::optional(*folder / CrashReporter::kFileName) : std::nullopt);
     notifications_.SetFile(folder ? std::optional(*folder / Notifications::kFileName) : std::nullopt);
     storeLinks_.Configure({settings_.openLinks, storeLinks_.settings().opener});
+    ads_.SetFile(folder ? std::optional(*folder / AdsBackend::kFileName) : std::nullopt);
 }
 
 }  // namespace engine

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/platform/AdsBackend.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/TempFolder.h"
 #include "engine/time/Scheduler.h"
 #include "support/EngineFixture.h"
 
@@ -47,80 +51,231 @@ TEST_F(AdsBackendTest, NothingIsAcceptedBeforeTheSdkReportsItIsInitialised) {
     EXPECT_FALSE(ads.IsRewardedVideoReady(kUnit));
 }
 
-TEST_F(AdsBackendTest, RewardedScriptsGiveTheirEventsInOrderAndInLaterFrames) {
-    // Each expected event: which request its frame counts from (the load or the show) and how many
-    // frames after it.
-    enum From { Load, Show };
+// Each expected event is timed from an anchor: the load request, the show request or the event
+// before it; either a number of frames after it, or the first frame at least that many unscaled
+// seconds after it.
+TEST_F(AdsBackendTest, RewardedScriptsGiveTheirEventsInOrderAndOnTime) {
+    enum From { Load, Show, Previous };
+    struct Expected {
+        AdsSdkEvent type;
+        From from;
+        int frames;
+        double seconds;
+    };
     struct Case {
         const char* name;
         RewardedScript script;
-        std::vector<std::tuple<AdsSdkEvent, From, int>> events;
+        bool show;
+        std::vector<Expected> events;
     };
-    const RewardedScript byDefault;
-    RewardedScript slow;
-    slow.readyAfterFrames = 4;
-    RewardedScript failLoad;
-    failLoad.load = RewardedLoad::Fail;
-    failLoad.readyAfterFrames = 2;
-    RewardedScript never;
-    never.load = RewardedLoad::Never;
-    RewardedScript closeEarly;
-    closeEarly.show = RewardedShow::CloseEarly;
-    RewardedScript failShow;
-    failShow.show = RewardedShow::Fail;
+    auto script = [](auto change) {
+        RewardedScript s;
+        change(s);
+        return s;
+    };
     const Case cases[] = {
-        {"default: ready and rewarding",
-         byDefault,
-         {{E::RewardedVideoLoaded, Load, 1},
-          {E::RewardedVideoShown, Show, 1},
-          {E::RewardedVideoReceivedReward, Show, 2},
-          {E::RewardedVideoClosed, Show, 3}}},
-        {"ready after 4 frames",
-         slow,
-         {{E::RewardedVideoLoaded, Load, 4},
-          {E::RewardedVideoShown, Show, 1},
-          {E::RewardedVideoReceivedReward, Show, 2},
-          {E::RewardedVideoClosed, Show, 3}}},
-        {"fails to load", failLoad, {{E::RewardedVideoFailed, Load, 2}}},
-        {"never ready", never, {}},
-        {"closed early",
-         closeEarly,
-         {{E::RewardedVideoLoaded, Load, 1},
-          {E::RewardedVideoShown, Show, 1},
-          {E::RewardedVideoClosed, Show, 2}}},
+        {"default: ready the next frame, a 15 s video, then the close",
+         script([](RewardedScript&) {}),
+         true,
+         {{E::RewardedVideoLoaded, Load, 1, 0},
+          {E::RewardedVideoShown, Show, 1, 0},
+          {E::RewardedVideoReceivedReward, Previous, 0, 15},
+          {E::RewardedVideoClosed, Previous, 1, 0}}},
+        {"ready after 4 frames, a 2 s video",
+         script([](RewardedScript& s) {
+             s.readyAfterFrames = 4;
+             s.videoSeconds = 2;
+         }),
+         true,
+         {{E::RewardedVideoLoaded, Load, 4, 0},
+          {E::RewardedVideoShown, Show, 1, 0},
+          {E::RewardedVideoReceivedReward, Previous, 0, 2},
+          {E::RewardedVideoClosed, Previous, 1, 0}}},
+        {"ready after 2.5 s",
+         script([](RewardedScript& s) { s.readyAfterSeconds = 2.5f; }),
+         true,
+         {{E::RewardedVideoLoaded, Load, 0, 2.5},
+          {E::RewardedVideoShown, Show, 1, 0},
+          {E::RewardedVideoReceivedReward, Previous, 0, 15},
+          {E::RewardedVideoClosed, Previous, 1, 0}}},
+        {"fails to load after 2 frames",
+         script([](RewardedScript& s) {
+             s.load = RewardedLoad::Fail;
+             s.readyAfterFrames = 2;
+         }),
+         true,
+         {{E::RewardedVideoFailed, Load, 2, 0}}},
+        {"fails to load after 1 s",
+         script([](RewardedScript& s) {
+             s.load = RewardedLoad::Fail;
+             s.readyAfterSeconds = 1;
+         }),
+         true,
+         {{E::RewardedVideoFailed, Load, 0, 1}}},
+        {"never ready", script([](RewardedScript& s) { s.load = RewardedLoad::Never; }), true, {}},
+        {"closed early after the default 3 s",
+         script([](RewardedScript& s) { s.show = RewardedShow::CloseEarly; }),
+         true,
+         {{E::RewardedVideoLoaded, Load, 1, 0},
+          {E::RewardedVideoShown, Show, 1, 0},
+          {E::RewardedVideoClosed, Previous, 0, 3}}},
+        {"a close after the end comes after the reward",
+         script([](RewardedScript& s) {
+             s.show = RewardedShow::CloseEarly;
+             s.closeEarlyAfterSeconds = 20;
+         }),
+         true,
+         {{E::RewardedVideoLoaded, Load, 1, 0},
+          {E::RewardedVideoShown, Show, 1, 0},
+          {E::RewardedVideoReceivedReward, Previous, 0, 15},
+          {E::RewardedVideoClosed, Previous, 1, 0}}},
         {"fails to play",
-         failShow,
-         {{E::RewardedVideoLoaded, Load, 1}, {E::RewardedVideoFailedToPlay, Show, 1}}},
+         script([](RewardedScript& s) { s.show = RewardedShow::Fail; }),
+         true,
+         {{E::RewardedVideoLoaded, Load, 1, 0}, {E::RewardedVideoFailedToPlay, Show, 1, 0}}},
+        {"expires unshown after 4 s",
+         script([](RewardedScript& s) { s.expireAfterSeconds = 4; }),
+         false,
+         {{E::RewardedVideoLoaded, Load, 1, 0}, {E::RewardedVideoExpired, Previous, 0, 4}}},
+        {"a shown video does not expire",
+         script([](RewardedScript& s) { s.expireAfterSeconds = 4; }),
+         true,
+         {{E::RewardedVideoLoaded, Load, 1, 0},
+          {E::RewardedVideoShown, Show, 1, 0},
+          {E::RewardedVideoReceivedReward, Previous, 0, 15},
+          {E::RewardedVideoClosed, Previous, 1, 0}}},
     };
+    constexpr double kFrame = 1.0 / 60.0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::AdsBackend backend;
         backend.Initialize({kUnit, false, {}});
         StepFrames(1);
         backend.SetRewardedScript(c.script);
-        const size_t before = backend.Delivered().size();
-        const int64_t loadFrame = Frame();
+        std::vector<std::tuple<AdsSdkEvent, int64_t, double>> heard;  // type, frame, unscaled time
+        for (int type = 0; type <= static_cast<int>(E::LeavingApplication); ++type)
+            backend.Subscribe(static_cast<AdsSdkEvent>(type), [&](const AdsEvent& e) {
+                heard.emplace_back(e.type, e.frame, engine().time().unscaledTime);
+            });
+        const std::pair<int64_t, double> load{Frame(), engine().time().unscaledTime};
         backend.RequestRewardedVideo(kUnit);
         EXPECT_FALSE(backend.IsRewardedVideoReady(kUnit))
             << "a load is never ready in the frame it is asked for";
-        for (int i = 0; i < 10 && !backend.IsRewardedVideoReady(kUnit); ++i)
+        for (int i = 0; i < 300 && heard.empty(); ++i)
             StepFrames(1);
-        const int64_t showFrame = Frame();
-        if (backend.IsRewardedVideoReady(kUnit)) {
+        std::pair<int64_t, double> show = load;
+        if (c.show && backend.IsRewardedVideoReady(kUnit)) {
             EXPECT_EQ(backend.AvailableRewards(kUnit), std::vector<engine::AdReward>{c.script.reward});
+            show = {Frame(), engine().time().unscaledTime};
             backend.ShowRewardedVideo(kUnit);
             EXPECT_FALSE(backend.IsRewardedVideoReady(kUnit)) << "a shown video is used up";
+            EXPECT_FALSE(backend.Showing()) << "on screen from RewardedVideoShown";
         }
-        StepFrames(10);
+        StepSeconds(30);
 
-        std::vector<std::pair<AdsSdkEvent, int64_t>> expected;
-        for (const auto& [type, from, offset] : c.events)
-            expected.emplace_back(type, (from == Load ? loadFrame : showFrame) + offset);
-        std::vector<std::pair<AdsSdkEvent, int64_t>> actual;
-        for (size_t i = before; i < backend.Delivered().size(); ++i)
-            actual.emplace_back(backend.Delivered()[i].type, backend.Delivered()[i].frame);
-        EXPECT_EQ(actual, expected);
+        ASSERT_EQ(heard.size(), c.events.size());
+        std::pair<int64_t, double> previous = load;
+        for (size_t i = 0; i < heard.size(); ++i) {
+            const Expected& want = c.events[i];
+            const auto& [type, frame, time] = heard[i];
+            SCOPED_TRACE(engine::ToString(want.type));
+            EXPECT_EQ(type, want.type);
+            const auto& [anchorFrame, anchorTime] = want.from == Load   ? load
+                                                    : want.from == Show ? show
+                                                                        : previous;
+            if (want.seconds == 0) {
+                EXPECT_EQ(frame, anchorFrame + want.frames);
+            } else {
+                EXPECT_GE(time, anchorTime + want.seconds - 1e-6);
+                EXPECT_LT(time, anchorTime + want.seconds + kFrame + 1e-6)
+                    << "the first frame after that time";
+            }
+            previous = {frame, time};
+        }
+        EXPECT_FALSE(backend.IsRewardedVideoReady(kUnit)) << "shown, failed or expired";
+        EXPECT_FALSE(backend.Showing());
     }
+}
+
+// While a video is on screen it says how far it has played; the player's close button ends it at
+// once, without a reward before its end.
+TEST_F(AdsBackendTest, TheVideoOnScreenAndThePlayersCloseButton) {
+    struct Case {
+        const char* name;
+        double closeAt;                  // seconds after RewardedVideoShown; < 0: in the reward's handler
+        std::vector<AdsSdkEvent> after;  // the events after RewardedVideoShown
+    };
+    const Case cases[] = {
+        {"closed at 5 s: no reward", 5, {E::RewardedVideoClosed}},
+        {"closed at once", 0, {E::RewardedVideoClosed}},
+        {"closed once rewarded: one close", -1, {E::RewardedVideoReceivedReward, E::RewardedVideoClosed}},
+        {"never closed by the player", 60, {E::RewardedVideoReceivedReward, E::RewardedVideoClosed}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::AdsBackend backend;
+        backend.Initialize({kUnit, false, {}});
+        StepFrames(1);
+        backend.CloseShownVideo();  // nothing shown: nothing happens
+        backend.RequestRewardedVideo(kUnit);
+        StepFrames(1);
+        int64_t closeFrame = 0;
+        backend.Subscribe(E::RewardedVideoReceivedReward, [&](const AdsEvent&) {
+            if (c.closeAt >= 0) return;
+            const auto shown = backend.Showing();
+            ASSERT_TRUE(shown);
+            EXPECT_TRUE(shown->rewarded);
+            EXPECT_EQ(shown->elapsedSeconds, shown->lengthSeconds);
+            backend.CloseShownVideo();
+            closeFrame = Frame();
+        });
+        backend.ShowRewardedVideo(kUnit);
+        StepFrames(1);
+        const size_t shownAt = backend.Delivered().size();
+        ASSERT_EQ(backend.Delivered().back().type, E::RewardedVideoShown);
+        const auto shown = backend.Showing();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->adUnitId, kUnit);
+        EXPECT_EQ(shown->lengthSeconds, 15);
+        EXPECT_EQ(shown->elapsedSeconds, 0);
+        EXPECT_FALSE(shown->rewarded);
+        if (c.closeAt >= 0 && c.closeAt < 15) {
+            StepSeconds(c.closeAt);
+            ASSERT_TRUE(backend.Showing());
+            EXPECT_NEAR(backend.Showing()->elapsedSeconds, c.closeAt, 1e-3);
+            backend.CloseShownVideo();
+            closeFrame = Frame();
+            backend.CloseShownVideo();  // a second press adds nothing
+        }
+        StepSeconds(c.closeAt >= 15 ? c.closeAt : 30);
+        std::vector<AdsSdkEvent> after;
+        for (size_t i = shownAt; i < backend.Delivered().size(); ++i)
+            after.push_back(backend.Delivered()[i].type);
+        EXPECT_EQ(after, c.after);
+        if (closeFrame != 0) {
+            EXPECT_EQ(backend.Delivered().back().frame, closeFrame + 1) << "closed the frame after the press";
+        }
+        EXPECT_FALSE(backend.Showing());
+    }
+}
+
+TEST_F(AdsBackendTest, ASecondShowWhileAVideoIsOnScreenFailsToPlayAndLeavesTheFirstPlaying) {
+    Initialize();
+    ads.RequestRewardedVideo(kUnit);
+    ads.RequestRewardedVideo("other-unit");
+    StepFrames(1);
+    ads.ShowRewardedVideo(kUnit);
+    StepFrames(1);
+    ads.ShowRewardedVideo("other-unit");
+    StepFrames(1);
+    ASSERT_EQ(ads.Delivered().back().type, E::RewardedVideoFailedToPlay);
+    EXPECT_EQ(ads.Delivered().back().adUnitId, "other-unit");
+    EXPECT_TRUE(ads.IsRewardedVideoReady("other-unit")) << "its video is kept for later";
+    ASSERT_TRUE(ads.Showing());
+    EXPECT_EQ(ads.Showing()->adUnitId, kUnit);
+    StepSeconds(16);
+    EXPECT_EQ(ads.Delivered().back().type, E::RewardedVideoClosed);
+    EXPECT_EQ(ads.Delivered().back().adUnitId, kUnit);
 }
 
 TEST_F(AdsBackendTest, TheRewardEventCarriesTheScriptedRewardAndTheUnit) {
@@ -133,7 +288,7 @@ TEST_F(AdsBackendTest, TheRewardEventCarriesTheScriptedRewardAndTheUnit) {
     ads.RequestRewardedVideo(kUnit);
     StepFrames(1);
     ads.ShowRewardedVideo(kUnit);
-    StepFrames(3);
+    StepSeconds(16);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].adUnitId, kUnit);
     EXPECT_EQ(heard[0].reward, (engine::AdReward{"coins", 25}));
@@ -181,6 +336,75 @@ TEST_F(AdsBackendTest, HandlersRunInSubscriptionOrderUntilDisposedAndAThrowingOn
     ads.Initialize({kUnit, false, {}});
     StepFrames(1);
     EXPECT_EQ(heard, (std::vector<int>{1, 2, 2}));
+}
+
+// Each line of the record file as "call Name unit" or "event Name unit".
+std::vector<std::string> RecordedLines(const std::filesystem::path& file,
+                                       std::vector<nlohmann::json>* parsed) {
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        const nlohmann::json j = nlohmann::json::parse(line);
+        const bool call = j.contains("call");
+        lines.push_back(std::string(call ? "call " : "event ") +
+                        j[call ? "call" : "event"].get<std::string>() + " " +
+                        j["adUnitId"].get<std::string>());
+        if (parsed) parsed->push_back(j);
+    }
+    return lines;
+}
+
+TEST_F(AdsBackendTest, EveryCallAndEventIsALineOfTheRecordFile) {
+    TempFolder folder;
+    ads.SetFile(folder.Path() / engine::AdsBackend::kFileName);
+    ads.Initialize({kUnit, true, {"network"}});
+    StepFrames(1);
+    ads.RequestRewardedVideo(kUnit);
+    StepFrames(1);
+    ads.ShowRewardedVideo(kUnit);
+    StepSeconds(16);
+    ads.RequestRewardedVideo(kUnit);
+    StepFrames(1);
+    ads.ShowRewardedVideo(kUnit);
+    StepSeconds(2);
+    ads.CloseShownVideo();
+    StepFrames(1);
+
+    std::vector<nlohmann::json> lines;
+    const std::string u = kUnit;
+    EXPECT_EQ(
+        RecordedLines(folder.Path() / "ads.jsonl", &lines),
+        (std::vector<std::string>{
+            "call Initialize " + u, "event SdkInitialized " + u, "call RequestRewardedVideo " + u,
+            "event RewardedVideoLoaded " + u, "call ShowRewardedVideo " + u, "event RewardedVideoShown " + u,
+            "event RewardedVideoReceivedReward " + u, "event RewardedVideoClosed " + u,
+            "call RequestRewardedVideo " + u, "event RewardedVideoLoaded " + u, "call ShowRewardedVideo " + u,
+            "event RewardedVideoShown " + u, "call CloseShownVideo " + u, "event RewardedVideoClosed " + u}));
+    ASSERT_EQ(lines.size(), 14u);
+    EXPECT_EQ(lines[0]["mediatedNetworks"], nlohmann::json::array({"network"}));
+    EXPECT_EQ(lines[6]["reward"], (nlohmann::json{{"label", "reward"}, {"amount", 1}}));
+    int64_t lastFrame = 0;
+    for (const nlohmann::json& line : lines) {
+        EXPECT_TRUE(line["time"].is_string());
+        EXPECT_GE(line["frame"].get<int64_t>(), lastFrame) << "in the order they happened";
+        lastFrame = line["frame"].get<int64_t>();
+    }
+    EXPECT_EQ(ads.Calls().size(), 6u) << "the calls are kept in memory as well";
+}
+
+TEST_F(AdsBackendTest, ThePlatformsBackendWritesItsRecordInTheDataFolder) {
+    TempFolder folder;
+    engine::Platform& platform = engine::Platform::Get();
+    engine::PlatformSettings settings;
+    settings.dataFolder = folder.Path();
+    platform.Configure(std::move(settings));
+    platform.ads().Initialize({kUnit, false, {}});
+    StepFrames(1);
+    platform.Configure({});                      // closes the store before the folder goes
+    platform.ads().RequestRewardedVideo(kUnit);  // no folder, no file
+    EXPECT_EQ(RecordedLines(folder.Path() / "ads.jsonl", nullptr),
+              (std::vector<std::string>{"call Initialize " + std::string(kUnit),
+                                        "event SdkInitialized " + std::string(kUnit)}));
 }
 
 // The answers of a backend destroyed with them on the way never run (the sanitizer build also

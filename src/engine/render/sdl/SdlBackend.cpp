@@ -89,7 +89,7 @@ void SdlBackend::OnPlatformEvents() {
         UpdateViewport();
         SDL_Event e;
         while (SDL_PollEvent(&e))
-            input_.Handle(e);
+            if (!adOverlay_.Handle(e, viewport_, target_->PixelRatio(), input_.pressed())) input_.Handle(e);
     }
     input_.EndOfEvents();
 }
@@ -117,6 +117,7 @@ void SdlBackend::Draw() {
     Engine& engine = Engine::Current();
     scene_->Draw(engine.scenes(), viewport_);
     if (UISystem* ui = engine.FindService<UISystem>()) ui_->Draw(ui->drawList(), viewport_);
+    if (const auto video = AdOverlay::Current()) adOverlay_.Draw(*painter_, *textDrawer_, viewport_, *video);
     painter_->SetClip(std::nullopt);
 #ifndef NDEBUG
     DrawFrameTime();

@@ -2,13 +2,15 @@
 // The window backend as an engine service: once attached to a window or an offscreen surface it
 // installs its fonts' text metrics into the UI kit, maps the window's events onto the game's input
 // and application events (platform-events phase, before the input service), and, after the
-// frame's updates (render phase), draws the scene, then every canvas, then in a debug build a
-// frame-time read-out in the top-left corner. The game's portrait screen (Screen) is letterboxed
+// frame's updates (render phase), draws the scene, then every canvas, then the rewarded video the
+// ads SDK is showing (which takes the mouse while it is up), then in a debug build a frame-time
+// read-out in the top-left corner. The game's portrait screen (Screen) is letterboxed
 // into the output.
 
 #include <cstdint>
 #include <memory>
 
+#include "engine/render/sdl/AdOverlay.h"
 #include "engine/render/sdl/FontLibrary.h"
 #include "engine/render/sdl/InputMapper.h"
 #include "engine/render/sdl/Painter.h"
@@ -73,6 +75,7 @@ class SdlBackend final : public EngineService {
     std::unique_ptr<SceneDrawer> scene_;
     std::unique_ptr<UIDrawer> ui_;
     InputMapper input_;
+    AdOverlay adOverlay_;
     Viewport viewport_;
     bool drawing_ = true;
     uint64_t lastRender_ = 0;
