@@ -78,6 +78,8 @@ constexpr int32_t kRareVisitorsAt = kScenarioSeconds / 2;
 // last minutes bring no boost offer goes on until one does.
 constexpr int32_t kBoostFrom = kScenarioSeconds - 6 * 60;
 constexpr int32_t kBoostLatest = kScenarioSeconds + 15 * 60;
+// A rewarded video is watched to its end (15 s by default), with time to spare.
+constexpr int32_t kVideoSeconds = 20;
 // A visitor who stays longer than this has stuck; ghosts wait their turn for a free handyman.
 constexpr int32_t kVisitorLimit = 15 * 60;
 constexpr int32_t kGhostLimit = 30 * 60;
@@ -144,7 +146,9 @@ class IncidentScenarioTest : public StartupTest,
             UIManager& ui = UIManager::GetInstance();
             if (!ui.IsActive<UIGameEvent>()) return;
             if (engine::Button* video = ui.GetPage<UIGameEvent>()->m_videoBtn.Get()) video->onClick.Invoke();
-            PlaySecond();
+            // The video plays to its end before the page grants the boost and closes.
+            for (int32_t watched = 0; watched < kVideoSeconds && ui.IsActive<UIGameEvent>(); ++watched)
+                PlaySecond();
             return;
         }
     }
