@@ -95,7 +95,7 @@ class RunLog {
   public:
     RunLog() {
         QEventSystem::RegisterEvent(UIEvent::OpenPage, this, &RunLog::OnOpenPage);
-        QEventSystem::RegisterEvent(GameEvent::RecyclePatient, this, &RunLog::OnRecyclePatient);
+        QEventSystem::RegisterEvent(GameEvent::CreatePatient, this, &RunLog::OnCreatePatient);
         QEventSystem::RegisterEvent(GameEvent::FightResult, this, &RunLog::OnFightResult);
         QEventSystem::RegisterEvent(GameEvent::NewLogEvent, this, &RunLog::OnNewLogEvent);
         for (const auto& [key, name] : kStaffWork)
@@ -106,7 +106,7 @@ class RunLog {
     }
     ~RunLog() {
         QEventSystem::UnRegisterEvent(UIEvent::OpenPage, this, &RunLog::OnOpenPage);
-        QEventSystem::UnRegisterEvent(GameEvent::RecyclePatient, this, &RunLog::OnRecyclePatient);
+        QEventSystem::UnRegisterEvent(GameEvent::CreatePatient, this, &RunLog::OnCreatePatient);
         QEventSystem::UnRegisterEvent(GameEvent::FightResult, this, &RunLog::OnFightResult);
         QEventSystem::UnRegisterEvent(GameEvent::NewLogEvent, this, &RunLog::OnNewLogEvent);
         for (const auto& [key, name] : kStaffWork)
@@ -123,7 +123,13 @@ class RunLog {
         const std::string& name = args[0].AsString();
         if (std::find(opened.begin(), opened.end(), name) == opened.end()) opened.push_back(name);
     }
-    void OnRecyclePatient(int32_t, const QEventSystem::Args&) { ++patientsLeft; }
+    void OnCreatePatient(int32_t, const QEventSystem::Args&) { ++patientsArrived; }
+    // A patient who changes model is recycled and copied, so recycling does not count leavers:
+    // those who arrived in this run and are gone (patients are not kept across runs).
+    int64_t PatientsLeft() const {
+        const int64_t present = RoleMgr::HasInstance() ? RoleMgr::GetInstance().PatientCount() : 0;
+        return std::max<int64_t>(0, patientsArrived - present);
+    }
     void OnStaffWork(int32_t key, const QEventSystem::Args&) { ++staffWork[static_cast<GameEvent>(key)]; }
     void OnCounted(int32_t key, const QEventSystem::Args&) { ++counted[static_cast<GameEvent>(key)]; }
     // The news log keeps only its newest entries: each is counted as it comes.
@@ -171,7 +177,7 @@ class RunLog {
     }
 
     std::vector<std::string> opened;
-    int64_t patientsLeft = 0;
+    int64_t patientsArrived = 0;
     int64_t arrests = 0;
     std::map<GameEvent, int64_t> staffWork;
     std::map<GameEvent, int64_t> counted;
@@ -293,7 +299,7 @@ void PrintHospital(const PlayerData& data, const RunLog& log) {
               << "  staff:       " << staff << " hired\n"
               << "  arrivals:    " << (arrivals.empty() ? "none" : arrivals) << "\n"
               << "  patients:    " << HistoryCount(data, HistoryType::CreatePatient) << " arrived, "
-              << CuredPatients(data) << " cured; " << log.patientsLeft << " left during this run\n"
+              << CuredPatients(data) << " cured; " << log.PatientsLeft() << " left during this run\n"
               << "  gold earned: " << HistoryCount(data, HistoryType::GoldMoney) << " ("
               << HistoryCount(data, HistoryType::CureGoldMoney) << " from cures)\n"
               << "  on duty:     " << StaffOnDuty() << "\n"
