@@ -23,6 +23,7 @@
 #include "incidents/AwardCarAI.h"
 #include "incidents/Car_MovingState.h"
 #include "support/BusRecorder.h"
+#include "support/ShownToasts.h"
 #include "support/StateAccess.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/PageType.h"
@@ -71,16 +72,7 @@ class AwardCarTest : public StartupTest,
     static engine::Button* ButtonOf(AwardCar& car) {
         return RoleTitleMgr::GetInstance().GetClickAwardCar(&car.transform());
     }
-    static std::vector<std::string> ShownToasts() {
-        std::vector<std::string> shown;
-        engine::Transform* band = UIManager::GetInstance().GetBandCanvas(PageType::TextTips);
-        if (!band) return shown;
-        for (engine::Transform* child : band->children())
-            if (child->gameObject().activeSelf())
-                if (auto* text = child->gameObject().GetComponentInChildren<engine::Text>(true))
-                    shown.push_back(text->text);
-        return shown;
-    }
+    static std::vector<std::string> ShownToasts() { return testing_support::ShownToasts(); }
     template <class F>
     bool StepUntil(F condition, double seconds) {
         for (int64_t i = 0; i < static_cast<int64_t>(seconds * 60); ++i) {

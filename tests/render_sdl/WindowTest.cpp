@@ -183,7 +183,25 @@ bool DisplayRequired() {
     return v && std::string_view(v) == "1";
 }
 
-class SdlWindow : public testing_support::EngineTest {};
+class SdlWindow : public testing_support::EngineTest {
+  protected:
+    // A button of that size in the middle of a canvas of its own.
+    static engine::Button& AddButton(engine::Vector2 size) {
+        auto& canvasObject = engine::GameObject::Create("Canvas", nullptr, true);
+        canvasObject.AddComponent<engine::Canvas>();
+        auto& buttonObject = engine::GameObject::Create("Button", &canvasObject.transform(), true);
+        buttonObject.rectTransform()->sizeDelta = size;
+        buttonObject.AddComponent<engine::Image>();
+        return buttonObject.AddComponent<engine::Button>();
+    }
+    // Runs the window for at most that many frames, without vsync.
+    int RunFrames(int64_t maxFrames) {
+        engine::sdl::WindowOptions options;
+        options.maxFrames = maxFrames;
+        options.vsync = false;
+        return engine::sdl::RunWindow(engine(), options);
+    }
+};
 
 // Sends the process a SIGTERM in its third frame.
 struct SignalSender : engine::Component {
@@ -198,19 +216,11 @@ TEST_F(SdlWindow, OpensTakesAClickAndClosesThroughTheQuitPath) {
         if (DisplayRequired()) FAIL() << "no display under xvfb-run";
         GTEST_SKIP() << "no display (the xvfb ctest runs this)";
     }
-    auto& canvasObject = engine::GameObject::Create("Canvas", nullptr, true);
-    canvasObject.AddComponent<engine::Canvas>();
-    auto& buttonObject = engine::GameObject::Create("Button", &canvasObject.transform(), true);
-    buttonObject.rectTransform()->sizeDelta = {400, 200};
-    buttonObject.AddComponent<engine::Image>();
-    auto& button = buttonObject.AddComponent<engine::Button>();
+    engine::Button& button = AddButton({400, 200});
     auto& user = engine::GameObject::Create("User").AddComponent<SimulatedUser>();
     button.onClick.AddListener([&user] { user.clicked = true; });
 
-    engine::sdl::WindowOptions options;
-    options.maxFrames = 300;
-    options.vsync = false;
-    const int result = engine::sdl::RunWindow(engine(), options);
+    const int result = RunFrames(300);
     if (result != 0 && !DisplayRequired()) GTEST_SKIP() << "the display did not give a window";
     ASSERT_EQ(result, 0);
     EXPECT_TRUE(user.clicked) << "the simulated click reached the button";
@@ -257,19 +267,11 @@ TEST_F(SdlWindow, ARewardedVideoCoversTheGameRunsToItsRewardOrIsClosedEarlyWithT
         if (DisplayRequired()) FAIL() << "no display under xvfb-run";
         GTEST_SKIP() << "no display (the xvfb ctest runs this)";
     }
-    auto& canvasObject = engine::GameObject::Create("Canvas", nullptr, true);
-    canvasObject.AddComponent<engine::Canvas>();
-    auto& buttonObject = engine::GameObject::Create("Button", &canvasObject.transform(), true);
-    buttonObject.rectTransform()->sizeDelta = {1080, 1920};
-    buttonObject.AddComponent<engine::Image>();
-    auto& button = buttonObject.AddComponent<engine::Button>();
+    engine::Button& button = AddButton({1080, 1920});
     auto& viewer = engine::GameObject::Create("Viewer").AddComponent<AdViewer>();
     button.onClick.AddListener([&viewer] { viewer.buttonClicked = true; });
 
-    engine::sdl::WindowOptions options;
-    options.maxFrames = 900;
-    options.vsync = false;
-    const int result = engine::sdl::RunWindow(engine(), options);
+    const int result = RunFrames(900);
     if (result != 0 && !DisplayRequired()) GTEST_SKIP() << "the display did not give a window";
     ASSERT_EQ(result, 0);
     using E = engine::AdsSdkEvent;

@@ -17,6 +17,7 @@
 #include "services/UIWaitAd.h"
 #include "services/VessaSdk.h"
 #include "support/BusRecorder.h"
+#include "support/ShownToasts.h"
 #include "ui/UIManager.h"
 
 class AdsTest : public ServicesTest {
@@ -77,15 +78,5 @@ class AdsTest : public ServicesTest {
     static std::string Lang(const std::string& key) {
         return LanguageMgr::GetInstance().GetLanguageText(key);
     }
-    // The texts of the toasts showing now.
-    static std::vector<std::string> ShownToasts() {
-        std::vector<std::string> shown;
-        engine::Transform* band = UIManager::GetInstance().GetBandCanvas(PageType::TextTips);
-        if (!band) return shown;
-        for (engine::Transform* child : band->children())
-            if (child->gameObject().activeSelf())
-                if (auto* text = child->gameObject().GetComponentInChildren<engine::Text>(true))
-                    shown.push_back(text->text);
-        return shown;
-    }
+    static std::vector<std::string> ShownToasts() { return testing_support::ShownToasts(); }
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/ShownToasts.h"
 #include "ui/UIEvent.h"
 #include "ui/UIManager.h"
 
@@ -24,17 +25,7 @@ class UITest : public testing_support::EngineTest {
         return ui().GetPage<T>();
     }
 
-    // The texts of the toasts showing now.
-    std::vector<std::string> ShownToasts() {
-        std::vector<std::string> shown;
-        engine::Transform* band = ui().GetBandCanvas(PageType::TextTips);
-        if (!band) return shown;
-        for (engine::Transform* child : band->children())
-            if (child->gameObject().activeSelf())
-                if (auto* text = child->gameObject().GetComponentInChildren<engine::Text>(true))
-                    shown.push_back(text->text);
-        return shown;
-    }
+    std::vector<std::string> ShownToasts() { return testing_support::ShownToasts(); }
 };
 
 // Records the page notifications of the bus as "<event> <page name>".
