@@ -15,10 +15,6 @@
 #include "progression/RedDotHandler.h"
 #include "progression/RedDotType.h"
 
-namespace engine {
-class GameObject;
-}
-
 class RedDotMgr : public Strake::Common::Singleton<RedDotMgr> {
   public:
     using DotRef = engine::Ref<engine::GameObject>;
