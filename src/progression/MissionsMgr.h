@@ -10,6 +10,7 @@
 
 #include "core/Singleton.h"
 #include "data/MissionRewardConfig.h"
+#include "progression/MissionType.h"
 
 class MissionsMgr : public Strake::Common::Singleton<MissionsMgr> {
   public:
@@ -31,4 +32,7 @@ class MissionsMgr : public Strake::Common::Singleton<MissionsMgr> {
     std::vector<RewordInfo> GetExpBoxRewardsList(const std::string& id) const;
     // None past the end of the list.
     std::optional<RewordInfo> GetExpBoxRewardWithIndex(const std::string& id, int32_t index) const;
+
+    // A reward box or a finished mission of the list waits to be claimed: nothing is dealt yet.
+    bool IsNeedShowRedDotTips(MissionType) const { return false; }
 };

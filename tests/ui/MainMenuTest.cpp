@@ -30,6 +30,8 @@
 #include "hospital/PowerUpMgr.h"
 #include "localisation/LanguageId.h"
 #include "localisation/TextLocalization.h"
+#include "progression/RedDotMgr.h"
+#include "progression/TrophyMgr.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/MainMenuOffline.h"
 #include "ui/SpeakerMsg.h"
@@ -172,6 +174,12 @@ class MainMenuTest : public UITest {
         return count;
     }
     static bool Active(const engine::Component* c) { return c && c->gameObject().activeSelf(); }
+    // The red dot at the path of the main screen's template is shown.
+    static bool DotShown(const UIMainMenu& menu, const char* path) {
+        const engine::Transform* dot = menu.gameObject->transform().Find(path);
+        EXPECT_NE(dot, nullptr) << path;
+        return dot && dot->gameObject().activeSelf();
+    }
 
     Calls calls;
     double awakeTime = 0;
@@ -387,8 +395,10 @@ TEST_F(MainMenuTest, SpeedUpButtonShowsTheClockAndCountdownWhileSpeedCureRuns) {
     EXPECT_TRUE(Active(menu.m_speedAdIcon.Get()));
     EXPECT_FALSE(Active(menu.m_lockNode));
 
+    EXPECT_TRUE(DotShown(menu, "node_bottom/btn_speedup/img_dot")) << "no boost: the marker invites one";
     player().EventRevenuesInfo().SpeedCureTime = (player().GameClockNow() + TimeSpan(0, 4, 59)).Ticks();
     QEventSystem::SendEvent(GameEvent::StartSpeedCureTime);
+    EXPECT_FALSE(DotShown(menu, "node_bottom/btn_speedup/img_dot"));
     EXPECT_FALSE(Active(menu.m_speedAdIcon.Get()));
     EXPECT_TRUE(Active(menu.m_lockNode));
     EXPECT_TRUE(Active(menu.m_speedCureTime.Get()));
@@ -408,8 +418,59 @@ TEST_F(MainMenuTest, SpeedUpButtonShowsTheClockAndCountdownWhileSpeedCureRuns) {
     EXPECT_FLOAT_EQ(clockIcon.localPosition().y, UIMainMenu::kClockRestY);
     StepSeconds(1.0);
     EXPECT_FLOAT_EQ(clockIcon.localPosition().y, UIMainMenu::kClockRestY) << "the bob was killed";
-    EXPECT_EQ(Asked("RedDotMgr::UpdateRedDot "), 2);
-    EXPECT_EQ(Asked("RedDotMgr::UpdateRedDot SpeedUp:"), 2);
+    EXPECT_TRUE(DotShown(menu, "node_bottom/btn_speedup/img_dot")) << "the boost stopped";
+}
+
+// ---- red dots -------------------------------------------------------------------------------
+
+// The markers of the main screen's template, as their handlers decide them.
+TEST_F(MainMenuTest, MarkersShowWhatTheirHandlersSay) {
+    struct Dot {
+        RedDotType type;
+        const char* path;
+        bool shownOnAFreshSave;
+    };
+    const Dot dots[] = {
+        {RedDotType::SidePanel, "node_left/btn_expand/img_dot", true},
+        {RedDotType::SignIn, "node_left/img_panel/layout/btn_signIn/img_dot", true},
+        {RedDotType::Slot, "node_left/img_panel/layout/btn_slot/img_dot", true},
+        {RedDotType::Setting, "node_left/img_panel/layout/btn_setting/img_dot", false},
+        {RedDotType::Help, "node_left/img_panel/layout/btn_help/img_dot", false},
+        {RedDotType::Map, "node_bottom/btn_map/img_dot", false},
+        {RedDotType::Surgery, "node_bottom/btn_surgery/img_dot", false},
+        {RedDotType::Illustrate, "node_bottom/btn_illustrate/img_dot", false},
+        {RedDotType::Trophy, "node_bottom/btn_trophy/img_dot", false},
+        {RedDotType::Mission, "node_bottom/btn_task/img_dot", false},
+        {RedDotType::SpeedUp, "node_bottom/btn_speedup/img_dot", true},
+        {RedDotType::Project, "btn_project/img_dot", false},
+    };
+    UIMainMenu& menu = Open();
+    for (const Dot& dot : dots) {
+        SCOPED_TRACE(dot.path);
+        EXPECT_EQ(DotShown(menu, dot.path), dot.shownOnAFreshSave)
+            << "a fresh save, as the first show refreshed it";
+        ASSERT_EQ(RedDotMgr::GetInstance().GetRedDotGameObject(dot.type).size(), 1u);
+        EXPECT_EQ(RedDotMgr::GetInstance().GetRedDotGameObject(dot.type)[0],
+                  &menu.gameObject->transform().Find(dot.path)->gameObject())
+            << "bound to its kind";
+    }
+
+    // The sign-in of today and the spin taken, as their pages announce them.
+    data().signInTimeDay = player().WallClockNow().Day();
+    data().spinRewardNum = 0;
+    QEventSystem::SendEvent(GameEvent::UpdateRedDotState, {Value(RedDotType::SignIn)});
+    QEventSystem::SendEvent(GameEvent::UpdateRedDotState, {Value(RedDotType::SidePanel)});
+    EXPECT_FALSE(DotShown(menu, "node_left/img_panel/layout/btn_signIn/img_dot"));
+    EXPECT_FALSE(DotShown(menu, "node_left/btn_expand/img_dot"));
+    EXPECT_TRUE(DotShown(menu, "node_left/img_panel/layout/btn_slot/img_dot")) << "not asked yet";
+
+    TrophyMgr::GetInstance().availableItemCount = 1;
+    QEventSystem::SendEvent(GameEvent::TrophyAccomplish);
+    EXPECT_TRUE(DotShown(menu, "node_bottom/btn_trophy/img_dot"));
+
+    // Focus regained: every marker is refreshed.
+    QEventSystem::SendEvent(GameEvent::ApplicationFocus, {Value(true)});
+    EXPECT_FALSE(DotShown(menu, "node_left/img_panel/layout/btn_slot/img_dot"));
 }
 
 // ---- side panel -----------------------------------------------------------------------------

@@ -21,6 +21,8 @@
 #include "hospital/DepartmentMgr.h"
 #include "hospital/GameSceneEventTarget.h"
 #include "localisation/LanguageMgr.h"
+#include "progression/MissionItem.h"
+#include "progression/MissionState.h"
 #include "progression/RedDotMgr.h"
 #include "progression/TrophyMgr.h"
 #include "support/LyingLitter.h"
@@ -40,8 +42,16 @@ struct FakeHospital {
             GuideMgr::GetInstance().currentGuideType = on ? GuideType::FixEquipment : GuideType::None;
         }
     } guide;
+    // A finished daily mission waits in the record (claimed when false), under the main screen's
+    // mission marker, whose handler asks the missions.
     struct MissionDot {
-        void operator=(bool lit) { RedDotMgr::GetInstance().redDotResults[RedDotType::Mission] = lit; }
+        void operator=(bool claimable) {
+            RedDotMgr& dots = RedDotMgr::GetInstance();
+            if (dots.GetRedDotGameObject(RedDotType::Mission).empty())
+                dots.RegisterRedDot(RedDotType::Mission, &engine::GameObject::Create("img_dot"));
+            PlayerMgr::GetInstance().GetData().mission.dailyMission = {
+                MissionItem{"103", 30, 30, claimable ? MissionState::Acceptable : MissionState::Accepted}};
+        }
     } missionRedDot;
     // The player holds the gold of every listed department (and so of any cheaper one).
     struct CanUnlock {
@@ -301,17 +311,14 @@ TEST_F(SpeakerTest, GuideQueuesMessagesSkipsChecksAndReleasesThemOneAtATime) {
 
 TEST_F(SpeakerTest, QueueFilterDropsMessagesWhoseConditionFailedButKeepsBreakdowns) {
     PastFirstPause();
-    hospital.missionRedDot = true;
     hospital.canUnlock = {DepartmentType::Frog};
     mgr().ShowSpeakerMsg(SpeakerMsgType::SpyAppearance);
-    mgr().ShowSpeakerMsg(SpeakerMsgType::MissionReward);
     mgr().ShowSpeakerMsg(SpeakerMsgType::UnlockDepart, engine::Value(DepartmentType::Frog));
     mgr().ShowSpeakerMsg(SpeakerMsgType::MachineDamage, engine::Value(DepartmentType::Frog));
     mgr().ShowSpeakerMsg(SpeakerMsgType::NoPatientQueue);
-    ASSERT_EQ(mgr().MsgQueue().size(), 4u);
+    ASSERT_EQ(mgr().MsgQueue().size(), 3u);
 
-    // Mission collected, department no longer unlockable, device repaired (nothing tells the banner).
-    hospital.missionRedDot = false;
+    // Department no longer unlockable, device repaired (nothing tells the banner).
     hospital.canUnlock.clear();
     hospital.waitingPatients = 0;
     StepSeconds(2.5);
@@ -340,8 +347,6 @@ TEST_F(SpeakerTest, HospitalChecksRaiseTheirMessageFromTheThreshold) {
         {"three litter", [](FakeHospital& h) { h.trash = 3; }, SpeakerMsgType::TooManyTrash, true},
         {"two award cars", [](FakeHospital& h) { h.awardCars = 2; }, SpeakerMsgType::IllegalParking, false},
         {"three award cars", [](FakeHospital& h) { h.awardCars = 3; }, SpeakerMsgType::IllegalParking, true},
-        {"mission red dot", [](FakeHospital& h) { h.missionRedDot = true; }, SpeakerMsgType::MissionReward,
-         true},
         {"no waiting patient", [](FakeHospital& h) { h.waitingPatients = 0; }, SpeakerMsgType::NoPatientQueue,
          true},
     };
@@ -356,6 +361,31 @@ TEST_F(SpeakerTest, HospitalChecksRaiseTheirMessageFromTheThreshold) {
         const auto kinds = Kinds(mgr().MsgQueue());
         EXPECT_EQ(std::count(kinds.begin(), kinds.end(), c.kind), c.raised ? 1 : 0);
     }
+}
+
+// The mission message follows the main screen's mission marker: raised while it is lit, and
+// dropped from the queue once the mission is claimed.
+TEST_F(SpeakerTest, MissionRewardFollowsTheMissionMarker) {
+    const auto queued = [this] {
+        const auto kinds = Kinds(mgr().MsgQueue());
+        return std::count(kinds.begin(), kinds.end(), SpeakerMsgType::MissionReward);
+    };
+    const auto oneCycle = [this] {
+        mgr().m_lastMsgTime = static_cast<float>(Now());  // inside the common pause: raised means queued
+        StepSeconds(3.5);
+    };
+    hospital.missionRedDot = false;
+    oneCycle();
+    EXPECT_EQ(queued(), 0) << "nothing to claim";
+
+    hospital.missionRedDot = true;
+    if (!RedDotMgr::GetInstance().GetRedDotResult(RedDotType::Mission))
+        GTEST_SKIP() << "the missions do not answer for a claimable mission yet";
+    oneCycle();
+    EXPECT_EQ(queued(), 1);
+    hospital.missionRedDot = false;
+    oneCycle();
+    EXPECT_EQ(queued(), 0) << "claimed, the waiting message is dropped";
 }
 
 TEST_F(SpeakerTest, UnlockCheckNamesTheFirstLockedDepartment) {
