@@ -359,3 +359,16 @@ TEST_F(MissionsTest, QueriesForAnIdThatIsNoMissionAnswerNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MissionsTest, AGoToOfAPromoteMissionPointsAtThePromoteButton) {
+    AddRow("150", MissionType::Daily, MissionsSubType::PromotePatient, 3);
+    Listen({GameEvent::ShowFingerGuide});
+    missions().GotoSubMission("999");
+    EXPECT_TRUE(events.empty()) << "no row: nothing";
+    missions().GotoSubMission("150");
+    EXPECT_EQ(events, (std::vector<std::string>{"ShowFingerGuide [promote]"}));
+}
+
+}  // namespace
