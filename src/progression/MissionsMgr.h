@@ -139,7 +139,8 @@ class MissionsMgr : public Strake::Common::Singleton<MissionsMgr> {
     bool IsExpRewardBoxAccepted(const std::string& id);
     bool IsExpRewardBoxAccepted(const BoxRow& row);
     int32_t GetUserAcceptableRewardBoxNum(MissionType type);
-    // One reward per filled item slot, in slot order; empty for a box without a row.
+    // One reward per filled item slot, in slot order; empty for a box without a row. Cached; the
+    // reference holds until another box is asked for the first time.
     const std::vector<RewordInfo>& GetExpBoxRewardsList(const std::string& id);
     // The rewards of the box's filled slots, as the cache keeps them.
     std::vector<RewordInfo> InitExpBoxRewardsList(const std::string& id) const;
