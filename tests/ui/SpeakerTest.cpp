@@ -379,8 +379,7 @@ TEST_F(SpeakerTest, MissionRewardFollowsTheMissionMarker) {
     EXPECT_EQ(queued(), 0) << "nothing to claim";
 
     hospital.missionRedDot = true;
-    if (!RedDotMgr::GetInstance().GetRedDotResult(RedDotType::Mission))
-        GTEST_SKIP() << "the missions do not answer for a claimable mission yet";
+    ASSERT_TRUE(RedDotMgr::GetInstance().GetRedDotResult(RedDotType::Mission)) << "a claimable mission";
     oneCycle();
     EXPECT_EQ(queued(), 1);
     hospital.missionRedDot = false;
