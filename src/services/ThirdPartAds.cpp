@@ -102,7 +102,7 @@ void ThirdPartAds::OnSdkEvent(SdkEventType type) {
     engine::log::Info("ThirdPartAds: ads SDK event {}", engine::ToString(type));
     SDK::VessaSdk* sdk = m_vessaSdk.Get();
     if (!sdk) return;
-    using enum SdkEventType;
+    using enum SDK::VessaSdk::SdkEventType;
     switch (type) {
         case Initialized:
             m_Init = true;
