@@ -191,7 +191,7 @@ void AdsBackend::ShowRewardedVideo(std::string_view adUnit) {
         Deliver(1, Event(AdsSdkEvent::RewardedVideoFailedToPlay, id, "the video could not be played"));
         return;
     }
-    playing_.emplace();
+    playing_ = Playing{};
     playing_->adUnitId = id;
     playing_->script = script_;
     AfterFrames(1, [this] { StartVideo(); });
