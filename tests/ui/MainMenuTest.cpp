@@ -239,27 +239,28 @@ TEST_F(MainMenuTest, SavesOnEveryTwelfthTickCountedFromTheFirstShow) {
 }
 
 TEST_F(MainMenuTest, DayIsResetOnTheFirstTickOfANewDateWhateverItsSecond) {
-    constexpr std::string_view kMissionReset = "MissionsMgr::CheckToResetMissionData:";
     clock().Set(DateTime(2026, 3, 2, 23, 59, 50, DateTimeKind::Utc));
     data().lastOffLineTime = DateTime::Now().Ticks();
     Open();
     player().CurrentHospitalData().Star = 2;
+    data().mission.dailyExp = 50;  // the day's missions were played
 
     clock().Set(DateTime(2026, 3, 2, 23, 59, 58, DateTimeKind::Utc));
     StepUntil(5.5);
-    EXPECT_EQ(Asked(kMissionReset), 0);
+    EXPECT_EQ(data().mission.dailyExp, 50);
     EXPECT_EQ(player().CurrentHospitalData().Star, 2);
 
     // The next tick reads 00:00:03: no tick ever reads 00:00:00 this night.
     clock().Set(DateTime(2026, 3, 3, 0, 0, 3, DateTimeKind::Utc));
     StepUntil(10.5);
-    EXPECT_EQ(Asked(kMissionReset), 1) << "the new date resets the day";
+    EXPECT_EQ(data().mission.dailyExp, 0) << "the new date deals the day's missions anew";
     EXPECT_EQ(player().CurrentHospitalData().Star, 0);
 
     player().CurrentHospitalData().Star = 1;
+    data().mission.dailyExp = 50;
     clock().Set(DateTime(2026, 3, 3, 0, 0, 8, DateTimeKind::Utc));
     StepUntil(15.5);
-    EXPECT_EQ(Asked(kMissionReset), 1) << "once per date";
+    EXPECT_EQ(data().mission.dailyExp, 50) << "once per date";
     EXPECT_EQ(player().CurrentHospitalData().Star, 1);
 
     // The device clock set back across midnight and forward again: that midnight was counted.
@@ -267,7 +268,7 @@ TEST_F(MainMenuTest, DayIsResetOnTheFirstTickOfANewDateWhateverItsSecond) {
     StepUntil(20.5);
     clock().Set(DateTime(2026, 3, 3, 0, 0, 30, DateTimeKind::Utc));
     StepUntil(25.5);
-    EXPECT_EQ(Asked(kMissionReset), 1) << "no second reset for the same date";
+    EXPECT_EQ(data().mission.dailyExp, 50) << "no second reset for the same date";
     EXPECT_EQ(player().CurrentHospitalData().Star, 1);
 }
 
