@@ -10,6 +10,7 @@
 #include "core/ItemMgr.h"
 #include "core/QEventSystem.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectLayout.h"
 #include "localisation/LanguageMgr.h"
@@ -299,6 +300,41 @@ TEST_F(MissionPageTest, AnUnreachedBoxShowsItsBubbleAReachedOneOpensAndPaysOnce)
     Press(box->m_btnBox.Get());
     StepSeconds(1);
     EXPECT_FALSE(reward->isOpen) << "a claimed box opens nothing";
+}
+
+// ---- pictures ------------------------------------------------------------------------------------
+
+TEST_F(MissionPageTest, ThePagesFindEveryPictureTheyShow) {
+    const auto missing = [] {
+        std::string lines;
+        for (const engine::log::Line& line : engine::log::Captured())
+            if (line.text.find("not found in the atlas") != std::string::npos) lines += line.text + "; ";
+        return lines;
+    };
+    player().GetMissionData();
+    missions().InitUserMissionData();
+    player().GetMissionData().dailyExp = 700;
+    player().GetMissionData().dailyBoxes = {"101"};
+    UIMission* page = OpenMissions();
+    CompleteDaily(MissionsSubType::CurePatient);
+    page->SwitchToMission(MissionType::Weekly);
+    page->SwitchToMission(MissionType::Daily);
+    StepSeconds(3);
+    for (const char* box : {"101", "102", "103"}) {
+        MissionExpRewardItem* item = page->m_expReward->GetRewardBoxItem(box);
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->m_imgBoxBg->spriteName.empty()) << box;
+        EXPECT_FALSE(item->m_boxIcon->spriteName.empty()) << box;
+    }
+    EXPECT_EQ(page->m_expReward->GetRewardBoxItem("101")->m_imgBoxBg->spriteName, "h_mission_bonus03");
+    EXPECT_EQ(page->m_expReward->GetRewardBoxItem("102")->m_imgBoxBg->spriteName, "h_mission_bonus01");
+    EXPECT_EQ(page->m_expReward->GetRewardBoxItem("103")->m_imgBoxBg->spriteName, "h_mission_bonus02");
+    page->ShowBubble("105");
+    OpenPage<UIGetMissionExpReward>(Value(std::string("102")));
+    EXPECT_EQ(missing(), "");
+    MissionItemCell* row = List(*page, MissionType::Daily)->GetItemByIndex<MissionItemCell>(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->m_rewordIcon->spriteName, "trophy_001");
 }
 
 // ---- the bar ------------------------------------------------------------------------------------

@@ -36,6 +36,7 @@
 #include "ui/TipInfo.h"
 #include "ui/TweenSlider.h"
 #include "ui/UIFixture.h"
+#include "progression/UIMission.h"
 #include "ui/UIMainMenu.h"
 
 namespace {
@@ -561,8 +562,10 @@ TEST_F(MainMenuTest, OfferButtonsHideWithoutOffersAndUnbuiltPagesSayComingSoon) 
     StepSeconds(3);
     ASSERT_TRUE(toasts().empty());
     menu.OnBtnMission("");
-    EXPECT_EQ(toasts(), surgery) << "the mission page is not built: the same toast as the surgery button";
-    EXPECT_EQ(ui().GetPage("UIMission"), nullptr);
+    StepSeconds(1);
+    EXPECT_TRUE(toasts().empty()) << "the mission page is built: no toast";
+    EXPECT_TRUE(ui().IsActive<UIMission>()) << "the mission button opens the mission page";
+    ui().ClosePage<UIMission>();
 
     // Pages the game opens by itself are skipped quietly: the player asked for nothing.
     StepSeconds(3);
