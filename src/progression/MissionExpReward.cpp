@@ -183,7 +183,8 @@ void MissionExpReward::RegisterComponents() {
 
 void MissionExpReward::RegisterEvents() {
     if (m_registered) return;
-    QEventSystem::RegisterEvent(GameEvent::MissionGetRewardFinish, this, &MissionExpReward::OnMissionGetRewardFinish);
+    QEventSystem::RegisterEvent(GameEvent::MissionGetRewardFinish, this,
+                                &MissionExpReward::OnMissionGetRewardFinish);
     QEventSystem::RegisterEvent(GameEvent::MissionExpRewardBoxAccepted, this,
                                 &MissionExpReward::OnMissionExpRewardBoxAccepted);
     QEventSystem::RegisterEvent(GameEvent::MissionExpChangedUpdateMissionExp, this,
@@ -249,15 +250,15 @@ void MissionExpReward::AniUpdate(MissionType type) {
     const float to = CalculateSliderValue(MissionsMgr::GetInstance().GetUserMissionExp(type));
     const auto total = static_cast<float>(MissionsMgr::GetInstance().GetTotalRewardExpNum(type));
     engine::Ref<MissionExpReward> self(this);
-    m_sliderTween = engine::tweens::Value(from, to, (to - from) * kSecondsPerBar,
-                                          [self, total](const float& v) {
-                                              MissionExpReward* bar = self.Get();
-                                              if (!bar) return;
-                                              if (bar->m_sliceBar) bar->m_sliceBar->SetValue(v);
-                                              PageWidgets::SetText(
-                                                  bar->m_exp.Get(),
-                                                  std::to_string(static_cast<int64_t>(std::floor(v * total))));
-                                          })
+    m_sliderTween = engine::tweens::Value(
+                        from, to, (to - from) * kSecondsPerBar,
+                        [self, total](const float& v) {
+                            MissionExpReward* bar = self.Get();
+                            if (!bar) return;
+                            if (bar->m_sliceBar) bar->m_sliceBar->SetValue(v);
+                            PageWidgets::SetText(bar->m_exp.Get(),
+                                                 std::to_string(static_cast<int64_t>(std::floor(v * total))));
+                        })
                         .SetLink(engine::Ref<engine::Object>(&gameObject()))
                         .OnComplete([self, type] {
                             MissionExpReward* bar = self.Get();

@@ -111,7 +111,8 @@ void MissionItemCell::InitMissionStatus() {
         if (row->task_subtype() == static_cast<int32_t>(MissionsSubType::CompleteAll))
             progress = item->state == MissionState::UnFinished ? "(0/1)" : "(1/1)";
         else
-            progress = "(" + Money(std::min(item->count, item->condition)) + "/" + Money(item->condition) + ")";
+            progress =
+                "(" + Money(std::min(item->count, item->condition)) + "/" + Money(item->condition) + ")";
         PageWidgets::SetText(m_progress.Get(), progress);
         UpdateButtonState();
     } catch (const std::exception& e) {
@@ -137,8 +138,9 @@ void MissionItemCell::UpdateButtonState() {
     Paint(m_desc.Get(), claimed ? kClaimedGrey : kRunningBlue);
     Paint(m_progress.Get(), claimed ? kClaimedGrey : kWhite);
     UpdateRewardCountTxtColor(claimed);
-    PageWidgets::Show(m_redDot, state == MissionState::Acceptable &&
-                                    missions.GetUserMissionExp(m_type) < missions.GetTotalRewardExpNum(m_type));
+    PageWidgets::Show(m_redDot,
+                      state == MissionState::Acceptable &&
+                          missions.GetUserMissionExp(m_type) < missions.GetTotalRewardExpNum(m_type));
 }
 
 // The kit's texts have no outline: the claimed look is the grey and the mask.
@@ -150,14 +152,16 @@ void MissionItemCell::UpdateRewardCountTxtColor(bool isAccepted) {
 void MissionItemCell::RegisterEvents() {
     if (m_regEventOK) return;
     QEventSystem::RegisterEvent(UIEvent::ClosePage, this, &MissionItemCell::OnClosePage);
-    QEventSystem::RegisterEvent(GameEvent::MissionStateChanged, this, &MissionItemCell::OnMissionStateChanged);
+    QEventSystem::RegisterEvent(GameEvent::MissionStateChanged, this,
+                                &MissionItemCell::OnMissionStateChanged);
     m_regEventOK = true;
 }
 
 void MissionItemCell::UnRegisterEvents() {
     if (!m_regEventOK) return;
     QEventSystem::UnRegisterEvent(UIEvent::ClosePage, this, &MissionItemCell::OnClosePage);
-    QEventSystem::UnRegisterEvent(GameEvent::MissionStateChanged, this, &MissionItemCell::OnMissionStateChanged);
+    QEventSystem::UnRegisterEvent(GameEvent::MissionStateChanged, this,
+                                  &MissionItemCell::OnMissionStateChanged);
     m_regEventOK = false;
 }
 
@@ -188,5 +192,6 @@ void MissionItemCell::OnMissionStateChanged(int32_t, const QEventSystem::Args& p
 }
 
 void MissionItemCell::OnClosePage(int32_t, const QEventSystem::Args& param) {
-    if (!param.empty() && param[0].IsString() && param[0].AsString() == UIMission::kClassName) UnRegisterEvents();
+    if (!param.empty() && param[0].IsString() && param[0].AsString() == UIMission::kClassName)
+        UnRegisterEvents();
 }

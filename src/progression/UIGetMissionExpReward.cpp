@@ -60,7 +60,8 @@ void UIGetMissionExpReward::InitRewardsList() {
     list->RemoveAllItems();
     if (m_boxId.empty()) return;
     const auto rewards = MissionsMgr::GetInstance().GetExpBoxRewardsList(m_boxId);
-    list->InitListData(static_cast<int32_t>(rewards.size()), [this] { return std::make_unique<RewardRowCell>(*this); });
+    list->InitListData(static_cast<int32_t>(rewards.size()),
+                       [this] { return std::make_unique<RewardRowCell>(*this); });
 }
 
 void UIGetMissionExpReward::UpdateItemCallBack(ItemCell& cell, int32_t index) {
@@ -87,5 +88,6 @@ void UIGetMissionExpReward::OnBtnOK(const std::string&) {
     const std::string id = m_boxId;
     if (!MissionsMgr::GetInstance().AcceptExpBoxRewards(id)) return;
     QEventSystem::SendEvent(GameEvent::MissionExpRewardBoxAccepted, {engine::Value(id)});
-    PromptText::CreatePromptText(LanguageMgr::GetInstance().GetLanguageText("kq_bonusmission40", LanguageId::Unknown));
+    PromptText::CreatePromptText(
+        LanguageMgr::GetInstance().GetLanguageText("kq_bonusmission40", LanguageId::Unknown));
 }

@@ -62,8 +62,10 @@ void UIMission::Awake() {
 void UIMission::RegisterComponents() {
     UIBase::RegisterComponents();
     m_btn_close = RegistBtnAndClick(kCloseButtonPath, [this](const std::string& n) { OnBtnClose(n); });
-    m_btn_daily = RegistBtnAndClick("bgImage/btn_today", [this](const std::string& n) { OnBtnTabDaily(n); }, false);
-    m_btn_weekly = RegistBtnAndClick("bgImage/btn_week", [this](const std::string& n) { OnBtnTabWeekly(n); }, false);
+    m_btn_daily = RegistBtnAndClick(
+        "bgImage/btn_today", [this](const std::string& n) { OnBtnTabDaily(n); }, false);
+    m_btn_weekly = RegistBtnAndClick(
+        "bgImage/btn_week", [this](const std::string& n) { OnBtnTabWeekly(n); }, false);
     m_btn_help = RegistBtnAndClick("bgImage/img_top_bg/exp_reward/btn_help",
                                    [this](const std::string& n) { OnBtnHelp(n); });
     m_tabDailyImg = RegistCompent<engine::Image>("bgImage/btn_today");
@@ -76,7 +78,8 @@ void UIMission::RegisterComponents() {
     }
     m_txt_cd_desc = RegistCompent<engine::Text>("bgImage/img_top_bg/cd_bg/txt_cd_desc");
     m_txt_cd_time = RegistCompent<engine::Text>("bgImage/img_top_bg/cd_bg/txt_cd_time");
-    m_dailyList = RegistCompent<VerticalScrollMove>("img_items_bg/scroll_page/Viewport/Content/mission_scroll");
+    m_dailyList =
+        RegistCompent<VerticalScrollMove>("img_items_bg/scroll_page/Viewport/Content/mission_scroll");
     m_scrollPage = RegistCompent<ScrollPage>("img_items_bg/scroll_page");
     // The template shows the daily tab selected.
     m_selectTabHeight = HeightOf(m_tabDailyImg.Get());
@@ -215,7 +218,8 @@ void UIMission::SwitchToMission(MissionType type) {
     if (engine::Button* weekly = m_btn_weekly.Get()) weekly->interactable = weeklyOpen;
     SetHeight(m_tabDailyImg.Get(), dailyOpen ? m_normalTabHeight : m_selectTabHeight);
     SetHeight(m_tabWeeklyImg.Get(), weeklyOpen ? m_normalTabHeight : m_selectTabHeight);
-    TextExtension::SetText(m_txt_title.Get(), type == MissionType::Daily ? "kq_bonusmission12" : "kq_bonusmission13");
+    TextExtension::SetText(m_txt_title.Get(),
+                           type == MissionType::Daily ? "kq_bonusmission12" : "kq_bonusmission13");
     UpdateMissionResetCdTime(type);
     UpdateMissionExpRewardProgress(type);
     if (!m_weeklyList) InitMissionItemList(MissionType::Weekly);
@@ -225,7 +229,8 @@ void UIMission::SwitchToMission(MissionType type) {
 }
 
 void UIMission::UpdateMissionResetCdTime(MissionType type) {
-    TextExtension::SetText(m_txt_cd_desc.Get(), type == MissionType::Daily ? "kq_bonusmission14" : "kq_bonusmission15");
+    TextExtension::SetText(m_txt_cd_desc.Get(),
+                           type == MissionType::Daily ? "kq_bonusmission14" : "kq_bonusmission15");
 }
 
 void UIMission::UpdateMissionExpRewardProgress(MissionType type) {
@@ -284,10 +289,12 @@ void UIMission::OnEndDrag(engine::PointerEventData& eventData) {
 void UIMission::UpdateCdTime() {
     if (m_curMisionType == MissionType::Unkonwn) return;
     if (!m_zeroWait) {
-        const auto s = static_cast<int32_t>(MissionsMgr::GetInstance().GetResetMissionCdSeconds(m_curMisionType));
+        const auto s =
+            static_cast<int32_t>(MissionsMgr::GetInstance().GetResetMissionCdSeconds(m_curMisionType));
         if (s > 0) {
-            PageWidgets::SetText(m_txt_cd_time.Get(), s > kSecondsPerDay ? CSUtils::ChangeSecondsToDayHourMinutes(s)
-                                                                         : CSUtils::ChangeSecondsToHourMinutes(s));
+            PageWidgets::SetText(m_txt_cd_time.Get(), s > kSecondsPerDay
+                                                          ? CSUtils::ChangeSecondsToDayHourMinutes(s)
+                                                          : CSUtils::ChangeSecondsToHourMinutes(s));
             return;
         }
         m_zeroWait = true;
@@ -300,7 +307,8 @@ void UIMission::UpdateCdTime() {
 
 void UIMission::CheckResetAtZero() {
     const engine::DateTime now = PlayerMgr::GetInstance().WallClockNow();
-    if (m_lastZeroCheck != 0 && std::llabs(now.Ticks() - m_lastZeroCheck) < engine::TimeSpan::TicksPerSecond) return;
+    if (m_lastZeroCheck != 0 && std::llabs(now.Ticks() - m_lastZeroCheck) < engine::TimeSpan::TicksPerSecond)
+        return;
     m_lastZeroCheck = now.Ticks();
     MissionsMgr::GetInstance().CheckToResetMissionData();
     if (now.Date().Ticks() != m_zeroDate) m_zeroWait = false;

@@ -34,11 +34,13 @@ using engine::Value;
 class DealCounter {
   public:
     DealCounter() {
-        QEventSystem::RegisterEvent(GameEvent::MissionExpChangedUpdateMissionExp, this, &DealCounter::OnEvent);
+        QEventSystem::RegisterEvent(GameEvent::MissionExpChangedUpdateMissionExp, this,
+                                    &DealCounter::OnEvent);
         QEventSystem::RegisterEvent(GameEvent::MissionStateChanged, this, &DealCounter::OnState);
     }
     ~DealCounter() {
-        QEventSystem::UnRegisterEvent(GameEvent::MissionExpChangedUpdateMissionExp, this, &DealCounter::OnEvent);
+        QEventSystem::UnRegisterEvent(GameEvent::MissionExpChangedUpdateMissionExp, this,
+                                      &DealCounter::OnEvent);
         QEventSystem::UnRegisterEvent(GameEvent::MissionStateChanged, this, &DealCounter::OnState);
     }
     DealCounter(const DealCounter&) = delete;
@@ -74,7 +76,9 @@ class MissionPageTest : public HospitalPagesTest {
         ASSERT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name() << " is hidden";
         button->onClick.Invoke();
     }
-    void SetLocal(int y, int mo, int d, int h, int mi, int s) { clock().Set(DateTime(y, mo, d, h, mi, s, DateTimeKind::Local)); }
+    void SetLocal(int y, int mo, int d, int h, int mi, int s) {
+        clock().Set(DateTime(y, mo, d, h, mi, s, DateTimeKind::Local));
+    }
     void CompleteDaily(MissionsSubType subType) {
         const std::string id = missions().GetSubMissionIdWithType(MissionType::Daily, subType);
         MissionItem* item = missions().GetUserMissionItem(id);
@@ -101,8 +105,9 @@ TEST_F(MissionPageTest, TheTabsShowTheirListsAndTheirResetLine) {
         MissionType type;
         const char* resetKey;
     };
-    for (const Case& c : {Case{MissionType::Weekly, "kq_bonusmission15"}, Case{MissionType::Daily, "kq_bonusmission14"},
-                          Case{MissionType::Weekly, "kq_bonusmission15"}}) {
+    for (const Case& c :
+         {Case{MissionType::Weekly, "kq_bonusmission15"}, Case{MissionType::Daily, "kq_bonusmission14"},
+          Case{MissionType::Weekly, "kq_bonusmission15"}}) {
         const bool toWeekly = c.type == MissionType::Weekly;
         Press(toWeekly ? page->m_btn_weekly.Get() : page->m_btn_daily.Get());
         StepSeconds(0.5);
@@ -169,7 +174,8 @@ TEST_F(MissionPageTest, TheCountdownCountsDaysOnlyBeyondOneDay) {
 TEST_F(MissionPageTest, TheLastSecondDealsTheListOnceOnTheNewDate) {
     UIMission* page = OpenMissions();
     CompleteDaily(MissionsSubType::CurePatient);
-    clock().Set(DateTime(2026, 3, 2, 23, 59, 59, DateTimeKind::Local) + engine::TimeSpan::FromMilliseconds(200));
+    clock().Set(DateTime(2026, 3, 2, 23, 59, 59, DateTimeKind::Local) +
+                engine::TimeSpan::FromMilliseconds(200));
     DealCounter counter;
     StepSeconds(0.7);
     EXPECT_EQ(TextOf(page->m_txt_cd_time.Get()), "00:00:00");
@@ -265,7 +271,8 @@ TEST_F(MissionPageTest, AnUnreachedBoxShowsItsBubbleAReachedOneOpensAndPaysOnce)
     EXPECT_EQ(UIMission::GetBuubleRewardBoxId(), "101");
     auto* cell = bar.m_bubbleTips->m_rewardsList->GetItemByIndex<BubbleItemCell>(0);
     ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(TextOf(cell->m_name.Get()), Lang(ItemMgr::GetInstance().GetItemName(100))) << "the bubble's row is filled";
+    EXPECT_EQ(TextOf(cell->m_name.Get()), Lang(ItemMgr::GetInstance().GetItemName(100)))
+        << "the bubble's row is filled";
 
     player().GetMissionData().dailyExp = 300;
     page->SwitchToMission(MissionType::Daily);
@@ -346,8 +353,8 @@ TEST_F(MissionPageTest, TheBarValueIsEvenlySpacedWhenTheBoxesShareOneX) {
         int32_t exp;
         float value;
     };
-    for (const Case& c : {Case{0, 0}, Case{150, 0.1f}, Case{300, 0.2f}, Case{1499, 1499 / 1500.0f}, Case{1500, 1},
-                          Case{4000, 1}, Case{-5, 0}})
+    for (const Case& c : {Case{0, 0}, Case{150, 0.1f}, Case{300, 0.2f}, Case{1499, 1499 / 1500.0f},
+                          Case{1500, 1}, Case{4000, 1}, Case{-5, 0}})
         EXPECT_NEAR(bar.CalculateSliderValue(c.exp), c.value, 2e-3f) << "the template's boxes, " << c.exp;
 
     for (engine::Vector3& station : bar.m_sliderPointList)
@@ -367,7 +374,7 @@ TEST_F(MissionPageTest, EveryTextFitsItsBoxInEveryLanguage) {
     StepFrames(1);
     for (LanguageId lang : {LanguageId::English, LanguageId::Korean, LanguageId::ChineseSimplified,
                             LanguageId::ChineseTraditional, LanguageId::Japanese}) {
-        LanguageMgr::GetInstance().SetSystemLanguage(lang);
+        player().GetData().curLanguage = static_cast<int32_t>(lang);
         QEventSystem::SendEvent(GameEvent::SwitchLanguage, {Value("")});
         for (MissionType tab : {MissionType::Daily, MissionType::Weekly}) {
             page->SwitchToMission(tab);
@@ -376,7 +383,8 @@ TEST_F(MissionPageTest, EveryTextFitsItsBoxInEveryLanguage) {
                 if (!label->gameObject().activeInHierarchy() || label->text.empty()) continue;
                 const engine::Rect box = engine::RectLayout::GetRect(*label->rectTransform());
                 const engine::Text::Extent shown = label->Measure(label->shownFontSize(), true, box.width);
-                SCOPED_TRACE(engine::ToString(lang) + " " + label->gameObject().name() + " \"" + label->text + "\"");
+                SCOPED_TRACE(engine::ToString(lang) + " " + label->gameObject().name() + " \"" + label->text +
+                             "\"");
                 EXPECT_FALSE(shown.splitWord) << "a word split at size " << label->shownFontSize();
                 EXPECT_LE(shown.height, box.height + 0.5f) << "lines cut at size " << label->shownFontSize();
             }

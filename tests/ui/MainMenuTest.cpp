@@ -30,13 +30,13 @@
 #include "hospital/PowerUpMgr.h"
 #include "localisation/LanguageId.h"
 #include "localisation/TextLocalization.h"
+#include "progression/UIMission.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/MainMenuOffline.h"
 #include "ui/SpeakerMsg.h"
 #include "ui/TipInfo.h"
 #include "ui/TweenSlider.h"
 #include "ui/UIFixture.h"
-#include "progression/UIMission.h"
 #include "ui/UIMainMenu.h"
 
 namespace {
