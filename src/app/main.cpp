@@ -394,6 +394,23 @@ void PrintNotifications() {
                   << "\"\n";
 }
 
+// Missions reached (claimable or claimed), waiting to be claimed and claimed, per list.
+std::string MissionsText() {
+    if (!PlayerMgr::HasInstance() || !PlayerMgr::GetInstance().HasData()) return "no record loaded";
+    const MissionData& missions = PlayerMgr::GetInstance().GetData().mission;
+    const auto list = [](const char* name, const std::vector<MissionItem>& items) {
+        const auto count = [&items](MissionState state) {
+            return std::count_if(items.begin(), items.end(),
+                                 [state](const MissionItem& m) { return m.state == state; });
+        };
+        const auto claimable = count(MissionState::Acceptable);
+        const auto claimed = count(MissionState::Accepted);
+        return std::string(name) + " " + std::to_string(claimable + claimed) + " done / " +
+               std::to_string(claimable) + " claimable / " + std::to_string(claimed) + " claimed";
+    };
+    return list("daily", missions.dailyMission) + ", " + list("weekly", missions.weeklyMission);
+}
+
 void PrintSummary(engine::Engine& engine, RunMode mode, const RunFacts& facts, const std::string& storeFault,
                   const RunLog& log) {
     const engine::Time& t = engine.time();
@@ -408,6 +425,7 @@ void PrintSummary(engine::Engine& engine, RunMode mode, const RunFacts& facts, c
     PrintPlayer(engine::Platform::Get().store(), log);
     PrintPages(log);
     std::cout << "  news:        " << NewsText(log) << "\n";
+    std::cout << "  missions:    " << MissionsText() << "\n";
     const ThirdPartAds::Counts ads = ThirdPartAds::GetCounts();
     std::cout << "  ads:         videos shown " << ads.shown << ", rewarded " << ads.rewarded << ", asked "
               << ads.requested << ", not rewarded " << ads.notRewarded << "\n";

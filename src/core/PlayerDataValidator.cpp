@@ -21,6 +21,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/base/Log.h"
 #include "engine/base/Split.h"
+#include "progression/MissionType.h"
 
 namespace {
 
@@ -128,13 +129,27 @@ void CheckRandMission(Checker& c, const std::string& name, RandMissionData& m) {
     if (static_cast<int32_t>(m.state) != 0) c.Defined(name + ".state", m.state, static_cast<MissionState>(0));
 }
 
-void CheckMissions(Checker& c, const std::string& name, std::vector<MissionItem>& list) {
+// A mission of the other list, or a second item of the same mission, is never counted (progress
+// finds the first item of its own list) and keeps the list's complete-all mission from finishing.
+void CheckMissions(Checker& c, const std::string& name, std::vector<MissionItem>& list, int32_t type) {
     std::vector<MissionItem> kept;
     for (size_t i = 0; i < list.size(); ++i) {
         MissionItem& item = list[i];
         const std::string at = name + "[" + std::to_string(i) + "]";
-        if (c.limits.isMission && !c.limits.isMission(item.id)) {
-            c.Drop(at, "names no mission (\"" + item.id + "\")");
+        if (c.limits.missionList) {
+            const int32_t belongs = c.limits.missionList(item.id);
+            if (belongs == 0) {
+                c.Drop(at, "names no mission (\"" + item.id + "\")");
+                continue;
+            }
+            if (belongs != type) {
+                c.Drop(at, "is a mission of the other list (\"" + item.id + "\")");
+                continue;
+            }
+        }
+        if (std::any_of(kept.begin(), kept.end(),
+                        [&item](const MissionItem& k) { return k.id == item.id; })) {
+            c.Drop(at, "repeats the mission \"" + item.id + "\"");
             continue;
         }
         c.AtLeast(at + ".condition", item.condition, 0, 0);
@@ -420,8 +435,9 @@ PlayerDataValidator::Limits PlayerDataValidator::Limits::FromTables() {
     Limits limits;
     limits.maxLevel = Config::LevelConfig::getInstace().GetRowNum();
     limits.maxTreasureLevel = Config::OnlineConfig::getInstace().GetRowNum();
-    limits.isMission = [](const std::string& id) {
-        return Config::MissionsConfig::getInstace().getCell(id) != nullptr;
+    limits.missionList = [](const std::string& id) {
+        const auto row = Config::MissionsConfig::getInstace().getCell(id);
+        return row ? row->task_type() : 0;
     };
     auto& hospitals = limits.hospitals.emplace();
     for (const auto& [key, row] : Config::HospitalDataConfig::getInstace().AllData)
@@ -475,8 +491,10 @@ int PlayerDataValidator::Validate(PlayerData& data, const Limits& limits) {
     c.Time("mission.lastResetTime", data.mission.lastResetTime, engine::DateTime::Now().Ticks());
     c.AtLeast("mission.dailyExp", data.mission.dailyExp, 0, 0);
     c.AtLeast("mission.weeklyExp", data.mission.weeklyExp, 0, 0);
-    CheckMissions(c, "mission.dailyMission", data.mission.dailyMission);
-    CheckMissions(c, "mission.weeklyMission", data.mission.weeklyMission);
+    CheckMissions(c, "mission.dailyMission", data.mission.dailyMission,
+                  static_cast<int32_t>(MissionType::Daily));
+    CheckMissions(c, "mission.weeklyMission", data.mission.weeklyMission,
+                  static_cast<int32_t>(MissionType::Weekly));
     CheckRandMission(c, "randMission", data.randMission);
 
     c.Volume("setting.musicVol", data.setting.musicVol);

@@ -3,10 +3,10 @@
 // (a negative count, an unknown hospital, an enumeration value without a member, an end time
 // outside the calendar) goes back to its new-record value, a level beyond the level table becomes
 // its highest level, a negative currency none, and an
-// entry that cannot stand (a mission that is not in the mission table, a furniture level below 1)
-// is left out; each is logged as a warning. A department record of a department that the hospital
-// does not have is left out, and one whose ConfigID names another row is given its own row's key;
-// so is the record of an area.
+// entry that cannot stand (a mission that is not in the mission table or not of its list, a
+// mission repeated in its list, a furniture level below 1) is left out; each is logged as a warning. A
+// department record of a department that the hospital does not have is left out, and one whose ConfigID names
+// another row is given its own row's key; so is the record of an area.
 //
 // What the hospital tables allow is kept to: a furniture level stops at its type's top level,
 // furniture a room does not have, staff of another slot or room and devices beyond the room's are
@@ -32,7 +32,8 @@ class PlayerDataValidator {
     struct Limits {
         int32_t maxLevel = 1;          // the level table's row count
         int32_t maxTreasureLevel = 1;  // the timed treasure's step count
-        std::function<bool(const std::string&)> isMission;
+        // The list (daily 1, weekly 2) of a mission id; 0 for an id that is no mission.
+        std::function<int32_t(const std::string&)> missionList;
 
         struct Department {
             std::string row;                           // the row's key

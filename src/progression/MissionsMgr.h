@@ -47,6 +47,8 @@ class MissionsMgr : public Strake::Common::Singleton<MissionsMgr> {
     void Clear();
 
     // ---- lists and missions ----------------------------------------------------------------
+    // Items are handed out as pointers into their list: valid until the list changes order
+    // (progress, a claim, a reset re-sort it).
     // The saved list of Daily or Weekly, dealt when empty; none for other types.
     std::vector<MissionItem>* GetUserMissionList(MissionType type);
     // Deals each empty list: every row of its type, in table order. Prices the targets not priced
