@@ -34,7 +34,7 @@ engine::Vector3 Anchored(const engine::Transform* t) {
     return {p.x, p.y, 0};
 }
 
-std::string BoxKeyOf(const QEventSystem::Args& args) {
+std::string TextArg(const QEventSystem::Args& args) {
     return !args.empty() && args[0].IsString() ? args[0].AsString() : std::string();
 }
 
@@ -325,7 +325,7 @@ MissionExpRewardItem* MissionExpReward::GetRewardBoxItem(const std::string& boxI
 // ---- events ------------------------------------------------------------------------------------
 
 void MissionExpReward::OnMissionGetRewardFinish(int32_t, const QEventSystem::Args& args) {
-    const std::string id = BoxKeyOf(args);
+    const std::string id = TextArg(args);
     MissionsMgr& missions = MissionsMgr::GetInstance();
     missions.SetAcceptIndex(m_type, missions.GetUserMissionItemIndexWithID(m_type, id));
     if (!missions.AcceptSubMissionRewards(id, true)) {
@@ -349,5 +349,5 @@ void MissionExpReward::OnMissionExpChanged(int32_t, const QEventSystem::Args& ar
 }
 
 void MissionExpReward::OnMissionExpRewardBoxAccepted(int32_t, const QEventSystem::Args& args) {
-    if (MissionExpRewardItem* item = GetRewardBoxItem(BoxKeyOf(args))) item->UpdateAccepteState();
+    if (MissionExpRewardItem* item = GetRewardBoxItem(TextArg(args))) item->UpdateAccepteState();
 }

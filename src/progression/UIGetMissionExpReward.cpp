@@ -59,7 +59,7 @@ void UIGetMissionExpReward::InitRewardsList() {
     if (!list) return;
     list->RemoveAllItems();
     if (m_boxId.empty()) return;
-    const auto rewards = MissionsMgr::GetInstance().GetExpBoxRewardsList(m_boxId);
+    const auto& rewards = MissionsMgr::GetInstance().GetExpBoxRewardsList(m_boxId);
     list->InitListData(static_cast<int32_t>(rewards.size()),
                        [this] { return std::make_unique<RewardRowCell>(*this); });
 }
