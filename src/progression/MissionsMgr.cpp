@@ -611,7 +611,7 @@ bool MissionsMgr::AcceptExpBoxRewards(const std::string& boxId) {
     if (!IsExpRewardBoxAcceptable(boxId)) return false;
     const BoxRow row = GetExpRewardBoxConfigData(boxId);
     SetExpBoxAcceptedState(boxId);
-    // A copy: granting may not touch the cache, but the list is the box's, not the grant's.
+    // A copy: a listener of the grants may ask for another box, whose entry moves the cached ones.
     const std::vector<RewordInfo> rewards = GetExpBoxRewardsList(boxId);
     for (const RewordInfo& reward : rewards)
         GetGiftReward(reward.itemId, reward.count);

@@ -139,8 +139,11 @@ class MissionsMgr : public Strake::Common::Singleton<MissionsMgr> {
     bool IsExpRewardBoxAccepted(const std::string& id);
     bool IsExpRewardBoxAccepted(const BoxRow& row);
     int32_t GetUserAcceptableRewardBoxNum(MissionType type);
-    // One reward per filled item slot, in slot order; empty for a box without a row.
+    // One reward per filled item slot, in slot order; empty for a box without a row. Cached; the
+    // reference holds until another box is asked for the first time.
     const std::vector<RewordInfo>& GetExpBoxRewardsList(const std::string& id);
+    // The rewards of the box's filled slots, as the cache keeps them.
+    std::vector<RewordInfo> InitExpBoxRewardsList(const std::string& id) const;
     // None past the end of the list.
     std::optional<RewordInfo> GetExpBoxRewardWithIndex(const std::string& id, int32_t index);
     // Opens a claimable box: marks it claimed, then grants its rewards. False, and nothing granted
@@ -163,7 +166,6 @@ class MissionsMgr : public Strake::Common::Singleton<MissionsMgr> {
     std::vector<MissionItem>* StoredList(MissionType type);
     void DealList(std::vector<MissionItem>& list, MissionType type);
     void PriceTargets(std::vector<MissionItem>& list);
-    std::vector<RewordInfo> InitExpBoxRewardsList(const std::string& id) const;
     std::string BoxKey(const BoxRow& row) const;
     void SendMissionRedDot();
 

@@ -21,7 +21,7 @@ class MissionsTest : public PlayerTest {
         PlayerTest::SetUp();
         player().InitOrLoadData();
         OpenOnlyCosPlay(true);  // a new game's clinic
-        missions();  // the handlers are registered when the manager is created
+        missions();             // the handlers are registered when the manager is created
         Listen({GameEvent::MissionStateChanged, GameEvent::MissionExpChanged,
                 GameEvent::MissionExpChangedUpdateMissionExp, GameEvent::UpdateRedDotState});
     }
