@@ -4,6 +4,8 @@
 #include <string>
 
 #include "incidents/UIGameEvent.h"
+#include "progression/UIGetMissionExpReward.h"
+#include "progression/UIMission.h"
 #include "services/UILogInfo.h"
 #include "services/UIWaitAd.h"
 #include "ui/UICameraRenderTexture.h"
@@ -51,6 +53,8 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UIUnlockDepartment>(manager);
     Page<UIGameEvent>(manager);
     Page<UIOverview>(manager);
+    Page<UIMission>(manager);
+    Page<UIGetMissionExpReward>(manager);
     Page<UILogInfo>(manager);
     Page<UIChangeLanConfirm>(manager);
     Page<UIConfirm>(manager);

@@ -250,6 +250,7 @@ void VerticalScrollMove::SetContentPosition(float y) {
 void VerticalScrollMove::OnScrollValueChanged(engine::Vector2 /*normalizedPosition*/) {
     if (itemHeight <= 0) return;
     const float y = ContentY();
+    if (!std::isfinite(y)) return;
     const auto m = static_cast<int32_t>(std::floor(std::fabs(y / itemHeight)));
     const int32_t steps = std::abs(m - oldMoveIndex);
     for (int32_t i = 0; i < steps; ++i) {

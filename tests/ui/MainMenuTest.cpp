@@ -32,6 +32,7 @@
 #include "localisation/TextLocalization.h"
 #include "progression/RedDotMgr.h"
 #include "progression/TrophyMgr.h"
+#include "progression/UIMission.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/MainMenuOffline.h"
 #include "ui/SpeakerMsg.h"
@@ -622,8 +623,10 @@ TEST_F(MainMenuTest, OfferButtonsHideWithoutOffersAndUnbuiltPagesSayComingSoon) 
     StepSeconds(3);
     ASSERT_TRUE(toasts().empty());
     menu.OnBtnMission("");
-    EXPECT_EQ(toasts(), surgery) << "the mission page is not built: the same toast as the surgery button";
-    EXPECT_EQ(ui().GetPage("UIMission"), nullptr);
+    StepSeconds(1);
+    EXPECT_TRUE(toasts().empty()) << "the mission page is built: no toast";
+    EXPECT_TRUE(ui().IsActive<UIMission>()) << "the mission button opens the mission page";
+    ui().ClosePage<UIMission>();
 
     // Pages the game opens by itself are skipped quietly: the player asked for nothing.
     StepSeconds(3);

@@ -135,6 +135,20 @@ TEST_F(ScrollListTest, FollowsTheScrollViewsOwnMoves) {
     EXPECT_EQ(ShownEntries(), Entries(2, 8));
 }
 
+// A page popping in grows from scale 0: its scroll view measures nothing while it is that small.
+TEST_F(ScrollListTest, AViewScaledToNothingKeepsItsContentWhereItWas) {
+    VerticalScrollMove& list = MakeList();
+    list.InitListData<NamedCell>(100);
+    StepFrames(1);
+    list.transform().SetLocalScale({0, 0, 0});
+    StepFrames(3);
+    EXPECT_EQ(content_->anchoredPosition, (engine::Vector2{0, 0}));
+    EXPECT_EQ(list.upIndex, 0);
+    list.transform().SetLocalScale({1, 1, 1});
+    StepFrames(1);
+    EXPECT_EQ(ShownEntries(), Entries(0, 6));
+}
+
 TEST_F(ScrollListTest, ColumnsShareTheViewportAndMissingCellsAreNeverMade) {
     VerticalScrollMove& list = MakeList({.columns = 3});
     list.InitListData<NamedCell>(7);

@@ -51,6 +51,18 @@ RectTransform* ScrollRect::viewRect() const {
     return rectTransform();
 }
 
+namespace {
+
+bool Finite(const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
+}  // namespace
+
+bool ScrollRect::Finite(const Bounds& b) {
+    return ::engine::Finite(b.view) && ::engine::Finite(b.content);
+}
+
 ScrollRect::Bounds ScrollRect::ComputeBounds() const {
     Bounds b;
     RectTransform* view = viewRect();
@@ -181,6 +193,8 @@ void ScrollRect::LateUpdate() {
     if (!c) return;
     const float dt = Time::UnscaledDeltaTime();
     const Bounds b = ComputeBounds();
+    // A view scaled to nothing (a page popping in) has no local space to measure in.
+    if (!Finite(b)) return;
     Vector2 offset = CalculateOffset(b, {0, 0});
     if (dt > 0) {
         if (!dragging_ && (offset != Vector2(0, 0) || velocity_ != Vector2(0, 0))) {

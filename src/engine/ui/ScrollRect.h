@@ -66,6 +66,7 @@ class ScrollRect final : public UIBehaviour,
     };
     // The viewport's rectangle and the content's, both in the viewport's space.
     Bounds ComputeBounds() const;
+    static bool Finite(const Bounds& b);
     Vector2 CalculateOffset(const Bounds& b, Vector2 delta) const;
     void SetContentAnchoredPosition(Vector2 position);
     float NormalizedOnAxis(int axis) const;

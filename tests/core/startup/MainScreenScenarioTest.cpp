@@ -52,7 +52,7 @@ TEST_F(MainScreenScenarioTest, EveryButtonOfTheMainScreenCanBePressed) {
         bool comingSoon;
     };
     const Case cases[] = {
-        {"node_bottom/btn_task", true},       {"node_bottom/btn_surgery", true},
+        {"node_bottom/btn_task", false},      {"node_bottom/btn_surgery", true},
         {"node_bottom/btn_illustrate", true}, {"node_bottom/btn_trophy", true},
         {"node_bottom/btn_speedup", true},    {"btn_project", false},
         {"node_right/btn_roleLv", false},
