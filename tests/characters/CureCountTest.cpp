@@ -22,14 +22,7 @@ namespace {
 class CureCountTest : public RegistryTest {
   protected:
     Patient& ArrivedPatient() {
-        world.Add(Kind::talk, DepartmentType::Reception, {0, 0, 0});
-        world.Add(Kind::birth, DepartmentType::Unkown, {10, 0, 0});
-        world.Add(Kind::carParking, DepartmentType::Unkown, {0, 0, 40});
-        world.Add(Kind::carBirth, DepartmentType::Unkown, {0, 0, 30});
-        world.Add(Kind::talk, DepartmentType::Poor);
-        world.Add(Kind::DoctorSit, DepartmentType::Poor, {2, 0, 0});
-        world.Fill();
-        testing_support::HospitalWorld::OpenClinics({DepartmentType::Poor});
+        world.FillOnePoorClinic();
         Patient* patient = roles().CreateOnePatient();
         EXPECT_NE(patient, nullptr);
         return *patient;

@@ -20,6 +20,7 @@
 #include "hospital/RegionDataMgr.h"
 #include "patients/CureResultType.h"
 #include "progression/HistoryMgr.h"
+#include "support/HospitalWorld.h"
 #include "tutorial/GuideMgr.h"
 
 namespace {
@@ -72,14 +73,8 @@ class HistoryCountingTest : public HistoryMgrTest {
         HistoryMgrTest::SetUp();
         history();  // the handlers are registered when the manager is created
     }
-    // A staff card of the role type at the level, from the staff table.
     static int32_t StaffCard(RoleType role, int32_t level) {
-        const auto& table = Config::StaffConfig::getInstace();
-        for (const std::string& key : table.GetKeys()) {
-            const auto row = table.getCell(key);
-            if (row->roletype() == static_cast<int32_t>(role) && row->level() == level) return std::stoi(key);
-        }
-        return -1;
+        return testing_support::HospitalWorld::StaffCard(role, level);
     }
     static void Send(GameEvent event, QEventSystem::Args args) { QEventSystem::SendEvent(event, args); }
 };

@@ -18,6 +18,7 @@
 #include "patients/PatientData.h"
 #include "progression/MissionsFixture.h"
 #include "progression/RewardType.h"
+#include "support/HospitalWorld.h"
 
 namespace {
 
@@ -124,12 +125,7 @@ class MissionProgressTest : public MissionsTest {
         return progress;
     }
     static int32_t StaffCard(RoleType role, int32_t level) {
-        const auto& table = Config::StaffConfig::getInstace();
-        for (const std::string& key : table.GetKeys()) {
-            const auto row = table.getCell(key);
-            if (row->roletype() == static_cast<int32_t>(role) && row->level() == level) return std::stoi(key);
-        }
-        return -1;
+        return testing_support::HospitalWorld::StaffCard(role, level);
     }
 };
 
@@ -212,15 +208,7 @@ TEST_F(MissionProgressTest, EachEventAdvancesItsMissionInBothLists) {
 
 TEST_F(MissionProgressTest, ACureCountsForThePatientsClinicToo) {
     testing_support::HospitalWorld world;
-    using Kind = SceneEventType;
-    world.Add(Kind::talk, DepartmentType::Reception, {0, 0, 0});
-    world.Add(Kind::birth, DepartmentType::Unkown, {10, 0, 0});
-    world.Add(Kind::carParking, DepartmentType::Unkown, {0, 0, 40});
-    world.Add(Kind::carBirth, DepartmentType::Unkown, {0, 0, 30});
-    world.Add(Kind::talk, DepartmentType::Poor);
-    world.Add(Kind::DoctorSit, DepartmentType::Poor, {2, 0, 0});
-    world.Fill();
-    testing_support::HospitalWorld::OpenClinics({DepartmentType::Poor});
+    world.FillOnePoorClinic();
     Patient* patient = RoleMgr::GetInstance().CreateOnePatient();
     ASSERT_NE(patient, nullptr);
     ASSERT_EQ(patient->PatientData()->PatientDepartmentType(), DepartmentType::Poor);

@@ -17,6 +17,7 @@
 #include "core/QEventSystem.h"
 #include "data/FurnitureDataMgr.h"
 #include "data/StaffConfigDataMgr.h"
+#include "data/tables/StaffConfig.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 #include "engine/scene/GameObject.h"
@@ -129,6 +130,30 @@ class HospitalWorld {
         auto& target = root->AddComponent<GameSceneEventTarget>();
         root->SetActive(true);
         return target;
+    }
+
+    // The points a patient of the poor clinic arrives through (reception, the two births, car
+    // parking, the clinic's talk and doctor's seat), filed, with only that clinic open.
+    void FillOnePoorClinic() {
+        using Kind = SceneEventType;
+        Add(Kind::talk, DepartmentType::Reception, {0, 0, 0});
+        Add(Kind::birth, DepartmentType::Unkown, {10, 0, 0});
+        Add(Kind::carParking, DepartmentType::Unkown, {0, 0, 40});
+        Add(Kind::carBirth, DepartmentType::Unkown, {0, 0, 30});
+        Add(Kind::talk, DepartmentType::Poor);
+        Add(Kind::DoctorSit, DepartmentType::Poor, {2, 0, 0});
+        Fill();
+        OpenClinics({DepartmentType::Poor});
+    }
+
+    // The id of the staff card of that role and level in the staff table; -1 when it has none.
+    static int32_t StaffCard(RoleType role, int32_t level) {
+        const auto& table = Config::StaffConfig::getInstace();
+        for (const std::string& key : table.GetKeys()) {
+            const auto row = table.getCell(key);
+            if (row->roletype() == static_cast<int32_t>(role) && row->level() == level) return std::stoi(key);
+        }
+        return -1;
     }
 
     // Files or removes plain characters under (Unkown, Patient) until `count` are present.
