@@ -2,6 +2,7 @@
 // The save record: all progress of the player, owned by the player manager and stored as one
 // JSON text (see PlayerDataJson). Members are in the order of the stored text.
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -30,6 +31,12 @@ constexpr T SaturatingAdd(T value, T add) {
     T sum{};
     if (!__builtin_add_overflow(value, add, &sum)) return sum;
     return add > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
+// A wide value stored in a 32-bit member, stopped at its limits instead of wrapping.
+constexpr int32_t SaturatingInt32(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 struct PlayerData {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
+#include <utility>
 
 #include "characters/RoleMgr.h"
 #include "characters/RoleType.h"
@@ -13,6 +13,7 @@
 #include "core/ItemMgr.h"
 #include "core/ItemType.h"
 #include "core/MainCameraCtrl.h"
+#include "core/PlayerData.h"
 #include "core/PlayerMgr.h"
 #include "core/ResourceMgr.h"
 #include "data/tables/StaffConfig.h"
@@ -48,11 +49,6 @@ Config::StaffConfig::CellPtr StaffRow(const QEventSystem::Args& args, size_t ind
     return id ? Config::StaffConfig::getInstace().getCell(*id) : nullptr;
 }
 
-int32_t Saturated(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 // The id as a number, for the order of a list; table keys are decimal.
 int64_t IdNumber(const std::string& id) {
     int64_t number = 0;
@@ -64,46 +60,21 @@ bool HasList(MissionType type) {
     return type == MissionType::Daily || type == MissionType::Weekly;
 }
 
-// The subtype an event advances by one.
-MissionsSubType OnceSubType(GameEvent event) {
-    switch (event) {
-        case GameEvent::PromotePatient:
-            return MissionsSubType::PromotePatient;
-        case GameEvent::UnlockDepartment:
-            return MissionsSubType::UnlockDepart;
-        case GameEvent::DailySignIn:
-            return MissionsSubType::SignIn;
-        case GameEvent::SlotOnce:
-            return MissionsSubType::Slot;
-        case GameEvent::PlayVideoComplete:
-            return MissionsSubType::WatchAd;
-        case GameEvent::ProcessGameEvent:
-            return MissionsSubType::FinishEvent;
-        case GameEvent::CleanTrash:
-            return MissionsSubType::CleanTrash;
-        case GameEvent::FinishFixDepartmentDevice:
-            return MissionsSubType::FixEquipment;
-        case GameEvent::WardFinish:
-            return MissionsSubType::WardRoomPatient;
-        case GameEvent::RecoveryFinish:
-            return MissionsSubType::RecoveryPatient;
-        case GameEvent::BuyMedicine:
-            return MissionsSubType::DrugstorePatient;
-        case GameEvent::GetClickCarAward:
-            return MissionsSubType::ClickCarAward;
-        default:
-            return MissionsSubType::Unknown;
-    }
-}
-
-// Repairs count, not breakdowns: the missions ask the player to repair equipment.
-constexpr GameEvent kOnceEvents[] = {
-    GameEvent::PromotePatient,    GameEvent::UnlockDepartment,
-    GameEvent::DailySignIn,       GameEvent::SlotOnce,
-    GameEvent::PlayVideoComplete, GameEvent::ProcessGameEvent,
-    GameEvent::CleanTrash,        GameEvent::FinishFixDepartmentDevice,
-    GameEvent::WardFinish,        GameEvent::RecoveryFinish,
-    GameEvent::BuyMedicine,       GameEvent::GetClickCarAward,
+// The events that advance one subtype by one. Repairs count, not breakdowns: the missions ask the
+// player to repair equipment.
+constexpr std::pair<GameEvent, MissionsSubType> kOnceEvents[] = {
+    {GameEvent::PromotePatient, MissionsSubType::PromotePatient},
+    {GameEvent::UnlockDepartment, MissionsSubType::UnlockDepart},
+    {GameEvent::DailySignIn, MissionsSubType::SignIn},
+    {GameEvent::SlotOnce, MissionsSubType::Slot},
+    {GameEvent::PlayVideoComplete, MissionsSubType::WatchAd},
+    {GameEvent::ProcessGameEvent, MissionsSubType::FinishEvent},
+    {GameEvent::CleanTrash, MissionsSubType::CleanTrash},
+    {GameEvent::FinishFixDepartmentDevice, MissionsSubType::FixEquipment},
+    {GameEvent::WardFinish, MissionsSubType::WardRoomPatient},
+    {GameEvent::RecoveryFinish, MissionsSubType::RecoveryPatient},
+    {GameEvent::BuyMedicine, MissionsSubType::DrugstorePatient},
+    {GameEvent::GetClickCarAward, MissionsSubType::ClickCarAward},
 };
 
 }  // namespace
@@ -129,7 +100,7 @@ void MissionsMgr::RegisterEvents() {
     QEventSystem::RegisterEvent(GameEvent::DiamondChanged, this, &MissionsMgr::OnDiamondChanged);
     QEventSystem::RegisterEvent(GameEvent::DepartmentUpdate, this, &MissionsMgr::OnDepartmentUpdate);
     QEventSystem::RegisterEvent(GameEvent::GetRewardFinish, this, &MissionsMgr::OnGetRewardFinish);
-    for (GameEvent event : kOnceEvents)
+    for (const auto& [event, subType] : kOnceEvents)
         QEventSystem::RegisterEvent(event, this, &MissionsMgr::OnCountOnce);
 }
 
@@ -142,7 +113,7 @@ void MissionsMgr::UnRegisterEvents() {
     QEventSystem::UnRegisterEvent(GameEvent::DiamondChanged, this, &MissionsMgr::OnDiamondChanged);
     QEventSystem::UnRegisterEvent(GameEvent::DepartmentUpdate, this, &MissionsMgr::OnDepartmentUpdate);
     QEventSystem::UnRegisterEvent(GameEvent::GetRewardFinish, this, &MissionsMgr::OnGetRewardFinish);
-    for (GameEvent event : kOnceEvents)
+    for (const auto& [event, subType] : kOnceEvents)
         QEventSystem::UnRegisterEvent(event, this, &MissionsMgr::OnCountOnce);
 }
 
@@ -240,7 +211,7 @@ int32_t MissionsMgr::GetMissionCompleteMount(const std::string& id) const {
         return row->complete_condition();
     // 360 times a late-game pay does not fit 32 bits.
     const int64_t pay = DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney();
-    return Saturated(int64_t{row->complete_condition()} * pay);
+    return SaturatingInt32(int64_t{row->complete_condition()} * pay);
 }
 
 std::string MissionsMgr::GetSubMissionIdWithType(MissionType type, MissionsSubType subType) {
@@ -457,7 +428,7 @@ int32_t MissionsMgr::GetResetMissionCdSeconds(MissionType type) {
     const engine::DateTime now = PlayerMgr::GetInstance().WallClockNow();
     const engine::DateTime target =
         type == MissionType::Daily ? now.Date().AddDays(1) : GetNextMondayDate().Date();
-    return Saturated((target - now).Ticks() / engine::TimeSpan::TicksPerSecond);
+    return SaturatingInt32((target - now).Ticks() / engine::TimeSpan::TicksPerSecond);
 }
 
 engine::DateTime MissionsMgr::GetNextMondayDate() {
@@ -704,7 +675,7 @@ void MissionsMgr::OnGetCureReward(int32_t, const QEventSystem::Args& args) {
 void MissionsMgr::OnDiamondChanged(int32_t, const QEventSystem::Args& args) {
     const std::optional<int32_t> amount = IntArg(args, 0);
     if (amount && *amount < 0)
-        AddSubMissionCompleteNum(MissionsSubType::CostDiamond, Saturated(-int64_t{*amount}));
+        AddSubMissionCompleteNum(MissionsSubType::CostDiamond, SaturatingInt32(-int64_t{*amount}));
 }
 
 void MissionsMgr::OnDepartmentUpdate(int32_t, const QEventSystem::Args& args) {
@@ -722,6 +693,6 @@ void MissionsMgr::OnGetRewardFinish(int32_t, const QEventSystem::Args& args) {
 }
 
 void MissionsMgr::OnCountOnce(int32_t key, const QEventSystem::Args&) {
-    const MissionsSubType subType = OnceSubType(static_cast<GameEvent>(key));
-    if (subType != MissionsSubType::Unknown) AddSubMissionCompleteNum(subType, 1);
+    for (const auto& [event, subType] : kOnceEvents)
+        if (static_cast<int32_t>(event) == key) AddSubMissionCompleteNum(subType, 1);
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
+#include "core/PlayerData.h"
 #include "data/GlobalConfig.h"
 #include "engine/base/DateTime.h"
 
@@ -12,11 +12,6 @@ namespace {
 int64_t Whole(float value) {
     constexpr float kLimit = 9.0e15f;
     return static_cast<int64_t>(std::clamp(value, -kLimit, kLimit));
-}
-
-int32_t ClampToInt(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 }  // namespace
 
@@ -35,13 +30,13 @@ int32_t MainMenuOffline::RewardGold(float minutes, int32_t averagePay) {
 int32_t MainMenuOffline::HappyLoss(float minutes) {
     const auto& config = Config::GlobalConfig::getInstace();
     const int64_t n = Whole(minutes / static_cast<float>(config.Comment_reduce_offlinetime));
-    return ClampToInt(std::abs(static_cast<int64_t>(config.Comment_reduce_offlinemount) * n));
+    return SaturatingInt32(std::abs(static_cast<int64_t>(config.Comment_reduce_offlinemount) * n));
 }
 
 int32_t MainMenuOffline::CleanLoss(float minutes) {
     const auto& config = Config::GlobalConfig::getInstace();
     const int64_t n = Whole(minutes / static_cast<float>(config.Hygienism_reduce_offlinetime));
-    return ClampToInt(std::abs(static_cast<int64_t>(config.Hygienism_reduce_offlinemount)) * n);
+    return SaturatingInt32(std::abs(static_cast<int64_t>(config.Hygienism_reduce_offlinemount)) * n);
 }
 
 int32_t MainMenuOffline::OfflinePatientCount(float minutes) {
