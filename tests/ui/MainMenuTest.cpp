@@ -33,6 +33,7 @@
 #include "progression/RedDotMgr.h"
 #include "progression/TrophyMgr.h"
 #include "progression/UIMission.h"
+#include "tutorial/GuideFingerMgr.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/MainMenuOffline.h"
 #include "ui/SpeakerMsg.h"
@@ -483,11 +484,14 @@ TEST_F(MainMenuTest, SidePanelSlidesOpenAndClosedAndIgnoresPressesWhileSliding) 
     const float closedX = menu.m_sidePanelOriginPos.x;
     EXPECT_GT(menu.m_sidePanelWidth, 0.0f);
     EXPECT_FALSE(menu.IsSidePanelActive());
+    engine::Transform& pointedAt = engine::GameObject::Create("pointedAt", nullptr, true).transform();
+    GuideFingerMgr::GetInstance().ShowFinger(&pointedAt, Direction::Up, true, false);
+    ASSERT_TRUE(GuideFingerMgr::GetInstance().IsFingerActive(&pointedAt));
 
     menu.ShowOrHideSidePanel();
     EXPECT_TRUE(menu.IsSidePanelActive());
     EXPECT_TRUE(Active(menu.m_maskImg.Get()));
-    EXPECT_EQ(Asked("GuideFingerMgr::StopAllFingers:"), 1);
+    EXPECT_FALSE(GuideFingerMgr::GetInstance().IsFingerActive(&pointedAt)) << "the panel stops the fingers";
     StepSeconds(0.1);
     menu.ShowOrHideSidePanel();  // during the slide: ignored
     menu.OnTouchUp(nullptr);
