@@ -190,7 +190,8 @@ bool GuideMask::TakeCorners(engine::Transform& trans, GuideObjType objType) {
         }
         case GuideObjType::HospitalArea: {
             const auto* own = go.GetComponent<engine::SphereCollider>();
-            const float radius = own ? own->radius() : engine::SphereCollider().radius();
+            // A new sphere collider's radius when it has none.
+            const float radius = own ? own->radius() : 0.5f;
             auto& sphere = go.AddComponent<engine::SphereCollider>();
             sphere.center({0, -2.5f, 0});
             sphere.radius(radius * 10);

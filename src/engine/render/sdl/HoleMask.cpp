@@ -1,53 +1,52 @@
 #include "engine/render/sdl/HoleMask.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <vector>
 
 namespace engine::sdl {
 
 namespace {
 
-// The area outside an upright box, in four bands: above, below, and left and right of it.
-void FillAroundBox(Painter& painter, const SDL_Rect& area, float x0, float y0, float x1, float y1,
-                   Color color) {
-    const float ax0 = static_cast<float>(area.x), ay0 = static_cast<float>(area.y);
-    const float ax1 = ax0 + static_cast<float>(area.w), ay1 = ay0 + static_cast<float>(area.h);
-    x0 = std::clamp(x0, ax0, ax1);
-    x1 = std::clamp(x1, ax0, ax1);
-    y0 = std::clamp(y0, ay0, ay1);
-    y1 = std::clamp(y1, ay0, ay1);
-    if (y0 > ay0) painter.FillRect(ax0, ay0, ax1 - ax0, y0 - ay0, color);
-    if (ay1 > y1) painter.FillRect(ax0, y1, ax1 - ax0, ay1 - y1, color);
-    if (y1 > y0) {
-        if (x0 > ax0) painter.FillRect(ax0, y0, x0 - ax0, y1 - y0, color);
-        if (ax1 > x1) painter.FillRect(x1, y0, ax1 - x1, y1 - y0, color);
-    }
+// Whole pixels, so that the pieces meet without a seam or an overlap.
+struct Box {
+    int x0, y0, x1, y1;
+};
+
+void Fill(Painter& painter, int x0, int y0, int x1, int y1, Color color) {
+    if (x1 > x0 && y1 > y0)
+        painter.FillRect(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                         static_cast<float>(y1 - y0), color);
 }
 
-// Between the circle and the square around it: each arc segment joined to the square's edge along
-// the same two rays. The segments start at the square's corners, so no piece crosses a corner.
-void FillCircleCorners(Painter& painter, Vector2 c, float r, Color color) {
-    const int quarter = std::clamp(static_cast<int>(r / 6.0f), 4, 48);
-    const int n = quarter * 4;
-    std::vector<Vector2> triangles;
-    triangles.reserve(static_cast<size_t>(n) * 6);
-    auto onSquare = [&](float angle) {
-        const Vector2 d(std::cos(angle), std::sin(angle));
-        const float scale = r / std::max(std::abs(d.x), std::abs(d.y));
-        return c + d * scale;
-    };
-    constexpr float kPi = 3.14159265358979f;
-    for (int i = 0; i < n; ++i) {
-        const float a0 = kPi / 4 + 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
-        const float a1 = kPi / 4 + 2 * kPi * static_cast<float>(i + 1) / static_cast<float>(n);
-        const Vector2 p0 = c + Vector2(std::cos(a0), std::sin(a0)) * r;
-        const Vector2 p1 = c + Vector2(std::cos(a1), std::sin(a1)) * r;
-        const Vector2 q0 = onSquare(a0), q1 = onSquare(a1);
-        triangles.insert(triangles.end(), {p0, q0, q1, p0, q1, p1});
+// The area outside an upright box, in four bands: above, below, and left and right of it. Returns
+// the box as kept inside the area.
+Box FillAroundBox(Painter& painter, const SDL_Rect& area, float x0, float y0, float x1, float y1,
+                  Color color) {
+    const int ax0 = area.x, ay0 = area.y, ax1 = area.x + area.w, ay1 = area.y + area.h;
+    auto px = [](float v, int lo, int hi) { return std::clamp(static_cast<int>(std::lround(v)), lo, hi); };
+    const Box b{px(x0, ax0, ax1), px(y0, ay0, ay1), px(x1, ax0, ax1), px(y1, ay0, ay1)};
+    Fill(painter, ax0, ay0, ax1, b.y0, color);
+    Fill(painter, ax0, b.y1, ax1, ay1, color);
+    Fill(painter, ax0, b.y0, b.x0, b.y1, color);
+    Fill(painter, b.x1, b.y0, ax1, b.y1, color);
+    return b;
+}
+
+// Inside the box around the circle, row by row: each pixel row darkened left and right of the
+// circle's chord through the row's middle.
+void FillCircleCorners(Painter& painter, const Box& box, Vector2 c, float r, Color color) {
+    for (int y = box.y0; y < box.y1; ++y) {
+        const float dy = static_cast<float>(y) + 0.5f - c.y;
+        if (std::abs(dy) >= r) {
+            Fill(painter, box.x0, y, box.x1, y + 1, color);
+            continue;
+        }
+        const float half = std::sqrt(r * r - dy * dy);
+        const int left = std::clamp(static_cast<int>(std::lround(c.x - half)), box.x0, box.x1);
+        const int right = std::clamp(static_cast<int>(std::lround(c.x + half)), box.x0, box.x1);
+        Fill(painter, box.x0, y, left, y + 1, color);
+        Fill(painter, right, y, box.x1, y + 1, color);
     }
-    painter.FillTriangles(triangles, color);
 }
 
 }  // namespace
@@ -60,9 +59,9 @@ void FillAroundHole(Painter& painter, const SDL_Rect& area, const HoleMask& hole
         return;
     }
     const float r = std::abs(hole.radius);
-    FillAroundBox(painter, area, hole.center.x - r, hole.center.y - r, hole.center.x + r, hole.center.y + r,
-                  color);
-    if (r > 0) FillCircleCorners(painter, hole.center, r, color);
+    const Box box = FillAroundBox(painter, area, hole.center.x - r, hole.center.y - r, hole.center.x + r,
+                                  hole.center.y + r, color);
+    if (r > 0) FillCircleCorners(painter, box, hole.center, r, color);
 }
 
 }  // namespace engine::sdl
