@@ -49,7 +49,7 @@ bool Changed(float a, float b) {
     return std::abs(a - b) > std::numeric_limits<float>::epsilon() * std::max(1.0f, std::abs(a));
 }
 
-// The corners of a box (centre m, size s) in the object's frame: the four of its lower face.
+// The four corners of the box's lower face, in the world of the interface.
 std::array<engine::Vector3, 4> BoxCorners(const engine::BoxCollider& box) {
     const std::vector<engine::Vector3> mapped = CSUtils::GetBoxColliderVertex2DCameraPositions(box);
     return {mapped[0], mapped[1], mapped[2], mapped[3]};
