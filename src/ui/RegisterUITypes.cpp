@@ -3,6 +3,8 @@
 #include "characters/RoleTalkDlg.h"
 #include "characters/SpineTalkRole.h"
 #include "services/LogEventCtrl.h"
+#include "tutorial/GuidanceEventPenetrate.h"
+#include "tutorial/GuideMask.h"
 #include "ui/AutoScrollText.h"
 #include "ui/BubbleTips.h"
 #include "ui/DotShaking.h"
@@ -26,6 +28,8 @@ void RegisterUITypes() {
     DotShaking::RegisterComponentType();
     EffectAudoOrder::RegisterComponentType();
     EventTriggerListener::RegisterComponentType();
+    GuideMask::RegisterComponentType();
+    GuidanceEventPenetrate::RegisterComponentType();
     LinkButton::RegisterComponentType();
     LogEventCtrl::RegisterComponentType();
     MoneyEffectCell::RegisterComponentType();

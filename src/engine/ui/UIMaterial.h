@@ -1,6 +1,7 @@
 #pragma once
-// A drawing material of a UI graphic (apart from the renderers' materials): a shader name and the parameters the window backend hands it
-// (a guide mask's hole centre and radius ...). Graphics without one draw with kDefaultShader.
+// A drawing material of a UI graphic (apart from the renderers' materials): a shader name and the parameters
+// the window backend hands it (a guide mask's hole centre and radius ...). Graphics without one draw with
+// kDefaultShader.
 
 #include <string>
 #include <string_view>
@@ -13,6 +14,11 @@ namespace engine {
 class UIMaterial {
   public:
     static constexpr std::string_view kDefaultShader = "UI/Default";
+    // Darken the graphic's area outside a hole, in the root canvas's own coordinates: a rectangle
+    // centred at "_Center" (x, y) with half-sizes "_SliderX" and "_SliderY", or a circle of radius
+    // "_Slider" centred there.
+    static constexpr std::string_view kRectHoleShader = "UI/RectHoleMask";
+    static constexpr std::string_view kCircleHoleShader = "UI/CircleHoleMask";
 
     UIMaterial() = default;
     explicit UIMaterial(std::string name, std::string shader = std::string(kDefaultShader))

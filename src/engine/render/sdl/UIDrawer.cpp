@@ -6,8 +6,10 @@
 #include <limits>
 
 #include "engine/camera/Camera.h"
+#include "engine/render/sdl/HoleMask.h"
 #include "engine/render/sdl/SceneStyle.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -127,6 +129,10 @@ void UIDrawer::Draw(const std::vector<UISystem::DrawEntry>& drawList, const View
         switch (graphic->kind()) {
             case GraphicKind::Image: {
                 const auto& image = static_cast<const Image&>(*graphic);
+                if (DrawHoleMask(image, entry, quad)) {
+                    ++drawn_;
+                    continue;
+                }
                 bool outline = true;
                 const SpriteGlyph* glyph = glyphs_.Find(SpriteNameOf(image));
                 if (!glyph || !DrawGlyph(*glyph, image, entry, quad, face, outline)) {
@@ -155,6 +161,42 @@ void UIDrawer::Draw(const std::vector<UISystem::DrawEntry>& drawList, const View
         ++drawn_;
     }
     painter_.SetClip(std::nullopt);
+}
+
+bool UIDrawer::DrawHoleMask(const Image& image, const UISystem::DrawEntry& entry, const Quad& quad) {
+    if (!image.material) return false;
+    const UIMaterial& material = *image.material;
+    const bool rect = material.shader == UIMaterial::kRectHoleShader;
+    if (!rect && material.shader != UIMaterial::kCircleHoleShader) return false;
+    // The hole is given in the root canvas's own coordinates.
+    const Canvas* canvas = image.canvas();
+    if (!canvas) return true;
+    const Transform& root = canvas->rootCanvas().transform();
+    const Vector4 c = material.GetVector("_Center");
+    auto toWindow = [&](float x, float y) { return ToWindow(entry, root.TransformPoint({x, y, 0})); };
+    HoleMask hole;
+    hole.center = toWindow(c.x, c.y);
+    if (rect) {
+        const Vector2 corner =
+            toWindow(c.x + material.GetFloat("_SliderX"), c.y + material.GetFloat("_SliderY"));
+        hole.halfSize = glm::abs(corner - hole.center);
+    } else {
+        hole.shape = HoleMask::Shape::Circle;
+        hole.radius = glm::length(toWindow(c.x + material.GetFloat("_Slider"), c.y) - hole.center);
+    }
+    // The picture's own rectangle, inside its clip.
+    float x0 = quad.p[0].x, x1 = quad.p[0].x, y0 = quad.p[0].y, y1 = quad.p[0].y;
+    for (const Vector2& p : quad.p) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    const SDL_Rect own{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                       static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
+    SDL_Rect area{0, 0, 0, 0};
+    const SDL_Rect clip = ClipOf(entry).value_or(screen_);
+    if (!SDL_IntersectRect(&own, &clip, &area)) return true;
+    painter_.SetClip(area);
+    FillAroundHole(painter_, area, hole, SceneStyle::Multiply(entry.color, SpriteColor(image)));
+    return true;
 }
 
 void UIDrawer::FillPart(const Quad& quad, float u0, float v0, float u1, float v1, Color color) {

@@ -6,7 +6,8 @@
 // colour. Other images are filled with their sprite's colour from the atlas (a stable colour from the
 // sprite's name when the atlas lacks it), whole, filled in part or kept to the sprite's aspect; texts
 // are laid out in their rectangles with their rich-text runs; buttons and other selectables get an
-// edge that shows their state (thicker when pressed, grey when disabled), drop-downs an arrow.
+// edge that shows their state (thicker when pressed, grey when disabled), drop-downs an arrow. An
+// image with a hole-mask material is darkened around its hole.
 
 #include <optional>
 #include <vector>
@@ -60,6 +61,8 @@ class UIDrawer {
     std::optional<SDL_Rect> ClipOf(const UISystem::DrawEntry& entry) const;
     void FillPart(const Quad& quad, float u0, float v0, float u1, float v1, Color color);
     static Region RegionOf(const Image& image, const UISystem::DrawEntry& entry);
+    // An image with a hole-mask material: the darkened picture with its hole. False for other images.
+    bool DrawHoleMask(const Image& image, const UISystem::DrawEntry& entry, const Quad& quad);
     void DrawImage(const Image& image, const UISystem::DrawEntry& entry, const Quad& quad, Color color);
     // False when the glyph cannot be drawn (its emoji is not in a font): the image is then drawn as
     // before. `face` and `outline` say how to draw a selectable's edge around it.
