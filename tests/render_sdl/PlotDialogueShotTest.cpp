@@ -1,4 +1,5 @@
-// The assistant's dialogue drawn with a line typed out, in two languages.
+// The assistant's dialogue drawn with a line typed out, in two languages, and a patient's line on the
+// right; the pictures go where the page pictures go.
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,10 @@ namespace {
 class PlotDialogueShot : public testing_support::EngineTest {};
 
 TEST_F(PlotDialogueShot, GuideLineInTwoLanguages) {
-    const char* dir = std::getenv("HOSPITAL_PAGE_SHOTS_DIR");
-    const std::filesystem::path out = dir && *dir ? dir : std::filesystem::temp_directory_path();
+    std::filesystem::path out = std::filesystem::temp_directory_path() / "hospital-page-shots";
+    if (const char* bin = std::getenv("HOSPITAL_TEST_BIN"); bin && *bin)
+        out = std::filesystem::path(bin) / "page-shots";
+    if (const char* dir = std::getenv("HOSPITAL_PAGE_SHOTS_DIR"); dir && *dir) out = dir;
     std::filesystem::create_directories(out);
     GuideMgr& guide = GuideMgr::GetInstance();
     guide.currentGuideType = GuideType::WelcomeNew;
