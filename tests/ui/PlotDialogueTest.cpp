@@ -252,4 +252,20 @@ TEST_F(PlotDialogueTest, LanguageSwitchWritesTheLineAndTheNameAgain) {
     EXPECT_EQ(page()->m_curDialogId, 1005);
 }
 
+TEST_F(PlotDialogueTest, GuideLineTakesItsValueOnlyAtTheStepsThatAskForIt) {
+    struct Case {
+        int32_t step;
+        std::string shown;
+    } cases[] = {{2, "Fix the Handyman!"}, {1, "Fix the {0}!"}};
+    for (const Case& c : cases) {
+        GuideStepData step = TalkStep();
+        step.talking = "Fix the {0}!";
+        RunGuide(GuideType::FixEquipment, step);
+        GuideMgr::GetInstance().currentGuideStep = c.step;
+        ui().ShowPage<UIPlotDialogue>(engine::Value(""));
+        StepSeconds(2);
+        EXPECT_EQ(Line(), c.shown) << "step " << c.step;
+    }
+}
+
 }  // namespace
