@@ -7,7 +7,6 @@
 #include "core/QEventSystem.h"
 #include "data/PlotDialogConfig.h"
 #include "engine/base/Format.h"
-#include "engine/base/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Scheduler.h"
 #include "engine/ui/Image.h"
@@ -284,7 +283,7 @@ void UIPlotDialogue::OnLocalize() {
 }
 
 void UIPlotDialogue::ResetGuideMask() {
-    // The hole belongs to the mask component; without a hole the mask darkens all.
+    // The hole is the mask component's (GuideMask::ResetMask); the page holds only its object.
 }
 
 void UIPlotDialogue::HideGuideMask() {
