@@ -8,6 +8,7 @@
 #include "progression/UIMission.h"
 #include "services/UILogInfo.h"
 #include "services/UIWaitAd.h"
+#include "tutorial/UIPlotDialogue.h"
 #include "ui/UICameraRenderTexture.h"
 #include "ui/UIChangeLanConfirm.h"
 #include "ui/UIConfirm.h"
@@ -36,7 +37,7 @@ void Page(UIManager& manager) {
 }
 }  // namespace
 
-// By band: Scene, Holding, Normal, PopUp.
+// By band: Scene, Holding, Normal, PopUp, Guide.
 void RegisterPageClasses(UIManager& manager) {
     Page<UICameraRenderTexture>(manager);
     Page<UIRoleTitle>(manager);
@@ -62,4 +63,5 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UISkillTips>(manager);
     Page<UIUnlockRegion>(manager);
     Page<UIWaitAd>(manager);
+    Page<UIPlotDialogue>(manager);
 }
