@@ -115,7 +115,7 @@ TEST_F(DepartmentMgrTapTest, ALockedAreaOrATutorialStepAimedElsewhereTakesNoTap)
         player().HospitalAllData().RegionDataDic->Find(row->region())->IsUnLock = c.areaOpen;
         GuideMgr::GetInstance().currentGuideStepData.reset();
         if (c.step)
-            GuideMgr::GetInstance().currentGuideStepData = GuideStepData{.objType = *c.step, .uiName = ""};
+            GuideMgr::GetInstance().currentGuideStepData = GuideStepData{.uiName = "", .objType = *c.step};
         EXPECT_EQ(!Tap(DepartmentType::Frog).page.empty(), c.opens) << c.what;
         CloseAll();
     }

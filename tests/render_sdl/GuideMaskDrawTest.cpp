@@ -53,7 +53,7 @@ class GuideMaskDrawTest : public render_test::RenderTest {
         GuideMgr& guide = GuideMgr::GetInstance();
         guide.currentGuideType = GuideType::WelcomeNew;
         guide.currentGuideStep = 0;
-        guide.currentGuideStepData = GuideStepData{.objType = GuideObjType::UIWidget, .uiName = ""};
+        guide.currentGuideStepData = GuideStepData{.uiName = "", .objType = GuideObjType::UIWidget};
         StepFrames(1);
     }
 

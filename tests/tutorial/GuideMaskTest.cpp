@@ -63,7 +63,7 @@ class GuideMaskTest : public testing_support::EngineTest {
         GuideMgr& guide = GuideMgr::GetInstance();
         guide.currentGuideType = GuideType::WelcomeNew;
         guide.currentGuideStep = 0;
-        guide.currentGuideStepData = GuideStepData{.objType = objType, .uiName = ""};
+        guide.currentGuideStepData = GuideStepData{.uiName = "", .objType = objType};
     }
 
     // What the mask's material holds.
