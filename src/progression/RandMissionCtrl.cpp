@@ -122,7 +122,8 @@ void RandMissionCtrl::UpdateMissionProgress() {
     RandMissionMgr& mgr = RandMissionMgr::GetInstance();
     const RandMissionData& data = mgr.GetCurRandMissionData();
     ShowSliderTweenProgress(mgr.GetCurRandMissionProgress());
-    PageWidgets::SetText(m_txtProgress.Get(), RandCtrlMoney(data.count) + "/" + RandCtrlMoney(data.condition));
+    PageWidgets::SetText(m_txtProgress.Get(),
+                         RandCtrlMoney(data.count) + "/" + RandCtrlMoney(data.condition));
 }
 
 void RandMissionCtrl::ShowSliderTweenProgress(float value, std::function<void()> cb) {
@@ -158,7 +159,8 @@ void RandMissionCtrl::GotoMission(RandMissionType missionType) {
                 camera->CameraLookAtTransform(
                     &parking->transform(), false,
                     [] {
-                        if (::MainCameraCtrl* c = GameMgr::GetInstance().MainCameraCtrl()) c->CameraRecoverState();
+                        if (::MainCameraCtrl* c = GameMgr::GetInstance().MainCameraCtrl())
+                            c->CameraRecoverState();
                     },
                     true);
             break;
@@ -181,7 +183,9 @@ void RandMissionCtrl::MoveCameraToDepart() {
     if (department == DepartmentType::Unkown) return;
     engine::Transform* box = DepartmentMgr::GetInstance().GetDepartmentTransform(department);
     if (!box) return;
-    auto open = [department] { UIManager::GetInstance().ShowPage<UIFurnitureLevelUp>(engine::Value(department)); };
+    auto open = [department] {
+        UIManager::GetInstance().ShowPage<UIFurnitureLevelUp>(engine::Value(department));
+    };
     ::MainCameraCtrl* camera = GameMgr::GetInstance().MainCameraCtrl();
     if (camera)
         camera->CameraLookAtTransform(box, false, open, true);

@@ -162,7 +162,8 @@ std::optional<int32_t> RandMissionMgr::ParseParam(const engine::Value& param) {
     }
     if (param.IsFloat() || param.IsDouble()) {
         const double v = param.AsDouble();
-        if (std::isfinite(v) && std::trunc(v) == v && v >= static_cast<double>(lo) && v <= static_cast<double>(hi))
+        if (std::isfinite(v) && std::trunc(v) == v && v >= static_cast<double>(lo) &&
+            v <= static_cast<double>(hi))
             return static_cast<int32_t>(v);
         return std::nullopt;
     }
@@ -263,7 +264,8 @@ int32_t RandMissionMgr::RowCondition(RandMissionType type) {
 
 int32_t RandMissionMgr::CureGoldTarget() {
     const int64_t average = DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney();
-    return SaturatingInt32(int64_t{RowCondition(RandMissionType::CureGoldMoney)} * std::max<int64_t>(average, 0));
+    return SaturatingInt32(int64_t{RowCondition(RandMissionType::CureGoldMoney)} *
+                           std::max<int64_t>(average, 0));
 }
 
 void RandMissionMgr::UpdateNextRandMission() {
@@ -298,7 +300,8 @@ bool RandMissionMgr::IsCurMissionCompleted() {
 void RandMissionMgr::AddRandMissionCompleteNum(RandMissionType missionType, int64_t count, int32_t depart) {
     RandMissionData& data = GetCurRandMissionData();
     if (data.type != missionType || data.state == MissionState::Acceptable || count <= 0) return;
-    if (missionType == RandMissionType::UpgradeDepart && depart != static_cast<int32_t>(GetCurRandMissionDepartment()))
+    if (missionType == RandMissionType::UpgradeDepart &&
+        depart != static_cast<int32_t>(GetCurRandMissionDepartment()))
         return;
     data.count = SaturatingInt32(std::min(int64_t{data.count} + count, int64_t{data.condition}));
     if (data.count >= data.condition) data.state = MissionState::Acceptable;
@@ -327,13 +330,15 @@ void RandMissionMgr::ClaimCurRandMissionReward() {
         const int64_t average = DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney();
         gold = SaturatingInt32(average * static_cast<int64_t>(row->bonus_item01()));
         player.AddGold(gold);
-        PromptText::CreatePromptText(LanguageMgr::GetInstance().GetLanguageText("h_item_01") + " x " + RandMoney(gold));
+        PromptText::CreatePromptText(LanguageMgr::GetInstance().GetLanguageText("h_item_01") + " x " +
+                                     RandMoney(gold));
         delay = 1;
     }
     if (row->bonus_item02() >= 1) {
         const int32_t diamonds = row->bonus_item02();
         player.AddDiamond(diamonds);
-        const std::string toast = LanguageMgr::GetInstance().GetLanguageText("h_item_02") + " x " + RandMoney(diamonds);
+        const std::string toast =
+            LanguageMgr::GetInstance().GetLanguageText("h_item_02") + " x " + RandMoney(diamonds);
         RandLater(delay, [toast] { PromptText::CreatePromptText(toast); });
         delay += 1;
     }
@@ -350,7 +355,8 @@ void RandMissionMgr::ClaimCurRandMissionReward() {
 // ---- events ------------------------------------------------------------------------------------
 
 void RandMissionMgr::OnCurePatient(int32_t, const QEventSystem::Args& args) {
-    if (args.size() < 2 || !args[1].IsEnum() || args[1].AsEnumBox().table != &engine::NamesOf<CureResultType>() ||
+    if (args.size() < 2 || !args[1].IsEnum() ||
+        args[1].AsEnumBox().table != &engine::NamesOf<CureResultType>() ||
         args[1].AsEnum<CureResultType>() != CureResultType::Success)
         return;
     AddRandMissionCompleteNum(RandMissionType::CurePatient, 1, -1);
