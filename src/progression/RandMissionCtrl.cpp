@@ -53,6 +53,7 @@ void RandMissionCtrl::BindWidgets(UIBase& page) {
     m_icon = CtrlWidget<engine::Image>(root, "mission_info/icon");
     m_txtName = CtrlWidget<engine::Text>(root, "mission_info/name");
     m_curSlider = CtrlWidget<engine::Slider>(root, "mission_info/slider_promo");
+    m_sliderTween = CtrlWidget<TweenSlider>(root, "mission_info/slider_promo");
     m_txtProgress = CtrlWidget<engine::Text>(root, "mission_info/slider_promo/txt_progress");
 }
 
@@ -74,7 +75,11 @@ void RandMissionCtrl::RegisterEvents() {
 
 void RandMissionCtrl::UpdateMissionInfo() {
     UpdateMissionStatus();
-    UpdateMissionBasicInfo();
+    // Icon and text follow the kind, the target and the department; a step of progress leaves them.
+    const RandMissionData& data = RandMissionMgr::GetInstance().GetCurRandMissionData();
+    const DrawnMission drawn{data.type, data.condition,
+                             RandMissionMgr::GetInstance().GetCurRandMissionDepartment()};
+    if (!m_drawn || *m_drawn != drawn) UpdateMissionBasicInfo();
     UpdateMissionProgress();
 }
 
@@ -82,6 +87,9 @@ void RandMissionCtrl::UpdateMissionStatus() {
     const bool complete = RandMissionMgr::GetInstance().IsCurMissionCompleted();
     PageWidgets::Show(m_btnMission, !complete);
     PageWidgets::Show(m_btnAccept, complete);
+    // The chest's pulse and the light change with the state only, not with each step of progress.
+    if (m_shownComplete == complete) return;
+    m_shownComplete = complete;
     if (engine::Image* chest = img_rewardBox.Get()) {
         if (complete) {
             Game::GameTool::PLayMissionExpRewardItemAni(chest->transform());
@@ -114,6 +122,8 @@ void RandMissionCtrl::ShowLight(bool show) {
 
 void RandMissionCtrl::UpdateMissionBasicInfo() {
     RandMissionMgr& mgr = RandMissionMgr::GetInstance();
+    const RandMissionData& data = mgr.GetCurRandMissionData();
+    m_drawn = DrawnMission{data.type, data.condition, mgr.GetCurRandMissionDepartment()};
     PageWidgets::SetSprite(m_icon.Get(), AtlasType::trophy, mgr.GetCurRandMissionIconSprite());
     TextExtension::SetText(m_txtName.Get(), mgr.GetCurRandMissionDesc());
 }
@@ -129,7 +139,7 @@ void RandMissionCtrl::UpdateMissionProgress() {
 void RandMissionCtrl::ShowSliderTweenProgress(float value, std::function<void()> cb) {
     engine::Slider* slider = m_curSlider.Get();
     if (!slider) return;
-    TweenSlider* tween = slider->gameObject().GetComponent<TweenSlider>();
+    TweenSlider* tween = m_sliderTween.Get();
     if (value == 0 || !tween) {
         slider->SetValue(value);
         if (value != 0 && cb) cb();

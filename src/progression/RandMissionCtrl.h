@@ -3,7 +3,9 @@
 // progress, a go-to button while it runs and the reward chest once it is complete. It redraws on
 // the manager's events only; its handlers belong to its object.
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/QEventSystem.h"
@@ -14,8 +16,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "hospital/DepartmentType.h"
 #include "progression/RandMissionType.h"
 
+class TweenSlider;
 class UIBase;
 
 class RandMissionCtrl final : public engine::Component {
@@ -57,6 +61,16 @@ class RandMissionCtrl final : public engine::Component {
     void OnSwitchLanguage(int32_t key, const QEventSystem::Args& args);
     void ShowLight(bool show);
 
+    // What the icon and the text were drawn for.
+    struct DrawnMission {
+        RandMissionType type;
+        int32_t condition;
+        DepartmentType department;
+        bool operator==(const DrawnMission&) const = default;
+    };
+    std::optional<DrawnMission> m_drawn;
+    std::optional<bool> m_shownComplete;
+    engine::Ref<TweenSlider> m_sliderTween;
     engine::Tween m_rotateTweener;
     bool m_registered = false;
 };
