@@ -44,12 +44,11 @@ void IllustrateMgr::AddIllustrate(const std::string& configID) {
     if (const auto id = ParseId(configID, "collection book")) AddIllustrate(*id);
 }
 
-bool IllustrateMgr::IsHaveIllustrate(int32_t configID) const {
-    const auto& book = PlayerMgr::GetInstance().GetData().IllustrateData;
-    return book && book->IllustrateHashSet.Contains(configID);
+bool IllustrateMgr::IsHaveIllustrate(int32_t configID) {
+    return GetIllustrateData().IllustrateHashSet.Contains(configID);
 }
 
-bool IllustrateMgr::IsHaveIllustrate(const std::string& configID) const {
+bool IllustrateMgr::IsHaveIllustrate(const std::string& configID) {
     const auto id = ParseId(configID, nullptr);
     return id && IsHaveIllustrate(*id);
 }

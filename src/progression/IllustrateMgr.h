@@ -22,8 +22,9 @@ class IllustrateMgr : public Strake::Common::Singleton<IllustrateMgr> {
     void AddIllustrate(int32_t configID);
     // A text that is no whole number is logged and ignored.
     void AddIllustrate(const std::string& configID);
-    bool IsHaveIllustrate(int32_t configID) const;
-    bool IsHaveIllustrate(const std::string& configID) const;
+    // A question to a record without a book gives it an empty one.
+    bool IsHaveIllustrate(int32_t configID);
+    bool IsHaveIllustrate(const std::string& configID);
     // The player's book, created empty in the record when it has none.
     ::IllustrateData& GetIllustrateData();
 

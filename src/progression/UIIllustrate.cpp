@@ -34,13 +34,13 @@ void UIIllustrate::RegisterComponents() {
     m_PatientList = RegistCompent<VerticalScrollMove>(kPatientListPath);
     m_PatientBtn = RegistBtnAndClick(
         "bgImage/title/btn_Patient",
-        [this](const std::string&) { SetIllustrateType(IllustrateType::Patient); }, false);
+        [this](const std::string&) { SetIllustrateType(::IllustrateType::Patient); }, false);
     m_StaffBtn = RegistBtnAndClick(
-        "bgImage/title/btn_Staff", [this](const std::string&) { SetIllustrateType(IllustrateType::Staff); },
+        "bgImage/title/btn_Staff", [this](const std::string&) { SetIllustrateType(::IllustrateType::Staff); },
         false);
     m_DepartmentBtn = RegistBtnAndClick(
         "bgImage/title/btn_Department",
-        [this](const std::string&) { SetIllustrateType(IllustrateType::Department); }, false);
+        [this](const std::string&) { SetIllustrateType(::IllustrateType::Department); }, false);
     m_dotPatient = RegistCompent<engine::Image>("bgImage/title/btn_Patient/img_dot");
     m_dotStaff = RegistCompent<engine::Image>("bgImage/title/btn_Staff/img_dot");
     m_dotDepart = RegistCompent<engine::Image>("bgImage/title/btn_Department/img_dot");
@@ -104,7 +104,7 @@ void UIIllustrate::Refresh() {
     RoleConfigDataMgr::GetInstance().ResortAbnormalPatientList();
     if (VerticalScrollMove* patients = m_PatientList.Get()) patients->UpdateAllShow();
     if (VerticalScrollMove* departments = m_DepartmentList.Get()) departments->UpdateAllShow();
-    if (m_illustrateType == IllustrateType::Null) SetIllustrateType(IllustrateType::Patient);
+    if (m_illustrateType == ::IllustrateType::Null) SetIllustrateType(::IllustrateType::Patient);
     UpdateTabRedDot();
     UpdateTitleText();
 }
@@ -113,42 +113,42 @@ void UIIllustrate::OnUIViewOpened() {
     UIBase::OnUIViewOpened();
 }
 
-void UIIllustrate::SetIllustrateType(IllustrateType type) {
+void UIIllustrate::SetIllustrateType(::IllustrateType type) {
     int32_t page = 0;
-    if (type == IllustrateType::Department)
+    if (type == ::IllustrateType::Department)
         page = 2;
-    else if (type == IllustrateType::Staff)
+    else if (type == ::IllustrateType::Staff)
         page = 1;
     if (ScrollPage* pager = m_scrollPage.Get()) {
         pager->UpdatePagesPercent();
         pager->ChangePage(page, true);
     }
-    if (engine::Button* b = m_PatientBtn.Get()) b->interactable = type != IllustrateType::Patient;
-    if (engine::Button* b = m_StaffBtn.Get()) b->interactable = type != IllustrateType::Staff;
-    if (engine::Button* b = m_DepartmentBtn.Get()) b->interactable = type != IllustrateType::Department;
+    if (engine::Button* b = m_PatientBtn.Get()) b->interactable = type != ::IllustrateType::Patient;
+    if (engine::Button* b = m_StaffBtn.Get()) b->interactable = type != ::IllustrateType::Staff;
+    if (engine::Button* b = m_DepartmentBtn.Get()) b->interactable = type != ::IllustrateType::Department;
     m_illustrateType = type;
     UpdateTitleText();
 }
 
 void UIIllustrate::UpdateTabRedDot() {
     const IllustrateMgr& book = IllustrateMgr::GetInstance();
-    PageWidgets::Show(m_dotPatient, book.ContainsIllustrateTypeRedDot(IllustrateType::Patient));
-    PageWidgets::Show(m_dotStaff, book.ContainsIllustrateTypeRedDot(IllustrateType::Staff));
-    PageWidgets::Show(m_dotDepart, book.ContainsIllustrateTypeRedDot(IllustrateType::Department));
+    PageWidgets::Show(m_dotPatient, book.ContainsIllustrateTypeRedDot(::IllustrateType::Patient));
+    PageWidgets::Show(m_dotStaff, book.ContainsIllustrateTypeRedDot(::IllustrateType::Staff));
+    PageWidgets::Show(m_dotDepart, book.ContainsIllustrateTypeRedDot(::IllustrateType::Department));
 }
 
 void UIIllustrate::UpdateTitleText() {
     switch (m_illustrateType) {
-        case IllustrateType::Patient:
+        case ::IllustrateType::Patient:
             TextExtension::SetText(m_TitleText.Get(), "h_patient");
             break;
-        case IllustrateType::Staff:
+        case ::IllustrateType::Staff:
             TextExtension::SetText(m_TitleText.Get(), "h_staff");
             break;
-        case IllustrateType::Department:
+        case ::IllustrateType::Department:
             TextExtension::SetText(m_TitleText.Get(), "h_department");
             break;
-        case IllustrateType::Null:
+        case ::IllustrateType::Null:
             break;
     }
 }

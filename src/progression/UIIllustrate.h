@@ -31,11 +31,12 @@ class UIIllustrate final : public UIBase {
 
     void InitIllustrateItemList();
     void UpdateStaffListHeight();
-    void SetIllustrateType(IllustrateType type);
+    void SetIllustrateType(::IllustrateType type);
     void UpdateTabRedDot();
     void UpdateTitleText();
     void OnUpdateRedDotState(int32_t key, const QEventSystem::Args& param);
-    IllustrateType GetIllustrateType() const { return m_illustrateType; }
+    // The selected tab.
+    ::IllustrateType IllustrateType() const { return m_illustrateType; }
 
     engine::Ref<VerticalScrollMove> m_PatientList;
     engine::Ref<VerticalScrollMove> m_DepartmentList;
@@ -48,7 +49,7 @@ class UIIllustrate final : public UIBase {
     engine::Ref<engine::Image> m_dotDepart;
     engine::Ref<engine::Button> m_btnClose;
     engine::Ref<engine::Text> m_TitleText;
-    IllustrateType m_illustrateType = IllustrateType::Null;
+    ::IllustrateType m_illustrateType = ::IllustrateType::Null;
 
   private:
     void FillLists();

@@ -74,7 +74,7 @@ TEST_F(IllustratePageTest, ANewPlayerSeesKnownKindsFirstAndTheRestLocked) {
     book().AddIllustrate(met);
     UIIllustrate* page = OpenBook();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->GetIllustrateType(), IllustrateType::Patient) << "the first show opens the patients";
+    EXPECT_EQ(page->IllustrateType(), IllustrateType::Patient) << "the first show opens the patients";
     EXPECT_EQ(TextOf(page->m_TitleText.Get()), "Patient");
     const auto cells = Cells(page->m_PatientList.Get());
     ASSERT_FALSE(cells.empty());
@@ -144,7 +144,7 @@ TEST_F(IllustratePageTest, TheTabsTurnThePagesAndTheDepartmentsListOpenOnesFirst
         c.button->onClick.Invoke();
         StepSeconds(1);
         SCOPED_TRACE(c.title);
-        EXPECT_EQ(page->GetIllustrateType(), c.type);
+        EXPECT_EQ(page->IllustrateType(), c.type);
         EXPECT_EQ(page->m_scrollPage->CurrentPageIndex, c.pageIndex);
         EXPECT_EQ(TextOf(page->m_TitleText.Get()), c.title);
         EXPECT_FALSE(c.button->interactable) << "the shown tab is no button";
