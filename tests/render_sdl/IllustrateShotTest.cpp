@@ -1,6 +1,6 @@
 // The collection book as the window draws it, opened from its button on the main screen of a new
-// game, in the five languages: the book, a patient's card and a department's card. The pictures go
-// where the page pictures go.
+// game, in the five languages: the book's three tabs, a patient's card and a department's card. The pictures
+// go where the page pictures go.
 
 #include <gtest/gtest.h>
 
@@ -93,6 +93,8 @@ TEST_F(IllustrateShot, TheBookAndItsCardsInFiveLanguages) {
         Shot(std::string("UIIllustrateDetails").append(suffix));
         Tap(card->m_btnClose.Get());
 
+        Tap(book->m_StaffBtn.Get());
+        Shot(std::string("UIIllustrate_staff").append(suffix));
         Tap(book->m_DepartmentBtn.Get());
         Shot(std::string("UIIllustrate_departments").append(suffix));
         Tap(ItemButton(book->m_DepartmentList->GetItemByIndex(0)));
