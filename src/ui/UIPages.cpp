@@ -5,6 +5,9 @@
 
 #include "incidents/UIGameEvent.h"
 #include "progression/UIGetMissionExpReward.h"
+#include "progression/UIIllustrate.h"
+#include "progression/UIIllustrateDepartmentDetails.h"
+#include "progression/UIIllustrateDetails.h"
 #include "progression/UIMission.h"
 #include "services/UILogInfo.h"
 #include "services/UIWaitAd.h"
@@ -56,6 +59,9 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UIOverview>(manager);
     Page<UIMission>(manager);
     Page<UIGetMissionExpReward>(manager);
+    Page<UIIllustrate>(manager);
+    Page<UIIllustrateDetails>(manager);
+    Page<UIIllustrateDepartmentDetails>(manager);
     Page<UILogInfo>(manager);
     Page<UIChangeLanConfirm>(manager);
     Page<UIConfirm>(manager);
