@@ -6,6 +6,9 @@
 #include "incidents/UIGameEvent.h"
 #include "progression/UIGetMissionExpReward.h"
 #include "progression/UIMission.h"
+#include "progression/UITrophy.h"
+#include "progression/UITrophyDetails.h"
+#include "progression/UITrophyRewards.h"
 #include "services/UILogInfo.h"
 #include "services/UIWaitAd.h"
 #include "tutorial/UIPlotDialogue.h"
@@ -56,9 +59,12 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UIOverview>(manager);
     Page<UIMission>(manager);
     Page<UIGetMissionExpReward>(manager);
+    Page<UITrophy>(manager);
+    Page<UITrophyDetails>(manager);
     Page<UILogInfo>(manager);
     Page<UIChangeLanConfirm>(manager);
     Page<UIConfirm>(manager);
+    Page<UITrophyRewards>(manager);
     Page<UILoadingProgress>(manager);
     Page<UISkillTips>(manager);
     Page<UIUnlockRegion>(manager);

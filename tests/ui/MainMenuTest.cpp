@@ -33,6 +33,7 @@
 #include "progression/RedDotMgr.h"
 #include "progression/TrophyMgr.h"
 #include "progression/UIMission.h"
+#include "support/ClaimableTrophies.h"
 #include "tutorial/GuideFingerMgr.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/MainMenuOffline.h"
@@ -467,7 +468,7 @@ TEST_F(MainMenuTest, MarkersShowWhatTheirHandlersSay) {
     EXPECT_FALSE(DotShown(menu, "node_left/btn_expand/img_dot"));
     EXPECT_TRUE(DotShown(menu, "node_left/img_panel/layout/btn_slot/img_dot")) << "not asked yet";
 
-    TrophyMgr::GetInstance().availableItemCount = 1;
+    testing_support::ClaimableTrophies(1);
     QEventSystem::SendEvent(GameEvent::TrophyAccomplish);
     EXPECT_TRUE(DotShown(menu, "node_bottom/btn_trophy/img_dot"));
 
