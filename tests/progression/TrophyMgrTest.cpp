@@ -304,6 +304,16 @@ TEST_F(TrophyMgrTest, AHiddenKindCountsOnceWhicheverSexIsFoundFirst) {
     EXPECT_EQ(trophies().GetTrophyCount("113_-1"), 2) << "plain patients and other markers count nothing";
 }
 
+// 114 has no department rows: a hidden patient cured in clinic 3 counts on 114_-1 only.
+TEST_F(TrophyMgrTest, AHiddenPatientCuredCountsOnTheHiddenCureTrophy) {
+    ASSERT_TRUE(RoleMgr::GetInstance().IsHidePatient(100036));
+    ASSERT_FALSE(RoleMgr::GetInstance().IsHidePatient(100022));
+    trophies().CheckCureHidePatientTrophyEvent(100036, static_cast<int32_t>(DepartmentType::OCD));
+    trophies().CheckCureHidePatientTrophyEvent(100022, static_cast<int32_t>(DepartmentType::OCD));
+    EXPECT_EQ(trophies().GetTrophyCount("114_-1"), 1);
+    EXPECT_FALSE(player().GetTrophyData().ContainsKey("114_3"));
+}
+
 TEST_F(TrophyMgrTest, ClaimableTrophiesComeFirstThenTheNearestToTheirTarget) {
     Set("104_-1", 4);         // level 1 done: claimable, L 2
     Set("100_-1", 500);       // claimable, L 6
