@@ -9,6 +9,9 @@
 #include "progression/UIIllustrateDepartmentDetails.h"
 #include "progression/UIIllustrateDetails.h"
 #include "progression/UIMission.h"
+#include "progression/UITrophy.h"
+#include "progression/UITrophyDetails.h"
+#include "progression/UITrophyRewards.h"
 #include "services/UILogInfo.h"
 #include "services/UIWaitAd.h"
 #include "tutorial/UIPlotDialogue.h"
@@ -62,9 +65,12 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UIIllustrate>(manager);
     Page<UIIllustrateDetails>(manager);
     Page<UIIllustrateDepartmentDetails>(manager);
+    Page<UITrophy>(manager);
+    Page<UITrophyDetails>(manager);
     Page<UILogInfo>(manager);
     Page<UIChangeLanConfirm>(manager);
     Page<UIConfirm>(manager);
+    Page<UITrophyRewards>(manager);
     Page<UILoadingProgress>(manager);
     Page<UISkillTips>(manager);
     Page<UIUnlockRegion>(manager);
