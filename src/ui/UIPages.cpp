@@ -6,6 +6,10 @@
 #include "incidents/UIGameEvent.h"
 #include "progression/UIGetMissionExpReward.h"
 #include "progression/UIMission.h"
+#include "progression/UISignIn.h"
+#include "progression/UISignInGetReward.h"
+#include "progression/UISlot.h"
+#include "progression/UISlotGetReward.h"
 #include "services/UILogInfo.h"
 #include "services/UIWaitAd.h"
 #include "tutorial/UIPlotDialogue.h"
@@ -56,7 +60,11 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UIOverview>(manager);
     Page<UIMission>(manager);
     Page<UIGetMissionExpReward>(manager);
+    Page<UISignIn>(manager);
+    Page<UISlot>(manager);
     Page<UILogInfo>(manager);
+    Page<UISignInGetReward>(manager);
+    Page<UISlotGetReward>(manager);
     Page<UIChangeLanConfirm>(manager);
     Page<UIConfirm>(manager);
     Page<UILoadingProgress>(manager);

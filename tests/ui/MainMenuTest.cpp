@@ -634,12 +634,15 @@ TEST_F(MainMenuTest, OfferButtonsHideWithoutOffersAndUnbuiltPagesSayComingSoon) 
 
     // Pages the game opens by itself are skipped quietly: the player asked for nothing.
     StepSeconds(3);
-    menu.OpenSignIn(true);
     QEventSystem::SendEvent(GameEvent::PlayerLevelUp, {Value(2)});
     StepFrames(1);
     EXPECT_TRUE(toasts().empty());
-    EXPECT_EQ(Asked("pages: 'UISignIn' is not built yet"), 1);
     EXPECT_EQ(Asked("pages: 'UILevelUpRewards' is not built yet"), 1);
+    // The sign-in page is built: a day not signed in opens it by itself.
+    menu.OpenSignIn(true);
+    StepSeconds(1);
+    EXPECT_TRUE(toasts().empty());
+    EXPECT_TRUE(ui().IsActive("UISignIn"));
 }
 
 // ---- buff tooltips --------------------------------------------------------------------------
