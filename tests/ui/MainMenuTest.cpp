@@ -31,6 +31,7 @@
 #include "localisation/LanguageId.h"
 #include "localisation/TextLocalization.h"
 #include "progression/RedDotMgr.h"
+#include "progression/SpinMgr.h"
 #include "progression/TrophyMgr.h"
 #include "progression/UIMission.h"
 #include "tutorial/GuideFingerMgr.h"
@@ -254,17 +255,21 @@ TEST_F(MainMenuTest, DayIsResetOnTheFirstTickOfANewDateWhateverItsSecond) {
     Open();
     player().CurrentHospitalData().Star = 2;
     data().mission.dailyExp = 50;  // the day's missions were played
+    data().spinRewardNum = 0;      // and the day's free spin
+    SpinMgr::ForceUpdateNextResetTime();
 
     clock().Set(DateTime(2026, 3, 2, 23, 59, 58, DateTimeKind::Utc));
     StepUntil(5.5);
     EXPECT_EQ(data().mission.dailyExp, 50);
     EXPECT_EQ(player().CurrentHospitalData().Star, 2);
+    EXPECT_EQ(data().spinRewardNum, 0);
 
     // The next tick reads 00:00:03: no tick ever reads 00:00:00 this night.
     clock().Set(DateTime(2026, 3, 3, 0, 0, 3, DateTimeKind::Utc));
     StepUntil(10.5);
     EXPECT_EQ(data().mission.dailyExp, 0) << "the new date deals the day's missions anew";
     EXPECT_EQ(player().CurrentHospitalData().Star, 0);
+    EXPECT_EQ(data().spinRewardNum, 1) << "the free spin is back with the new date";
 
     player().CurrentHospitalData().Star = 1;
     data().mission.dailyExp = 50;
