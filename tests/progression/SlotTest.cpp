@@ -318,4 +318,24 @@ TEST_F(SlotTest, ASpinDuringATutorialGrantsAtOnceAndLeavesThePageUsable) {
     EXPECT_EQ(data().diamond, diamonds + 5);
 }
 
+TEST_F(SlotTest, AWheelClosedByATutorialMidSpinKeepsThePrizeAndSpinsAgain) {
+    UISlot* page = Open();
+    OnlyWeights({{102, 1}});  // five diamonds
+    const int32_t diamonds = data().diamond;
+    Press(page->m_btnFreeSlot.Get());
+    ASSERT_TRUE(page->IsSpinning());
+    GuideMgr::GetInstance().currentGuideType = GuideType::WelcomeNew;
+    ui().GuideCloseOtherPages();  // a starting tutorial closes the pages
+    WaitForReels();
+    EXPECT_FALSE(page->isOpen);
+    EXPECT_EQ(data().diamond, diamonds + 5);
+    GuideMgr::GetInstance().currentGuideType = GuideType::None;
+    page = Open();
+    EXPECT_FALSE(page->IsSpinning());
+    EXPECT_TRUE(ButtonsOn(*page));
+    SetDiamonds(5);
+    Press(page->m_btnCoinSlot.Get());
+    EXPECT_TRUE(page->IsSpinning()) << "the next spin turns";
+}
+
 }  // namespace
