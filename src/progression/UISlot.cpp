@@ -102,7 +102,7 @@ void UISlot::MakeReelCells() {
     auto& assets = engine::Engine::Current().Service<engine::Assets>();
     m_slotItems.assign(kReels, {});
     for (int32_t reel = 0; reel < kReels; ++reel) {
-        engine::RectTransform* strip = m_slotItemBgs[static_cast<size_t>(reel)].Get();
+        engine::RectTransform* strip = Strip(reel);
         engine::Transform* first = strip ? strip->Find("itembg") : nullptr;
         if (!first) {
             engine::log::Error("UISlot: reel {} has no itembg", reel);
@@ -133,8 +133,7 @@ void UISlot::Refresh() {
     if (!m_spinning) {
         SlotMgr& slots = SlotMgr::GetInstance();
         for (int32_t reel = 0; reel < kReels; ++reel) {
-            if (engine::RectTransform* strip = m_slotItemBgs[static_cast<size_t>(reel)].Get())
-                strip->anchoredPosition = m_originPos;
+            if (engine::RectTransform* strip = Strip(reel)) strip->anchoredPosition = m_originPos;
             for (int32_t row = 0; row < 3; ++row) {
                 auto& top = m_lastTopSlotSprites[static_cast<size_t>(reel)][static_cast<size_t>(row)];
                 top = slots.getRandomSlotSpriteFrame();
@@ -239,6 +238,12 @@ void UISlot::DoGetLotteryOnce() {
     EnableButtons(false);
 }
 
+engine::RectTransform* UISlot::Strip(int32_t reel) const {
+    return reel >= 0 && static_cast<size_t>(reel) < m_slotItemBgs.size()
+               ? m_slotItemBgs[static_cast<size_t>(reel)].Get()
+               : nullptr;
+}
+
 void UISlot::SetCell(int32_t reel, int32_t row, const std::optional<engine::Sprite>& sprite) {
     if (reel < 0 || static_cast<size_t>(reel) >= m_slotItems.size()) return;
     const auto& cells = m_slotItems[static_cast<size_t>(reel)];
@@ -276,7 +281,7 @@ void UISlot::ShowLotteryAction(const SlotMgr::SlotRow& slotItem, std::function<v
     const float seconds = static_cast<float>(GameDefine::Current().SlotActionTime);
     const engine::Vector2 end{0, m_originPos.y + kRowHeight * static_cast<float>(n - 1)};
     for (int32_t reel = 0; reel < kReels; ++reel) {
-        engine::RectTransform* strip = m_slotItemBgs[static_cast<size_t>(reel)].Get();
+        engine::RectTransform* strip = Strip(reel);
         if (!strip) {
             if (reel == kReels - 1 && callback) callback();
             continue;

@@ -72,6 +72,7 @@ class UISlot final : public UIBase {
 
   private:
     void MakeReelCells();
+    engine::RectTransform* Strip(int32_t reel) const;
     void SetCell(int32_t reel, int32_t row, const std::optional<engine::Sprite>& sprite);
     // Grants a won prize at once, with the diamond event for diamonds.
     static void GrantPrize(const SlotMgr::SlotRow& prize);
