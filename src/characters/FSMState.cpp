@@ -14,6 +14,7 @@ FSMState& FSMState::AddState(std::unique_ptr<StateBase> state) {
         engine::log::Error("{} 状态已存在 ", name);
         return *this;
     }
+    cleared = false;
     state->SetFSMState(this);
     state->Init();
     children.Add(name, std::shared_ptr<StateBase>(std::move(state)));
@@ -32,7 +33,9 @@ void FSMState::LogMissing(const std::string& name) {
 void FSMState::ChangeState(const std::string& name) {
     const std::shared_ptr<StateBase>* found = children.Find(name);
     if (!found) {
-        // Dropped: the current state goes on, with no Exit and no Enter.
+        // Dropped: the current state goes on, with no Exit and no Enter. A cleared machine's life is
+        // over: what its last exits or late callbacks ask for is dropped quietly.
+        if (cleared) return;
         engine::log::Error("Tried to change to state \"{}\", but it is not in the list of children.", name);
         return;
     }
@@ -78,6 +81,7 @@ bool FSMState::RemoveState(const std::string& name) {
 
 void FSMState::ClearState() {
     children.Clear();
+    cleared = true;
     if (!activeChildren.empty()) {
         const std::shared_ptr<StateBase> active = activeChildren.back();
         activeChildren.clear();

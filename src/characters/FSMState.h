@@ -46,6 +46,7 @@ class FSMState {
     // The current state, if removed, runs on; a later change to its name reports it missing.
     bool RemoveState(const std::string& name);
     bool RemoveState(const StateBase& state) { return RemoveState(state.StateName()); }
+    // Ends the machine's life: the current state exits (it stays held, its callbacks may be running).
     void ClearState();
 
     int32_t StateCount() const { return static_cast<int32_t>(children.Count()); }
@@ -70,6 +71,8 @@ class FSMState {
     // A pending Enter outlives neither the machine (it holds its states only weakly) nor its
     // owner's life.
     std::shared_ptr<StateBase> currentState;
+    // Emptied by ClearState and not refilled since.
+    bool cleared = false;
 };
 
 template <class T>

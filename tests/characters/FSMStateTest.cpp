@@ -177,4 +177,31 @@ TEST_F(FSMStateTest, AClearedMachineEntersNothingPending) {
     EXPECT_EQ(Take(), Journal{}) << "the pending Enter ran on the cleared machine";
 }
 
+// A state's exit at the clear (or a callback of the life just ended) may still ask for a state:
+// the character's life is over, so nothing changes and nothing is reported. A machine that was
+// never cleared still reports a state it does not hold.
+struct Leave_State : JournalState {
+    using JournalState::JournalState;
+    void Exit() override {
+        JournalState::Exit();
+        GetFSMState()->ChangeState<Walk_State>();
+    }
+};
+
+TEST_F(FSMStateTest, AClearedMachineDropsChangesQuietly) {
+    machine.AddState(std::make_unique<Leave_State>(journal));
+    machine.ChangeState<Leave_State>();
+    StepFrames(1);
+    Take();
+    machine.ClearState();
+    EXPECT_EQ(Take(), Journal{"exit Leave_State (current)"});
+    machine.ChangeState<Talk_State>();
+    StepFrames(2);
+    EXPECT_EQ(Take(), Journal{});
+
+    machine.AddState(std::make_unique<Walk_State>(journal));
+    ExpectError("but it is not in the list of children.");
+    machine.ChangeState<Talk_State>();
+}
+
 }  // namespace

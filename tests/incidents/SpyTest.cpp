@@ -449,6 +449,36 @@ TEST_F(SpyTest, APersuadedPatientLeavesTheHospitalUntreated) {
         << "the patient heads for the exit";
 }
 
+// The spy's partner can be gone before the talk ends (caught, killed, sent home by other means):
+// its object goes back to the pool and may already be the next patient. The talk's end then
+// sends nobody home.
+TEST_F(SpyTest, APartnerRecycledDuringTheTalkIsNotSentHomeInItsNextLife) {
+    EnterHospital();
+    Patient* listener = RoleMgr::GetInstance().ClickCreatePatient();
+    ASSERT_NE(listener, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return listener->IsCanPersuade(); }, 5));
+    Spy& spy = MakeSpy();
+    StartTrick(spy, SpyTrickType::Persuade);
+    Spy_PersuadeState& persuade = Trick<Spy_PersuadeState>(spy);
+    spy.transform().SetPosition(listener->transform().position());
+    ASSERT_TRUE(StepUntil(
+        [&] { return persuade.RootPersuadeState().IsCurrentState<Spy_PersuadeChatingState>(); }, 0.5));
+    StepFrames(2);
+    ASSERT_TRUE(listener->GetPatientAI()->IsPersuadeState());
+
+    RoleMgr::GetInstance().Recycle(listener);
+    StepFrames(2);
+    Patient* next = RoleMgr::GetInstance().ClickCreatePatient();
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return Is<Spy_WanderState>(spy); }, 6)) << "the talk ends as usual";
+    EXPECT_EQ(spy.GetRoleData()->ChatRole(), nullptr);
+    EXPECT_FALSE(next->GetPatientAI()->IsThinkState()) << "the next patient is not sent home";
+    const RoleEventBehaviour* goal = next->PatientData()->GetCurrent();
+    ASSERT_NE(goal, nullptr);
+    EXPECT_NE(goal->GetSceneEventType(), SceneEventType::recycle);
+    EXPECT_NE(goal->GetSceneEventType(), SceneEventType::carParking);
+}
+
 // ---- taps and departure ------------------------------------------------------------------------
 
 // Each tap brings the hammer down: the spy drops a coin worth an average cure and loses a point of
