@@ -17,8 +17,7 @@ class SignInItem final : public engine::Component {
   public:
     enum Flag : int32_t { Claimed = 0, Claimable = 1, Waiting = 2 };
 
-    // By flag: the day text's outline, the cell's background (days 1 to 6).
-    static constexpr std::string_view kOutlineColors[] = {"b1b8cd", "789e0d", "7b8ca8"};
+    // By flag: the cell's background (days 1 to 6).
     static constexpr std::string_view kBackgrounds[] = {"h_loginbase04", "h_loginbase02", "h_loginbase03"};
     static constexpr std::string_view kClaimedAmountColor = "7f8c8d";
     static constexpr std::string_view kAmountColor = "3A3A3A";
