@@ -53,6 +53,12 @@ std::string ItemMgr::GetItemName(int32_t id) const {
 }
 
 bool ItemMgr::GetItemToUserData(int32_t itemId) {
+    if (!GrantItem(itemId)) return false;
+    ShowItemToast(itemId);
+    return true;
+}
+
+bool ItemMgr::GrantItem(int32_t itemId) {
     const auto row = GetItemData(itemId);
     if (!row) return false;
     PlayerMgr& player = PlayerMgr::GetInstance();
@@ -80,7 +86,12 @@ bool ItemMgr::GetItemToUserData(int32_t itemId) {
         default:
             break;
     }
+    return true;
+}
+
+void ItemMgr::ShowItemToast(int32_t itemId) const {
+    const auto row = GetItemData(itemId);
+    if (!row) return;
     PromptText::CreatePromptText(LanguageMgr::GetInstance().GetLanguageText(row->name_lang()) + " x " +
                                  MoneyData(GetItemMount(itemId)).GetUnitFormat());
-    return true;
 }

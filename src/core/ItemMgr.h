@@ -28,4 +28,8 @@ class ItemMgr : public Strake::Common::Singleton<ItemMgr> {
     std::string GetItemName(int32_t id) const;
     // Grants the item and shows its toast; false (nothing shown) for an unknown id.
     bool GetItemToUserData(int32_t itemId);
+    // GetItemToUserData in two steps, for a prize granted before it is shown: the grant without
+    // the toast (false for an unknown id), and the toast of the item's name and amount.
+    bool GrantItem(int32_t itemId);
+    void ShowItemToast(int32_t itemId) const;
 };

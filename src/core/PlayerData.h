@@ -86,6 +86,9 @@ struct PlayerData {
     // Local ticks of the game's time, which every remaining time reads: the time it observed
     // passing (see WallClockGuard). 0 in a record from before it was kept.
     int64_t gameTime = 0;
+    // Local ticks of the last sign-in, by the guarded clock: "signed in today" compares its date.
+    // 0 in a record from before it was kept, which compares signInTimeDay until its next sign-in.
+    int64_t lastSignInTime = 0;
 
     // Fills an empty GameVersion with the application's version.
     void CheckData(std::string_view appVersion);

@@ -201,6 +201,7 @@ class PlayerDataJson {
         f("GameVersion", s.GameVersion);
         f("latestWallTime", s.latestWallTime);
         f("gameTime", s.gameTime);
+        f("lastSignInTime", s.lastSignInTime);
     }
 
     // A map key as stored: an enumeration by member name, an integer as decimal text.

@@ -479,7 +479,8 @@ int PlayerDataValidator::Validate(PlayerData& data, const Limits& limits) {
     c.Range("clean", data.clean, 0, kMaxRating, 5000);
     c.Range("happy", data.happy, 0, kMaxRating, 5000);
     c.Defined("guide", data.guide, GuideType::None);
-    c.AtLeast("signInDays", data.signInDays, 0, 1);
+    // 1 to 7 is the day the next sign-in claims, 8 the week just completed.
+    c.Range("signInDays", data.signInDays, 1, 8, 1);
     c.Range("signInTimeDay", data.signInTimeDay, 0, 31, 0);
     c.AtLeast("slotNum", data.slotNum, 0, 0);
     c.AtLeast("spinRewardNum", data.spinRewardNum, 0, 1);
@@ -553,5 +554,8 @@ int PlayerDataValidator::Validate(PlayerData& data, const Limits& limits) {
     // Ahead of the clock is no damage: the clock was set back since (the wall clock guard keeps it).
     c.Time("latestWallTime", data.latestWallTime);
     c.Time("gameTime", data.gameTime);
+    // A sign-in is stamped by the latest wall time seen, so none lies past it.
+    c.Time("lastSignInTime", data.lastSignInTime);
+    if (data.latestWallTime > 0) c.NotAfter("lastSignInTime", data.lastSignInTime, data.latestWallTime);
     return c.fixes;
 }

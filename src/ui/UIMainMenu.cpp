@@ -25,6 +25,7 @@
 #include "progression/HistoryMgr.h"
 #include "progression/RandMissionCtrl.h"
 #include "progression/RedDotMgr.h"
+#include "progression/SpinMgr.h"
 #include "progression/TimeTuresure.h"
 #include "progression/UISignIn.h"
 #include "tutorial/GuideFingerMgr.h"
@@ -143,6 +144,7 @@ void UIMainMenu::Awake() {
 
 void UIMainMenu::Refresh() {
     UIBase::Refresh();
+    SpinMgr::RefreshTime();
     RedDotMgr::GetInstance().UpdateAllRedDots();
     GameEventMgr::GetInstance().UpdateEventButtons();
     GameEventMgr::GetInstance().StartGameEvent();
@@ -477,6 +479,7 @@ void UIMainMenu::OnPlayerLevelUp(int32_t, const QEventSystem::Args& args) {
 }
 
 void UIMainMenu::OnApplicationFocus(int32_t, const QEventSystem::Args&) {
+    SpinMgr::RefreshTime();
     QEventSystem::SendEvent(GameEvent::UpdateRedDotState);
     HandleOfflineEffect(false);
 }

@@ -11,6 +11,7 @@
 #include "engine/base/DateTime.h"
 #include "hospital/DepartmentMgr.h"
 #include "progression/MissionsMgr.h"
+#include "progression/SpinMgr.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/MainMenuOffline.h"
 #include "ui/PageOpener.h"
@@ -33,6 +34,7 @@ void UIMainMenu::UpdateCrossDaySignInTips() {
     MissionsMgr::GetInstance().CheckToResetMissionData();
     MissionsMgr::GetInstance().UpdateUncontinuableMissions();
     PlayerMgr::GetInstance().ResetStarAndDebufCount();
+    SpinMgr::RefreshTime();
     QEventSystem::SendEvent(GameEvent::UpdateRedDotState);
 }
 

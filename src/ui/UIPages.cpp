@@ -12,6 +12,10 @@
 #include "progression/UITrophy.h"
 #include "progression/UITrophyDetails.h"
 #include "progression/UITrophyRewards.h"
+#include "progression/UISignIn.h"
+#include "progression/UISignInGetReward.h"
+#include "progression/UISlot.h"
+#include "progression/UISlotGetReward.h"
 #include "services/UILogInfo.h"
 #include "services/UIWaitAd.h"
 #include "tutorial/UIPlotDialogue.h"
@@ -67,7 +71,11 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UIIllustrateDepartmentDetails>(manager);
     Page<UITrophy>(manager);
     Page<UITrophyDetails>(manager);
+    Page<UISignIn>(manager);
+    Page<UISlot>(manager);
     Page<UILogInfo>(manager);
+    Page<UISignInGetReward>(manager);
+    Page<UISlotGetReward>(manager);
     Page<UIChangeLanConfirm>(manager);
     Page<UIConfirm>(manager);
     Page<UITrophyRewards>(manager);

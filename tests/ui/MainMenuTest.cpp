@@ -31,6 +31,7 @@
 #include "localisation/LanguageId.h"
 #include "localisation/TextLocalization.h"
 #include "progression/RedDotMgr.h"
+#include "progression/SpinMgr.h"
 #include "progression/TrophyMgr.h"
 #include "progression/UIMission.h"
 #include "progression/UITrophy.h"
@@ -256,17 +257,21 @@ TEST_F(MainMenuTest, DayIsResetOnTheFirstTickOfANewDateWhateverItsSecond) {
     Open();
     player().CurrentHospitalData().Star = 2;
     data().mission.dailyExp = 50;  // the day's missions were played
+    data().spinRewardNum = 0;      // and the day's free spin
+    SpinMgr::ForceUpdateNextResetTime();
 
     clock().Set(DateTime(2026, 3, 2, 23, 59, 58, DateTimeKind::Utc));
     StepUntil(5.5);
     EXPECT_EQ(data().mission.dailyExp, 50);
     EXPECT_EQ(player().CurrentHospitalData().Star, 2);
+    EXPECT_EQ(data().spinRewardNum, 0);
 
     // The next tick reads 00:00:03: no tick ever reads 00:00:00 this night.
     clock().Set(DateTime(2026, 3, 3, 0, 0, 3, DateTimeKind::Utc));
     StepUntil(10.5);
     EXPECT_EQ(data().mission.dailyExp, 0) << "the new date deals the day's missions anew";
     EXPECT_EQ(player().CurrentHospitalData().Star, 0);
+    EXPECT_EQ(data().spinRewardNum, 1) << "the free spin is back with the new date";
 
     player().CurrentHospitalData().Star = 1;
     data().mission.dailyExp = 50;
@@ -641,12 +646,15 @@ TEST_F(MainMenuTest, OfferButtonsHideWithoutOffersAndUnbuiltPagesSayComingSoon) 
 
     // Pages the game opens by itself are skipped quietly: the player asked for nothing.
     StepSeconds(3);
-    menu.OpenSignIn(true);
     QEventSystem::SendEvent(GameEvent::PlayerLevelUp, {Value(2)});
     StepFrames(1);
     EXPECT_TRUE(toasts().empty());
-    EXPECT_EQ(Asked("pages: 'UISignIn' is not built yet"), 1);
     EXPECT_EQ(Asked("pages: 'UILevelUpRewards' is not built yet"), 1);
+    // The sign-in page is built: a day not signed in opens it by itself.
+    menu.OpenSignIn(true);
+    StepSeconds(1);
+    EXPECT_TRUE(toasts().empty());
+    EXPECT_TRUE(ui().IsActive("UISignIn"));
 }
 
 // ---- buff tooltips --------------------------------------------------------------------------

@@ -61,7 +61,8 @@ constexpr const char* kGolden =
     R"("ReduceRevenuesCount":0,"LastSpyTime":0,"LastDeathTime":0,"clean":5000,"happy":5000,)"
     R"("randMission":null,"playerLv":1,"playerExp":0}},"CurrentHospitalID":1,"IsSubscribe":false,)"
     R"("IsNoAD":false,"IsFristPay":true,"IsScoreFinish":false,"IllustrateData":null,)"
-    R"("TimeTuresureData":null,"EventRevenuesInfo":null,"GameVersion":"","latestWallTime":0,"gameTime":0})";
+    R"("TimeTuresureData":null,"EventRevenuesInfo":null,"GameVersion":"","latestWallTime":0,"gameTime":0,)"
+    R"("lastSignInTime":0})";
 
 TEST_F(PlayerDataJsonTest, WritesTheStoredForm) {
     EXPECT_EQ(PlayerDataJson::Write(SmallRecord()), kGolden);
@@ -240,6 +241,7 @@ PlayerData FullRecord() {
     d.GameVersion = "1.2.3";
     d.latestWallTime = kTicks + 11;
     d.gameTime = kTicks + 12;
+    d.lastSignInTime = kTicks + 10;
     return d;
 }
 

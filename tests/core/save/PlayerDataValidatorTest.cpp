@@ -53,6 +53,10 @@ TEST_F(PlayerDataValidatorTest, EveryCheckPutsItsMemberRight) {
         {R"({"guide":500})", "/guide", "-1", "guide = 500"},
         {R"({"guide":999})", "/guide", "999", nullptr},
         {R"({"signInDays":-1})", "/signInDays", "1", "signInDays = -1"},
+        // No row of the week is day 0 or 9; 8 is the week just completed.
+        {R"({"signInDays":0})", "/signInDays", "1", "signInDays = 0"},
+        {R"({"signInDays":9})", "/signInDays", "1", "signInDays = 9"},
+        {R"({"signInDays":8})", "/signInDays", "8", nullptr},
         {R"({"signInTimeDay":32})", "/signInTimeDay", "0", "signInTimeDay = 32"},
         {R"({"signInTimeDay":31})", "/signInTimeDay", "31", nullptr},
         {R"({"slotNum":-1})", "/slotNum", "0", "slotNum = -1"},
@@ -178,6 +182,12 @@ TEST_F(PlayerDataValidatorTest, EveryCheckPutsItsMemberRight) {
         {R"({"latestWallTime":-1})", "/latestWallTime", "0", "latestWallTime = -1"},
         {R"({"latestWallTime":)" + yearAhead + "}", "/latestWallTime", yearAhead, nullptr},
         {R"({"latestWallTime":)" + beyondCalendar + "}", "/latestWallTime", "0", "latestWallTime"},
+        // A sign-in is stamped by the latest wall time seen.
+        {R"({"lastSignInTime":-1})", "/lastSignInTime", "0", "lastSignInTime = -1"},
+        {R"({"latestWallTime":)" + now + R"(,"lastSignInTime":)" + now + "}", "/lastSignInTime", now,
+         nullptr},
+        {R"({"latestWallTime":)" + now + R"(,"lastSignInTime":)" + yearAhead + "}", "/lastSignInTime", now,
+         "lastSignInTime = "},
     };
     const auto limits = PlayerDataValidator::Limits::FromTables();
     for (const Case& c : cases) {
