@@ -78,7 +78,7 @@ void GameMgr::CreatePromotePatient() {
     if (HistoryMgr::GetInstance().GetHistoryCount(HistoryType::CreatePatient) == 0 &&
         !GuideMgr::GetInstance().IsGuideFinished(GuideType::WelcomeNew)) {
         patient = roles.CreateCameraFollowPatient();
-        if (patient) GuideMgr::GetInstance().SetCurrentGuideItem(patient->transform());
+        if (patient) GuideMgr::GetInstance().SetCurrentGuideItem(&patient->transform());
     } else {
         patient = roles.ClickCreatePatient();
     }

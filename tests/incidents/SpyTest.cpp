@@ -20,6 +20,7 @@
 #include "patients/PatientData.h"
 
 #include "incidents/SpyFixture.h"
+#include "support/GuideTestAccess.h"
 
 namespace {
 
@@ -88,7 +89,10 @@ TEST_F(SpyTest, ASuccessfulCureInAReadyHospitalBringsASpyWhenTheDrawFallsBelowTh
             left->Recycle();
         }
         ASSERT_EQ(roles.GetSpyCount(), 0);
-        GuideMgr::GetInstance().currentGuideType = c.tutorial ? GuideType::CleanTrash : GuideType::None;
+        if (c.tutorial)
+            GuideMgrTestAccess::Run(GuideType::CleanTrash);
+        else
+            GuideMgrTestAccess::Stop();
         UnlockDepartments(c.departments);
         CuredEver(c.cured);
         PlayerRecord().happy = c.happy;

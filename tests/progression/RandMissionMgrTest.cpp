@@ -23,6 +23,7 @@
 #include "progression/HistoryMgr.h"
 #include "progression/HistoryType.h"
 #include "progression/RandMissionMgr.h"
+#include "support/GuideTestAccess.h"
 #include "support/HospitalWorld.h"
 #include "support/ShownToasts.h"
 #include "tutorial/GuideMgr.h"
@@ -296,16 +297,16 @@ TEST_F(RandMissionTest, AClaimPaysTheRowsMultipleOfTheAveragePayCountsItAndDraws
 
     // Paid but not counted while another tutorial runs.
     record().state = MissionState::Acceptable;
-    GuideMgr::GetInstance().currentGuideType = GuideType::FixEquipment;
+    GuideMgrTestAccess::Run(GuideType::FixEquipment);
     mgr().GetCurMissionReward();
     EXPECT_EQ(player().Gold(), gold + 8 * average + 5 * average);
     EXPECT_EQ(HistoryMgr::GetInstance().GetHistoryCount(HistoryType::RandomMission), 1);
     // The random-mission tutorial's own claim counts.
     record().state = MissionState::Acceptable;
-    GuideMgr::GetInstance().currentGuideType = GuideType::RandMission;
+    GuideMgrTestAccess::Run(GuideType::RandMission);
     mgr().GetCurMissionReward();
     EXPECT_EQ(HistoryMgr::GetInstance().GetHistoryCount(HistoryType::RandomMission), 2);
-    GuideMgr::GetInstance().currentGuideType = GuideType::None;
+    GuideMgrTestAccess::Stop();
 }
 
 TEST_F(RandMissionTest, ARewardBeyondThirtyTwoBitsStopsAtTheLimit) {

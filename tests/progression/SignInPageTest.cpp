@@ -18,6 +18,7 @@
 #include "progression/UISignIn.h"
 #include "progression/UISignInGetReward.h"
 #include "services/ADMgr.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/HospitalPagesFixture.h"
 #include "ui/UIManager.h"
@@ -201,7 +202,10 @@ TEST_F(SignInPageTest, TheDoublingPageOffersTheRewardOnceForAVideo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GuideMgr::GetInstance().currentGuideType = c.guide ? GuideType::WelcomeNew : GuideType::None;
+        if (c.guide)
+            GuideMgrTestAccess::Run(GuideType::WelcomeNew);
+        else
+            GuideMgrTestAccess::Stop();
         if (c.videoCoolingDown) ADMgr::GetInstance().PlayVideoFinish(true);
         data().signInDays = 1;  // few money
         UISignIn* page = Open();
@@ -244,7 +248,7 @@ TEST_F(SignInPageTest, TheDoublingPageOffersTheRewardOnceForAVideo) {
         ADMgr::GetInstance().lastAdTime = 0;
         NextDay();
     }
-    GuideMgr::GetInstance().currentGuideType = GuideType::None;
+    GuideMgrTestAccess::Stop();
 }
 
 }  // namespace

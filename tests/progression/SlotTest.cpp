@@ -21,6 +21,7 @@
 #include "progression/UISlot.h"
 #include "progression/UISlotGetReward.h"
 #include "services/ADMgr.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/HospitalPagesFixture.h"
 #include "ui/UIManager.h"
@@ -42,7 +43,7 @@ class SlotTest : public HospitalPagesTest {
     void TearDown() override {
         for (GameEvent key : {GameEvent::SlotOnce, GameEvent::UpdateRedDotState})
             QEventSystem::UnRegisterEvent(key, this, &SlotTest::OnEvent);
-        GuideMgr::GetInstance().currentGuideType = GuideType::None;
+        GuideMgrTestAccess::Stop();
         HospitalPagesTest::TearDown();
     }
     void OnEvent(int32_t key, const QEventSystem::Args& args) {
@@ -305,7 +306,7 @@ TEST_F(SlotTest, ThePrizePageShowsThePrizeOnceHoweverItCloses) {
 
 TEST_F(SlotTest, ASpinDuringATutorialGrantsAtOnceAndLeavesThePageUsable) {
     UISlot* page = Open();
-    GuideMgr::GetInstance().currentGuideType = GuideType::WelcomeNew;
+    GuideMgrTestAccess::Run(GuideType::WelcomeNew);
     OnlyWeights({{102, 1}});  // five diamonds
     const int32_t diamonds = data().diamond;
     events.clear();
@@ -324,12 +325,12 @@ TEST_F(SlotTest, AWheelClosedByATutorialMidSpinKeepsThePrizeAndSpinsAgain) {
     const int32_t diamonds = data().diamond;
     Press(page->m_btnFreeSlot.Get());
     ASSERT_TRUE(page->IsSpinning());
-    GuideMgr::GetInstance().currentGuideType = GuideType::WelcomeNew;
+    GuideMgrTestAccess::Run(GuideType::WelcomeNew);
     ui().GuideCloseOtherPages();  // a starting tutorial closes the pages
     WaitForReels();
     EXPECT_FALSE(page->isOpen);
     EXPECT_EQ(data().diamond, diamonds + 5);
-    GuideMgr::GetInstance().currentGuideType = GuideType::None;
+    GuideMgrTestAccess::Stop();
     page = Open();
     EXPECT_FALSE(page->IsSpinning());
     EXPECT_TRUE(ButtonsOn(*page));

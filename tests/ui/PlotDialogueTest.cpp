@@ -13,8 +13,11 @@
 #include "engine/ui/Text.h"
 #include "localisation/LanguageMgr.h"
 #include "localisation/LocalizationMgr.h"
+#include "support/GuideTestAccess.h"
+#include "tutorial/GuideMask.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/UIPlotDialogue.h"
+#include "ui/PageType.h"
 #include "ui/TypeWriter.h"
 #include "ui/UIFixture.h"
 
@@ -57,11 +60,8 @@ class PlotDialogueTest : public UITest {
     }
 
     // A guide whose current step is a talk step.
-    static void RunGuide(GuideType type, GuideStepData step) {
-        GuideMgr& guide = GuideMgr::GetInstance();
-        guide.currentGuideType = type;
-        guide.currentGuideStep = 0;
-        guide.currentGuideStepData = std::move(step);
+    static ScriptedGuideHandler& RunGuide(GuideType type, const GuideStepData& step, int32_t index = 0) {
+        return GuideMgrTestAccess::Run(type, index, step);
     }
 
     static GuideStepData TalkStep(bool left = true) {
@@ -164,7 +164,8 @@ TEST_F(PlotDialogueTest, StoryRowThatDoesNotExistClosesThePage) {
 
 TEST_F(PlotDialogueTest, GuideTapCompletesTheLineFirstThenTellsTheRunner) {
     DialogueEventLog log;
-    RunGuide(GuideType::WelcomeNew, TalkStep());
+    // The page stays open once the runner has the tap, as for a handler that keeps it.
+    RunGuide(GuideType::WelcomeNew, TalkStep()).closesOnFinish = false;
     ui().ShowPage<UIPlotDialogue>(engine::Value(""));
     StepFrames(5);
     ASSERT_FALSE(TypingDone());
@@ -196,6 +197,34 @@ TEST_F(PlotDialogueTest, GuideStepWithoutAFoundTargetLetsTheWholePageTakeTheTap)
     EXPECT_TRUE(page()->gameObject->GetComponent<engine::Image>()->raycastTarget);
     Tap();
     EXPECT_EQ(log.events.back(), "GuideClickPlotDialog ");
+}
+
+// A step whose target is found: the mask shows with its hole over the target, and the page's own
+// background lets taps through to it; while the runner waits for the next step the hole is closed.
+TEST_F(PlotDialogueTest, GuideStepWithATargetShowsTheMaskHoleOverItUntilTheRunnerWaits) {
+    engine::GameObject& target =
+        engine::GameObject::Create("btn_upgrade", ui().GetBandCanvas(PageType::Normal), true);
+    target.AddComponent<engine::Image>();
+    target.rectTransform()->sizeDelta = {200, 100};
+    GuideStepData step = TalkStep();
+    step.objType = GuideObjType::UIWidget;
+    step.uiName = "UIFurnitureLevelUp";
+    step.widget = "btn_upgrade";
+    step.maskType = GuideMaskType::Rect;
+    ScriptedGuideHandler& handler = RunGuide(GuideType::UpgradeReception, step);
+    handler.useUiTarget = true;
+    handler.uiTarget = &target.transform();
+    ui().ShowPage<UIPlotDialogue>(engine::Value(""));
+    StepSeconds(1);
+    ASSERT_TRUE(MaskShown());
+    EXPECT_FALSE(page()->gameObject->GetComponent<engine::Image>()->raycastTarget);
+    const GuideMask* mask = page()->m_guideMaskNode->gameObject().GetComponent<GuideMask>();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->m_target.Get(), &target.transform());
+    EXPECT_GT(mask->targetOffsetX(), 0);
+
+    page()->ResetGuideMask();
+    EXPECT_EQ(mask->targetOffsetX(), 0) << "the hole is closed";
 }
 
 TEST_F(PlotDialogueTest, GuideStepPlacesTheHeadAndTheBlock) {
@@ -240,7 +269,7 @@ TEST_F(PlotDialogueTest, LanguageSwitchWritesTheLineAndTheNameAgain) {
     StepSeconds(1);
 
     // A story line still typing starts again in the new language and goes on to its next line.
-    GuideMgr::GetInstance().currentGuideType = GuideType::None;
+    GuideMgrTestAccess::Stop();
     ui().ShowPage<UIPlotDialogue>(engine::Value(1003));
     StepFrames(2);
     LocalizationMgr::SwitchLanguage(LanguageId::English);
@@ -260,8 +289,7 @@ TEST_F(PlotDialogueTest, GuideLineTakesItsValueOnlyAtTheStepsThatAskForIt) {
     for (const Case& c : cases) {
         GuideStepData step = TalkStep();
         step.talking = "Fix the {0}!";
-        RunGuide(GuideType::FixEquipment, step);
-        GuideMgr::GetInstance().currentGuideStep = c.step;
+        RunGuide(GuideType::FixEquipment, step, c.step);
         ui().ShowPage<UIPlotDialogue>(engine::Value(""));
         StepSeconds(2);
         EXPECT_EQ(Line(), c.shown) << "step " << c.step;
