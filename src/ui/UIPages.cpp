@@ -4,18 +4,22 @@
 #include <string>
 
 #include "incidents/UIGameEvent.h"
+#include "progression/UIGetBuff.h"
+#include "progression/UIGetDebuff.h"
 #include "progression/UIGetMissionExpReward.h"
 #include "progression/UIIllustrate.h"
 #include "progression/UIIllustrateDepartmentDetails.h"
 #include "progression/UIIllustrateDetails.h"
 #include "progression/UIMission.h"
-#include "progression/UITrophy.h"
-#include "progression/UITrophyDetails.h"
-#include "progression/UITrophyRewards.h"
 #include "progression/UISignIn.h"
 #include "progression/UISignInGetReward.h"
 #include "progression/UISlot.h"
 #include "progression/UISlotGetReward.h"
+#include "progression/UISpeedUp.h"
+#include "progression/UITrophy.h"
+#include "progression/UITrophyDetails.h"
+#include "progression/UITrophyRewards.h"
+#include "progression/UIUnlockSpeedup.h"
 #include "services/UILogInfo.h"
 #include "services/UIWaitAd.h"
 #include "tutorial/UIPlotDialogue.h"
@@ -84,4 +88,8 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UIUnlockRegion>(manager);
     Page<UIWaitAd>(manager);
     Page<UIPlotDialogue>(manager);
+    Page<UISpeedUp>(manager);
+    Page<UIGetBuff>(manager);
+    Page<UIGetDebuff>(manager);
+    Page<UIUnlockSpeedup>(manager);
 }

@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "core/PlayerMgr.h"
 #include "engine/render/sdl/SdlApp.h"
+#include "hospital/DepartmentData.h"
+#include "hospital/DepartmentDataMgr.h"
+#include "progression/UnLockSpeedData.h"
 #include "support/EngineFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UIPages.h"
@@ -43,6 +47,14 @@ std::filesystem::path ShotDir() {
 // The data a page is always opened with by its callers.
 engine::Value PageData(const std::string& name) {
     if (name == "UITrophyDetails" || name == "UITrophyRewards") return engine::Value(0);  // a trophy index
+    if (name == "UIUnlockSpeedup") {
+        // The build speed-up page closes itself without a build under way: one is started.
+        constexpr DepartmentType built = DepartmentType::Frog;
+        DepartmentData& record = DepartmentDataMgr::GetInstance().GetDepartmentData(built);
+        record.UnLockTime = PlayerMgr::GetInstance().GameClockSeconds() + 30 * 60;
+        record.StartUnLockTime = record.UnLockTime - 60 * 60;
+        return engine::Value::Record(UnLockSpeedData{false, static_cast<int32_t>(built)});
+    }
     return {};
 }
 

@@ -647,6 +647,11 @@ TEST_F(MainMenuTest, OfferButtonsHideWithoutOffersAndUnbuiltPagesSayComingSoon) 
     EXPECT_TRUE(toasts().empty()) << "the trophy page is built: no toast";
     EXPECT_TRUE(ui().IsActive<UITrophy>()) << "the trophy button opens the trophy list";
     ui().ClosePage<UITrophy>();
+    menu.OnBtnSpeedUp("");
+    StepSeconds(1);
+    EXPECT_TRUE(toasts().empty()) << "the speed-up page is built: no toast";
+    EXPECT_TRUE(ui().IsActive("UISpeedUp")) << "the speed-up button opens the speed-up page";
+    ui().ClosePage("UISpeedUp", nullptr);
 
     // Pages the game opens by itself are skipped quietly: the player asked for nothing.
     StepSeconds(3);

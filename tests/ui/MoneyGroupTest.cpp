@@ -78,7 +78,7 @@ struct NamedPage final : PlainPageOf<PageType::PopUp, false> {
 
 class MoneyGroupTest : public UITest {
   protected:
-    // Without the later pages the bar finds neither the reward nor the penalty page.
+    // Without the stand-ins the bar opens the game's own reward and penalty pages.
     explicit MoneyGroupTest(bool withLaterPages = true) {
         RunningNumText::RegisterComponentType();
         TweenSlider::RegisterComponentType();
@@ -136,9 +136,9 @@ class MoneyGroupTest : public UITest {
     PageEventLog pageEvents;
 };
 
-class MoneyGroupBeforeLaterPagesTest : public MoneyGroupTest {
+class MoneyGroupRealPagesTest : public MoneyGroupTest {
   protected:
-    MoneyGroupBeforeLaterPagesTest() : MoneyGroupTest(false) {}
+    MoneyGroupRealPagesTest() : MoneyGroupTest(false) {}
 };
 
 // ---- attach and detach ---------------------------------------------------------------------
@@ -503,13 +503,12 @@ TEST_F(MoneyGroupTest, DebugGrantIsHiddenAndAbsentFromReleaseBuilds) {
 #endif
 }
 
-// A page not built yet is no error: the bar says "coming soon", as the main screen does.
-TEST_F(MoneyGroupBeforeLaterPagesTest, PagesNotBuiltYetSayComingSoon) {
+// The game's own boost and penalty pages open from the bar, with no "coming soon".
+TEST_F(MoneyGroupRealPagesTest, TheRatingsExtremesOpenTheBoostAndPenaltyPages) {
     OpenBar();
     PlayerMgr& player = PlayerMgr::GetInstance();
     HistoryMgr::GetInstance().AddHistoryCount(HistoryType::ReduceRevenueBuff, 1);
     HistoryMgr::GetInstance().AddHistoryCount(HistoryType::SpeedCureBuff, 1);
-    const std::string soon = Lang("h_tip01");
     struct Case {
         const char* what;
         const char* page;
@@ -533,10 +532,12 @@ TEST_F(MoneyGroupBeforeLaterPagesTest, PagesNotBuiltYetSayComingSoon) {
         ASSERT_TRUE(ShownToasts().empty());
         c.act();
         StepSeconds(0.5);  // the icon's press animation plays first
-        EXPECT_EQ(ShownToasts(), std::vector<std::string>{soon});
-        StepSeconds(3);
-        EXPECT_EQ(OpenedCount(c.page), 0);
-        EXPECT_EQ(ui().GetPage(c.page), nullptr);
+        StepSeconds(1);
+        EXPECT_TRUE(ShownToasts().empty());
+        EXPECT_EQ(OpenedCount(c.page), 1);
+        EXPECT_TRUE(ui().IsActive(c.page));
+        ui().ClosePage(c.page, nullptr);
+        StepSeconds(1);
     }
 }
 
