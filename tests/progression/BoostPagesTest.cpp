@@ -19,6 +19,7 @@
 #include "progression/UISpeedUp.h"
 #include "progression/UIUnlockSpeedup.h"
 #include "services/ADMgr.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/HospitalPagesFixture.h"
 #include "ui/UIManager.h"
@@ -32,11 +33,11 @@ class BoostPagesTest : public HospitalPagesTest {
     void SetUp() override {
         HospitalPagesTest::SetUp();
         LanguageMgr::GetInstance().SetSystemLanguage(LanguageId::English);
-        GuideMgr::GetInstance().currentGuideType = GuideType::None;
+        GuideMgrTestAccess::Stop();
         ADMgr::GetInstance().lastAdTime = 0;
     }
     void TearDown() override {
-        GuideMgr::GetInstance().currentGuideType = GuideType::None;
+        GuideMgrTestAccess::Stop();
         ADMgr::GetInstance().lastAdTime = 0;
         HospitalPagesTest::TearDown();
     }
