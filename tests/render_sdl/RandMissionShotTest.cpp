@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include "core/GameDefine.h"
 #include "core/GameEvent.h"
 #include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
@@ -20,6 +19,7 @@
 #include "progression/RandMissionCtrl.h"
 #include "progression/RandMissionMgr.h"
 #include "support/EngineFixture.h"
+#include "support/NewGame.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 
@@ -34,11 +34,7 @@ std::filesystem::path ShotDir() {
 
 class RandMissionShot : public testing_support::EngineTest {
   protected:
-    void SetUp() override {
-        engine().Service<engine::Assets>();
-        GameDefine::Current().EnableGuideStep = false;
-    }
-    void TearDown() override { GameDefine::Current().EnableGuideStep = true; }
+    void SetUp() override { engine().Service<engine::Assets>(); }
 
     void ExpectTextsFit(RandMissionCtrl& ctrl, LanguageId lang) {
         for (engine::Text* label : ctrl.gameObject().GetComponentsInChildren<engine::Text>()) {
@@ -51,12 +47,12 @@ class RandMissionShot : public testing_support::EngineTest {
             EXPECT_LE(shown.height, box.height + 0.5f) << "lines cut at size " << label->shownFontSize();
         }
     }
+
+    testing_support::TutorialOff tutorialOff_;
 };
 
 TEST_F(RandMissionShot, RunningAndCompleteInFiveLanguages) {
-    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
-    StepSeconds(8);
-    ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
+    ASSERT_NO_FATAL_FAILURE(testing_support::StartNewGame());
     UIMainMenu* menu = UIManager::GetInstance().GetPage<UIMainMenu>();
     ASSERT_TRUE(menu && menu->m_randMission);
     RandMissionCtrl* ctrl = menu->m_randMission->GetComponent<RandMissionCtrl>();
