@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "progression/UIIllustrate.h"
 #include "progression/UIIllustrateDepartmentDetails.h"
 #include "progression/UIIllustrateDetails.h"
+#include "render_sdl/PageShotDir.h"
 #include "render_sdl/RenderFixture.h"
 #include "support/NewGame.h"
 #include "ui/UIMainMenu.h"
@@ -24,19 +24,12 @@
 
 namespace {
 
-std::filesystem::path ShotDir() {
-    if (const char* dir = std::getenv("HOSPITAL_PAGE_SHOTS_DIR"); dir && *dir) return dir;
-    if (const char* bin = std::getenv("HOSPITAL_TEST_BIN"); bin && *bin)
-        return std::filesystem::path(bin) / "page-shots";
-    return std::filesystem::temp_directory_path() / "hospital-page-shots";
-}
-
 class IllustrateShot : public render_test::RenderTest {
   protected:
     // A tap, then time for what it opens.
     static void Tap(engine::Button* button) { testing_support::Tap(button, 1.5); }
     void Shot(const std::string& name) {
-        const std::filesystem::path dir = ShotDir();
+        const std::filesystem::path dir = render_test::PageShotDir();
         std::filesystem::create_directories(dir);
         const std::string file = (dir / (name + ".png")).string();
         ASSERT_TRUE(engine::sdl::RenderScreenshot(engine(), file, {.frames = 1}));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/render/sdl/SdlApp.h"
+#include "render_sdl/PageShotDir.h"
 #include "support/EngineFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UIPages.h"
@@ -33,13 +34,6 @@ std::vector<std::string> RequestedPages() {
     return pages;
 }
 
-std::filesystem::path ShotDir() {
-    if (const char* dir = std::getenv("HOSPITAL_PAGE_SHOTS_DIR"); dir && *dir) return dir;
-    if (const char* bin = std::getenv("HOSPITAL_TEST_BIN"); bin && *bin)
-        return std::filesystem::path(bin) / "page-shots";
-    return std::filesystem::temp_directory_path() / "hospital-page-shots";
-}
-
 class PageShot : public testing_support::EngineTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(PageShot, ShowsAndDraws) {
@@ -51,7 +45,7 @@ TEST_P(PageShot, ShowsAndDraws) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isOpen);
 
-    const std::filesystem::path dir = ShotDir();
+    const std::filesystem::path dir = render_test::PageShotDir();
     std::filesystem::create_directories(dir);
     const std::string file = (dir / (name + ".png")).string();
     ASSERT_TRUE(engine::sdl::RenderScreenshot(engine(), file, {.frames = 1}));

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -18,19 +17,13 @@
 #include "localisation/LanguageId.h"
 #include "progression/RandMissionCtrl.h"
 #include "progression/RandMissionMgr.h"
+#include "render_sdl/PageShotDir.h"
 #include "support/EngineFixture.h"
 #include "support/NewGame.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 
 namespace {
-
-std::filesystem::path ShotDir() {
-    if (const char* dir = std::getenv("HOSPITAL_PAGE_SHOTS_DIR"); dir && *dir) return dir;
-    if (const char* bin = std::getenv("HOSPITAL_TEST_BIN"); bin && *bin)
-        return std::filesystem::path(bin) / "page-shots";
-    return std::filesystem::temp_directory_path() / "hospital-page-shots";
-}
 
 class RandMissionShot : public testing_support::EngineTest {
   protected:
@@ -57,7 +50,7 @@ TEST_F(RandMissionShot, RunningAndCompleteInFiveLanguages) {
     ASSERT_TRUE(menu && menu->m_randMission);
     RandMissionCtrl* ctrl = menu->m_randMission->GetComponent<RandMissionCtrl>();
     ASSERT_NE(ctrl, nullptr);
-    const std::filesystem::path dir = ShotDir();
+    const std::filesystem::path dir = render_test::PageShotDir();
     std::filesystem::create_directories(dir);
     PlayerData& data = PlayerMgr::GetInstance().GetData();
     RandMissionMgr& mgr = RandMissionMgr::GetInstance();
