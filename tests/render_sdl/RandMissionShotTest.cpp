@@ -12,14 +12,13 @@
 #include "core/QEventSystem.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/sdl/SdlApp.h"
-#include "engine/ui/RectLayout.h"
-#include "engine/ui/Text.h"
 #include "localisation/LanguageId.h"
 #include "progression/RandMissionCtrl.h"
 #include "progression/RandMissionMgr.h"
 #include "render_sdl/PageShotDir.h"
 #include "support/EngineFixture.h"
 #include "support/NewGame.h"
+#include "support/TextsFit.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 
@@ -28,18 +27,6 @@ namespace {
 class RandMissionShot : public testing_support::EngineTest {
   protected:
     void SetUp() override { engine().Service<engine::Assets>(); }
-
-    void ExpectTextsFit(RandMissionCtrl& ctrl, LanguageId lang) {
-        for (engine::Text* label : ctrl.gameObject().GetComponentsInChildren<engine::Text>()) {
-            if (!label->gameObject().activeInHierarchy() || label->text.empty()) continue;
-            const engine::Rect box = engine::RectLayout::GetRect(*label->rectTransform());
-            const engine::Text::Extent shown = label->Measure(label->shownFontSize(), true, box.width);
-            SCOPED_TRACE(engine::ToString(lang) + " " + label->gameObject().name() + " \"" + label->text +
-                         "\"");
-            EXPECT_FALSE(shown.splitWord) << "a word split at size " << label->shownFontSize();
-            EXPECT_LE(shown.height, box.height + 0.5f) << "lines cut at size " << label->shownFontSize();
-        }
-    }
 
     testing_support::TutorialOff tutorialOff_;
 };
@@ -64,7 +51,7 @@ TEST_F(RandMissionShot, RunningAndCompleteInFiveLanguages) {
         QEventSystem::SendEvent(GameEvent::StaffUpdate,
                                 {engine::Value(mgr.GetCurRandMissionDepartment()), engine::Value(10001)});
         StepSeconds(1);
-        ExpectTextsFit(*ctrl, lang);
+        testing_support::ExpectShownTextsFit(ctrl->gameObject(), std::string(engine::ToString(lang)));
         const std::string name = "RandMission_" + std::string(engine::ToString(lang));
         ASSERT_TRUE(
             engine::sdl::RenderScreenshot(engine(), (dir / (name + "_running.png")).string(), {.frames = 1}));
@@ -75,7 +62,7 @@ TEST_F(RandMissionShot, RunningAndCompleteInFiveLanguages) {
         data.randMission.state = MissionState::UnFinished;
         mgr.AddRandMissionCompleteNum(RandMissionType::CurePatient, 1, -1);
         StepSeconds(1);
-        ExpectTextsFit(*ctrl, lang);
+        testing_support::ExpectShownTextsFit(ctrl->gameObject(), std::string(engine::ToString(lang)));
         ASSERT_TRUE(engine::sdl::RenderScreenshot(engine(), (dir / (name + "_complete.png")).string(),
                                                   {.frames = 1}));
     }
