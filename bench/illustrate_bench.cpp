@@ -21,8 +21,8 @@ void Forget(int32_t id) {
     book.RemoveIllustrateDot(id);
 }
 
-void AddABookEntry(benchmark::State& state) {
-    bench_support::Hospital();
+// Each run adds the kind afresh; taking it out again is not timed.
+void AddTheKindAgainAndAgain(benchmark::State& state) {
     IllustrateMgr& book = IllustrateMgr::GetInstance();
     Forget(kKind);
     for (auto _ : state) {
@@ -31,6 +31,11 @@ void AddABookEntry(benchmark::State& state) {
         Forget(kKind);
         state.ResumeTiming();
     }
+}
+
+void AddABookEntry(benchmark::State& state) {
+    bench_support::Hospital();
+    AddTheKindAgainAndAgain(state);
 }
 BENCHMARK(AddABookEntry)->Unit(benchmark::kMicrosecond);
 
@@ -41,14 +46,7 @@ void AddABookEntryWithTheBookPageMade(benchmark::State& state) {
     hospital.StepSeconds(0.5);
     pages.ClosePage<UIIllustrate>();
     hospital.StepSeconds(0.5);
-    IllustrateMgr& book = IllustrateMgr::GetInstance();
-    Forget(kKind);
-    for (auto _ : state) {
-        book.AddIllustrate(kKind);
-        state.PauseTiming();
-        Forget(kKind);
-        state.ResumeTiming();
-    }
+    AddTheKindAgainAndAgain(state);
 }
 BENCHMARK(AddABookEntryWithTheBookPageMade)->Unit(benchmark::kMicrosecond);
 

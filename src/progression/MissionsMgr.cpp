@@ -9,17 +9,15 @@
 #include "core/AtlasType.h"
 #include "core/CSUtils.h"
 #include "core/GameEvent.h"
-#include "core/GameMgr.h"
 #include "core/ItemMgr.h"
 #include "core/ItemType.h"
-#include "core/MainCameraCtrl.h"
 #include "core/PlayerData.h"
 #include "core/PlayerMgr.h"
 #include "core/ResourceMgr.h"
 #include "data/tables/StaffConfig.h"
+#include "hospital/CenterParkingView.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/DepartmentType.h"
-#include "hospital/GameSceneEventTarget.h"
 #include "patients/CureResultType.h"
 #include "patients/Patient.h"
 #include "patients/PatientData.h"
@@ -463,17 +461,7 @@ void MissionsMgr::GotoSubMission(const std::string& id) {
             QEventSystem::SendEvent(GameEvent::ShowFingerGuide, {engine::Value("promote")});
             break;
         case MissionsSubType::ClickCarAward: {
-            const GameSceneEventTarget* scene = GameSceneEventTarget::GetInstance();
-            const RoleEventBehaviour* parking = scene ? scene->GetCenterParikingPlace() : nullptr;
-            ::MainCameraCtrl* camera = GameMgr::GetInstance().MainCameraCtrl();
-            if (parking && camera)
-                camera->CameraLookAtTransform(
-                    &parking->transform(), false,
-                    [] {
-                        if (::MainCameraCtrl* c = GameMgr::GetInstance().MainCameraCtrl())
-                            c->CameraRecoverState();
-                    },
-                    true);
+            LookAtCenterParkingPlace();
             break;
         }
         default:

@@ -10,8 +10,8 @@
 #include "core/MoneyData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Tweens.h"
+#include "hospital/CenterParkingView.h"
 #include "hospital/DepartmentMgr.h"
-#include "hospital/GameSceneEventTarget.h"
 #include "progression/RandMissionData.h"
 #include "progression/RandMissionMgr.h"
 #include "tutorial/GuideMgr.h"
@@ -162,17 +162,7 @@ void RandMissionCtrl::GotoMission(RandMissionType missionType) {
     switch (missionType) {
         case RandMissionType::ClickCarAward: {
             if (GuideMgr::GetInstance().IsGuide()) return;
-            const GameSceneEventTarget* scene = GameSceneEventTarget::GetInstance();
-            const RoleEventBehaviour* parking = scene ? scene->GetCenterParikingPlace() : nullptr;
-            ::MainCameraCtrl* camera = GameMgr::GetInstance().MainCameraCtrl();
-            if (parking && camera)
-                camera->CameraLookAtTransform(
-                    &parking->transform(), false,
-                    [] {
-                        if (::MainCameraCtrl* c = GameMgr::GetInstance().MainCameraCtrl())
-                            c->CameraRecoverState();
-                    },
-                    true);
+            LookAtCenterParkingPlace();
             break;
         }
         case RandMissionType::UpgradeDepart:

@@ -1,5 +1,6 @@
 #include "staff/StaffScoldedMgr.h"
 
+#include "core/GameEvent.h"
 #include "core/QEventSystem.h"
 #include "staff/Dean.h"
 

@@ -1,39 +1,14 @@
 #include "ui/UIUnlockDepartment.h"
 
-#include <algorithm>
 #include <exception>
-#include <optional>
-#include <stdexcept>
-#include <utility>
 
-#include "characters/AnimatorExtend.h"
-#include "characters/RoleAnimator.h"
-#include "characters/RoleBase.h"
-#include "characters/RoleMgr.h"
-#include "characters/RoleType.h"
 #include "core/CSUtils.h"
-#include "core/EffectName.h"
 #include "core/PlayerMgr.h"
-#include "core/ResourceMgr.h"
-#include "data/IllusDepartRoleConfig.h"
-#include "data/RoleConfigDataMgr.h"
-#include "engine/anim/Animator.h"
 #include "engine/base/Format.h"
-#include "engine/base/Math.h"
-#include "engine/physics/LayerMask.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/time/Scheduler.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "hospital/DepartmentMgr.h"
 #include "hospital/PowerUpMgr.h"
-#include "patients/PatientAnimator.h"
-#include "progression/IllustrateMgr.h"
 #include "services/CrashlyticsMgr.h"
-#include "staff/CasualtyNurse.h"
-#include "staff/CasualtyNurseAnimator.h"
-#include "staff/Cook.h"
-#include "staff/CureDoctor.h"
-#include "staff/Nurse.h"
 #include "ui/PageWidgets.h"
 #include "ui/PromptText.h"
 #include "ui/TextExtension.h"
@@ -42,39 +17,8 @@
 #include "ui/UIManager.h"
 #include "ui/UISkillTips.h"
 
-namespace {
-
-// The preview rows of a department in table order: row i places device model i.
-std::vector<Config::IllusDepartRoleConfig::CellPtr> PreviewRows(DepartmentType type) {
-    return IllustrateMgr::GetInstance().GetIllusDepartRoleCell(type);
-}
-
-// A staff figure wears the staff character of its own kind: another kind's character left on
-// the pooled model by an earlier life goes.
-template <class T>
-T& StaffFigure(engine::GameObject& figure) {
-    T* kept = nullptr;
-    for (RoleBase* role : figure.GetComponents<RoleBase>()) {
-        if (typeid(*role) == typeid(T))
-            kept = static_cast<T*>(role);
-        else
-            engine::Destroy(role);
-    }
-    return kept ? *kept : figure.AddComponent<T>();
-}
-
-engine::Vector3 Vec3(const std::vector<float>& v) {
-    return {v.size() > 0 ? v[0] : 0.0f, v.size() > 1 ? v[1] : 0.0f, v.size() > 2 ? v[2] : 0.0f};
-}
-
-engine::Vector3 Vec3(const std::vector<int32_t>& v) {
-    auto at = [&v](size_t i) { return i < v.size() ? static_cast<float>(v[i]) : 0.0f; };
-    return {at(0), at(1), at(2)};
-}
-
-}  // namespace
-
-UIUnlockDepartment::UIUnlockDepartment() : UIBase(kClassName) {
+UIUnlockDepartment::UIUnlockDepartment()
+    : UIBase(kClassName), DepartmentPreview(static_cast<UIBase&>(*this)) {
     m_pageType = PageType::Normal;
     m_powerUpList.resize(2);
 }
@@ -124,37 +68,6 @@ void UIUnlockDepartment::Hide() {
     Recycle();
 }
 
-void UIUnlockDepartment::Recycle() {
-    ++m_previewLife;
-    m_disposable.Dispose();
-    m_roleDisposable.Dispose();
-    // A character's own recycle gives its model back to the pool: each goes back once.
-    for (const engine::Ref<engine::GameObject>& figure : m_role3dObj)
-        if (engine::GameObject* object = figure.Get()) {
-            if (RoleBase* role = object->GetComponent<RoleBase>())
-                role->OnRecycle();
-            else
-                ResourceMgr::GetInstance().Recycle(object, false);
-        }
-    m_role3dObj.clear();
-    if (engine::GameObject* doctor = m_cureDr3dObj.Get()) {
-        if (RoleBase* role = doctor->GetComponent<RoleBase>())
-            role->OnRecycle();
-        else
-            ResourceMgr::GetInstance().Recycle(doctor, false);
-    }
-    if (engine::GameObject* effect = m_cureDrEffect.Get()) ResourceMgr::GetInstance().Recycle(effect, false);
-    m_cureDr3dObj = nullptr;
-    m_cureDrEffect = nullptr;
-    // The device models belong to the preview stage, which takes them back when it hides; left
-    // there, a refresh for another department would be handed the last one's again.
-    if (!m_dev3dObj.empty()) UI3DModelMgr::GetInstance().Hide();
-    // The device's particles stop with the preview: the model goes back to the stage's pool.
-    SetCurePlayEffect(false);
-    m_dev3dObj.clear();
-    particleSystems.clear();
-}
-
 void UIUnlockDepartment::UpdateUnlockResource() {
     if (m_departmentType == DepartmentType::GuardRoom || !m_departmentCell) {
         PageWidgets::SetText(m_txtMoney.Get(), kUnknownPrice);
@@ -167,30 +80,9 @@ void UIUnlockDepartment::UpdateUnlockResource() {
 }
 
 void UIUnlockDepartment::ShowDepartmentDetails() {
-    Recycle();
-    const std::vector<engine::GameObject*> models =
-        UI3DModelMgr::GetInstance().ShowDepartmentCureDevice3DModel(m_departmentType);
-    const bool preview = !models.empty();
+    const bool preview = ShowPreview(m_departmentType);
     PageWidgets::Show(m_icon, !preview);
     PageWidgets::Show(m_model, preview);
-    if (preview) {
-        const auto rows = PreviewRows(m_departmentType);
-        for (size_t i = 0; i < models.size(); ++i) {
-            engine::GameObject* model = models[i];
-            if (!model) continue;
-            m_dev3dObj.emplace_back(model);
-            model->SetActive(true);
-            // More models than rows: the extra ones stay where the stage put them.
-            if (i >= rows.size()) continue;
-            engine::Transform& t = model->transform();
-            t.SetLocalPosition(Vec3(rows[i]->devpos()));
-            t.SetLocalScale(engine::Vector3{1, 1, 1} * rows[i]->devscale());
-            t.SetLocalEulerAngles(Vec3(rows[i]->devdir()));
-        }
-        ShowDeviceCureAction();
-        AddDepartmentRole(m_departmentType);
-        AddCureDoctorRole(m_departmentType);
-    }
     const std::string name = DepartmentDataMgr::GetInstance().GetDepartmentName(m_departmentType);
     TextExtension::SetText(m_txtTitle.Get(), kTitleKey, name);
     TextExtension::SetText(m_txtContent.Get(), kQuestionKey, name);
@@ -198,196 +90,6 @@ void UIUnlockDepartment::ShowDepartmentDetails() {
     TextExtension::SetText(m_txtUnlockDesc.Get(), m_departmentCell->desc02());
     const auto minutes = static_cast<int32_t>(m_departmentCell->time());
     TextExtension::SetText(m_txtTime.Get(), CSUtils::ChangeSecondsToHourMinutes(minutes * 60));
-}
-
-// The first device repeats its treatment clip for as long as the page is open, with its
-// particles during each run.
-void UIUnlockDepartment::ShowDeviceCureAction() {
-    if (m_dev3dObj.empty() || !m_dev3dObj.front()) return;
-    engine::GameObject& device = *m_dev3dObj.front();
-    engine::Animator* animator = device.GetComponentInChildren<engine::Animator>(true);
-    particleSystems.clear();
-    for (engine::ParticleSystem* system : device.GetComponentsInChildren<engine::ParticleSystem>(true))
-        particleSystems.emplace_back(system);
-    if (!animator) return;
-    const engine::Ref<engine::Animator> target(animator);
-    const uint32_t life = m_previewLife;
-    SetInteger(animator, 1, 1.0f, [this, target, life] {
-        // A later preview's particles are not this clip's to stop.
-        if (life != m_previewLife) return;
-        if (engine::Animator* still = target.Get(); still && IsActive()) {
-            still->SetInteger("Action", 0);
-            m_disposable =
-                engine::Scheduler::Get().NextFrame([this] { ShowDeviceCureAction(); }, {.owner = gameObject});
-        }
-        SetCurePlayEffect(false);
-    });
-    SetCurePlayEffect(true);
-}
-
-void UIUnlockDepartment::SetCurePlayEffect(bool play) {
-    for (const engine::Ref<engine::ParticleSystem>& effect : particleSystems) {
-        engine::ParticleSystem* system = effect.Get();
-        if (!system) continue;
-        if (play) {
-            system->gameObject().SetActive(true);
-            system->Play();
-        } else {
-            system->Stop();
-            system->gameObject().SetActive(false);
-        }
-    }
-}
-
-// One figure per preview row that names a kind, placed beside the first device model.
-void UIUnlockDepartment::AddDepartmentRole(DepartmentType departType) {
-    const auto rows = PreviewRows(departType);
-    m_role3dObj.assign(rows.size(), {});
-    engine::Transform* stage =
-        !m_dev3dObj.empty() && m_dev3dObj.front() ? m_dev3dObj.front()->transform().parent() : nullptr;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const Config::IllusDepartRoleCell& row = *rows[i];
-        const auto kind = static_cast<RoleType>(row.roletype());
-        if (kind == RoleType::Unkonwn) continue;
-        std::optional<std::string> path;
-        try {
-            path = RoleConfigDataMgr::GetInstance().ConfigIDToResPath(row.role(), kind);
-        } catch (const std::out_of_range&) {
-            // A kind without a character table has no figure; the rest of the preview works.
-        }
-        if (!path) continue;
-        engine::GameObject* figure = ResourceMgr::GetInstance().LoadPrefabFromRes<engine::GameObject>(*path);
-        if (!figure) continue;
-        switch (kind) {
-            case RoleType::Patient: {
-                auto* animator = figure->GetComponent<PatientAnimator>();
-                if (!animator) animator = &figure->AddComponent<PatientAnimator>();
-                animator->Init(nullptr);
-                animator->PatientDepartmentType(departType);
-                break;
-            }
-            // By configuration id: the figure stands at no post and joins no department.
-            case RoleType::Nurse:
-                StaffFigure<Nurse>(*figure).Init(-1, row.role(), DepartmentType::Unkown);
-                break;
-            case RoleType::Cook:
-                StaffFigure<Cook>(*figure).Init(-1, row.role(), DepartmentType::Unkown);
-                break;
-            case RoleType::CasualtyNurse:
-                StaffFigure<CasualtyNurse>(*figure).Init(-1, row.role(), DepartmentType::Unkown);
-                break;
-            default: {
-                auto* animator = figure->GetComponent<RoleAnimator>();
-                if (!animator) animator = &figure->AddComponent<RoleAnimator>();
-                animator->Init(nullptr);
-            }
-        }
-        m_role3dObj[i] = figure;
-        ShowPatientCureAction(*figure, departType, static_cast<RoleAnimatorState>(row.roleaction()), kind);
-        engine::Transform& t = figure->transform();
-        if (stage) t.SetParent(stage, false);
-        t.SetLocalPosition(Vec3(row.rolepos()));
-        t.SetLocalScale(engine::Vector3{1, 1, 1} * row.rolescale());
-        t.SetLocalEulerAngles(Vec3(row.roledir()));
-        figure->SetLayer(engine::LayerMask::NameToLayer(UI3DModelMgr::kModelLayer));
-    }
-}
-
-// Only the frog clinic has a doctor acting out the treatment, with a heart beside him.
-void UIUnlockDepartment::AddCureDoctorRole(DepartmentType departType) {
-    if (departType != DepartmentType::Frog) return;
-    // By configuration id: the preview's doctor stands at no post and joins no department.
-    RoleBase* doctor = RoleMgr::GetInstance().CreateCureDoctor(kFrogDoctorId);
-    if (!doctor) return;
-    engine::Transform* stage =
-        !m_dev3dObj.empty() && m_dev3dObj.front() ? m_dev3dObj.front()->transform().parent() : nullptr;
-    engine::Transform& t = doctor->transform();
-    if (stage) t.SetParent(stage, false);
-    t.SetLocalPosition({0.59f, 0.35f, 0.57f});
-    t.SetLocalScale({2, 2, 2});
-    t.SetLocalRotation(engine::Quaternion(1, 0, 0, 0));
-    m_cureDr3dObj = &doctor->gameObject();
-    if (engine::GameObject* effect = ResourceMgr::GetInstance().LoadEffect(EffectName::Fx_Love)) {
-        engine::Transform& e = effect->transform();
-        if (stage) e.SetParent(stage, false);
-        e.SetLocalPosition({0.2f, 1.54f, 1.16f});
-        e.SetLocalScale({1, 1, 1});
-        effect->SetActive(false);
-        m_cureDrEffect = effect;
-    }
-    ShowCureDoctorAction(departType);
-}
-
-void UIUnlockDepartment::ShowCureDoctorAction(DepartmentType departType) {
-    engine::GameObject* doctor = m_cureDr3dObj.Get();
-    engine::Animator* animator = doctor ? doctor->GetComponentInChildren<engine::Animator>(true) : nullptr;
-    if (!animator) return;
-    const engine::Ref<engine::Animator> target(animator);
-    AnimatorExtend::SetInteger(animator, "Action", 35, [this, target, departType] {
-        if (!IsActive()) return;
-        if (engine::Animator* still = target.Get()) still->SetInteger("Action", 1);
-        m_roleDisposable = engine::Scheduler::Get().NextFrame(
-            [this, departType] { ShowCureDoctorAction(departType); }, {.owner = gameObject});
-    });
-    // The heart shows 0.3 s into the clip for 1 s.
-    const engine::Ref<engine::GameObject> heart = m_cureDrEffect;
-    const uint32_t life = m_previewLife;
-    engine::Scheduler::Get().After(0.3,
-                                   [this, heart, life] {
-                                       engine::GameObject* effect = heart.Get();
-                                       if (!effect || life != m_previewLife) return;
-                                       effect->SetActive(true);
-                                       engine::Scheduler::Get().After(
-                                           1.0,
-                                           [this, heart, life] {
-                                               if (engine::GameObject* again = heart.Get();
-                                                   again && life == m_previewLife)
-                                                   again->SetActive(false);
-                                           },
-                                           {.owner = gameObject});
-                                   },
-                                   {.owner = gameObject});
-}
-
-// The animator a figure of the kind acts with; none when it has none.
-RoleAnimator* UIUnlockDepartment::FigureAnimator(engine::GameObject& role, RoleType roleType) {
-    switch (roleType) {
-        case RoleType::Patient:
-            return role.GetComponent<PatientAnimator>();
-        case RoleType::CasualtyNurse:
-            return role.GetComponent<CasualtyNurseAnimator>();
-        default:
-            return role.GetComponent<RoleAnimator>();
-    }
-}
-
-// These departments play the figure's clip once; the others repeat it while the page shows them.
-void UIUnlockDepartment::ShowPatientCureAction(engine::GameObject& role, DepartmentType departType,
-                                               RoleAnimatorState aniState, RoleType roleType) {
-    RoleAnimator* animator = FigureAnimator(role, roleType);
-    if (!animator) return;
-    const engine::Ref<engine::GameObject> figure(&role);
-    animator->SetStage(aniState, [this, figure, departType, aniState, roleType] {
-        using enum DepartmentType;
-        static constexpr DepartmentType kOnce[] = {Poor, Frog, Zombie, Recovery, Toilet, Lounge, Dining};
-        if (std::find(std::begin(kOnce), std::end(kOnce), departType) != std::end(kOnce)) return;
-        engine::GameObject* still = figure.Get();
-        if (!still || !IsActive() || m_departmentType != departType) return;
-        if (RoleAnimator* a = FigureAnimator(*still, roleType)) a->SetStage(RoleAnimatorState::NULL_);
-        m_roleDisposable = engine::Scheduler::Get().NextFrame(
-            [this, figure, departType, aniState, roleType] {
-                if (engine::GameObject* again = figure.Get())
-                    ShowPatientCureAction(*again, departType, aniState, roleType);
-            },
-            {.owner = gameObject});
-    });
-}
-
-void UIUnlockDepartment::SetInteger(engine::Animator* animator, int32_t actionID, float speed,
-                                    std::function<void()> action) {
-    if (!animator || !animator->runtimeAnimatorController()) return;
-    animator->speed(speed);
-    AnimatorExtend::SetInteger(animator, "Action", actionID, std::move(action));
 }
 
 void UIUnlockDepartment::ShowDepartmentPowerUp() {

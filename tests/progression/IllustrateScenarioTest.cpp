@@ -10,55 +10,41 @@
 #include <vector>
 
 #include "characters/RoleMgr.h"
-#include "core/GameDefine.h"
 #include "core/GameEvent.h"
 #include "core/QEventSystem.h"
 #include "core/startup/StartupFixture.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectLayout.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "progression/IllustrateMgr.h"
 #include "progression/IllustratePatientCell.h"
 #include "progression/UIIllustrate.h"
+#include "support/NewGame.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 
 namespace {
 
+using testing_support::StartNewGame;
+using testing_support::Tap;
+using testing_support::TutorialOff;
+
 class IllustrateScenarioTest : public StartupTest {
   protected:
     void SetUp() override {
         StartupTest::SetUp();
-        guide = GameDefine::Current().EnableGuideStep;
-        GameDefine::Current().EnableGuideStep = false;
         QEventSystem::RegisterEvent(GameEvent::CreatePatient, this, &IllustrateScenarioTest::OnPatient);
     }
     void TearDown() override {
         QEventSystem::UnRegisterEvent(GameEvent::CreatePatient, this, &IllustrateScenarioTest::OnPatient);
-        GameDefine::Current().EnableGuideStep = guide;
         StartupTest::TearDown();
     }
     void OnPatient(int32_t, const QEventSystem::Args& args) { kinds.insert(args.at(1).AsInt()); }
-    void Tap(engine::Button* button) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
-        engine::Vector3 corners[4];
-        engine::RectLayout::GetWorldCorners(*button->gameObject().rectTransform(), corners);
-        const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        engine::Input::Get().PointerDown(at);
-        StepFrames(1);
-        engine::Input::Get().PointerUp(at);
-        StepSeconds(1);
-    }
-    bool guide = true;
+    TutorialOff tutorialOff_;
     std::set<int32_t> kinds;
 };
 
 TEST_F(IllustrateScenarioTest, AnHourOfANewGameFillsTheBookWithWhatWasMet) {
-    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
-    StepSeconds(8);
-    ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
     RoleMgr& roles = RoleMgr::GetInstance();
     for (int32_t second = 0; second < 60 * 60; ++second) {
         if (second % 4 == 0 && roles.IsCanCreatePatient()) roles.ClickCreatePatient();

@@ -21,6 +21,7 @@
 #include "progression/MissionsSubType.h"
 #include "progression/UIGetMissionExpReward.h"
 #include "progression/UIMission.h"
+#include "support/TextsFit.h"
 #include "ui/BubbleItemCell.h"
 #include "ui/HospitalPagesFixture.h"
 
@@ -379,15 +380,7 @@ TEST_F(MissionPageTest, EveryTextFitsItsBoxInEveryLanguage) {
         for (MissionType tab : {MissionType::Daily, MissionType::Weekly}) {
             page->SwitchToMission(tab);
             StepFrames(2);
-            for (engine::Text* label : page->gameObject->GetComponentsInChildren<engine::Text>()) {
-                if (!label->gameObject().activeInHierarchy() || label->text.empty()) continue;
-                const engine::Rect box = engine::RectLayout::GetRect(*label->rectTransform());
-                const engine::Text::Extent shown = label->Measure(label->shownFontSize(), true, box.width);
-                SCOPED_TRACE(engine::ToString(lang) + " " + label->gameObject().name() + " \"" + label->text +
-                             "\"");
-                EXPECT_FALSE(shown.splitWord) << "a word split at size " << label->shownFontSize();
-                EXPECT_LE(shown.height, box.height + 0.5f) << "lines cut at size " << label->shownFontSize();
-            }
+            testing_support::ExpectShownTextsFit(*page->gameObject, std::string(engine::ToString(lang)));
         }
     }
 }

@@ -12,18 +12,20 @@
 #include "core/PlayerMgr.h"
 #include "core/startup/StartupFixture.h"
 #include "engine/base/DateTime.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectLayout.h"
 #include "progression/MissionExpReward.h"
 #include "progression/MissionItemCell.h"
 #include "progression/MissionsMgr.h"
 #include "progression/UIGetMissionExpReward.h"
 #include "progression/UIMission.h"
+#include "support/NewGame.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 
 namespace {
+
+using testing_support::StartNewGame;
+using testing_support::Tap;
 
 class MissionScenarioTest : public StartupTest {
   protected:
@@ -31,18 +33,6 @@ class MissionScenarioTest : public StartupTest {
     static MissionsMgr& missions() { return MissionsMgr::GetInstance(); }
     void PlaySecond() {
         clock().Advance(engine::TimeSpan(0, 0, 1));
-        StepSeconds(1);
-    }
-    // A finger on the middle of the button and off again, then time for its press animation.
-    void Tap(engine::Button* button) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
-        engine::Vector3 corners[4];
-        engine::RectLayout::GetWorldCorners(*button->gameObject().rectTransform(), corners);
-        const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        engine::Input::Get().PointerDown(at);
-        StepFrames(1);
-        engine::Input::Get().PointerUp(at);
         StepSeconds(1);
     }
     static std::string States(MissionType type) {
@@ -55,9 +45,7 @@ class MissionScenarioTest : public StartupTest {
 };
 
 TEST_F(MissionScenarioTest, AnHourOfANewGameClaimedOnThePageOpensTheFirstChest) {
-    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
-    StepSeconds(8);
-    ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
     RoleMgr& roles = RoleMgr::GetInstance();
     for (int32_t second = 0; second < 60 * 60; ++second) {
         if (second % 4 == 0 && roles.IsCanCreatePatient()) roles.ClickCreatePatient();

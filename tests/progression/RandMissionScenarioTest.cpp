@@ -8,56 +8,40 @@
 #include <vector>
 
 #include "characters/RoleMgr.h"
-#include "core/GameDefine.h"
 #include "core/GameEvent.h"
 #include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
 #include "core/startup/StartupFixture.h"
 #include "engine/base/DateTime.h"
-#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectLayout.h"
 #include "incidents/AwardCar.h"
 #include "incidents/AwardCarAI.h"
 #include "progression/HistoryMgr.h"
 #include "progression/HistoryType.h"
 #include "progression/RandMissionCtrl.h"
 #include "progression/RandMissionMgr.h"
+#include "support/NewGame.h"
 #include "ui/UIFurnitureLevelUp.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 
 namespace {
 
+using testing_support::StartNewGame;
+using testing_support::Tap;
+using testing_support::TutorialOff;
+
 class RandMissionScenarioTest : public StartupTest {
   protected:
     void SetUp() override {
         StartupTest::SetUp();
-        guideStep_ = GameDefine::Current().EnableGuideStep;
-        GameDefine::Current().EnableGuideStep = false;
         s_waiting = &waiting;
         QEventSystem::RegisterEvent(GameEvent::AddClickAwardCar, &OnCarWaits);
         QEventSystem::RegisterEvent(GameEvent::GetRandMissionReward, &OnReward);
         s_rewards = &rewards;
     }
-    void TearDown() override {
-        GameDefine::Current().EnableGuideStep = guideStep_;
-        StartupTest::TearDown();
-    }
     void PlaySecond() {
         clock().Advance(engine::TimeSpan(0, 0, 1));
-        StepSeconds(1);
-    }
-    // A finger on the middle of the button and off again, then time for its press animation.
-    void Tap(engine::Button* button) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
-        engine::Vector3 corners[4];
-        engine::RectLayout::GetWorldCorners(*button->gameObject().rectTransform(), corners);
-        const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        engine::Input::Get().PointerDown(at);
-        StepFrames(1);
-        engine::Input::Get().PointerUp(at);
         StepSeconds(1);
     }
     static void OnCarWaits(int32_t, const QEventSystem::Args& args) {
@@ -73,13 +57,11 @@ class RandMissionScenarioTest : public StartupTest {
   private:
     static inline std::vector<engine::Ref<RoleBase>>* s_waiting = nullptr;
     static inline std::vector<std::string>* s_rewards = nullptr;
-    bool guideStep_ = true;
+    TutorialOff tutorialOff_;
 };
 
 TEST_F(RandMissionScenarioTest, AnHourOfANewGameCompletesTheRandomMissionAndTheChestPays) {
-    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
-    StepSeconds(8);
-    ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
+    ASSERT_NO_FATAL_FAILURE(StartNewGame());
     auto* menu = UIManager::GetInstance().GetPage<UIMainMenu>();
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->m_randMission);

@@ -4,15 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "core/GameDefine.h"
-#include "engine/input/Input.h"
 #include "engine/render/sdl/SdlApp.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectLayout.h"
 #include "localisation/LanguageId.h"
 #include "localisation/LocalizationMgr.h"
 #include "progression/IllustrateMgr.h"
@@ -20,40 +16,20 @@
 #include "progression/UIIllustrate.h"
 #include "progression/UIIllustrateDepartmentDetails.h"
 #include "progression/UIIllustrateDetails.h"
+#include "render_sdl/PageShotDir.h"
 #include "render_sdl/RenderFixture.h"
+#include "support/NewGame.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-std::filesystem::path ShotDir() {
-    if (const char* dir = std::getenv("HOSPITAL_PAGE_SHOTS_DIR"); dir && *dir) return dir;
-    if (const char* bin = std::getenv("HOSPITAL_TEST_BIN"); bin && *bin)
-        return std::filesystem::path(bin) / "page-shots";
-    return std::filesystem::temp_directory_path() / "hospital-page-shots";
-}
-
 class IllustrateShot : public render_test::RenderTest {
   protected:
-    void SetUp() override {
-        guide = GameDefine::Current().EnableGuideStep;
-        GameDefine::Current().EnableGuideStep = false;
-    }
-    void TearDown() override { GameDefine::Current().EnableGuideStep = guide; }
-    // A finger on the middle of the button and off again, then time for what it opens.
-    void Tap(engine::Button* button) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
-        engine::Vector3 corners[4];
-        engine::RectLayout::GetWorldCorners(*button->gameObject().rectTransform(), corners);
-        const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        engine::Input::Get().PointerDown(at);
-        StepFrames(1);
-        engine::Input::Get().PointerUp(at);
-        StepSeconds(1.5);
-    }
+    // A tap, then time for what it opens.
+    static void Tap(engine::Button* button) { testing_support::Tap(button, 1.5); }
     void Shot(const std::string& name) {
-        const std::filesystem::path dir = ShotDir();
+        const std::filesystem::path dir = render_test::PageShotDir();
         std::filesystem::create_directories(dir);
         const std::string file = (dir / (name + ".png")).string();
         ASSERT_TRUE(engine::sdl::RenderScreenshot(engine(), file, {.frames = 1}));
@@ -63,13 +39,12 @@ class IllustrateShot : public render_test::RenderTest {
         engine::Transform* item = cell && cell->transform() ? cell->transform()->Find("btn_item") : nullptr;
         return item ? item->gameObject().GetComponent<engine::Button>() : nullptr;
     }
-    bool guide = true;
+    testing_support::TutorialOff tutorialOff_;
 };
 
 TEST_F(IllustrateShot, TheBookAndItsCardsInFiveLanguages) {
     ASSERT_TRUE(attached());
-    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
-    StepSeconds(8);
+    ASSERT_NO_FATAL_FAILURE(testing_support::StartNewGame());
     IllustrateMgr::GetInstance().AddIllustrate(100024);  // a patient met
     UIManager& ui = UIManager::GetInstance();
     for (const LanguageId lang : {LanguageId::English, LanguageId::ChineseSimplified,

@@ -16,6 +16,7 @@
 #include "hospital/DepartmentData.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "progression/UnLockSpeedData.h"
+#include "render_sdl/PageShotDir.h"
 #include "support/EngineFixture.h"
 #include "ui/UIManager.h"
 #include "ui/UIPages.h"
@@ -35,13 +36,6 @@ std::vector<std::string> RequestedPages() {
     for (std::string name; std::getline(in, name, ',');)
         if (!name.empty()) pages.push_back(name);
     return pages;
-}
-
-std::filesystem::path ShotDir() {
-    if (const char* dir = std::getenv("HOSPITAL_PAGE_SHOTS_DIR"); dir && *dir) return dir;
-    if (const char* bin = std::getenv("HOSPITAL_TEST_BIN"); bin && *bin)
-        return std::filesystem::path(bin) / "page-shots";
-    return std::filesystem::temp_directory_path() / "hospital-page-shots";
 }
 
 // The data a page is always opened with by its callers.
@@ -69,7 +63,7 @@ TEST_P(PageShot, ShowsAndDraws) {
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isOpen);
 
-    const std::filesystem::path dir = ShotDir();
+    const std::filesystem::path dir = render_test::PageShotDir();
     std::filesystem::create_directories(dir);
     const std::string file = (dir / (name + ".png")).string();
     ASSERT_TRUE(engine::sdl::RenderScreenshot(engine(), file, {.frames = 1}));

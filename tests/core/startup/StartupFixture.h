@@ -14,6 +14,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Platform.h"
+#include "support/NewGame.h"
 
 class StartupTest : public CoreTest {
   protected:
@@ -41,11 +42,7 @@ class HospitalRestartTest : public StartupTest {
         second_.reset();
     }
     // A new game booted into the hospital scene.
-    void Boot() {
-        ASSERT_TRUE(engine().scenes().LoadScene("Login"));
-        StepSeconds(8);
-        ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
-    }
+    void Boot() { testing_support::StartNewGame(); }
     void Restart() {
         const std::string saved = engine::Platform::Get().store().GetString(PlayerMgr::kStoreKey);
         ASSERT_FALSE(saved.empty());
