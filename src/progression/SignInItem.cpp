@@ -12,6 +12,7 @@
 #include "core/PlayerMgr.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Outline.h"
 #include "localisation/LanguageMgr.h"
 #include "progression/UISignIn.h"
 #include "ui/PageWidgets.h"
@@ -65,8 +66,12 @@ void SignInItem::UpdateRewardsInfo() {
 
     const ItemMgr& items = ItemMgr::GetInstance();
     const int32_t itemId = m_rewardData->itemId();
-    if (engine::Text* day = m_dayTxt.Get())
+    if (engine::Text* day = m_dayTxt.Get()) {
         day->text = engine::Format(LanguageMgr::GetInstance().GetLanguageText("dayIndex"), m_day);
+        const engine::Color outline = CSUtils::ColorFromHex(std::string(kDayOutlineColors[m_signInFlag]));
+        for (engine::Outline* effect : day->gameObject().GetComponents<engine::Outline>())
+            effect->effectColor = outline;
+    }
     if (engine::Text* amount = m_numTxt.Get()) {
         amount->text = m_signInFlag == Claimed
                            ? LanguageMgr::GetInstance().GetLanguageText("kq_got")

@@ -1,6 +1,7 @@
 #pragma once
 // One day of the sign-in page ("bgImage/node_items/Item1" ... "Item7"): the day, the item's icon
-// and amount, coloured by whether it is claimed, claimable now or still to come.
+// and amount, coloured (the day text's outlines too) by whether it is claimed, claimable now or
+// still to come.
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,8 @@ class SignInItem final : public engine::Component {
   public:
     enum Flag : int32_t { Claimed = 0, Claimable = 1, Waiting = 2 };
 
-    // By flag: the cell's background (days 1 to 6).
+    // By flag: the outline colour of the day text, and the cell's background (days 1 to 6).
+    static constexpr std::string_view kDayOutlineColors[] = {"b1b8cd", "789e0d", "7b8ca8"};
     static constexpr std::string_view kBackgrounds[] = {"h_loginbase04", "h_loginbase02", "h_loginbase03"};
     static constexpr std::string_view kClaimedAmountColor = "7f8c8d";
     static constexpr std::string_view kAmountColor = "3A3A3A";

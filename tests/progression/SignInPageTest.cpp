@@ -1,6 +1,6 @@
-// The sign-in page: the seven day cells through the cycle, a sign-in through the page's button on
-// each day of the week and after it, a stored day outside the week, and the doubling page offered
-// half a second later for a video.
+// The sign-in page: the seven day cells (their texts, outlines and backgrounds) through the cycle, a sign-in
+// through the page's button on each day of the week and after it, a stored day outside the week, and the
+// doubling page offered half a second later for a video.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "core/MoneyData.h"
 #include "engine/base/DateTime.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Outline.h"
 #include "progression/SignInItem.h"
 #include "progression/UISignIn.h"
 #include "progression/UISignInGetReward.h"
@@ -121,6 +122,11 @@ TEST_F(SignInPageTest, DayCellsShowTheWeekAsItIsClaimed) {
             const bool claimed = cell.m_signInFlag == SignInItem::Claimed;
             EXPECT_EQ(TextOf(cell.m_numTxt.Get()) == "Received", claimed);
             EXPECT_EQ(cell.m_numTxt->color, CSUtils::ColorFromHex(claimed ? "7f8c8d" : "3A3A3A"));
+            const char* outlineHex[] = {"b1b8cd", "789e0d", "7b8ca8"};
+            const auto outlines = cell.m_dayTxt->gameObject().GetComponents<engine::Outline>();
+            EXPECT_FALSE(outlines.empty()) << "the day text is outlined";
+            for (const engine::Outline* outline : outlines)
+                EXPECT_EQ(outline->effectColor, CSUtils::ColorFromHex(outlineHex[cell.m_signInFlag]));
             const std::string background = cell.m_rewardImg->spriteName;
             if (cell.m_day == 7)
                 EXPECT_EQ(background, "h_loginbase01") << "the seventh day keeps its own background";

@@ -2,17 +2,21 @@
 #include <signal.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/QuitSignals.h"
+#include "engine/render/sdl/PngWriter.h"
 #include "engine/render/sdl/SceneStyle.h"
 #include "engine/render/sdl/SdlApp.h"
 #include "engine/render/sdl/SdlTextMetrics.h"
 #include "engine/render/sdl/TextLayout.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextWrap.h"
 #include "engine/ui/UISystem.h"
@@ -302,6 +306,53 @@ TEST_F(PageRenderTest, ATextTooLongForItsBoxIsDrawnSmallerNotCut) {
 
     title->resizeTextForBestFit = false;
     EXPECT_EQ(title->shownFontSize(), 40);
+}
+
+TEST_F(PageRenderTest, AnOutlinedTextIsDrawnOverItsOutlineInTheOutlineColour) {
+    engine::GameObject& titleObject = page->transform().Find("title")->gameObject();
+    auto& outline = titleObject.AddComponent<engine::Outline>();
+    outline.effectDistance = {4, -4};
+    // Green pixels in the title's box, and the text's own white ones.
+    const auto count = [&](const RgbaImage& image) {
+        std::pair<int, int> greenAndWhite{0, 0};
+        const Vector2 a = At(90, 1310), b = At(710, 1190);
+        for (int y = static_cast<int>(a.y); y < static_cast<int>(b.y); ++y)
+            for (int x = static_cast<int>(a.x); x < static_cast<int>(b.x); ++x) {
+                const Color c = PixelAt(image, Vector2(x, y));
+                if (c.g > 0.9f && c.r < 0.25f && c.b < 0.25f) ++greenAndWhite.first;
+                if (c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) ++greenAndWhite.second;
+            }
+        return greenAndWhite;
+    };
+    struct Case {
+        const char* what;
+        bool enabled;
+        float alpha;
+        bool outlined;
+    };
+    const Case cases[] = {
+        {"an enabled outline", true, 1, true},
+        {"a disabled outline draws nothing", false, 1, false},
+        {"a clear outline draws nothing", true, 0, false},
+    };
+    const int white = count(Frame()).second;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        outline.effectColor = {0, 1, 0, c.alpha};
+        outline.SetEnabled(c.enabled);
+        const RgbaImage image = Frame();
+        const auto [green, shownWhite] = count(image);
+        if (c.outlined) {
+            EXPECT_GT(green, 300) << "a ring round every glyph";
+            if (const char* dir = std::getenv("HOSPITAL_PAGE_SHOTS_DIR"); dir && *dir)
+                engine::sdl::PngWriter::Write((std::filesystem::path(dir) / "outlined_text.png").string(),
+                                              image);
+        } else {
+            EXPECT_EQ(green, 0);
+        }
+        // The outline lies under the text: it hides only the antialiased edges the glyphs had.
+        EXPECT_GT(shownWhite, white * 8 / 10);
+    }
 }
 
 TEST_F(PageRenderTest, AFontTheBackendLacksIsReportedOnceAndTheTextStillDrawn) {

@@ -31,6 +31,7 @@ class UIBehaviour : public Component {
         kLayoutElement = 1u << 8,  // the LayoutElement component (ignoreLayout, overrides)
         kDropdown = 1u << 9,
         kCanvasScaler = 1u << 10,
+        kMeshEffect = 1u << 11,  // changes how its object's graphic is drawn (Outline)
     };
 
     // The UI behaviour a component is, or nullptr.

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/Progressor.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
@@ -143,6 +144,9 @@ void RegisterUIComponents() {
     ComponentTypes::Register<Mask>("Mask",
                                    [](Fields<Mask>& f) { f.Add("showMaskGraphic", &Mask::showMaskGraphic); });
     ComponentTypes::Register<RectMask2D>("RectMask2D");
+    ComponentTypes::Register<Outline>("Outline", [](Fields<Outline>& f) {
+        f.Add("effectColor", &Outline::effectColor).Add("effectDistance", &Outline::effectDistance);
+    });
     ComponentTypes::Register<LayoutElement>("LayoutElement", &LayoutElement::Describe);
     ComponentTypes::Register<HorizontalLayoutGroup>(
         "HorizontalLayoutGroup", [](Fields<HorizontalLayoutGroup>& f) { RowOrColumnFields(f); });

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RectLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -47,6 +48,13 @@ TEST_F(UiTemplateTest, APageTemplateCarriesItsWidgetsAndTheirSettings) {
     auto* title = page.transform().Find("bgImage/title")->gameObject().GetComponent<engine::Text>();
     EXPECT_EQ(title->alignment, engine::TextAnchor::MiddleCenter);
     EXPECT_EQ(title->visibleText(), "Hello");
+    // Outlines as written, and one left to its defaults: half-black, a unit right and down.
+    const auto outlines = title->gameObject().GetComponents<engine::Outline>();
+    ASSERT_EQ(outlines.size(), 2u);
+    EXPECT_EQ(outlines[0]->effectColor, (engine::Color{0.2f, 0.4f, 0.6f, 1}));
+    EXPECT_EQ(outlines[0]->effectDistance, engine::Vector2(3, -2));
+    EXPECT_EQ(outlines[1]->effectColor, (engine::Color{0, 0, 0, 0.5f}));
+    EXPECT_EQ(outlines[1]->effectDistance, engine::Vector2(1, -1));
 
     GameObject& slider = page.transform().Find("bgImage/vol_slider")->gameObject();
     EXPECT_EQ(slider.GetComponent<engine::Slider>()->value(), 0.25f);
@@ -60,6 +68,8 @@ TEST_F(UiTemplateTest, APageTemplateCarriesItsWidgetsAndTheirSettings) {
     GameObject& copy = assets().Instantiate(page, &root.transform());
     EXPECT_TRUE(
         copy.transform().Find("bgImage")->gameObject().GetComponent<engine::Image>()->sprite.has_value());
+    EXPECT_EQ(copy.transform().Find("bgImage/title")->gameObject().GetComponents<engine::Outline>().size(),
+              2u);
     const auto& lines = engine::log::Captured();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const engine::log::Line& l) {

@@ -9,6 +9,24 @@ namespace engine::sdl {
 
 void TextDrawer::Draw(const TextBlock& block, size_t lines, Vector2 origin, float scale, float boxWidth,
                       float align, float alpha) {
+    DrawPieces(block, lines, origin, scale, boxWidth, align, alpha, nullptr, {0, 0});
+}
+
+void TextDrawer::DrawOutline(const TextBlock& block, size_t lines, Vector2 origin, float scale,
+                             float boxWidth, float align, Vector2 distance, Color color) {
+    // Whole pixels, so that a thin outline is not rounded away under a small scale.
+    const auto pixels = [scale](float units) {
+        if (units == 0) return 0.0f;
+        return std::copysign(std::max(1.0f, std::round(std::fabs(units) * scale)), units);
+    };
+    const float dx = pixels(distance.x);
+    const float dy = -pixels(distance.y);  // window y runs down
+    for (const Vector2 shift : {Vector2(dx, dy), Vector2(dx, -dy), Vector2(-dx, dy), Vector2(-dx, -dy)})
+        DrawPieces(block, lines, origin, scale, boxWidth, align, 1, &color, shift);
+}
+
+void TextDrawer::DrawPieces(const TextBlock& block, size_t lines, Vector2 origin, float scale, float boxWidth,
+                            float align, float alpha, const Color* solid, Vector2 shift) {
     lines = std::min(lines, block.lines.size());
     for (size_t i = 0; i < lines; ++i) {
         const TextLine& line = block.lines[i];
@@ -21,11 +39,11 @@ void TextDrawer::Draw(const TextBlock& block, size_t lines, Vector2 origin, floa
             raster.size = std::min(raster.size, FontLibrary::kMaxSize);
             const TextCache::Entry& entry = cache_.Get(piece.text, raster);
             if (!entry.texture) continue;
-            Color c = piece.color;
+            Color c = solid ? *solid : piece.color;
             c.a *= alpha;
-            painter_.Texture(entry.texture, std::round(left + piece.x * scale),
-                             std::round(baseline - fonts_.Ascent(raster)), static_cast<float>(entry.width),
-                             static_cast<float>(entry.height), c);
+            painter_.Texture(entry.texture, std::round(left + piece.x * scale) + shift.x,
+                             std::round(baseline - fonts_.Ascent(raster)) + shift.y,
+                             static_cast<float>(entry.width), static_cast<float>(entry.height), c);
         }
     }
 }

@@ -23,6 +23,10 @@ class TextDrawer {
     // (0 left, 0.5 centre, 1 right). `alpha` multiplies every colour's alpha.
     void Draw(const TextBlock& block, size_t lines, Vector2 origin, float scale, float boxWidth, float align,
               float alpha = 1);
+    // The same lines in one colour (rich-text colours left out) at each corner of `distance` layout
+    // units (x right, y up), at least a pixel off each way: an outline to draw before the text.
+    void DrawOutline(const TextBlock& block, size_t lines, Vector2 origin, float scale, float boxWidth,
+                     float align, Vector2 distance, Color color);
     // One label centred on a window point, its font size in window pixels.
     void Label(std::string_view text, Vector2 center, float pixelSize, Color color);
     // The window size of that label.
@@ -31,6 +35,10 @@ class TextDrawer {
     const FontLibrary& fonts() const { return fonts_; }
 
   private:
+    // Every piece tinted with its own colour, or with `solid` when given, shifted by `shift` pixels.
+    void DrawPieces(const TextBlock& block, size_t lines, Vector2 origin, float scale, float boxWidth,
+                    float align, float alpha, const Color* solid, Vector2 shift);
+
     Painter& painter_;
     TextCache& cache_;
     const FontLibrary& fonts_;

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -356,7 +357,13 @@ void UIDrawer::DrawText(const Text& text, const UISystem::DrawEntry& entry, cons
                                         : glm::length(quad.p[3] - quad.p[0]) / rect.width;
     const float offset = (rect.height - height) * VerticalAlign(text.alignment);
     const Vector2 origin = quad.p[1] + Vector2(0, offset * scale);
-    text_.Draw(block, lines, origin, scale, rect.width, HorizontalAlign(text.alignment));
+    const float align = HorizontalAlign(text.alignment);
+    Outline::ForEachOn(text.gameObject(), [&](const Outline& outline) {
+        Color c = outline.effectColor;
+        c.a *= entry.color.a;
+        text_.DrawOutline(block, lines, origin, scale, rect.width, align, outline.effectDistance, c);
+    });
+    text_.Draw(block, lines, origin, scale, rect.width, align);
 }
 
 void UIDrawer::DrawSelectableLook(const Graphic& graphic, const UISystem::DrawEntry& entry, const Quad& quad,

@@ -5,9 +5,9 @@
 // centred, in the selectable's tint and the image's alpha) over the glyph's background in the image's
 // colour. Other images are filled with their sprite's colour from the atlas (a stable colour from the
 // sprite's name when the atlas lacks it), whole, filled in part or kept to the sprite's aspect; texts
-// are laid out in their rectangles with their rich-text runs; buttons and other selectables get an
-// edge that shows their state (thicker when pressed, grey when disabled), drop-downs an arrow. An
-// image with a hole-mask material is darkened around its hole.
+// are laid out in their rectangles with their rich-text runs, over their outlines; buttons and other
+// selectables get an edge that shows their state (thicker when pressed, grey when disabled), drop-downs an
+// arrow. An image with a hole-mask material is darkened around its hole.
 
 #include <optional>
 #include <vector>
