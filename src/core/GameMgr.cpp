@@ -78,7 +78,7 @@ void GameMgr::CreatePromotePatient() {
     if (HistoryMgr::GetInstance().GetHistoryCount(HistoryType::CreatePatient) == 0 &&
         GameDefine::Current().EnableGuideStep) {
         patient = roles.CreateCameraFollowPatient();
-        if (patient) GuideMgr::GetInstance().SetCurrentGuideItem(patient->transform());
+        if (patient) GuideMgr::GetInstance().SetCurrentGuideItem(&patient->transform());
     } else {
         patient = roles.ClickCreatePatient();
     }

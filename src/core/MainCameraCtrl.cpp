@@ -192,7 +192,9 @@ bool MainCameraCtrl::CameraLookAt() const {
 
 void MainCameraCtrl::CameraLookAtTransform(engine::Transform* lookTransform, bool isZoomIn,
                                            std::function<void()> MoveFinsh, bool autoResetLookTrans) {
-    if (!lookTransform || lookAtTransform == lookTransform) return;
+    // The current target again: its callback replaces the old one and runs at the next glide
+    // step if the camera is there already, so nothing waits on a refused glide.
+    if (!lookTransform) return;
     lookAtTransform = lookTransform;
     lookAtTransformPos = lookTransform->position();
     CameraLookAtMoveFinish = std::move(MoveFinsh);

@@ -65,8 +65,8 @@ class MainCameraCtrl : public engine::Component {
     void Awake() override;
     void Start() override;
 
-    // Glides to the target; ignored for none or the current target. Locks the interface until the
-    // glide arrives (or finds its target gone).
+    // Glides to the target (again for the current one: the new callback runs on arrival); ignored
+    // for none. Locks the interface until the glide arrives (or finds its target gone).
     void CameraLookAtTransform(engine::Transform* lookTransform, bool isZoomIn = false,
                                std::function<void()> MoveFinsh = {}, bool autoResetLookTrans = true);
     void CameraZoomLookAt(engine::Transform* transform, std::function<void()> moveFinsh = {});

@@ -98,6 +98,9 @@ void MainScene::RegisterEvents() {
 
 void MainScene::InitHospital() {
     GameMgr::GetInstance();  // overhead titles, department records, ratings, vibration
+    // The tutorial runner and its handlers before any page: its end-of-guide bookkeeping runs
+    // before the pages hear that a guide ended.
+    GuideMgr::GetInstance();
     HistoryMgr::GetInstance();
     TrophyMgr::GetInstance();
     // Before the first unlock and the first characters, so the news log has the opening of a new game.

@@ -209,8 +209,9 @@ void RegionMgr::ShowRegionClickPopup(RegionLock& regionLock) {
     const int32_t area = regionLock.RegionID();
     engine::log::Info("RegionMgr::ShowRegionClickPopup {} (area {}, {})", regionLock.gameObject().name(),
                       area, engine::ToString(GetRegionState(area)));
-    // The tutorial's steps name no target kind yet: while a step runs, the areas take no taps.
-    if (GuideMgr::GetInstance().GetCurrentGuideStepData()) return;
+    // While a tutorial step runs, only a step aimed at an area lets the area take the tap.
+    const GuideStepData* step = GuideMgr::GetInstance().GetCurrentGuideStepData();
+    if (step && step->objType != GuideObjType::HospitalArea) return;
     if (RegionDataMgr::GetInstance().IsUnlock(area)) return;
     switch (GetRegionState(area)) {
         case RegionState::Building:

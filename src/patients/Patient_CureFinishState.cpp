@@ -94,7 +94,7 @@ void ShowFirstCoin(const engine::Ref<engine::GameObject>& coinRef, const engine:
     if (!coin || HistoryMgr::GetInstance().GetTotalCurePatientsCount() != 1 ||
         !GameDefine::Current().EnableGuideStep)
         return;
-    GuideMgr::GetInstance().SetCurrentGuideItem(coin->transform());
+    GuideMgr::GetInstance().SetCurrentGuideItem(&coin->transform());
     const auto startGuide = [] { GuideMgr::GetInstance().StartGuide(GuideType::CuredFirstPatient); };
     if (::MainCameraCtrl* camera = GameMgr::GetInstance().MainCameraCtrl())
         camera->CameraLookAtTransform(&coin->transform(), false, startGuide, true);

@@ -199,7 +199,7 @@ void HistoryMgr::CheckUnlockLoungeDepartmentGuide(Patient* patient) {
     if (GetTotalCurePatientsCount() < Config::GlobalConfig::getInstace().Guide_restroom_cure) return;
     Doctor* doctor = CuredPatientsDoctor(patient);
     if (!doctor) return;
-    guide.SetCurrentGuideItem(doctor->transform());
+    guide.SetCurrentGuideItem(&doctor->transform());
     ::MainCameraCtrl* camera = GameMgr::GetInstance().MainCameraCtrl();
     if (!camera) return;
     camera->CameraLookAtTransform(

@@ -3,7 +3,6 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/camera/Camera.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -19,27 +18,13 @@ void GuidanceEventPenetrate::RegisterComponentType() {
     engine::ComponentTypes::Register<GuidanceEventPenetrate>("GuidanceEventPenetrate");
 }
 
-int32_t GuidanceEventPenetrate::LayerMaskOf(GuideObjType type) {
-    switch (type) {
-        case GuideObjType::Department:
-        case GuideObjType::HospitalArea:
-            return engine::LayerMask::GetMask({"Department"});
-        case GuideObjType::Trash:
-            return engine::LayerMask::GetMask({"Money"});
-        case GuideObjType::Patient:
-            return engine::LayerMask::GetMask({"Role"});
-        default:
-            return -1;
-    }
-}
-
 bool GuidanceEventPenetrate::IsRaycastLocationValid(engine::Vector2 sp, const engine::Camera* eventCamera) {
     engine::Transform* target = m_target.Get();
     const GuideMgr& guide = GuideMgr::GetInstance();
     if (!target || !guide.IsGuide()) return false;
     const GuideStepData* step = guide.GetCurrentGuideStepData();
     const GuideObjType type = step ? step->objType : GuideObjType::None;
-    if (type != GuideObjType::None && type != GuideObjType::UIWidget) {
+    if (GuideMgr::IsSceneObj(type)) {
         bool hit = HitsSceneTarget(sp, type);
         if (!hit && UIManager::GetInstance().IsTouchedUI()) hit = InsideFinger(sp);
         return !hit;
@@ -50,7 +35,7 @@ bool GuidanceEventPenetrate::IsRaycastLocationValid(engine::Vector2 sp, const en
 }
 
 bool GuidanceEventPenetrate::HitsSceneTarget(engine::Vector2 sp, GuideObjType type) const {
-    const int32_t layers = LayerMaskOf(type);
+    const int32_t layers = GuideMgr::GetLayerMask(type);
     const engine::Camera* camera = engine::Camera::main();
     if (layers == -1 || !camera) return false;
     // The touch's own point: the pointer the filter is asked about.

@@ -21,9 +21,6 @@ class GuidanceEventPenetrate final : public engine::Component, public engine::IC
     // True: the mask is hit at the point and the touch stops there; false: it passes.
     bool IsRaycastLocationValid(engine::Vector2 sp, const engine::Camera* eventCamera) override;
 
-    // The physics layer a scene target of the kind is found on; -1 for a kind without one.
-    static int32_t LayerMaskOf(GuideObjType type);
-
     // The object over which touches pass; set by the mask.
     engine::Ref<engine::Transform> m_target;
 

@@ -17,6 +17,7 @@
 #include "localisation/LanguageMgr.h"
 #include "localisation/LocalizationMgr.h"
 #include "patients/Patient.h"
+#include "tutorial/GuideMask.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/GuideStepData.h"
 #include "ui/TextExtension.h"
@@ -109,13 +110,19 @@ void UIPlotDialogue::ShowGuideStep() {
     const GuideStepData* step = guide.GetCurrentGuideStepData();
     // Targets are found by the runner's handlers: a step whose target is not found shows no mask,
     // and the whole page takes the tap that completes it.
-    SetMaskLayer(false);
+    engine::Transform* target = step ? guide.GetGuideWidget(*step) : nullptr;
+    SetMaskLayer(target != nullptr);
     if (!step) return;
     StartTyper(step->talking, kPlotGuideShowTime, GuideTextArg(*step));
     m_roleNameKey = step->roleName;
     TextExtension::SetText(m_roleName.Get(), m_roleNameKey);
     const bool left = !guide.IsCurrentGuideType(GuideType::RecruitNurse) && step->leftTalkRole;
     SetRole(left, step->roleAction);
+    // The same target as the step before keeps the hole where it is, without its opening shrink.
+    const GuideStepData* pre = guide.GetPreGuideStepData();
+    const bool animate = !pre || pre->uiName != step->uiName || pre->widget != step->widget;
+    GuideMask* mask = m_guideMaskNode ? m_guideMaskNode->gameObject().GetComponent<GuideMask>() : nullptr;
+    if (mask && target) mask->UpdateTarget(target, step->maskType, animate);
     PlaceDialogNode(m_baseNode.Get(), step->isUpRole ? m_upBasePos : m_downBasePos);
 }
 
@@ -125,7 +132,7 @@ std::optional<std::string> UIPlotDialogue::GuideTextArg(const GuideStepData&) {
     const auto furniturePage = [] { return UIManager::GetInstance().GetPage<UIFurnitureLevelUp>(); };
     switch (guide.GetCurrentGuideType()) {
         case GuideType::HidePatient: {
-            engine::Transform* item = guide.CurrentGuideItem();
+            engine::Transform* item = guide.GetCurrentGuideItem();
             const Patient* patient = item ? item->gameObject().GetComponent<Patient>() : nullptr;
             const PatientData* data = patient ? patient->PatientData() : nullptr;
             if (!data) return std::nullopt;
@@ -283,7 +290,8 @@ void UIPlotDialogue::OnLocalize() {
 }
 
 void UIPlotDialogue::ResetGuideMask() {
-    // The hole is the mask component's (GuideMask::ResetMask); the page holds only its object.
+    if (!m_guideMaskNode) return;
+    if (GuideMask* mask = m_guideMaskNode->gameObject().GetComponent<GuideMask>()) mask->ResetMask();
 }
 
 void UIPlotDialogue::HideGuideMask() {

@@ -55,7 +55,9 @@ struct Binding {
 void Invoke(const Binding& binding, const std::string& name) {
     try {
         if (binding.onClick) binding.onClick(name);
-        QEventSystem::SendEvent(UIEvent::ClickBtn, {engine::Value(name)});
+        // The button itself goes along, for the tutorial to tell its target from a namesake.
+        QEventSystem::SendEvent(UIEvent::ClickBtn,
+                                {engine::Value(name), engine::Value(binding.target.Get())});
     } catch (const std::exception& e) {
         CrashlyticsMgr::GetInstance().LogException(
             e, Describe(binding.onClick) + " | " + binding.transformName + " | ");

@@ -15,6 +15,7 @@
 #include "patients/PatientData.h"
 #include "progression/HistoryMgr.h"
 #include "staff/Doctor.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST_F(CureCountTest, NoCureGlidesToTheDoctorForALoungeTutorialThatCannotRun) {
 
     for (int i = 0; i < 6; ++i)
         Cure(patient, CureResultType::Success);
-    EXPECT_EQ(GuideMgr::GetInstance().CurrentGuideItem(), nullptr);
+    EXPECT_EQ(GuideMgr::GetInstance().GetCurrentGuideItem(), nullptr);
     EXPECT_EQ(camera.LookAtTransform(), nullptr);
     EXPECT_FALSE(engine::log::Contains(engine::log::Level::Info, "StartGuide UnlockDepartLounge"));
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "incidents/TrashItem.h"
 #include "localisation/LanguageMgr.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST_F(TitleButtonsTest, ButtonsBobOverWhatTheyMarkAndTutorialsHideSomeOfThem) {
     for (const Case& c :
          {Case{GuideType::CleanTrash, false, false, true}, Case{GuideType::ClickAwardCar, false, true, true},
           Case{GuideType::None, true, true, true}}) {
-        GuideMgr::GetInstance().currentGuideType = c.guide;
+        GuideMgrTestAccess::Run(c.guide);
         StepFrames(1);
         EXPECT_EQ(Shown(repair), c.repair) << engine::ToString(c.guide);
         EXPECT_EQ(Shown(clean), c.clean) << engine::ToString(c.guide);

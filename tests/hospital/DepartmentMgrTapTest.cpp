@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "hospital/HospitalRecordFixture.h"
 #include "progression/UnLockSpeedData.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/UIBase.h"
 #include "ui/UIManager.h"
@@ -113,9 +114,10 @@ TEST_F(DepartmentMgrTapTest, ALockedAreaOrATutorialStepAimedElsewhereTakesNoTap)
     const auto row = departments().GetDepartmentSceneInfoCell(DepartmentType::Frog);
     for (const Case& c : cases) {
         player().HospitalAllData().RegionDataDic->Find(row->region())->IsUnLock = c.areaOpen;
-        GuideMgr::GetInstance().currentGuideStepData.reset();
+        GuideMgrTestAccess::Stop();
         if (c.step)
-            GuideMgr::GetInstance().currentGuideStepData = GuideStepData{.uiName = "", .objType = *c.step};
+            GuideMgrTestAccess::Run(GuideType::WelcomeNew, 0,
+                                    GuideStepData{.uiName = "", .objType = *c.step});
         EXPECT_EQ(!Tap(DepartmentType::Frog).page.empty(), c.opens) << c.what;
         CloseAll();
     }

@@ -23,6 +23,7 @@
 #include "incidents/AwardCarAI.h"
 #include "incidents/Car_MovingState.h"
 #include "support/BusRecorder.h"
+#include "support/GuideTestAccess.h"
 #include "support/ShownToasts.h"
 #include "support/StateAccess.h"
 #include "tutorial/GuideMgr.h"
@@ -43,7 +44,7 @@ class AwardCarTest : public StartupTest,
         events().clear();
     }
     void TearDown() override {
-        GuideMgr::GetInstance().currentGuideType = GuideType::None;
+        GuideMgrTestAccess::Stop();
         StartupTest::TearDown();
     }
 

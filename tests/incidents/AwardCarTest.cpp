@@ -10,6 +10,7 @@
 #include "incidents/AwardCarFixture.h"
 #include "incidents/CarRide.h"
 #include "incidents/CarWheelCtrl.h"
+#include "support/GuideTestAccess.h"
 #include "ui/SpeakerMgr.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(AwardCarTest, ACarIsClaimedOnceAndLeavesFreeingItsPlaceAsItBacksOut) {
 // During a tutorial a tap on the car's body only honks; its button still claims it.
 TEST_F(AwardCarTest, DuringATutorialOnlyTheButtonClaims) {
     AwardCar& car = ParkedCar();
-    GuideMgr::GetInstance().currentGuideType = GuideType::ClickAwardCar;
+    GuideMgrTestAccess::Run(GuideType::ClickAwardCar);
     car.ClickRole();
     StepFrames(1);
     EXPECT_TRUE(EventsOf(GameEvent::GetClickCarAward).empty());

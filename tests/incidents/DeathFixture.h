@@ -35,6 +35,7 @@
 #include "progression/HistoryMgr.h"
 #include "support/BusRecorder.h"
 #include "support/EngineFixture.h"
+#include "support/GuideTestAccess.h"
 #include "support/HospitalWorld.h"
 #include "support/StateAccess.h"
 #include "tutorial/GuideMgr.h"
@@ -55,7 +56,7 @@ class DeathTest : public testing_support::EngineTest,
         engine().Service<engine::Assets>();
         EXPECT_TRUE(engine().scenes().LoadScene("NavTest"));
         PlayerMgr::GetInstance().InitOrLoadData();
-        GuideMgr::GetInstance().currentGuideType = GuideType::None;
+        GuideMgrTestAccess::Stop();
         for (GameEvent key : {GameEvent::CreateDeath, GameEvent::CreateGhost})
             QEventSystem::RegisterEvent(key, &DeathTest::Record);
         events().clear();
@@ -67,7 +68,7 @@ class DeathTest : public testing_support::EngineTest,
         rise = &world.Add(SceneEventType::DeathAppear, DepartmentType::Unkown, {-4, 0, 0});
         walkTo = &world.Add(SceneEventType::stroll, DepartmentType::Unkown, {4, 0, 0});
     }
-    ~DeathTest() override { GuideMgr::GetInstance().currentGuideType = GuideType::None; }
+    ~DeathTest() override { GuideMgrTestAccess::Stop(); }
 
     GameSceneEventTarget& Points() {
         if (!filled) {

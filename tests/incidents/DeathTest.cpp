@@ -6,6 +6,7 @@
 
 #include "incidents/DeathFixture.h"
 #include "patients/Patient_OnKillState.h"
+#include "support/GuideTestAccess.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(DeathTest, ASuccessfulCureRollsForAReaperOnlyInAReadyHospitalWithoutOneAn
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Ready(c.departments, c.cures);
-        GuideMgr::GetInstance().currentGuideType = c.guide;
+        GuideMgrTestAccess::Run(c.guide);
         CoolDownEndRef() = c.coolDown ? Now() + *c.coolDown : 0;
         world.PatientsPresent(c.patients);
         RoleBase& standIn = engine::GameObject::Create("present reaper").AddComponent<RoleBase>();

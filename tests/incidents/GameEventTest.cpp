@@ -11,6 +11,7 @@
 #include "incidents/GameEventFixture.h"
 #include "incidents/UIGameEvent.h"
 #include "services/ADMgr.h"
+#include "support/GuideTestAccess.h"
 #include "ui/ButtonCtrl.h"
 #include "ui/UIManager.h"
 
@@ -269,11 +270,11 @@ TEST_F(GameEventTest, ADueOfferIsDroppedWhileItsKindIsLiveItsBoostRunsOrNoVideoC
 TEST_F(GameEventTest, DuringATutorialDueOffersWaitAndAreThenTriedOneByOne) {
     HandOverControls();
     events().StartGameEvent();
-    GuideMgr::GetInstance().currentGuideType = GuideType::CleanTrash;
+    GuideMgrTestAccess::Run(GuideType::CleanTrash);
     StepSeconds(2 * 2.1 * 60 + 1);  // AddMoney twice
     EXPECT_EQ(events().QueuedEvents(), (std::deque<GameEventType>{AddMoney, AddPatient, AddMoney}));
     EXPECT_TRUE(LiveOffers().empty());
-    GuideMgr::GetInstance().currentGuideType = GuideType::None;
+    GuideMgrTestAccess::Stop();
     StepSeconds(15);
     EXPECT_EQ(LiveOffers(), (std::vector<GameEventType>{AddMoney, AddPatient}))
         << "the second AddMoney is dropped while the first is live";

@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "hospital/DepartmentDataMgr.h"
 #include "incidents/LitterFixture.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/GuideType.h"
 #include "ui/UIManager.h"
@@ -314,11 +315,11 @@ TEST_F(LitterTest, SweepersAreHandedTheFirstUntakenPieceOutsideTheFirstTwoTutori
     EXPECT_EQ(trash().GetNoCleanerTrashRoleEventBehaviour(), spots[5]);
 
     for (const GuideType tutorial : {GuideType::WelcomeNew, GuideType::CleanTrash}) {
-        GuideMgr::GetInstance().currentGuideType = tutorial;
+        GuideMgrTestAccess::Run(tutorial);
         EXPECT_EQ(trash().GetNoCleanerTrashCount(), 0) << engine::ToString(tutorial);
         EXPECT_EQ(trash().GetNoCleanerTrashRoleEventBehaviour(), nullptr) << engine::ToString(tutorial);
     }
-    GuideMgr::GetInstance().currentGuideType = GuideType::CatchGhost;
+    GuideMgrTestAccess::Run(GuideType::CatchGhost);
     EXPECT_EQ(trash().GetNoCleanerTrashCount(), 1);
 
     // A sweeper that is gone has taken nothing.

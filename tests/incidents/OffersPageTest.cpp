@@ -12,6 +12,7 @@
 #include "services/ADMgr.h"
 #include "services/ThirdPartAds.h"
 #include "services/VessaSdk.h"
+#include "support/GuideTestAccess.h"
 
 namespace {
 
@@ -177,7 +178,7 @@ TEST_F(OffersPageTest, TheOfflineEarningsAreOfferedOnceMoreForFiveDiamonds) {
 }
 
 TEST_F(OffersPageTest, DuringATutorialThePageClosesWithoutGranting) {
-    GuideMgr::GetInstance().currentGuideType = GuideType::CleanTrash;
+    GuideMgrTestAccess::Run(GuideType::CleanTrash);
     ui().ShowPage<UIGameEvent>(engine::Value::Record(std::vector<engine::Value>{engine::Value(5)}));
     StepSeconds(1);
     EXPECT_EQ(Page(), nullptr);

@@ -13,6 +13,7 @@
 #include "patients/CureResultType.h"
 #include "patients/Patient.h"
 #include "patients/PatientData.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/GuideType.h"
 
@@ -342,7 +343,7 @@ TEST_F(RatingsTest, EachChanceSucceedsOnADrawOfItsBoundAndFailsOnOneMore) {
 TEST_F(RatingsTest, TheRatingTutorialsHoldHappinessStillButNotCleanliness) {
     Patient& patient = PatientOf(DepartmentType::Poor);
     for (const GuideType tutorial : {GuideType::HighRankBuff, GuideType::LowRankDeBuff}) {
-        GuideMgr::GetInstance().currentGuideType = tutorial;
+        GuideMgrTestAccess::Run(tutorial);
         record().happy = 5000;
         record().clean = 5000;
         Cure(&patient, CureResultType::Success);

@@ -39,6 +39,7 @@
 #include "patients/PatientMoneyItem.h"
 #include "progression/HistoryMgr.h"
 #include "support/BusRecorder.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 
 class SpyTest : public StartupTest, protected testing_support::BusRecorder<SpyTest> {
@@ -63,7 +64,7 @@ class SpyTest : public StartupTest, protected testing_support::BusRecorder<SpyTe
         ASSERT_TRUE(engine().scenes().LoadScene("Login"));
         StepSeconds(8);
         ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
-        GuideMgr::GetInstance().currentGuideType = GuideType::None;
+        GuideMgrTestAccess::Stop();
         UnlockDepartments(7);
         CuredEver(5);
         Hospital().LastSpyTime = 0;

@@ -88,7 +88,10 @@ TEST_F(SpyTest, ASuccessfulCureInAReadyHospitalBringsASpyWhenTheDrawFallsBelowTh
             left->Recycle();
         }
         ASSERT_EQ(roles.GetSpyCount(), 0);
-        GuideMgr::GetInstance().currentGuideType = c.tutorial ? GuideType::CleanTrash : GuideType::None;
+        if (c.tutorial)
+            GuideMgrTestAccess::Run(GuideType::CleanTrash);
+        else
+            GuideMgrTestAccess::Stop();
         UnlockDepartments(c.departments);
         CuredEver(c.cured);
         PlayerRecord().happy = c.happy;

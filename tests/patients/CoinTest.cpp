@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "patients/CureFixture.h"
 #include "patients/PatientMoneyItem.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(CoinTest, TheBoostsDoubleThenHalveTheCoin) {
 TEST_F(CoinTest, AnUntappedCoinCollectsItselfAfterTenSecondsExceptDuringTheFirstCoinsTutorial) {
     for (const GuideType guide : {GuideType::None, GuideType::CuredFirstPatient}) {
         SCOPED_TRACE(engine::ToString(guide));
-        GuideMgr::GetInstance().currentGuideType = guide;
+        GuideMgrTestAccess::Run(guide);
         PatientMoneyItem& coin = Throw(7);
         const auto* box = coin.gameObject().GetComponent<engine::BoxCollider>();
         ASSERT_NE(box, nullptr) << "a tap needs something to hit";
@@ -115,10 +116,10 @@ TEST_F(CoinTest, TheFirstCureShowsItsCoinToTheTutorialAndAFreeCureThrowsNone) {
                 coins.push_back(t);
         if (pay == 0) {
             EXPECT_TRUE(coins.empty()) << "no coin for nothing";
-            EXPECT_EQ(GuideMgr::GetInstance().CurrentGuideItem(), nullptr) << "and no tutorial for it";
+            EXPECT_EQ(GuideMgr::GetInstance().GetCurrentGuideItem(), nullptr) << "and no tutorial for it";
         } else {
             ASSERT_EQ(coins.size(), 1u);
-            EXPECT_EQ(GuideMgr::GetInstance().CurrentGuideItem(), coins[0])
+            EXPECT_EQ(GuideMgr::GetInstance().GetCurrentGuideItem(), coins[0])
                 << "the tutorial points at the coin";
             coins[0]->gameObject().GetComponent<PatientMoneyItem>()->Click();
         }

@@ -17,6 +17,7 @@
 #include "patients/CureFixture.h"
 #include "patients/PatientMoneyItem.h"
 #include "progression/HistoryType.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 
 namespace {
@@ -140,7 +141,7 @@ TEST_F(CureTest, TheResultDrawFollowsTheCountOfCuresTheGhostAndTheTutorial) {
                                 c.ghosts - history.GetHistoryCount(HistoryType::CreateGhost));
         PowerUpMgr::GetInstance().SetDepartmentPowerUp(DepartmentType::BigHead, PowerUpType::SubtractFail,
                                                        c.subtractFail);
-        GuideMgr::GetInstance().currentGuideType = c.guide;
+        GuideMgrTestAccess::Run(c.guide);
         std::set<CureResultType> seen;
         for (int draw = 0; draw < 300; ++draw)
             seen.insert(Patient_CureFinishState::GetRandomCureResult(DepartmentType::BigHead));
@@ -155,7 +156,7 @@ TEST_F(CureTest, TheResultDrawFailsAndKillsAtItsRates) {
     CuredSoFar(100);
     HistoryMgr& history = HistoryMgr::GetInstance();
     history.AddHistoryCount(HistoryType::CreateGhost, 1 - history.GetHistoryCount(HistoryType::CreateGhost));
-    GuideMgr::GetInstance().currentGuideType = GuideType::None;
+    GuideMgrTestAccess::Stop();
     constexpr int32_t kDraws = 40000;
     for (const float bonus : {0.0f, 14.0f}) {
         PowerUpMgr& bonuses = PowerUpMgr::GetInstance();

@@ -16,6 +16,7 @@
 #include "patients/DeskFixture.h"
 #include "progression/HistoryMgr.h"
 #include "staff/NurseAI.h"
+#include "support/GuideTestAccess.h"
 #include "support/LyingLitter.h"
 #include "tutorial/GuideMgr.h"
 
@@ -233,7 +234,7 @@ TEST_F(DeskTest, WithoutStaffForTheDeskThePatientGivesTheStopUp) {
 
 TEST_F(DeskTest, TheFirstCureTutorialHoldsNewPatientsOnceAPatientIsCured) {
     Hospital();
-    GuideMgr::GetInstance().currentGuideType = GuideType::CuredFirstPatient;
+    GuideMgrTestAccess::Run(GuideType::CuredFirstPatient);
     Patient& first = NewPatient(reception->Pos(), reception);
     Talk(first, *reception);
     StepFrames(1);
@@ -248,7 +249,7 @@ TEST_F(DeskTest, TheFirstCureTutorialHoldsNewPatientsOnceAPatientIsCured) {
     EXPECT_TRUE(Is<Patient_TalkWaitState>(held));
     EXPECT_TRUE(Of(GameEvent::PatientStartReception).empty());
 
-    GuideMgr::GetInstance().currentGuideType = GuideType::None;
+    GuideMgrTestAccess::Stop();
     StepSeconds(0.5 + 2 * kFrame);
     EXPECT_EQ(Of(GameEvent::PatientStartReception).size(), 1u) << "talks at the next look after the tutorial";
 }

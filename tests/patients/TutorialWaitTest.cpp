@@ -10,16 +10,14 @@
 #include "patients/MiscStateFixture.h"
 #include "patients/PatientMoneyItem.h"
 #include "staff/CasualtyCureType.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 
 namespace {
 
 class TutorialWaitTest : public MiscStateTest {
   protected:
-    static void Guide(GuideType type, int32_t step) {
-        GuideMgr::GetInstance().currentGuideType = type;
-        GuideMgr::GetInstance().currentGuideStep = step;
-    }
+    static void Guide(GuideType type, int32_t step) { GuideMgrTestAccess::Run(type, step); }
     static size_t Shakes(RoleBase& r) {
         const auto& stages = Animator(r).stages;
         return static_cast<size_t>(std::count(stages.begin(), stages.end(), RoleAnimatorState::Ani_ICDShake));

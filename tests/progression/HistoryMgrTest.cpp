@@ -257,8 +257,10 @@ TEST_F(HistoryCountingTest, TheAreaTutorialWaitsForThirtyCuresTheLoungeAndOneOpe
         departments.GetDepartmentData(DepartmentType::Lounge).UnLock = c.loungeOpen;
         ASSERT_EQ(departments.GetDepartmentUnlock(DepartmentType::Lounge), c.loungeOpen);
         RegionDataMgr::GetInstance().unlocedkRegionCount = c.openAreas;
-        GuideMgr::GetInstance().currentGuideType =
-            c.running ? GuideType::UnlockDepartLounge : GuideType::None;
+        if (c.running)
+            GuideMgrTestAccess::Run(GuideType::UnlockDepartLounge);
+        else
+            GuideMgrTestAccess::Stop();
         // A cure without a patient object counts no department, so the total is the one set above.
         Send(GameEvent::CurePatient, {engine::Value(), engine::Value(CureResultType::Success)});
         EXPECT_EQ(history().GetHistoryCount(HistoryType::CurePatient), 1);

@@ -12,6 +12,7 @@
 #include "engine/render/sdl/PngWriter.h"
 #include "engine/ui/Image.h"
 #include "render_sdl/RenderFixture.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuidanceEventPenetrate.h"
 #include "tutorial/GuideMask.h"
 #include "tutorial/GuideMgr.h"
@@ -50,10 +51,8 @@ class GuideMaskDrawTest : public render_test::RenderTest {
         maskObj.AddComponent<engine::Image>().color = kMask;
         maskObj.AddComponent<GuidanceEventPenetrate>();
         mask = &maskObj.AddComponent<GuideMask>();
-        GuideMgr& guide = GuideMgr::GetInstance();
-        guide.currentGuideType = GuideType::WelcomeNew;
-        guide.currentGuideStep = 0;
-        guide.currentGuideStepData = GuideStepData{.uiName = "", .objType = GuideObjType::UIWidget};
+        GuideMgrTestAccess::Run(GuideType::WelcomeNew, 0,
+                                GuideStepData{.uiName = "", .objType = GuideObjType::UIWidget});
         StepFrames(1);
     }
 

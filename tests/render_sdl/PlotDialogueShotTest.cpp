@@ -11,6 +11,7 @@
 #include "engine/render/sdl/SdlApp.h"
 #include "localisation/LanguageId.h"
 #include "support/EngineFixture.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/UIPlotDialogue.h"
 #include "ui/UIManager.h"
@@ -25,14 +26,11 @@ TEST_F(PlotDialogueShot, GuideLineInTwoLanguages) {
         out = std::filesystem::path(bin) / "page-shots";
     if (const char* dir = std::getenv("HOSPITAL_PAGE_SHOTS_DIR"); dir && *dir) out = dir;
     std::filesystem::create_directories(out);
-    GuideMgr& guide = GuideMgr::GetInstance();
-    guide.currentGuideType = GuideType::WelcomeNew;
-    guide.currentGuideStep = 0;
     GuideStepData step;
     step.talking = "guide_01";
     step.roleName = "h_name_npc_01";
     step.leftTalkRole = true;
-    guide.currentGuideStepData = step;
+    GuideMgrTestAccess::Run(GuideType::WelcomeNew, 0, step);
     for (LanguageId lang : {LanguageId::English, LanguageId::Japanese}) {
         PlayerMgr::GetInstance().GetData().curLanguage = static_cast<int32_t>(lang);
         UIManager::GetInstance().ShowPage<UIPlotDialogue>(engine::Value(""));
@@ -41,7 +39,7 @@ TEST_F(PlotDialogueShot, GuideLineInTwoLanguages) {
             (out / ("UIPlotDialogue_" + std::string(engine::ToString(lang)) + ".png")).string();
         ASSERT_TRUE(engine::sdl::RenderScreenshot(engine(), file, {.frames = 1}));
     }
-    guide.currentGuideType = GuideType::None;
+    GuideMgrTestAccess::Stop();
     UIManager::GetInstance().ShowPage<UIPlotDialogue>(engine::Value(1002));
     StepSeconds(1.2);
     ASSERT_TRUE(

@@ -24,6 +24,7 @@
 #include "patients/Patient.h"
 #include "services/LogEventMgr.h"
 #include "staff/Doctor.h"
+#include "support/GuideTestAccess.h"
 #include "support/HospitalWorld.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/GuideType.h"
@@ -103,7 +104,7 @@ class NewsLogScenarioTest : public StartupTest {
 // A new game opens with its tutorial, during which the news button stays as it is: the log is
 // made by the scene's start all the same, and hears what happens from the first minute.
 TEST_F(NewsLogScenarioTest, ANewGamesOpeningDuringItsTutorialIsInTheNews) {
-    GuideMgr::GetInstance().currentGuideType = GuideType::WelcomeNew;
+    GuideMgrTestAccess::Run(GuideType::WelcomeNew);
     Boot();
     ASSERT_TRUE(LogEventMgr::HasInstance()) << "the news log is made at the scene's start";
     NewsCounter seen;

@@ -15,6 +15,7 @@
 #include "staff/StaffFixture.h"
 #include "staff/Stretcher.h"
 #include "staff/StretcherAI.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/GuideType.h"
 
@@ -23,7 +24,7 @@ namespace {
 class AmbulanceTest : public StaffTest {
   protected:
     AmbulanceTest() {
-        GuideMgr::GetInstance().currentGuideType = GuideType::None;
+        GuideMgrTestAccess::Stop();
         for (GameEvent key : {GameEvent::AmbulanceParking, GameEvent::AmbulanceOut,
                               GameEvent::StretcherPutPatient, GameEvent::GuideStretcherStartWait})
             QEventSystem::RegisterEvent(key, &StaffTest::Record);
@@ -36,7 +37,7 @@ class AmbulanceTest : public StaffTest {
         Points();
         testing_support::HospitalWorld::OpenClinics({DepartmentType::Poor});
     }
-    ~AmbulanceTest() override { GuideMgr::GetInstance().currentGuideType = GuideType::None; }
+    ~AmbulanceTest() override { GuideMgrTestAccess::Stop(); }
 
     // An ambulance whose stretcher's route holds the bed, as a successful claim leaves it.
     Ambulance& Make(bool guide, bool withBed) {
@@ -142,7 +143,7 @@ TEST_F(AmbulanceTest, TheWholeTripLaysThePatientOnTheBedAndLeavesWithoutWaitingF
 }
 
 TEST_F(AmbulanceTest, TheTutorialHoldsTheAmbulanceUntilStep6AndTheStretcherUntilStep7) {
-    GuideMgr::GetInstance().currentGuideType = GuideType::UnlockDepartCasualty;
+    GuideMgrTestAccess::Run(GuideType::UnlockDepartCasualty);
     Ambulance& ambulance = Make(true, true);
     Stretcher& stretcher = *ambulance.GetStretcher();
     EXPECT_TRUE(StepUntil([&] { return In<Ambulance_GuideWaitState>(ambulance); }, 0.2))

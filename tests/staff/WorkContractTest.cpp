@@ -14,6 +14,7 @@
 #include "staff/StaffFixture.h"
 #include "staff/StaffScoldedMgr.h"
 #include "staff/Staff_RestState.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 
 namespace {
@@ -201,7 +202,7 @@ TEST_F(StaffTest, TheWorkingCheckLeavesForThinkWithinItsPeriodOnlyWhenNobodyWait
     Points().QueueRemoveRole(poorDesk, waiting);
     ASSERT_TRUE(StepUntil([&] { return !Is<Nurse_WorkingState>(nurse); }, 3.6)) << "the line emptied";
 
-    GuideMgr::GetInstance().currentGuideType = GuideType::CleanTrash;
+    GuideMgrTestAccess::Run(GuideType::CleanTrash);
     Brain(nurse).ChangeWorking();
     StepSeconds(8);
     EXPECT_TRUE(Is<Nurse_WorkingState>(nurse)) << "an early tutorial step keeps her at work";

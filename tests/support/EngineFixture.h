@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/platform/MemoryStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
+#include "support/GuideTestAccess.h"
 
 namespace testing_support {
 
@@ -42,10 +44,12 @@ class EngineTest : public ::testing::Test {
         engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{true, 1.0 / 60.0, Seed()});
         engine::SetClock(clock_);
         engine_->scenes().CreateEmptyScene("Test");
+        tutorials_.emplace(false);
     }
     // Checked after the engine is gone, so errors of the tear-down (a destroy hook, a late
     // callback) count as the test's own.
     ~EngineTest() override {
+        tutorials_.reset();
         // The managers go while the engine they schedule on is still there.
         Strake::Common::SingletonRegistry::DestroyAll();
         engine_.reset();
@@ -64,6 +68,8 @@ class EngineTest : public ::testing::Test {
     }
 
     engine::Engine& engine() { return *engine_; }
+    // The tutorial switch of the test; a fixture that starts the managers afresh applies it again.
+    TutorialSwitch& tutorials() { return *tutorials_; }
     engine::FakeClock& clock() { return *clock_; }
     // The platform's store: the in-memory one it starts with.
     engine::MemoryStore& store() {
@@ -117,6 +123,7 @@ class EngineTest : public ::testing::Test {
     std::vector<std::string> errors_;  // error lines kept over ClearLog
     std::shared_ptr<engine::FakeClock> clock_;
     std::unique_ptr<engine::Engine> engine_;
+    std::optional<TutorialSwitch> tutorials_;
 };
 
 }  // namespace testing_support

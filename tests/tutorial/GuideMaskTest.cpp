@@ -16,6 +16,7 @@
 #include "engine/ui/UIMaterial.h"
 #include "engine/ui/UISystem.h"
 #include "support/EngineFixture.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuidanceEventPenetrate.h"
 #include "tutorial/GuideMask.h"
 #include "tutorial/GuideMgr.h"
@@ -60,10 +61,7 @@ class GuideMaskTest : public testing_support::EngineTest {
     }
 
     void RunStep(GuideObjType objType) {
-        GuideMgr& guide = GuideMgr::GetInstance();
-        guide.currentGuideType = GuideType::WelcomeNew;
-        guide.currentGuideStep = 0;
-        guide.currentGuideStepData = GuideStepData{.uiName = "", .objType = objType};
+        GuideMgrTestAccess::Run(GuideType::WelcomeNew, 0, GuideStepData{.uiName = "", .objType = objType});
     }
 
     // What the mask's material holds.
@@ -218,7 +216,7 @@ TEST_F(GuideMaskTest, WithoutARunningGuideOrTargetEveryTouchPasses) {
     EXPECT_TRUE(filter->IsRaycastLocationValid({10, 10}, nullptr));
     filter->m_target = nullptr;
     EXPECT_FALSE(filter->IsRaycastLocationValid({10, 10}, nullptr)) << "no target";
-    GuideMgr::GetInstance().currentGuideType = GuideType::Finish;
+    GuideMgrTestAccess::Run(GuideType::Finish);
     filter->m_target = &target->transform();
     EXPECT_FALSE(filter->IsRaycastLocationValid({10, 10}, nullptr)) << "Finish counts as no guide";
 }

@@ -8,6 +8,7 @@
 #include "core/CSUtils.h"
 #include "core/GameEvent.h"
 #include "engine/ui/Button.h"
+#include "support/GuideTestAccess.h"
 #include "support/HospitalWorld.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/FurnitureItemCell.h"
@@ -312,14 +313,13 @@ TEST_F(FurnitureLevelUpTest, TutorialStepsDecideWhetherAPurchaseClosesThePage) {
     SetGold(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(engine::ToString(c.guide)) + " step " + std::to_string(c.step));
-        GuideMgr::GetInstance().currentGuideType = GuideType::None;
+        GuideMgrTestAccess::Stop();
         Open();
-        GuideMgr::GetInstance().currentGuideType = c.guide;
-        GuideMgr::GetInstance().currentGuideStep = c.step;
+        GuideMgrTestAccess::Run(c.guide, c.step);
         Press(Buy());
         StepSeconds(1);
         EXPECT_EQ(!page->IsActive(), c.closes);
-        GuideMgr::GetInstance().currentGuideType = GuideType::None;
+        GuideMgrTestAccess::Stop();
         page->CloseMe();
         StepSeconds(3);
     }

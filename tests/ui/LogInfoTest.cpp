@@ -17,6 +17,7 @@
 #include "services/LogEventMgr.h"
 #include "services/LogItemCell.h"
 #include "services/UILogInfo.h"
+#include "support/GuideTestAccess.h"
 #include "support/HospitalWorld.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/FurnitureItemCell.h"
@@ -204,7 +205,7 @@ TEST_F(NewsButtonTest, TheDotShowsNewEntriesUntilTheNextUpdateOrPress) {
 TEST_F(NewsButtonTest, DuringATutorialTheWidgetKeepsItsStateAndOpensNothing) {
     QEventSystem::SendEvent(GameEvent::DropTrash, {Value()});
     ASSERT_TRUE(DotShown());
-    GuideMgr::GetInstance().currentGuideType = GuideType::CleanTrash;
+    GuideMgrTestAccess::Run(GuideType::CleanTrash);
     QEventSystem::SendEvent(GameEvent::DropTrash, {Value()});
     SwitchLanguage();
     EXPECT_TRUE(WidgetShown());
@@ -214,7 +215,7 @@ TEST_F(NewsButtonTest, DuringATutorialTheWidgetKeepsItsStateAndOpensNothing) {
     EXPECT_FALSE(NewsOpen()) << "the button opens nothing during a tutorial";
     EXPECT_TRUE(DotShown());
 
-    GuideMgr::GetInstance().currentGuideType = GuideType::Finish;
+    GuideMgrTestAccess::Run(GuideType::Finish);
     SwitchLanguage();
     EXPECT_TRUE(DotShown()) << "the entry of the tutorial's time is still new";
     Press();

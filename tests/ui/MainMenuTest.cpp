@@ -33,6 +33,7 @@
 #include "progression/RedDotMgr.h"
 #include "progression/TrophyMgr.h"
 #include "progression/UIMission.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideFingerMgr.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/MainMenuOffline.h"
@@ -64,7 +65,10 @@ class FakeOffline final : public UIBase {
 struct Calls {
     struct Guide {
         void operator=(bool on) {
-            GuideMgr::GetInstance().currentGuideType = on ? GuideType::FixEquipment : GuideType::None;
+            if (on)
+                GuideMgrTestAccess::Run(GuideType::FixEquipment);
+            else
+                GuideMgrTestAccess::Stop();
         }
     } guide;
     // One open clinic paying `pay`, or none for 0.

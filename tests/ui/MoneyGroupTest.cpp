@@ -26,6 +26,7 @@
 #include "hospital/PowerUpMgr.h"
 #include "localisation/LanguageMgr.h"
 #include "progression/HistoryMgr.h"
+#include "support/GuideTestAccess.h"
 #include "support/HospitalWorld.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/RunningNumText.h"
@@ -302,7 +303,7 @@ TEST_F(MoneyGroupTest, FallingBelow2100StartsThePenaltyTutorialOrPageOncePerCros
 
 TEST_F(MoneyGroupTest, NoPenaltyWhileATutorialRuns) {
     OpenBar();
-    GuideMgr::GetInstance().currentGuideType = GuideType::FixEquipment;
+    GuideMgrTestAccess::Run(GuideType::FixEquipment);
     data().happy = 2150;
     PlayerMgr::GetInstance().MinusHappy(100, 0);
     StepSeconds(0.5);
@@ -370,7 +371,7 @@ TEST_F(MoneyGroupTest, ArrivalIntervalFromThePosterTimeBonusAutoClickAndTheLitte
     bar.UpdateAutoCreateRoleInterval();
     EXPECT_FLOAT_EQ(timer.Period(), 7.0f);
 
-    GuideMgr::GetInstance().currentGuideType = GuideType::CleanTrash;
+    GuideMgrTestAccess::Run(GuideType::CleanTrash);
     QEventSystem::SendEvent(GameEvent::StartCreatePatient);
     EXPECT_FLOAT_EQ(timer.Period(), 1.0f);
     const int before = requests;
@@ -479,7 +480,7 @@ TEST_F(MoneyGroupTest, TooltipsPointAtTheirButtonUnlessATutorialRuns) {
     StepSeconds(0.5);
     EXPECT_EQ(tips->m_pageData.AsRecord<TipInfo>().TipData, "h_icon_desc05");
 
-    GuideMgr::GetInstance().currentGuideType = GuideType::CleanTrash;
+    GuideMgrTestAccess::Run(GuideType::CleanTrash);
     bar.m_btnMoneyBg->onClick.Invoke();
     StepSeconds(0.5);
     EXPECT_EQ(tips->m_pageData.AsRecord<TipInfo>().TipData, "h_icon_desc05")

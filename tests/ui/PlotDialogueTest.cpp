@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "localisation/LanguageMgr.h"
 #include "localisation/LocalizationMgr.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/UIPlotDialogue.h"
 #include "ui/TypeWriter.h"
@@ -57,11 +58,8 @@ class PlotDialogueTest : public UITest {
     }
 
     // A guide whose current step is a talk step.
-    static void RunGuide(GuideType type, GuideStepData step) {
-        GuideMgr& guide = GuideMgr::GetInstance();
-        guide.currentGuideType = type;
-        guide.currentGuideStep = 0;
-        guide.currentGuideStepData = std::move(step);
+    static void RunGuide(GuideType type, const GuideStepData& step, int32_t index = 0) {
+        GuideMgrTestAccess::Run(type, index, step);
     }
 
     static GuideStepData TalkStep(bool left = true) {
@@ -240,7 +238,7 @@ TEST_F(PlotDialogueTest, LanguageSwitchWritesTheLineAndTheNameAgain) {
     StepSeconds(1);
 
     // A story line still typing starts again in the new language and goes on to its next line.
-    GuideMgr::GetInstance().currentGuideType = GuideType::None;
+    GuideMgrTestAccess::Stop();
     ui().ShowPage<UIPlotDialogue>(engine::Value(1003));
     StepFrames(2);
     LocalizationMgr::SwitchLanguage(LanguageId::English);
@@ -260,8 +258,7 @@ TEST_F(PlotDialogueTest, GuideLineTakesItsValueOnlyAtTheStepsThatAskForIt) {
     for (const Case& c : cases) {
         GuideStepData step = TalkStep();
         step.talking = "Fix the {0}!";
-        RunGuide(GuideType::FixEquipment, step);
-        GuideMgr::GetInstance().currentGuideStep = c.step;
+        RunGuide(GuideType::FixEquipment, step, c.step);
         ui().ShowPage<UIPlotDialogue>(engine::Value(""));
         StepSeconds(2);
         EXPECT_EQ(Line(), c.shown) << "step " << c.step;

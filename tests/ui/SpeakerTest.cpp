@@ -25,6 +25,7 @@
 #include "progression/MissionState.h"
 #include "progression/RedDotMgr.h"
 #include "progression/TrophyMgr.h"
+#include "support/GuideTestAccess.h"
 #include "support/LyingLitter.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/SpeakerMgr.h"
@@ -39,7 +40,10 @@ namespace {
 struct FakeHospital {
     struct Guide {
         void operator=(bool on) {
-            GuideMgr::GetInstance().currentGuideType = on ? GuideType::FixEquipment : GuideType::None;
+            if (on)
+                GuideMgrTestAccess::Run(GuideType::FixEquipment);
+            else
+                GuideMgrTestAccess::Stop();
         }
     } guide;
     // A finished daily mission waits in the record (claimed when false), under the main screen's

@@ -198,12 +198,12 @@ TEST_F(MainCameraCtrlTest, GlideBringsTheTargetUnderTheUpperCentreAndCallsBackOn
     int arrived = 0, secondCallback = 0;
     ctrl->CameraLookAtTransform(&target.transform(), false, [&] { ++arrived; });
     ctrl->CameraLookAtTransform(&target.transform(), false,
-                                [&] { ++secondCallback; });  // same target: ignored
+                                [&] { ++secondCallback; });  // same target: the newer callback
     EXPECT_TRUE(ctrl->CameraLookAt());
 
     StepFrames(120);
-    EXPECT_EQ(arrived, 1);
-    EXPECT_EQ(secondCallback, 0);
+    EXPECT_EQ(arrived, 0) << "replaced by the second request for the same target";
+    EXPECT_EQ(secondCallback, 1);
     const Vector3 under = GroundUnder(ctrl->m_upCenter);
     EXPECT_NEAR(under.x, 6, 0.01f);
     EXPECT_NEAR(under.z, 9, 0.01f);
@@ -214,6 +214,25 @@ TEST_F(MainCameraCtrlTest, GlideBringsTheTargetUnderTheUpperCentreAndCallsBackOn
     StepFrames(60);
     EXPECT_TRUE(ctrl->CameraDefault());
     EXPECT_NEAR(camera->orthographicSize, ctrl->CamDefaultSize, 0.005f);
+}
+
+// A tutorial waits for the arrival of its glide: a request for the target the camera already
+// follows still arrives, at the next glide step.
+TEST_F(MainCameraCtrlTest, ARequestForTheTargetAlreadyFollowedCallsBackAtTheNextGlideStep) {
+    AddLookGround();
+    engine::GameObject& target = engine::GameObject::Create("Target");
+    target.transform().SetPosition({6, 0, 9});
+    ctrl->CameraLookAtTransform(&target.transform(), false, {}, false);  // keeps following
+    StepFrames(120);
+    ASSERT_EQ(ctrl->LookAtTransform(), &target.transform());
+    int arrived = 0;
+    ctrl->CameraLookAtTransform(
+        &target.transform(), false, [&] { ++arrived; }, true);
+    StepFrames(1);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_FALSE(UIManager::GetInstance().IsLocking()) << "the glide's lock ends with its arrival";
+    StepFrames(5);
+    EXPECT_EQ(arrived, 1) << "once";
 }
 
 TEST_F(MainCameraCtrlTest, ZoomGlideZoomsInAndRecoverZoomsBack) {

@@ -20,6 +20,7 @@
 #include "patients/PatientMoneyItem.h"
 #include "progression/HistoryMgr.h"
 #include "progression/HistoryType.h"
+#include "support/GuideTestAccess.h"
 #include "support/HospitalWorld.h"
 #include "tutorial/GuideMgr.h"
 
@@ -82,7 +83,7 @@ TEST_F(GameMgrTest, APatientIsMadeOnlyBelowTheCapacity) {
             EXPECT_EQ(patient->PatientData()->IsGuideRole(), c.made == Guided) << what;
             EXPECT_EQ(patient->transform().position() == guideWait.Pos(), c.made == Guided) << what;
             if (c.made == Guided) {
-                EXPECT_EQ(GuideMgr::GetInstance().CurrentGuideItem(), &patient->transform()) << what;
+                EXPECT_EQ(GuideMgr::GetInstance().GetCurrentGuideItem(), &patient->transform()) << what;
             }
             EXPECT_EQ(events,
                       (std::vector<std::string>{"PromotePatient [Poor, " +

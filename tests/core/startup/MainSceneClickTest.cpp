@@ -28,6 +28,7 @@
 #include "incidents/TrashItem.h"
 #include "patients/PatientMoneyItem.h"
 #include "services/CrashlyticsMgr.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/PageType.h"
 #include "ui/UIBase.h"
@@ -125,7 +126,6 @@ class MainSceneClickTest : public StartupTest {
             calls.push_back("record " + list[i]);
         if (engine::Platform::Get().vibration().Records().size() > shakes) calls.push_back("shake");
     }
-    GuideMgr& guide() { return GuideMgr::GetInstance(); }
     // The department and area pages are not built yet: their managers log each tap they are
     // asked to open a page for, with the tapped object's name first.
     void NotePopups() {
@@ -176,15 +176,15 @@ TEST_F(MainSceneClickTest, TheFirstMatchingRuleWins) {
         engine::GameObject* parent = c.childOfCharacter ? &Object("Nurse", {"role"}) : nullptr;
         engine::GameObject& hit = Object("Hit", c.kinds, parent);
         if (!c.stepPage.empty())
-            guide().currentGuideStepData = GuideStepData{.uiName = c.stepPage};
+            GuideMgrTestAccess::Run(GuideType::WelcomeNew, 0, GuideStepData{.uiName = c.stepPage});
         else
-            guide().currentGuideStepData.reset();
+            GuideMgrTestAccess::Stop();
         Tap(&hit);
         EXPECT_EQ(calls, c.expected) << c.what;
         engine::DestroyImmediate(parent ? parent : &hit);
     }
 
-    guide().currentGuideStepData.reset();
+    GuideMgrTestAccess::Stop();
     Tap(nullptr);
     EXPECT_EQ(calls, Calls{"close level-up"}) << "a tap on nothing only closes the level-up page";
     OpenLevelUp();
@@ -193,7 +193,7 @@ TEST_F(MainSceneClickTest, TheFirstMatchingRuleWins) {
 }
 
 TEST_F(MainSceneClickTest, LitterDuringATutorialGoesOneFrameLater) {
-    guide().currentGuideType = GuideType::FixEquipment;
+    GuideMgrTestAccess::Run(GuideType::FixEquipment);
     engine::GameObject& trash = Object("Trash", {"trash"});
     Tap(&trash);
     EXPECT_TRUE(calls.empty()) << "not at once while a tutorial runs";
@@ -218,13 +218,12 @@ TEST_F(MainSceneClickTest, EquipmentTutorialStepZeroGlidesToTheToolRoomInsteadOf
     DepartmentMgr::GetInstance().RegisterDepartmentBehaviour(DepartmentType::ToolRoom, &toolRoomBox);
     engine::GameObject& clinic = Object("Clinic4", {"department"});
 
-    guide().currentGuideType = GuideType::FixEquipment;
-    guide().currentGuideStep = 1;
+    GuideMgrTestAccess::Run(GuideType::FixEquipment, 1);
     Tap(&clinic);
     EXPECT_EQ(calls, (Calls{"popup Clinic4", "record Clinic4 departmentBehaviour CosPlay"}))
         << "only step 0 glides";
 
-    guide().currentGuideStep = 0;
+    GuideMgrTestAccess::Run(GuideType::FixEquipment, 0);
     Tap(&clinic);
     EXPECT_EQ(calls, Calls{"close level-up"}) << "no pop-up; the tap goes on as any other";
     EXPECT_EQ(camera.LookAtTransform(), &toolRoom.transform());

@@ -50,6 +50,7 @@ class HospitalRestartTest : public StartupTest {
         const std::string saved = engine::Platform::Get().store().GetString(PlayerMgr::kStoreKey);
         ASSERT_FALSE(saved.empty());
         Strake::Common::SingletonRegistry::DestroyAll();  // the tables too: the first run emptied some
+        tutorials().Apply();
         second_ = std::make_unique<engine::Engine>(engine::Engine::Options{true, 1.0 / 60.0, Seed()});
         second_->Service<engine::Assets>();
         engine::Platform::Get().store().SetString(PlayerMgr::kStoreKey, saved);
