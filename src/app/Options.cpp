@@ -96,6 +96,7 @@ std::string HelpText() {
            "                   fail (to load), never (loads), close-early:S (closed after S s, no reward),\n"
            "                   play-fail, expire:S (a loaded video expires after S s unshown)\n"
            "  --ad-length S    a rewarded video plays S seconds (default 15)\n"
+           "  --guide skip     play without the tutorial (a new game does not wait at the welcome)\n"
            "  --help           show this text\n";
 }
 
@@ -154,6 +155,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                     "--ads needs ready, slow:S, fail, never, close-early:S, play-fail or expire:S "
                     "(S: seconds > 0)");
             o.ads = *script;
+        } else if (arg == "--guide") {
+            if (!value(v) || v != "skip") return fail("--guide needs skip");
+            o.skipGuide = true;
         } else if (arg == "--ad-length") {
             const auto seconds = value(v) ? ParseSeconds(v) : std::nullopt;
             if (!seconds) return fail("--ad-length needs a number of seconds > 0");

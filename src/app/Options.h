@@ -24,6 +24,8 @@ struct Options {
     bool openLinks = false;    // store and web links are opened, not only recorded
     // How the ads SDK's rewarded videos load and play (--ads, --ad-length).
     engine::RewardedScript ads;
+    // --guide skip: no tutorial runs (the game's tutorial switch is off for the run).
+    bool skipGuide = false;
     bool help = false;
 };
 

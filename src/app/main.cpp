@@ -20,6 +20,7 @@
 #include "app/Options.h"
 #include "characters/RoleBase.h"
 #include "characters/RoleMgr.h"
+#include "core/GameDefine.h"
 #include "core/GameEvent.h"
 #include "core/PlayerData.h"
 #include "core/PlayerMgr.h"
@@ -38,6 +39,7 @@
 #include "services/LogEventMgr.h"
 #include "services/ThirdPartAds.h"
 #include "staff/Nurse.h"
+#include "tutorial/GuideMgr.h"
 #include "ui/UIEvent.h"
 #include "ui/UIManager.h"
 
@@ -417,6 +419,45 @@ std::string MissionsText() {
     return list("daily", missions.dailyMission) + ", " + list("weekly", missions.weeklyMission);
 }
 
+// What the running guide's step waits for.
+std::string GuideWaitText(const GuideMgr& guide) {
+    if (guide.IsWaitingNextGuide())
+        return guide.WatchTarget().empty() ? "waiting for its next step"
+                                           : "waiting for " + guide.WatchTarget();
+    const GuideStepData* step = guide.GetCurrentGuideStepData();
+    if (!step) return "past its last step";
+    const std::string target = step->uiName.empty() ? step->widget : step->uiName + " " + step->widget;
+    switch (step->completeType) {
+        case GuideCompleteType::TouchAny:
+            return "waiting for a tap";
+        case GuideCompleteType::ClickTarget:
+            return "waiting for a tap on " + target;
+        case GuideCompleteType::TouchButton:
+            return "waiting for a click on " + target;
+    }
+    return "waiting";
+}
+
+// The tutorial: off (--guide skip), the guide on show and what it waits for, or the guides finished.
+std::string TutorialText() {
+    if (!GameDefine::Current().EnableGuideStep) return "off";
+    if (!GuideMgr::HasInstance()) return "no guide runner";
+    const GuideMgr& guide = GuideMgr::GetInstance();
+    if (guide.IsGuide()) {
+        const BaseGuideHandler* handler = guide.GetCurrentGuideHandler();
+        const size_t steps = handler ? handler->Steps().size() : 0;
+        return std::string(engine::ToString(guide.GetCurrentGuideType())) + " step " +
+               std::to_string(guide.GetCurrentGuideStep() + 1) + " of " + std::to_string(steps) + ", " +
+               GuideWaitText(guide);
+    }
+    if (!PlayerMgr::HasInstance() || !PlayerMgr::GetInstance().HasData())
+        return "none running, no record loaded";
+    std::string finished;
+    for (const auto& [type, done] : PlayerMgr::GetInstance().GetData().guideDict)
+        finished += (finished.empty() ? "" : ", ") + std::string(engine::ToString(type));
+    return finished.empty() ? "none running, none finished" : "none running; finished: " + finished;
+}
+
 void PrintSummary(engine::Engine& engine, RunMode mode, const RunFacts& facts, const std::string& storeFault,
                   const RunLog& log) {
     const engine::Time& t = engine.time();
@@ -432,6 +473,7 @@ void PrintSummary(engine::Engine& engine, RunMode mode, const RunFacts& facts, c
     PrintPages(log);
     std::cout << "  news:        " << NewsText(log) << "\n";
     std::cout << "  missions:    " << MissionsText() << "\n";
+    std::cout << "  tutorial:    " << TutorialText() << "\n";
     const ThirdPartAds::Counts ads = ThirdPartAds::GetCounts();
     std::cout << "  ads:         videos shown " << ads.shown << ", rewarded " << ads.rewarded << ", asked "
               << ads.requested << ", not rewarded " << ads.notRewarded << "\n";
@@ -579,6 +621,7 @@ int main(int argc, char** argv) {
     platform.openLinks = options.openLinks;
     engine::Platform::Get().Configure(std::move(platform));
     engine::Platform::Get().ads().SetRewardedScript(options.ads);
+    if (options.skipGuide) GameDefine::Current().EnableGuideStep = false;
     RunFacts facts;
     facts.storePath = (*folder / engine::StorePaths::kFileName).string();
     engine.Service<engine::Assets>();  // installs the scene loader

@@ -204,7 +204,11 @@ std::string GuideMgr::GuideEventId(GuideType type, int32_t step) {
 // ---- commands ------------------------------------------------------------------------------------
 
 void GuideMgr::StartGuide(GuideType guide) {
-    if (!GameDefine::Current().EnableGuideStep || IsGuideFinished(guide) || IsGuide()) return;
+    const std::string name = engine::ToString(guide);
+    if (!GameDefine::Current().EnableGuideStep || IsGuideFinished(guide) || IsGuide()) {
+        engine::log::Info("GuideMgr::StartGuide {}: not started ({})", name, RefusalReason(guide));
+        return;
+    }
     UIManager& ui = UIManager::GetInstance();
     for (const char* page : kPagesClosedAtStart)
         ui.ClosePage(page, nullptr);
@@ -212,14 +216,21 @@ void GuideMgr::StartGuide(GuideType guide) {
     if (!handler || IsGuide()) return;
     // With no step it would run for ever, holding every pop-up and the arrivals back.
     if (handler->Steps().empty()) {
-        engine::log::Error("GuideMgr::StartGuide {}: the guide has no steps", engine::ToString(guide));
+        engine::log::Error("GuideMgr::StartGuide {}: the guide has no steps", name);
         return;
     }
+    engine::log::Info("GuideMgr::StartGuide {}: started", name);
     m_curGuide = guide;
     m_waitingNextGuide = false;
     m_watchTarget.clear();
     QEventSystem::SendEvent(GameEvent::StartGuide, {engine::Value(guide)});
     handler->StartGuide();
+}
+
+std::string GuideMgr::RefusalReason(GuideType guide) const {
+    if (!GameDefine::Current().EnableGuideStep) return "tutorials off";
+    if (IsGuide()) return engine::ToString(m_curGuide) + " runs";
+    return GetGuideHandler(guide) ? "finished" : "no handler";
 }
 
 void GuideMgr::ContinueGuide() {
@@ -247,6 +258,8 @@ BaseGuideHandler* GuideMgr::InitGuide(GuideType guide) {
 // ---- the runner's own events ---------------------------------------------------------------------
 
 void GuideMgr::OnStartGuide(int32_t, const QEventSystem::Args& args) {
+    // Only a guide that really started holds the pages and the arrivals back.
+    if (!IsGuide()) return;
     const GuideType type = GuideArg(args).value_or(m_curGuide);
     UIManager::GetInstance().GuideCloseOtherPages();
     // New patients keep arriving during the first cleaning and the first cure only.
@@ -254,8 +267,13 @@ void GuideMgr::OnStartGuide(int32_t, const QEventSystem::Args& args) {
         QEventSystem::SendEvent(GameEvent::PauseCreatePatient);
 }
 
-void GuideMgr::OnEndGuide(int32_t, const QEventSystem::Args&) {
+void GuideMgr::OnEndGuide(int32_t, const QEventSystem::Args& args) {
     if (!IsGuide()) return;
+    if (const std::optional<GuideType> type = GuideArg(args); type && *type != m_curGuide) {
+        engine::log::Warning("GuideMgr: EndGuide {} while {} runs: ignored", engine::ToString(*type),
+                             engine::ToString(m_curGuide));
+        return;
+    }
     GuideFingerMgr::GetInstance().StopAllFingers();
     UIManager::GetInstance().ClosePage<UIPlotDialogue>();
     BaseGuideHandler* handler = GetCurrentGuideHandler();

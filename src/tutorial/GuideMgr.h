@@ -98,6 +98,7 @@ class GuideMgr : public Strake::Common::Singleton<GuideMgr> {
     // Glides the camera to the target and runs `then` on arrival; without a camera or target at once.
     static void LookAt(engine::Transform* target, bool zoomIn, bool autoReset, std::function<void()> then);
     void LogMissingTarget() const;
+    std::string RefusalReason(GuideType guide) const;
 
     std::map<GuideType, std::unique_ptr<BaseGuideHandler>> m_guideHandlerDict;
     GuideType m_curGuide = GuideType::None;

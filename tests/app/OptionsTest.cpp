@@ -22,6 +22,8 @@ TEST(OptionsTest, ValidCommandLines) {
     EXPECT_FALSE(none.debugPoints) << "points are hidden unless asked for";
     EXPECT_FALSE(none.openLinks) << "links are only recorded unless asked for";
     EXPECT_TRUE(app::ParseOptions({"--open-links"}).options.openLinks);
+    EXPECT_FALSE(none.skipGuide) << "the tutorial runs unless skipped";
+    EXPECT_TRUE(app::ParseOptions({"--headless", "--guide", "skip"}).options.skipGuide);
 
     const app::ParseResult r =
         app::ParseOptions({"--headless", "--minutes", "1.5", "--seed", "4294967295", "--save-dir", "s",
@@ -82,6 +84,9 @@ TEST(OptionsTest, BadValuesAreRejectedWithTheirOption) {
         {{"--ad-length", "0"}, "--ad-length needs"},
         {{"--ad-length", "-15"}, "--ad-length needs"},
         {{"--ad-length", "long"}, "--ad-length needs"},
+        {{"--guide"}, "--guide needs"},
+        {{"--guide", "off"}, "--guide needs"},
+        {{"--guide", "SKIP"}, "--guide needs"},
         {{"--fast"}, "unknown option '--fast'"},
     };
     for (const Case& c : cases) {

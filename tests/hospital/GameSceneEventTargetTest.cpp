@@ -1,5 +1,6 @@
 // The registry of the scene's points: filing by kind, the reserved pools, the fixed points of
 // each department, random picks and the vending machine with the shortest line.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -48,8 +49,8 @@ class PointsTest : public testing_support::EngineTest {
     }
 
     RoleEventBehaviour& Add(const Placed& s, GameObject* parent = nullptr) {
-        GameObject& go =
-            GameObject::Create("P" + std::to_string(++made), &(parent ? *parent : *root).transform());
+        const std::string name = fmt::format("P{}", ++made);
+        GameObject& go = GameObject::Create(name, &(parent ? *parent : *root).transform());
         auto& p = go.AddComponent<RoleEventBehaviour>();
         p.sceneEventType = s.kind;
         p.departmentType = s.department;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@
 #include "hospital/RegionDataMgr.h"
 #include "hospital/RegionLock.h"
 #include "hospital/RegionMgr.h"
+#include "support/GuideTestAccess.h"
+#include "support/ShownToasts.h"
+#include "tutorial/GuideMgr.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -292,3 +297,36 @@ TEST_F(AreaStartupTest, TheCountdownOpensTheAreaOnceTheBuildEndsSpeedUpsIncluded
         EXPECT_FALSE(worker != nullptr && worker->gameObject().activeSelf())
             << "the crew went back to its pool";
 }
+
+namespace {
+
+// While a tutorial step runs, an area takes a tap only when the step aims at an area.
+TEST_F(AreaTest, ATutorialStepLetsAnAreaTapThroughOnlyWhenItAimsAtAnArea) {
+    struct Case {
+        const char* what;
+        std::optional<GuideObjType> step;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"no tutorial", std::nullopt, true},
+        {"a step on a page widget", GuideObjType::UIWidget, false},
+        {"a step on a department", GuideObjType::Department, false},
+        {"a step on an area", GuideObjType::HospitalArea, true},
+    };
+    ASSERT_EQ(regions().GetRegionState(2), RegionState::CanUnLock);
+    for (const Case& c : cases) {
+        GuideMgrTestAccess::Stop();
+        if (c.step)
+            GuideMgrTestAccess::Run(GuideType::UnlockHospitalArea, 0, GuideStepData{.objType = *c.step});
+        regions().ShowRegionClickPopup(Marker(2));
+        StepFrames(2);
+        UIManager& ui = UIManager::GetInstance();
+        const bool opened = ui.IsActive("UIUnlockRegion") || !testing_support::ShownToasts().empty();
+        EXPECT_EQ(opened, c.opens) << c.what;
+        ui.ClosePage("UIUnlockRegion", nullptr);
+        StepSeconds(5);  // a "coming soon" toast goes
+        ASSERT_TRUE(testing_support::ShownToasts().empty());
+    }
+}
+
+}  // namespace

@@ -20,6 +20,7 @@
 #include "patients/PatientData.h"
 
 #include "incidents/SpyFixture.h"
+#include "support/GuideTestAccess.h"
 
 namespace {
 

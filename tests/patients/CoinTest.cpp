@@ -101,6 +101,7 @@ TEST_F(CoinTest, ATapOnTheLandedCoinCollectsIt) {
 }
 
 TEST_F(CoinTest, TheFirstCureShowsItsCoinToTheTutorialAndAFreeCureThrowsNone) {
+    tutorials().Set(true);
     for (const int32_t pay : {0, 7}) {
         SCOPED_TRACE(pay);
         CuredSoFar(0);

@@ -22,6 +22,7 @@
 #include "progression/HistoryMgr.h"
 #include "support/HospitalWorld.h"
 #include "tutorial/GuideMgr.h"
+#include "support/GuideTestAccess.h"
 
 namespace {
 
@@ -228,6 +229,7 @@ namespace {
 
 // The tutorial checks after a cure, with the hospital's state each one reads.
 TEST_F(HistoryCountingTest, TheAreaTutorialWaitsForThirtyCuresTheLoungeAndOneOpenArea) {
+    tutorials().Set(true);
     struct Case {
         const char* what;
         int32_t curesBefore;

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -23,7 +22,7 @@
 #include "engine/platform/MemoryStore.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Engine.h"
-#include "support/GuideTestAccess.h"
+#include "support/TutorialSwitch.h"
 
 namespace testing_support {
 
@@ -44,7 +43,7 @@ class EngineTest : public ::testing::Test {
         engine_ = std::make_unique<engine::Engine>(engine::Engine::Options{true, 1.0 / 60.0, Seed()});
         engine::SetClock(clock_);
         engine_->scenes().CreateEmptyScene("Test");
-        tutorials_.emplace(false);
+        tutorials_ = std::make_unique<TutorialSwitch>(false);
     }
     // Checked after the engine is gone, so errors of the tear-down (a destroy hook, a late
     // callback) count as the test's own.
@@ -123,7 +122,7 @@ class EngineTest : public ::testing::Test {
     std::vector<std::string> errors_;  // error lines kept over ClearLog
     std::shared_ptr<engine::FakeClock> clock_;
     std::unique_ptr<engine::Engine> engine_;
-    std::optional<TutorialSwitch> tutorials_;
+    std::unique_ptr<TutorialSwitch> tutorials_;
 };
 
 }  // namespace testing_support

@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/GameDefine.h"
 #include "tutorial/BaseGuideHandler.h"
 #include "tutorial/GuideMgr.h"
 
@@ -95,31 +94,3 @@ class GuideMgrTestAccess {
     // No guide runs (the handler put in stays registered).
     static void Stop() { GuideMgr::GetInstance().m_curGuide = GuideType::None; }
 };
-
-namespace testing_support {
-
-// Tutorials are off while it lives, unless the test turns them on: a new game then plays the hospital
-// without waiting at the welcome. The switch is put back as it was when the guard goes. A fixture
-// that starts the managers afresh in the middle of a test applies it again.
-class TutorialSwitch {
-  public:
-    explicit TutorialSwitch(bool on = false) : on_(on), before_(GameDefine::Current().EnableGuideStep) {
-        Apply();
-    }
-    ~TutorialSwitch() { GameDefine::Current().EnableGuideStep = before_; }
-    TutorialSwitch(const TutorialSwitch&) = delete;
-    TutorialSwitch& operator=(const TutorialSwitch&) = delete;
-
-    void Set(bool on) {
-        on_ = on;
-        Apply();
-    }
-    void Apply() const { GameDefine::Current().EnableGuideStep = on_; }
-    bool On() const { return on_; }
-
-  private:
-    bool on_;
-    bool before_;
-};
-
-}  // namespace testing_support

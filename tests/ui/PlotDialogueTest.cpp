@@ -58,8 +58,8 @@ class PlotDialogueTest : public UITest {
     }
 
     // A guide whose current step is a talk step.
-    static void RunGuide(GuideType type, const GuideStepData& step, int32_t index = 0) {
-        GuideMgrTestAccess::Run(type, index, step);
+    static ScriptedGuideHandler& RunGuide(GuideType type, const GuideStepData& step, int32_t index = 0) {
+        return GuideMgrTestAccess::Run(type, index, step);
     }
 
     static GuideStepData TalkStep(bool left = true) {
@@ -162,7 +162,8 @@ TEST_F(PlotDialogueTest, StoryRowThatDoesNotExistClosesThePage) {
 
 TEST_F(PlotDialogueTest, GuideTapCompletesTheLineFirstThenTellsTheRunner) {
     DialogueEventLog log;
-    RunGuide(GuideType::WelcomeNew, TalkStep());
+    // The page stays open once the runner has the tap, as for a handler that keeps it.
+    RunGuide(GuideType::WelcomeNew, TalkStep()).closesOnFinish = false;
     ui().ShowPage<UIPlotDialogue>(engine::Value(""));
     StepFrames(5);
     ASSERT_FALSE(TypingDone());
