@@ -412,9 +412,10 @@ void MainCameraCtrl::LookAtTranfrom() {
     transform().SetPosition(to);
     if (glm::distance(from, to) > kLookAtArrived) return;
 
-    if (auto finish = std::exchange(CameraLookAtMoveFinish, nullptr)) finish();
-    // Arrived: the glide's hold on the interface ends, with or without a callback.
-    LockUI(false);
+    if (auto finish = std::exchange(CameraLookAtMoveFinish, nullptr)) {
+        finish();
+        LockUI(false);
+    }
     // A glide the callback started keeps its own target.
     if (m_autoResetLookTrans && lookAtTransform == target) {
         lookAtTransform = nullptr;

@@ -40,7 +40,8 @@ void PatientMoneyItem::WaitToCollect() {
 
 bool PatientMoneyItem::IsHeldForGuide() const {
     const GuideMgr& guide = GuideMgr::GetInstance();
-    return guide.IsCurrentGuideType(GuideType::CuredFirstPatient) || guide.CurrentGuideItem() == &transform();
+    return guide.IsCurrentGuideType(GuideType::CuredFirstPatient) ||
+           guide.GetCurrentGuideItem() == &transform();
 }
 
 void PatientMoneyItem::OnDisable() {
