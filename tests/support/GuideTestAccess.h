@@ -68,7 +68,8 @@ class GuideMgrTestAccess {
     template <class H>
     static H& Install(std::unique_ptr<H> handler) {
         H& kept = *handler;
-        GuideMgr::GetInstance().m_guideHandlerDict[handler->Type()] = std::move(handler);
+        const GuideType type = handler->Type();
+        GuideMgr::GetInstance().m_guideHandlerDict[type] = std::move(handler);
         return kept;
     }
     static void Remove(GuideType type) { GuideMgr::GetInstance().m_guideHandlerDict.erase(type); }

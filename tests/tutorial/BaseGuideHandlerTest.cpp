@@ -100,6 +100,8 @@ TEST_F(BaseGuideHandlerTest, EachRegistrationFillsInItsOwnFixedValues) {
     EXPECT_EQ(s[3].uiName, "");
     EXPECT_TRUE(s[3].leftTalkRole && s[3].bgLayer && !s[3].isDynamic);
 
+    EXPECT_EQ(handler.GetUIGuideWidget(s[2]), nullptr) << "a dynamic step whose page was never created";
+
     handler.Init();
     EXPECT_EQ(handler.Steps().size(), 4u) << "the steps are built once";
 }

@@ -19,6 +19,8 @@
 #include "engine/platform/AnalyticsRecorder.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "hospital/DepartmentType.h"
 #include "patients/Patient.h"
 #include "patients/PatientCarState.h"
@@ -26,6 +28,7 @@
 #include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/UIPlotDialogue.h"
+#include "ui/ButtonCtrl.h"
 #include "ui/UIEvent.h"
 #include "ui/UIFixture.h"
 
@@ -394,6 +397,46 @@ TEST_F(GuideMgrTest, APatientSittingDownMovesOnOnlyTheGuideWaitingToShowIt) {
     EXPECT_EQ(guide().GetCurrentGuideStep(), 1) << "without a camera the step follows at once";
     sits();
     EXPECT_EQ(guide().GetCurrentGuideStep(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+int s_clicks = 0;
+void CountClick(int32_t, const QEventSystem::Args&) {
+    ++s_clicks;
+}
+
+// A pressed button tells the runner which object it is: a namesake on another page is not the target.
+TEST_F(GuideMgrTest, APressedButtonCompletesTheStepOnlyWhenItIsTheTargetNotANamesake) {
+    s_clicks = 0;
+    QEventSystem::RegisterEvent(UIEvent::ClickBtn, &CountClick);
+    const auto button = [](const char* page) -> engine::Button& {
+        engine::GameObject& root = engine::GameObject::Create(page, nullptr, true);
+        engine::GameObject& go = engine::GameObject::Create("btn_ok", &root.transform(), true);
+        go.AddComponent<engine::Image>();
+        engine::Button& b = go.AddComponent<engine::Button>();
+        ButtonCtrl::RegistBtnAndClick(
+            &b.transform(), "", [](const std::string&) {}, nullptr, false);
+        return b;
+    };
+    engine::Button& target = button("UIUnlockRegion");
+    engine::Button& namesake = button("UIUnlockDepartment");
+    ScriptedGuideHandler& h =
+        Handler(GuideType::UnlockHospitalArea, {Widget("UIUnlockRegion", "btn_ok"), Talk()});
+    h.useUiTarget = true;
+    h.uiTarget = &target.transform();
+    guide().StartGuide(GuideType::UnlockHospitalArea);
+    StepSeconds(0.2);  // past the click throttle of the first moments
+    namesake.Press();
+    StepSeconds(0.2);
+    ASSERT_EQ(s_clicks, 1) << "the namesake's click was announced";
+    EXPECT_FALSE(guide().IsWaitingNextGuide()) << "another page's button of the same name";
+    target.Press();
+    StepSeconds(0.2);
+    EXPECT_TRUE(guide().IsWaitingNextGuide());
+    QEventSystem::UnRegisterEvent(UIEvent::ClickBtn, &CountClick);
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ class MoneyGroupTest : public UITest {
     testing_support::HospitalWorld world;
     int32_t capacity = 0;  // the open clinic's patient limit
     int requests = 0;      // cycles of the arrival timer, each a request to the game manager
-    // The tutorials asked for, as the guide manager logs them until it runs guides.
+    // The tutorials asked for, as the runner logs every start asked of it.
     static std::vector<GuideType> Guides() {
         std::vector<GuideType> guides;
         constexpr std::string_view kPrefix = "GuideMgr::StartGuide ";

@@ -14,8 +14,10 @@
 #include "localisation/LanguageMgr.h"
 #include "localisation/LocalizationMgr.h"
 #include "support/GuideTestAccess.h"
+#include "tutorial/GuideMask.h"
 #include "tutorial/GuideMgr.h"
 #include "tutorial/UIPlotDialogue.h"
+#include "ui/PageType.h"
 #include "ui/TypeWriter.h"
 #include "ui/UIFixture.h"
 
@@ -195,6 +197,34 @@ TEST_F(PlotDialogueTest, GuideStepWithoutAFoundTargetLetsTheWholePageTakeTheTap)
     EXPECT_TRUE(page()->gameObject->GetComponent<engine::Image>()->raycastTarget);
     Tap();
     EXPECT_EQ(log.events.back(), "GuideClickPlotDialog ");
+}
+
+// A step whose target is found: the mask shows with its hole over the target, and the page's own
+// background lets taps through to it; while the runner waits for the next step the hole is closed.
+TEST_F(PlotDialogueTest, GuideStepWithATargetShowsTheMaskHoleOverItUntilTheRunnerWaits) {
+    engine::GameObject& target =
+        engine::GameObject::Create("btn_upgrade", ui().GetBandCanvas(PageType::Normal), true);
+    target.AddComponent<engine::Image>();
+    target.rectTransform()->sizeDelta = {200, 100};
+    GuideStepData step = TalkStep();
+    step.objType = GuideObjType::UIWidget;
+    step.uiName = "UIFurnitureLevelUp";
+    step.widget = "btn_upgrade";
+    step.maskType = GuideMaskType::Rect;
+    ScriptedGuideHandler& handler = RunGuide(GuideType::UpgradeReception, step);
+    handler.useUiTarget = true;
+    handler.uiTarget = &target.transform();
+    ui().ShowPage<UIPlotDialogue>(engine::Value(""));
+    StepSeconds(1);
+    ASSERT_TRUE(MaskShown());
+    EXPECT_FALSE(page()->gameObject->GetComponent<engine::Image>()->raycastTarget);
+    const GuideMask* mask = page()->m_guideMaskNode->gameObject().GetComponent<GuideMask>();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->m_target.Get(), &target.transform());
+    EXPECT_GT(mask->targetOffsetX(), 0);
+
+    page()->ResetGuideMask();
+    EXPECT_EQ(mask->targetOffsetX(), 0) << "the hole is closed";
 }
 
 TEST_F(PlotDialogueTest, GuideStepPlacesTheHeadAndTheBlock) {
