@@ -1,9 +1,9 @@
 // Prepares the save record of a whole hospital in a save folder: the game boots headless as the
 // hospital executable does, every area and room is built, every piece of furniture bought and
 // every post hired through the game's own managers, and the game quits through its quit path,
-// which saves. The record is then read back as the game reads it at start: it must load without
-// a member put right. A later `hospital --save-dir DIR` goes on from it.
-// Usage: whole_hospital --save-dir DIR [--seed S]
+// which saves; the opening tutorials count as played. The record is then read back as the game reads it at
+// start: it must load without a member put right. A later `hospital --save-dir DIR` goes on from it. Usage:
+// whole_hospital --save-dir DIR [--seed S]
 
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +23,7 @@
 #include "hospital/DepartmentMgr.h"
 #include "hospital/RegionMgr.h"
 #include "support/HospitalWorld.h"
+#include "tutorial/GuideType.h"
 
 namespace {
 
@@ -74,6 +75,10 @@ int main(int argc, char** argv) {
     }
     engine.StepFrames(2);
     testing_support::HospitalWorld::BuildWholeHospital();
+    // A hospital this far along has had its opening lessons: the next run does not greet a new player.
+    for (const GuideType lesson : {GuideType::WelcomeNew, GuideType::CleanTrash, GuideType::CuredFirstPatient,
+                                   GuideType::RecruitNurse})
+        PlayerMgr::GetInstance().GetData().guideDict.Set(lesson, true);
     engine.StepFrames(2);
 
     DepartmentMgr& departments = DepartmentMgr::GetInstance();

@@ -5,6 +5,7 @@
 #include "characters/RoleMgr.h"
 #include "characters/RoleTitleMgr.h"
 #include "core/CSUtils.h"
+#include "core/GameDefine.h"
 #include "core/GameEvent.h"
 #include "core/MainCameraCtrl.h"
 #include "core/PlayerMgr.h"
@@ -73,10 +74,9 @@ void GameMgr::CreatePromotePatient() {
     if (roles.PatientCount() >= roles.GetMaxPatientsCount()) return;
 
     Patient* patient = nullptr;
-    // The tutorial's own first patient only while the welcome tutorial can still lead it (off,
-    // done, or no guide able to run: an ordinary patient that nothing holds).
+    // The very first patient of a game with tutorials is the cleaning lesson's own.
     if (HistoryMgr::GetInstance().GetHistoryCount(HistoryType::CreatePatient) == 0 &&
-        !GuideMgr::GetInstance().IsGuideFinished(GuideType::WelcomeNew)) {
+        GameDefine::Current().EnableGuideStep) {
         patient = roles.CreateCameraFollowPatient();
         if (patient) GuideMgr::GetInstance().SetCurrentGuideItem(&patient->transform());
     } else {

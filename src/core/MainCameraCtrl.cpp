@@ -58,8 +58,9 @@ bool IsCurrentGuideType(GuideType type) {
 bool IsLocking() {
     return UIManager::GetInstance().IsLocking();
 }
+// The camera's own hold on the interface, apart from the tutorials' and the pages'.
 void LockUI(bool locking) {
-    UIManager::GetInstance().LockUI(locking);
+    UIManager::GetInstance().LockUI(locking, UILockOwner::Camera);
 }
 // The kind of the character (RoleBase) on the object or its parent; none for other objects.
 std::optional<RoleType> CharacterKind(const engine::GameObject& obj) {

@@ -16,16 +16,32 @@
 
 void PatientMoneyItem::OnEnable() {
     engine::GameObject& coin = gameObject();
-    iDisposableWait = engine::Scheduler::Get().After(kCollectSeconds,
-                                                     [self = engine::Ref<PatientMoneyItem>(this)] {
-                                                         if (self) self->GetMoney(0);
-                                                     },
-                                                     {.owner = engine::Ref<engine::GameObject>(&coin)});
+    WaitToCollect();
     if (!coin.GetComponent<engine::BoxCollider>()) {
         auto& box = coin.AddComponent<engine::BoxCollider>();
         box.center(engine::Vector3(0, 0.1f, 0));
         box.size(engine::Vector3(2, 0, 2));
     }
+}
+
+void PatientMoneyItem::WaitToCollect() {
+    iDisposableWait =
+        engine::Scheduler::Get().After(kCollectSeconds,
+                                       [self = engine::Ref<PatientMoneyItem>(this)] {
+                                           if (!self) return;
+                                           // A coin the tutorial shows waits for the tap.
+                                           if (self->IsHeldForGuide())
+                                               self->WaitToCollect();
+                                           else
+                                               self->GetMoney(0);
+                                       },
+                                       {.owner = engine::Ref<engine::GameObject>(&gameObject())});
+}
+
+bool PatientMoneyItem::IsHeldForGuide() const {
+    const GuideMgr& guide = GuideMgr::GetInstance();
+    return guide.IsCurrentGuideType(GuideType::CuredFirstPatient) ||
+           guide.GetCurrentGuideItem() == &transform();
 }
 
 void PatientMoneyItem::OnDisable() {
@@ -40,7 +56,7 @@ void PatientMoneyItem::Click() {
 
 void PatientMoneyItem::GetMoney(int64_t l) {
     // The first-coin tutorial waits for the player's own tap.
-    if (l != kTap && GuideMgr::GetInstance().IsCurrentGuideType(GuideType::CuredFirstPatient)) return;
+    if (l != kTap && IsHeldForGuide()) return;
     const GameEventMgr& boosts = GameEventMgr::GetInstance();
     int32_t money = m_money;
     if (boosts.IsDoubleRevenues()) money *= 2;

@@ -1,7 +1,8 @@
 #pragma once
 // The coin a treatment, a stay or a spy hit drops: it holds a whole amount of gold, paid as cure
-// pay when the player taps it or, untapped, 10 s after it appeared. While the first-coin tutorial
-// runs only a tap collects it. Collected coins go back to their pool.
+// pay when the player taps it or, untapped, 10 s after it appeared. While it is the tutorial's
+// guide item or the first-coin tutorial runs only a tap collects it (the timer waits another
+// round). Collected coins go back to their pool.
 
 #include <cstdint>
 
@@ -26,6 +27,9 @@ class PatientMoneyItem : public engine::Component {
     void GetMoney(int64_t l);
 
   private:
+    void WaitToCollect();
+    bool IsHeldForGuide() const;
+
     int32_t m_money = 0;
     engine::Subscription iDisposableWait;
 };

@@ -74,7 +74,15 @@ void UIBase::Show(engine::Value pageData, ShowCallback callback) {
 
 void UIBase::ShowMe(ShowCallback callback) {
     if (!m_initFinish) Awake();
-    engine::Scheduler::Get().NextFrame([this] { Refresh(); }, {.owner = gameObject});
+    m_firstRefreshPending = true;
+    engine::Scheduler::Get().NextFrame(
+        [this] {
+            m_firstRefreshPending = false;
+            Refresh();
+            if (std::exchange(m_readyAfterRefresh, false))
+                QEventSystem::SendEvent(UIEvent::UIViewOpened, {engine::Value(m_pageName)});
+        },
+        {.owner = gameObject});
     if (m_uiView) m_uiView->Show();
     ShowDoTween();
     if (callback) callback(this);
@@ -149,7 +157,12 @@ void UIBase::OnClosed() {
 void UIBase::OnUIViewOpened() {
     if (m_bgScaleInOut)
         engine::Scheduler::Get().EndOfFrame([this] { RestoreUIViewPosition(); }, {.owner = gameObject});
-    if (m_customReadyEvent) QEventSystem::SendEvent(UIEvent::UIViewOpened, {engine::Value(m_pageName)});
+    if (!m_customReadyEvent) return;
+    // A view shown at once is ready only with its content, after the first refresh.
+    if (m_firstRefreshPending)
+        m_readyAfterRefresh = true;
+    else
+        QEventSystem::SendEvent(UIEvent::UIViewOpened, {engine::Value(m_pageName)});
 }
 
 void UIBase::OnUIViewClosed() {

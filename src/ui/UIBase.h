@@ -64,6 +64,9 @@ class UIBase {
     engine::Dictionary<std::string, engine::Ref<engine::Transform>> m_widgetsDict;
     bool m_initFinish = false;
     bool isOpen = false;
+    // The first refresh of a show is still to come; the view's ready waits for it.
+    bool m_firstRefreshPending = false;
+    bool m_readyAfterRefresh = false;
 
     // Virtual operations, in the order of their slots.
     virtual void Awake();

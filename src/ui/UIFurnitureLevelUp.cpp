@@ -187,7 +187,7 @@ void UIFurnitureLevelUp::OnClosed() {
     m_flashCall.Dispose();
     DepartmentMgr::GetInstance().HideAllFlash(m_departType);  // the selection marker with the highlights
     if (VerticalScrollMove* list = m_ItemList.Get()) list->EnableScroll(true);
-    if (!GuideMgr::GetInstance().IsGuide()) UIManager::GetInstance().LockUI(false);
+    if (!GuideMgr::GetInstance().IsGuide()) UIManager::GetInstance().LockUI(false, UILockOwner::Camera);
     UIBase::OnClosed();
 }
 
@@ -625,7 +625,7 @@ void UIFurnitureLevelUp::CameraLookAtSelectStaff(DepartmentType departType, int3
             const bool open = IsActive();
             if (::MainCameraCtrl* camera = LevelUpCamera(); camera && open)
                 camera->CameraLookAtTransform(t, true, {}, false);
-            UIManager::GetInstance().LockUI(false);
+            UIManager::GetInstance().LockUI(false, UILockOwner::Camera);
             if (open) FurnitureItemLevelUPTipMgr::GetInstance().SetFollowTarget(t);
         },
         {.owner = gameObject});
@@ -638,7 +638,7 @@ void UIFurnitureLevelUp::CameraLookAtSelectFurniture(int32_t) {
     if (!target) target = departments.GetDepartmentTransform(m_departType);
     if (!target) return;
     if (::MainCameraCtrl* camera = LevelUpCamera())
-        camera->CameraZoomLookAt(target, [] { UIManager::GetInstance().LockUI(false); });
+        camera->CameraZoomLookAt(target, [] { UIManager::GetInstance().LockUI(false, UILockOwner::Camera); });
     departments.HideAllFlash(m_departType);
     if (m_uiFurLevelUpData.IsStaff()) return;
     if (DepartmentDataMgr::GetInstance().IsHaveDepartmentFurnitureType(m_departType, type))

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/CSUtils.h"
+#include "core/GameDefine.h"
 #include "core/GameEvent.h"
 #include "core/LevelMgr.h"
 #include "core/MiniMapMgr.h"
@@ -486,10 +487,12 @@ void UIMainMenu::OnApplicationFocus(int32_t, const QEventSystem::Args&) {
 
 void UIMainMenu::OnPromotePatient(int32_t, const QEventSystem::Args&) {}
 
-// The first patient of a new game is followed with the interface locked; the tutorial unlocks it.
+// The first patient of a new game is followed with the interface locked; the tutorial unlocks it
+// (without tutorials nothing would).
 void UIMainMenu::OnCreatePatient(int32_t, const QEventSystem::Args&) {
-    if (HistoryMgr::GetInstance().GetHistoryCount(HistoryType::CreatePatient) < 1)
-        UIManager::GetInstance().LockUI(true);
+    if (HistoryMgr::GetInstance().GetHistoryCount(HistoryType::CreatePatient) < 1 &&
+        GameDefine::Current().EnableGuideStep)
+        UIManager::GetInstance().LockUI(true, UILockOwner::Guide);
 }
 
 void UIMainMenu::OnCurePatient(int32_t, const QEventSystem::Args&) {}

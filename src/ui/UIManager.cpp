@@ -305,12 +305,19 @@ engine::Transform* UIManager::GetWidget(std::string_view pageName, std::string_v
     return page ? page->GetWidget(widgetName) : nullptr;
 }
 
-void UIManager::LockUI(bool locking) {
-    if (m_uIRoot) m_uIRoot->SetLocking(locking);
+void UIManager::LockUI(bool locking, UILockOwner owner) {
+    const auto bit = static_cast<uint8_t>(1u << static_cast<uint8_t>(owner));
+    lockOwners_ =
+        locking ? static_cast<uint8_t>(lockOwners_ | bit) : static_cast<uint8_t>(lockOwners_ & ~bit);
+    if (m_uIRoot) m_uIRoot->SetLocking(lockOwners_ != 0);
 }
 
 bool UIManager::IsLocking() const {
     return m_uIRoot && m_uIRoot->IsLocking();
+}
+
+bool UIManager::IsLocking(UILockOwner owner) const {
+    return IsLocking() && (lockOwners_ & (1u << static_cast<uint8_t>(owner))) != 0;
 }
 
 bool UIManager::IsTouchedUI() const {

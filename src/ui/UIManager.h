@@ -8,6 +8,7 @@
 //   UIManager::GetInstance().ShowPage<UISettings>();
 //   UIManager::GetInstance().ClosePage<UISettings>();
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,10 @@ class Camera;
 class Canvas;
 }  // namespace engine
 class UIRoot;
+
+// Who holds the interface lock: each holder takes and releases only its own, and the blocker
+// shows while any holds it (a camera glide ending does not undo a tutorial's lock).
+enum class UILockOwner : uint8_t { Page = 0, Camera = 1, Guide = 2 };
 
 class UIManager : public Strake::Common::Singleton<UIManager> {
   public:
@@ -101,8 +106,9 @@ class UIManager : public Strake::Common::Singleton<UIManager> {
 
     engine::Transform* GetWidget(std::string_view pageName, std::string_view widgetName) const;
 
-    void LockUI(bool locking);
+    void LockUI(bool locking, UILockOwner owner = UILockOwner::Page);
     bool IsLocking() const;
+    bool IsLocking(UILockOwner owner) const;
     // The first touch is over an interface object.
     bool IsTouchedUI() const;
 
@@ -149,4 +155,5 @@ class UIManager : public Strake::Common::Singleton<UIManager> {
     // Pages taken out of the registry by DeletePage; their objects still refer to them.
     std::vector<std::unique_ptr<UIBase>> deletedPages_;
     std::optional<double> quitAskedAt_;  // real time of the back press that asked to quit
+    uint8_t lockOwners_ = 0;             // one bit per UILockOwner
 };

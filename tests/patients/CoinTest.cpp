@@ -86,6 +86,23 @@ TEST_F(CoinTest, AnUntappedCoinCollectsItselfAfterTenSecondsExceptDuringTheFirst
     }
 }
 
+// The camera is still on its way to the first coin when the coin's own timer comes: the coin the
+// tutorial is about to point at stays for the player's tap, and once it is nobody's target any more
+// it collects itself after another round.
+TEST_F(CoinTest, TheCoinTheTutorialTakesAsItsItemWaitsForTheTapBeforeTheTutorialStarts) {
+    PatientMoneyItem& coin = Throw(7);
+    StepSeconds(1.1);
+    GuideMgr::GetInstance().SetCurrentGuideItem(&coin.transform());
+    const int32_t before = Gold();
+    StepSeconds(9.5);
+    EXPECT_TRUE(Lying(coin));
+    EXPECT_EQ(Gold(), before);
+    GuideMgr::GetInstance().SetCurrentGuideItem(nullptr);
+    StepSeconds(10.1);
+    EXPECT_FALSE(Lying(coin));
+    EXPECT_EQ(Gold() - before, 7);
+}
+
 TEST_F(CoinTest, ATapOnTheLandedCoinCollectsIt) {
     PatientMoneyItem& coin = Throw(7);
     StepSeconds(0.5);

@@ -24,6 +24,7 @@
 #include "hospital/GameSceneEventTarget.h"
 #include "hospital/RegionMgr.h"
 #include "patients/CureDeviceQueueCtrl.h"
+#include "patients/Patient.h"
 #include "staff/CasualtyMgr.h"
 #include "staff/Cleaner.h"
 #include "staff/DiningMgr.h"
@@ -178,13 +179,18 @@ TEST_F(StaffScenarioTest, AnHourWithEveryStaffRoomBuilt) {
     for (const auto& [what, longest] : longestBreak)
         EXPECT_LT(longest, 10 * 60) << what << " lasted " << longest << " s: stuck on a break";
 
-    // Once every character is gone, nothing the staff held is held any more.
+    // Once every character is gone, nothing the staff held is held any more. (An ambulance may
+    // bring a new patient in the frames after: its bed is not one the gone characters held.)
+    const int32_t firstNewId = RoleMgr::GetInstance().roleID;
     RoleMgr::GetInstance().Clear();
     StepFrames(2);
     GameSceneEventTarget& points = *GameSceneEventTarget::GetInstance();
     EXPECT_EQ(RestMgr::GetInstance().GetUseingCount(), 0) << "lounge points";
     EXPECT_EQ(DiningMgr::GetInstance().roleEatFootStateList.Count(), 0) << "restaurant seats";
-    EXPECT_TRUE(CasualtyMgr::GetInstance().Entries().empty()) << "emergency beds";
+    for (const CasualtyMgr::CasualtyCureInfo& bed : CasualtyMgr::GetInstance().Entries()) {
+        const Patient* patient = bed.Patient.Get();
+        EXPECT_TRUE(patient && patient->GetID() >= firstNewId) << "emergency beds";
+    }
     EXPECT_FALSE(StaffScoldedMgr::GetInstance().IsScoldedIng()) << "the dean's visitor";
     EXPECT_TRUE(CureDeviceQueueCtrl::GetInstance().UseingCurerole.empty()) << "devices";
     for (const auto& [type, benches] : CureDeviceQueueCtrl::GetInstance().CureDeviceNurses)

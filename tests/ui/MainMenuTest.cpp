@@ -30,6 +30,7 @@
 #include "hospital/PowerUpMgr.h"
 #include "localisation/LanguageId.h"
 #include "localisation/TextLocalization.h"
+#include "progression/HistoryMgr.h"
 #include "progression/RedDotMgr.h"
 #include "progression/SpinMgr.h"
 #include "progression/TrophyMgr.h"
@@ -253,6 +254,23 @@ TEST_F(MainMenuTest, SavesOnEveryTwelfthTickCountedFromTheFirstShow) {
     EXPECT_EQ(store().FlushCount(), before + 1) << "tick 12 does not";
     StepUntil(120.5);  // tick 23
     EXPECT_EQ(store().FlushCount(), before + 2) << "tick 23 saves";
+}
+
+// The first patient of a game is followed with the interface locked for its tutorial, which unlocks
+// it; without tutorials nothing would, so nothing locks it.
+TEST_F(MainMenuTest, TheFirstPatientLocksTheInterfaceOnlyForItsTutorial) {
+    Open();
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        tutorials().Set(on);
+        HistoryMgr& history = HistoryMgr::GetInstance();
+        history.AddHistoryCount(HistoryType::CreatePatient,
+                                -history.GetHistoryCount(HistoryType::CreatePatient));
+        QEventSystem::SendEvent(GameEvent::CreatePatient);
+        EXPECT_EQ(ui().IsLocking(), on);
+        EXPECT_EQ(ui().IsLocking(UILockOwner::Guide), on) << "the tutorial's own lock";
+        ui().LockUI(false, UILockOwner::Guide);
+    }
 }
 
 TEST_F(MainMenuTest, DayIsResetOnTheFirstTickOfANewDateWhateverItsSecond) {

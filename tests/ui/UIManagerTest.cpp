@@ -92,6 +92,10 @@ struct TestCustom final : TestPage<PageType::Normal, true, false, false, true> {
     static constexpr std::string_view kClassName = "TestCustom";
     TestCustom() : TestPage(kClassName) {}
 };
+struct TestCustomAtOnce final : TestPage<PageType::Holding, false, false, false, true> {
+    static constexpr std::string_view kClassName = "TestCustomAtOnce";
+    TestCustomAtOnce() : TestPage(kClassName) {}
+};
 struct TestNoBand final : TestPage<PageType::Null, false, false, false> {
     static constexpr std::string_view kClassName = "TestNoBand";
     TestNoBand() : TestPage(kClassName) {}
@@ -237,6 +241,29 @@ TEST_F(UIManagerTest, CustomReadyPagesAnnounceReadinessWhenTheirViewIsShown) {
     EXPECT_EQ(ofPage(), (std::vector<std::string>{"OpenPage TestCustom"}));
     StepSeconds(1);
     EXPECT_EQ(ofPage(), (std::vector<std::string>{"OpenPage TestCustom", "UIViewOpened TestCustom"}));
+}
+
+// A view without an animation is shown at once, before the page's first refresh has filled it: its
+// readiness waits for that refresh (a tutorial step waiting for the page points into its content).
+TEST_F(UIManagerTest, APageShownAtOnceIsReadyOnlyAfterItsFirstRefresh) {
+    static int refreshesWhenReady = -1;
+    struct Listener {
+        static void On(int32_t, const QEventSystem::Args& args) {
+            if (args.empty() || args[0].AsString() != TestCustomAtOnce::kClassName) return;
+            refreshesWhenReady = UIManager::GetInstance().GetPage<TestCustomAtOnce>()->refreshes;
+        }
+    };
+    QEventSystem::RegisterEvent(UIEvent::UIViewOpened, &Listener::On);
+    for (int show = 1; show <= 2; ++show) {
+        SCOPED_TRACE(show);
+        refreshesWhenReady = -1;
+        ui().ShowPage<TestCustomAtOnce>();
+        StepSeconds(1);
+        EXPECT_EQ(refreshesWhenReady, show) << "ready once, after this show's first refresh";
+        ui().ClosePage<TestCustomAtOnce>();
+        StepSeconds(1);
+    }
+    QEventSystem::UnRegisterEvent(UIEvent::UIViewOpened, &Listener::On);
 }
 
 TEST_F(UIManagerTest, NormalPagesBringTheBackdropAndTheLastOneClosedTakesItAway) {

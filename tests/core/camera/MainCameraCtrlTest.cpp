@@ -296,6 +296,25 @@ TEST_F(MainCameraCtrlTest, DragsAndPinchesWaitWhileTheCameraGlides) {
         << "the glide locks the interface, and a locked interface keeps touches from the scene";
 }
 
+TEST_F(MainCameraCtrlTest, AGlideReleasesOnlyItsOwnLockOfTheInterface) {
+    AddLookGround();
+    UIManager& ui = UIManager::GetInstance();
+    for (const bool tutorialLocked : {false, true}) {
+        SCOPED_TRACE(tutorialLocked);
+        engine::GameObject& target = engine::GameObject::Create("Target");
+        target.transform().SetPosition({tutorialLocked ? 4.0f : -4.0f, 0, 13.0f / 3});
+        if (tutorialLocked) ui.LockUI(true, UILockOwner::Guide);
+        int arrived = 0;
+        ctrl->CameraLookAtTransform(&target.transform(), false, [&] { ++arrived; });
+        StepFrames(120);
+        ASSERT_EQ(arrived, 1);
+        EXPECT_FALSE(ui.IsLocking(UILockOwner::Camera));
+        EXPECT_EQ(ui.IsLocking(), tutorialLocked) << "the tutorial's lock outlasts the glide";
+        ui.LockUI(false, UILockOwner::Guide);
+        EXPECT_FALSE(ui.IsLocking());
+    }
+}
+
 TEST_F(MainCameraCtrlTest, ADragOnTheInterfaceNeitherPansNorTouchesTheScene) {
     engine::EventSystem::Get();
     engine::GameObject& canvas = engine::GameObject::Create("Canvas", nullptr, true);

@@ -60,10 +60,9 @@ TEST_F(GameMgrTest, APatientIsMadeOnlyBelowTheCapacity) {
         int32_t earlierPatients;
         Made made;
     };
-    // The tutorial's own first patient (Guided) comes only while its guide can run; none can yet,
-    // so a new game's first patient is an ordinary one, tutorials on or off.
+    // The tutorial's own first patient (Guided) only for the first patient of a game with tutorials.
     for (const Case c :
-         {Case{0, true, 0, Ordinary}, Case{capacity - 1, true, 0, Ordinary}, Case{0, false, 0, Ordinary},
+         {Case{0, true, 0, Guided}, Case{capacity - 1, true, 0, Guided}, Case{0, false, 0, Ordinary},
           Case{capacity, true, 0, None}, Case{capacity + 1, true, 0, None}, Case{0, true, 1, Ordinary},
           Case{capacity - 1, false, 1, Ordinary}, Case{capacity, false, 1, None}}) {
         const std::string what = std::to_string(c.present) + " present of " + std::to_string(capacity) +

@@ -1,0 +1,77 @@
+// The opening tutorials as the window draws them, one picture per step in two languages: the dark
+// mask with its hole over the target, the finger on it, the assistant's line. The steps are played
+// by taps on their targets as in the headless scenario; the pictures go to page-shots/ for people
+// to look at ("opening-<language>-<guide>-<step>.png").
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "core/PlayerMgr.h"
+#include "engine/render/sdl/SdlApp.h"
+#include "localisation/LanguageId.h"
+#include "render_sdl/RenderFixture.h"
+#include "support/OpeningPlayer.h"
+#include "tutorial/GuideMgr.h"
+
+namespace {
+
+using testing_support::OpeningPlayer;
+
+std::filesystem::path ShotDir() {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "hospital-page-shots";
+    if (const char* bin = std::getenv("HOSPITAL_TEST_BIN"); bin && *bin)
+        dir = std::filesystem::path(bin) / "page-shots";
+    if (const char* set = std::getenv("HOSPITAL_PAGE_SHOTS_DIR"); set && *set) dir = set;
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+class OpeningShot : public render_test::RenderTest, public testing::WithParamInterface<LanguageId> {
+  protected:
+    OpeningShot() { tutorials().Set(true); }
+};
+
+TEST_P(OpeningShot, EveryStepOfTheOpeningShowsItsHoleFingerAndLine) {
+    ASSERT_TRUE(attached());
+    PlayerMgr::GetInstance().GetData().curLanguage = static_cast<int32_t>(GetParam());
+    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
+    StepSeconds(8);
+    const std::filesystem::path dir = ShotDir();
+    const std::pair<GuideType, int> opening[] = {{GuideType::WelcomeNew, 2},
+                                                 {GuideType::CleanTrash, 6},
+                                                 {GuideType::CuredFirstPatient, 2},
+                                                 {GuideType::RecruitNurse, 8}};
+    OpeningPlayer player;
+    int shots = 0;
+    for (const auto& [type, steps] : opening)
+        for (int step = 0; step < steps; ++step) {
+            SCOPED_TRACE(fmt::format("{} {}", engine::ToString(type), step));
+            const int budget = type == GuideType::CuredFirstPatient && step == 0
+                                   ? OpeningPlayer::kFirstCureBudgetFrames
+                                   : OpeningPlayer::kStepBudgetFrames;
+            ASSERT_GE(player.WaitShown(type, step, budget), 0);
+            StepSeconds(0.6);  // the hole has closed in and the finger slides
+            const std::string file = (dir / fmt::format("opening-{}-{}-{}.png", engine::ToString(GetParam()),
+                                                        engine::ToString(type), step))
+                                         .string();
+            ASSERT_TRUE(engine::sdl::RenderScreenshot(engine(), file, {.frames = 1}));
+            ++shots;
+            ASSERT_GE(player.WaitShown(type, step), 0);
+            ASSERT_TRUE(player.PlayStep());
+        }
+    EXPECT_EQ(shots, 18);
+    EXPECT_FALSE(GuideMgr::GetInstance().IsGuide());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, OpeningShot, testing::Values(LanguageId::English, LanguageId::Japanese),
+                         [](const testing::TestParamInfo<LanguageId>& info) {
+                             return std::string(engine::ToString(info.param));
+                         });
+
+}  // namespace
