@@ -5,7 +5,10 @@
 
 #include "incidents/UIGameEvent.h"
 #include "progression/UIGetMissionExpReward.h"
+#include "progression/UIGetRewards.h"
+#include "progression/UILevelUpRewards.h"
 #include "progression/UIMission.h"
+#include "progression/UIOffline.h"
 #include "services/UILogInfo.h"
 #include "services/UIWaitAd.h"
 #include "tutorial/UIPlotDialogue.h"
@@ -56,9 +59,12 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UIOverview>(manager);
     Page<UIMission>(manager);
     Page<UIGetMissionExpReward>(manager);
+    Page<UIGetRewards>(manager);
     Page<UILogInfo>(manager);
     Page<UIChangeLanConfirm>(manager);
     Page<UIConfirm>(manager);
+    Page<UIOffline>(manager);
+    Page<UILevelUpRewards>(manager);
     Page<UILoadingProgress>(manager);
     Page<UISkillTips>(manager);
     Page<UIUnlockRegion>(manager);
