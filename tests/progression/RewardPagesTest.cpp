@@ -10,9 +10,9 @@
 #include "core/GameEvent.h"
 #include "core/LevelMgr.h"
 #include "core/MoneyData.h"
-#include "engine/base/Format.h"
 #include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
+#include "engine/base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "localisation/LanguageMgr.h"
@@ -81,7 +81,8 @@ TEST_F(RewardPagesTest, EveryWayOfClosingTheOfflinePagePaysOnce) {
         {"accept", [](UIOffline& p) { p.OnBtnAccept("btn_accept"); }},
         {"close button", [](UIOffline& p) { p.OnBtnClose("btn_close"); }},
         {"tap outside", [](UIOffline& p) { p.OnTouchCloseMe(); }},
-        {"all three at once", [](UIOffline& p) {
+        {"all three at once",
+         [](UIOffline& p) {
              p.OnBtnAccept("btn_accept");
              p.OnBtnClose("btn_close");
              p.OnTouchCloseMe();
@@ -152,7 +153,8 @@ TEST_F(RewardPagesTest, TheRewardListShowsEachIdAndGrantsTheListOnce) {
     EXPECT_EQ(Diamonds() - diamonds, 5);
     EXPECT_EQ(Queued() - queued, 5);
     ASSERT_EQ(Bus::EventsOf(GameEvent::GetRewardFinish).size(), 1u);
-    EXPECT_EQ(Bus::EventsOf(GameEvent::GetRewardFinish)[0].args, std::vector<Value>{Value(RewardType::TimeTuresure)});
+    EXPECT_EQ(Bus::EventsOf(GameEvent::GetRewardFinish)[0].args,
+              std::vector<Value>{Value(RewardType::TimeTuresure)});
 
     // Shown again with fewer ids: the spare cells hide; an unknown id shows x0 and adds nothing.
     page = OpenPage<UIGetRewards>(List({999}));
@@ -172,7 +174,8 @@ TEST_F(RewardPagesTest, TheLevelUpPageShowsAndClaimsTheLevelJustCompleted) {
     cells.insert(cells.end(), page->m_dupItems.begin(), page->m_dupItems.end());
     EXPECT_EQ(ShownTexts(cells, "txt_count"),
               (std::vector<std::string>{fmt::format("x{}", MoneyData(5 * Pay()).GetUnitFormat()), "x5"}));
-    EXPECT_EQ(ShownTexts(cells, "txt_name"), (std::vector<std::string>{Lang("h_eventname_04"), Lang("h_item_08")}));
+    EXPECT_EQ(ShownTexts(cells, "txt_name"),
+              (std::vector<std::string>{Lang("h_eventname_04"), Lang("h_item_08")}));
     const int32_t gold = Gold(), diamonds = Diamonds(), queued = Queued();
 
     // A second level-up while it shows: the first level is claimed, the new one shown.

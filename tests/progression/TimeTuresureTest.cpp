@@ -45,7 +45,8 @@ class TimeTuresureTest : public HospitalPagesTest {
 
     // The chest as the main screen holds it, started as on the screen's first frame.
     TimeTuresure& MakeChest() {
-        GameObject& chest = GameObject::Create("btn_timeturesure", ui().GetBandCanvas(PageType::Holding), true);
+        GameObject& chest =
+            GameObject::Create("btn_timeturesure", ui().GetBandCanvas(PageType::Holding), true);
         GameObject& bg = GameObject::Create("bg", &chest.transform(), true);
         GameObject& glow = GameObject::Create("img_light_bg", &bg.transform(), true);
         GameObject::Create("img_light1", &glow.transform(), true).AddComponent<engine::Image>();
@@ -108,10 +109,10 @@ TEST_F(TimeTuresureTest, NineStepsPayTheirItemsThenTheChestWaitsForTheNextDay) {
         const char* icon;
     };
     const Step steps[] = {
-        {1, {100}, 5, 0, 0, "h_timeturesure_01"},          {2, {100, 100}, 10, 0, 0, "h_timeturesure_01"},
-        {3, {107}, 0, 0, 5, "h_timeturesure_01"},          {5, {100, 100, 100}, 15, 0, 0, "h_timeturesure_02"},
-        {10, {107, 100}, 5, 0, 5, "h_timeturesure_02"},    {15, {203}, 10, 0, 0, "h_timeturesure_02"},
-        {30, {203, 100}, 15, 0, 0, "h_timeturesure_03"},   {60, {204}, 20, 0, 0, "h_timeturesure_03"},
+        {1, {100}, 5, 0, 0, "h_timeturesure_01"},        {2, {100, 100}, 10, 0, 0, "h_timeturesure_01"},
+        {3, {107}, 0, 0, 5, "h_timeturesure_01"},        {5, {100, 100, 100}, 15, 0, 0, "h_timeturesure_02"},
+        {10, {107, 100}, 5, 0, 5, "h_timeturesure_02"},  {15, {203}, 10, 0, 0, "h_timeturesure_02"},
+        {30, {203, 100}, 15, 0, 0, "h_timeturesure_03"}, {60, {204}, 20, 0, 0, "h_timeturesure_03"},
         {120, {202, 107}, 0, 5, 5, "h_timeturesure_03"},
     };
     for (size_t i = 0; i < std::size(steps); ++i) {
