@@ -37,8 +37,9 @@ Config::OnlineConfig::CellPtr TreasureStepRow() {
 
 void TimeTuresure::Awake() {
     engine::Transform& root = transform();
-    m_btn =
-        ButtonCtrl::RegistBtnAndClick(&root, "bg/turesure", [this](const std::string& n) { BtnClick(n); });
+    m_btn = ButtonCtrl::RegistBtnAndClick(&root, "bg/turesure", [self = Self()](const std::string& n) {
+        if (TimeTuresure* chest = self.Get()) chest->BtnClick(n);
+    });
     if (engine::Transform* text = root.Find("timebase/txt_time"))
         m_time = text->gameObject().GetComponent<engine::Text>();
     if (engine::Transform* glow = root.Find("bg/img_light_bg")) effectGameObject = &glow->gameObject();
@@ -55,7 +56,10 @@ void TimeTuresure::Awake() {
 }
 
 void TimeTuresure::Start() {
-    engine::Scheduler::Get().After(kStartDelaySeconds, [this] { StartTimeTuresure(); },
+    engine::Scheduler::Get().After(kStartDelaySeconds,
+                                   [self = Self()] {
+                                       if (TimeTuresure* chest = self.Get()) chest->StartTimeTuresure();
+                                   },
                                    {.owner = engine::Ref<engine::GameObject>(&gameObject())});
 }
 
@@ -111,7 +115,10 @@ void TimeTuresure::SetTimeTuresure() {
     second = std::max(0, row->time()) * 60;
     if (iDisposable.IsDisposed())
         iDisposable =
-            engine::Scheduler::Get().Every(1.0, [this](int64_t l) { Interval(l); },
+            engine::Scheduler::Get().Every(1.0,
+                                           [self = Self()](int64_t l) {
+                                               if (TimeTuresure* chest = self.Get()) chest->Interval(l);
+                                           },
                                            {.owner = engine::Ref<engine::GameObject>(&gameObject())});
     SetTimeText();
 }
@@ -190,7 +197,10 @@ void TimeTuresure::OnStartGuide(int32_t, const QEventSystem::Args& args) {
 void TimeTuresure::OnEndGuide(int32_t, const QEventSystem::Args& args) {
     if (TreasureGuideOf(args) == GuideType::CuredFirstPatient) {
         IsCanStart = true;
-        engine::Scheduler::Get().After(kShowAfterFirstCureSeconds, [this] { StartTimeTuresure(); },
+        engine::Scheduler::Get().After(kShowAfterFirstCureSeconds,
+                                       [self = Self()] {
+                                           if (TimeTuresure* chest = self.Get()) chest->StartTimeTuresure();
+                                       },
                                        {.owner = engine::Ref<engine::GameObject>(&gameObject())});
     }
     SetButtonEnabled(true);
@@ -198,6 +208,10 @@ void TimeTuresure::OnEndGuide(int32_t, const QEventSystem::Args& args) {
 
 void TimeTuresure::DebugAddSpeed(int32_t, const QEventSystem::Args&) {
     second = std::max(5, second - 600);
+}
+
+engine::Ref<TimeTuresure> TimeTuresure::Self() {
+    return engine::Ref<TimeTuresure>(this);
 }
 
 void TimeTuresure::SetButtonEnabled(bool enabled) {

@@ -59,5 +59,7 @@ class TimeTuresure final : public engine::Component {
     // is a clock set back: the day waits for it. One further ahead is no believable start.
     bool IsNewDay();
     void SetButtonEnabled(bool enabled);
+    // Deferred calls hold the chest weakly: they end with it.
+    engine::Ref<TimeTuresure> Self();
     bool m_registered = false;
 };
