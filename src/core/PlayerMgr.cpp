@@ -32,8 +32,8 @@
 #include "hospital/PowerUpMgr.h"
 #include "localisation/LanguageMgr.h"
 #include "progression/HistoryMgr.h"
-#include "progression/IllustrateMgr.h"
 #include "progression/TrophyMgr.h"
+#include "progression/TrophyType.h"
 #include "services/CrashlyticsMgr.h"
 #include "services/ThirdPartTAEventTool.h"
 #include "services/UserDataType.h"
@@ -366,25 +366,40 @@ engine::Dictionary<std::string, TrophyData>& PlayerMgr::GetTrophyData() {
     return *data.trophy;
 }
 
+// A record from before the trophies: each trophy starts from the history counter of the same
+// happening, the hidden kinds from the saved collection book (a kind found in both sexes once).
+// Trophies without rows and counts of 0 are refused by the trophy manager.
 void PlayerMgr::SeedTrophies() {
     TrophyMgr& trophies = TrophyMgr::GetInstance();
     HistoryMgr& history = HistoryMgr::GetInstance();
     const auto seed = [&](TrophyType trophy, HistoryType counter) {
-        trophies.AddTrophyCount(trophy, -1, history.GetHistoryCount(counter));
+        trophies.AddTrophyCount(static_cast<int32_t>(trophy), -1, history.GetHistoryCount(counter));
     };
     seed(TrophyType::CurePatient, HistoryType::CurePatient);
-    seed(TrophyType::PromotePatient, HistoryType::PromotePatient);
-    for (const DepartmentType type : DepartmentDataMgr::GetInstance().GetAllDepartmentTypes())
-        trophies.AddTrophyCount(TrophyType::CurePatient, static_cast<int32_t>(type),
-                                history.GetCurePatientsCount(type));
+    if (const auto& cures = GetData().achieve.departCure)
+        for (const auto& [department, count] : *cures)
+            trophies.AddTrophyCount(static_cast<int32_t>(TrophyType::CurePatient),
+                                    static_cast<int32_t>(department), count);
     seed(TrophyType::GoldMoney, HistoryType::GoldMoney);
-    seed(TrophyType::SlotReward, HistoryType::Slot);
     seed(TrophyType::SignIn, HistoryType::SignIn);
-    seed(TrophyType::EmployStaff, HistoryType::EmployStaff);
-    seed(TrophyType::BuyFurniture, HistoryType::UpgradeFurniture);
-    for (const int32_t id : IllustrateMgr::GetInstance().NewIllustrateIdList())
-        if (RoleMgr::GetInstance().IsHidePatient(id))
-            trophies.AddTrophyCount(TrophyType::HidePatientTypeNum, -1, 1);
+    seed(TrophyType::EmployNurse, HistoryType::EmployNurse);
+    seed(TrophyType::SlotReward, HistoryType::Slot);
+    seed(TrophyType::WatchAd, HistoryType::WatchAd);
+    seed(TrophyType::UnlockFurniture, HistoryType::BuyFurniture);
+    seed(TrophyType::UpgradeFurniture, HistoryType::UpgradeFurniture);
+    seed(TrophyType::FixEquipment, HistoryType::FixEquipment);
+    seed(TrophyType::CleanTrash, HistoryType::CleanTrash);
+    seed(TrophyType::ClickCarAward, HistoryType::GetClickCarAward);
+    const auto& book = GetData().IllustrateData;
+    if (!book) return;
+    RoleMgr& roles = RoleMgr::GetInstance();
+    int32_t kinds = 0;
+    for (const int32_t id : book->IllustrateHashSet) {
+        if (!roles.IsHidePatient(id)) continue;
+        const int32_t other = roles.GetOppositeSexTypeHidePatient(id);
+        if (other == -1 || !book->IllustrateHashSet.Contains(other) || id < other) ++kinds;
+    }
+    trophies.AddTrophyCount(static_cast<int32_t>(TrophyType::HidePatientTypeNum), -1, kinds);
 }
 
 TrophyData& PlayerMgr::GetTrophyItem(const std::string& key) {

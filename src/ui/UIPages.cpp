@@ -6,9 +6,15 @@
 #include "incidents/UIGameEvent.h"
 #include "progression/UIGetMissionExpReward.h"
 #include "progression/UIGetRewards.h"
+#include "progression/UIIllustrate.h"
+#include "progression/UIIllustrateDepartmentDetails.h"
+#include "progression/UIIllustrateDetails.h"
 #include "progression/UILevelUpRewards.h"
 #include "progression/UIMission.h"
 #include "progression/UIOffline.h"
+#include "progression/UITrophy.h"
+#include "progression/UITrophyDetails.h"
+#include "progression/UITrophyRewards.h"
 #include "services/UILogInfo.h"
 #include "services/UIWaitAd.h"
 #include "tutorial/UIPlotDialogue.h"
@@ -60,9 +66,15 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UIMission>(manager);
     Page<UIGetMissionExpReward>(manager);
     Page<UIGetRewards>(manager);
+    Page<UIIllustrate>(manager);
+    Page<UIIllustrateDetails>(manager);
+    Page<UIIllustrateDepartmentDetails>(manager);
+    Page<UITrophy>(manager);
+    Page<UITrophyDetails>(manager);
     Page<UILogInfo>(manager);
     Page<UIChangeLanConfirm>(manager);
     Page<UIConfirm>(manager);
+    Page<UITrophyRewards>(manager);
     Page<UIOffline>(manager);
     Page<UILevelUpRewards>(manager);
     Page<UILoadingProgress>(manager);

@@ -128,15 +128,20 @@ void UIUnlockDepartment::Recycle() {
     ++m_previewLife;
     m_disposable.Dispose();
     m_roleDisposable.Dispose();
+    // A character's own recycle gives its model back to the pool: each goes back once.
     for (const engine::Ref<engine::GameObject>& figure : m_role3dObj)
         if (engine::GameObject* object = figure.Get()) {
-            if (RoleBase* role = object->GetComponent<RoleBase>()) role->OnRecycle();
-            ResourceMgr::GetInstance().Recycle(object, false);
+            if (RoleBase* role = object->GetComponent<RoleBase>())
+                role->OnRecycle();
+            else
+                ResourceMgr::GetInstance().Recycle(object, false);
         }
     m_role3dObj.clear();
     if (engine::GameObject* doctor = m_cureDr3dObj.Get()) {
-        if (RoleBase* role = doctor->GetComponent<RoleBase>()) role->OnRecycle();
-        ResourceMgr::GetInstance().Recycle(doctor, false);
+        if (RoleBase* role = doctor->GetComponent<RoleBase>())
+            role->OnRecycle();
+        else
+            ResourceMgr::GetInstance().Recycle(doctor, false);
     }
     if (engine::GameObject* effect = m_cureDrEffect.Get()) ResourceMgr::GetInstance().Recycle(effect, false);
     m_cureDr3dObj = nullptr;

@@ -15,6 +15,7 @@
 #include "progression/RedDotHandlerFactory.h"
 #include "progression/RedDotMgr.h"
 #include "progression/TrophyMgr.h"
+#include "support/ClaimableTrophies.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST_F(RedDotMgrTest, EachHandlerShowsItsMarkerByItsRule) {
         RedDotMgr::DestroyInstance();
         data().spinRewardNum = c.world.freeSpins;
         SignedInToday(c.world.signedToday);
-        TrophyMgr::GetInstance().availableItemCount = c.world.trophies;
+        testing_support::ClaimableTrophies(c.world.trophies);
         player().EventRevenuesInfo().SpeedCureTime =
             c.world.speedCure ? (player().GameClockNow() + engine::TimeSpan(0, 5, 0)).Ticks() : 0;
         engine::GameObject& dot = Bound(c.type, c.startsShown);

@@ -40,12 +40,18 @@ std::filesystem::path ShotDir() {
     return std::filesystem::temp_directory_path() / "hospital-page-shots";
 }
 
+// The data a page is always opened with by its callers.
+engine::Value PageData(const std::string& name) {
+    if (name == "UITrophyDetails" || name == "UITrophyRewards") return engine::Value(0);  // a trophy index
+    return {};
+}
+
 class PageShot : public testing_support::EngineTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(PageShot, ShowsAndDraws) {
     const std::string& name = GetParam();
     UIManager& ui = UIManager::GetInstance();
-    ui.ShowPage(name);
+    ui.ShowPage(name, PageData(name));
     StepSeconds(1.5);
     UIBase* page = ui.GetPage(name);
     ASSERT_NE(page, nullptr);

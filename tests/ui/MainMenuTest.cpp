@@ -35,6 +35,8 @@
 #include "progression/UILevelUpRewards.h"
 #include "progression/UIMission.h"
 #include "progression/UIOffline.h"
+#include "progression/UITrophy.h"
+#include "support/ClaimableTrophies.h"
 #include "tutorial/GuideFingerMgr.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/MainMenuOffline.h"
@@ -459,7 +461,7 @@ TEST_F(MainMenuTest, MarkersShowWhatTheirHandlersSay) {
     EXPECT_FALSE(DotShown(menu, "node_left/btn_expand/img_dot"));
     EXPECT_TRUE(DotShown(menu, "node_left/img_panel/layout/btn_slot/img_dot")) << "not asked yet";
 
-    TrophyMgr::GetInstance().availableItemCount = 1;
+    testing_support::ClaimableTrophies(1);
     QEventSystem::SendEvent(GameEvent::TrophyAccomplish);
     EXPECT_TRUE(DotShown(menu, "node_bottom/btn_trophy/img_dot"));
 
@@ -623,6 +625,11 @@ TEST_F(MainMenuTest, OfferButtonsHideWithoutOffersAndUnbuiltPagesSayComingSoon) 
     EXPECT_TRUE(toasts().empty()) << "the mission page is built: no toast";
     EXPECT_TRUE(ui().IsActive<UIMission>()) << "the mission button opens the mission page";
     ui().ClosePage<UIMission>();
+    menu.OnBtnAchieve("");
+    StepSeconds(1);
+    EXPECT_TRUE(toasts().empty()) << "the trophy page is built: no toast";
+    EXPECT_TRUE(ui().IsActive<UITrophy>()) << "the trophy button opens the trophy list";
+    ui().ClosePage<UITrophy>();
 
     // Pages the game opens by itself are skipped quietly: the player asked for nothing.
     StepSeconds(3);

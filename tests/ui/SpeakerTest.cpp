@@ -25,6 +25,7 @@
 #include "progression/MissionState.h"
 #include "progression/RedDotMgr.h"
 #include "progression/TrophyMgr.h"
+#include "support/ClaimableTrophies.h"
 #include "support/LyingLitter.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/SpeakerMgr.h"
@@ -64,7 +65,7 @@ struct FakeHospital {
         void clear() { PlayerMgr::GetInstance().GetData().gold = 0; }
     } canUnlock;
     struct Trophies {
-        void operator=(int32_t n) { TrophyMgr::GetInstance().availableItemCount = n; }
+        void operator=(int32_t n) { testing_support::ClaimableTrophies(n); }
     } trophies;
     struct Trash {
         void operator=(int32_t n) { testing_support::LitterLyingAbout(n); }

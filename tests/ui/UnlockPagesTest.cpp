@@ -13,6 +13,7 @@
 #include "data/DepartmentConfig.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "staff/Nurse.h"
@@ -23,6 +24,14 @@
 namespace {
 
 constexpr const char* kRed = "<color=#ff0000ff>";
+
+// A model handed back to its pool twice.
+std::vector<std::string> PoolComplaints() {
+    std::vector<std::string> lines;
+    for (const engine::log::Line& line : engine::log::Captured())
+        if (line.text.find("back in pool") != std::string::npos) lines.push_back(line.text);
+    return lines;
+}
 
 bool IsRed(const engine::Text* text) {
     return text && std::string(text->text).find(kRed) != std::string::npos;
@@ -287,6 +296,7 @@ TEST_F(UnlockPagesTest, PreviewPlacesDevicesAndFiguresAndGivesThemBackOnClose) {
     EXPECT_TRUE(page->m_role3dObj.empty());
     EXPECT_TRUE(page->m_dev3dObj.empty());
     EXPECT_FALSE(figure->activeInHierarchy()) << "the figure went back to its pool";
+    EXPECT_EQ(PoolComplaints(), std::vector<std::string>{}) << "each model goes back once";
 }
 
 TEST_F(UnlockPagesTest, FrogPreviewHasItsDoctorAndHeartAndGivesThemBack) {
@@ -301,6 +311,7 @@ TEST_F(UnlockPagesTest, FrogPreviewHasItsDoctorAndHeartAndGivesThemBack) {
     StepSeconds(1);
     EXPECT_EQ(page->m_cureDr3dObj.Get(), nullptr);
     EXPECT_FALSE(doctor->activeInHierarchy()) << "the doctor went back to its pool";
+    EXPECT_EQ(PoolComplaints(), std::vector<std::string>{}) << "each model goes back once";
 }
 
 // Shown again for another department while open, the page shows that department's devices, not

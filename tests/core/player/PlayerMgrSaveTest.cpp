@@ -7,8 +7,10 @@
 
 #include <fmt/format.h>
 
+#include "characters/RoleMgr.h"
 #include "core/PlayerDataJson.h"
 #include "core/player/PlayerFixture.h"
+#include "data/PatientConfig.h"
 #include "engine/base/Log.h"
 #include "engine/platform/MemoryStore.h"
 #include "engine/platform/Platform.h"
@@ -369,7 +371,7 @@ TEST_F(PlayerSaveTest, CountersThatOnlyGrowStopAtTheirLimit) {
     StepSeconds(3.05);
     EXPECT_EQ(player().GameRunTime(), kMax) << "play time stops instead of turning negative";
     player().GetTrophyItem("100_-1").count = kMax - 2;
-    TrophyMgr::GetInstance().AddTrophyCount(TrophyType::CurePatient, -1, 10);
+    TrophyMgr::GetInstance().AddTrophyCount(100, -1, 10);
     EXPECT_EQ(player().GetTrophyItem("100_-1").count, kMax);
 }
 
@@ -402,20 +404,45 @@ TEST_F(PlayerSaveTest, InvalidStoredValuesFallBackWithoutACrash) {
     EXPECT_TRUE(engine::log::Contains(Level::Warning, "CurrentHospitalID = 42"));
 }
 
+// Each trophy starts from the counter of the same happening; trophies without rows and empty
+// counters keep no record; the hidden kinds come from the saved book, a kind found in both sexes once.
 TEST_F(PlayerSaveTest, MissingTrophyMapIsSeededFromHistory) {
+    // The table has one hidden configuration per clinic; the other sex of the first one is added.
+    const auto hidden = Config::PatientConfig::getInstace().getCell("100034");
+    ASSERT_TRUE(hidden && hidden->hide() == 1);
+    Config::PatientConfig::getInstace().AllData.Set(
+        "100900", std::make_shared<const Config::PatientCell>(
+                      hidden->type(), 0, "Npc_27", "", "", 3 - hidden->sexType(), "", 1.8f, 1, 0.03f, 0.2f));
+    const std::vector<int32_t> pair{100034, 100900};
+    ASSERT_EQ(RoleMgr::GetInstance().GetOppositeSexTypeHidePatient(100034), 100900);
+    const int32_t otherHidden = 100035;
     store().SetString(
         PlayerMgr::kStoreKey,
-        R"({"trophy":null,"achieve":{"allAchieve":{"CurePatient":12,"Slot":3,"UpgradeFurniture":4},)"
-        R"("departCure":{"Poor":7}},)"
-        R"("HospitalAllData":{"1":{"DepartmentDataDic":{"Poor":{"UnLock":true}}}}})");
+        R"({"trophy":null,"achieve":{"allAchieve":{"CurePatient":12,"Slot":3,"UpgradeFurniture":4,)"
+        R"("BuyFurniture":9,"EmployNurse":2,"EmployStaff":6,"PromotePatient":5,"WatchAd":7,"SignIn":0},)"
+        R"("departCure":{"Poor":7,"Lounge":3}},)"
+        R"("IllustrateData":{"IllustrateHashSet":[)" +
+            std::to_string(pair[0]) + "," + std::to_string(pair[1]) + "," + std::to_string(otherHidden) +
+            R"(]},)"
+            R"("HospitalAllData":{"1":{"DepartmentDataDic":{"Poor":{"UnLock":true}}}}})");
     DepartmentDataMgr::GetInstance().InitDepartmentData();  // the departments of the hospital
     auto& trophies = player().GetTrophyData();
-    EXPECT_EQ(trophies["100_-1"].count, 12);
-    EXPECT_EQ(trophies["100_1"].count, 7);
-    EXPECT_EQ(trophies["112_-1"].count, 3);
-    EXPECT_EQ(trophies["107_-1"].count, 4) << "furniture bought is seeded from upgrades";
-    EXPECT_EQ(trophies["101_-1"].count, 0);
-    EXPECT_EQ(player().GetTrophyItem("999_-1").claimedLevel, 0);
+    const auto count = [&](const char* key) {
+        const TrophyData* record = trophies.Find(key);
+        return record ? record->count : -1;
+    };
+    EXPECT_EQ(count("100_-1"), 12);
+    EXPECT_EQ(count("100_1"), 7);
+    EXPECT_EQ(count("112_-1"), 3);
+    EXPECT_EQ(count("118_-1"), 4) << "upgrades seed the upgrade trophy";
+    EXPECT_EQ(count("117_-1"), 9) << "purchases seed the purchase trophy";
+    EXPECT_EQ(count("106_-1"), 2);
+    EXPECT_EQ(count("115_-1"), 7);
+    EXPECT_EQ(count("113_-1"), 2) << "two hidden kinds in the book";
+    for (const char* none : {"107_-1", "102_-1", "122_-1", "100_52", "101_-1", "104_-1", "100_2"})
+        EXPECT_EQ(count(none), -1) << none << ": no rows or nothing to count";
+    for (const auto& [key, record] : trophies)
+        EXPECT_GT(record.count, 0) << key;
 }
 
 TEST_F(PlayerSaveTest, HospitalRecordIsCreatedOnFirstAccess) {

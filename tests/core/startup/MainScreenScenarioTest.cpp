@@ -52,9 +52,9 @@ TEST_F(MainScreenScenarioTest, EveryButtonOfTheMainScreenCanBePressed) {
         bool comingSoon;
     };
     const Case cases[] = {
-        {"node_bottom/btn_task", false},      {"node_bottom/btn_surgery", true},
-        {"node_bottom/btn_illustrate", true}, {"node_bottom/btn_trophy", true},
-        {"node_bottom/btn_speedup", true},    {"btn_project", false},
+        {"node_bottom/btn_task", false},       {"node_bottom/btn_surgery", true},
+        {"node_bottom/btn_illustrate", false}, {"node_bottom/btn_trophy", false},
+        {"node_bottom/btn_speedup", true},     {"btn_project", false},
         {"node_right/btn_roleLv", false},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,108 @@
+// The collection book in the running hospital: an hour of a new game, tutorials off, fills the book
+// with every patient kind that came and every department open; the book opens from its button on
+// the main screen with the kinds met first.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "characters/RoleMgr.h"
+#include "core/GameDefine.h"
+#include "core/GameEvent.h"
+#include "core/QEventSystem.h"
+#include "core/startup/StartupFixture.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
+#include "hospital/DepartmentDataMgr.h"
+#include "progression/IllustrateMgr.h"
+#include "progression/IllustratePatientCell.h"
+#include "progression/UIIllustrate.h"
+#include "ui/UIMainMenu.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+class IllustrateScenarioTest : public StartupTest {
+  protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        guide = GameDefine::Current().EnableGuideStep;
+        GameDefine::Current().EnableGuideStep = false;
+        QEventSystem::RegisterEvent(GameEvent::CreatePatient, this, &IllustrateScenarioTest::OnPatient);
+    }
+    void TearDown() override {
+        QEventSystem::UnRegisterEvent(GameEvent::CreatePatient, this, &IllustrateScenarioTest::OnPatient);
+        GameDefine::Current().EnableGuideStep = guide;
+        StartupTest::TearDown();
+    }
+    void OnPatient(int32_t, const QEventSystem::Args& args) { kinds.insert(args.at(1).AsInt()); }
+    void Tap(engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
+        engine::Vector3 corners[4];
+        engine::RectLayout::GetWorldCorners(*button->gameObject().rectTransform(), corners);
+        const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        engine::Input::Get().PointerDown(at);
+        StepFrames(1);
+        engine::Input::Get().PointerUp(at);
+        StepSeconds(1);
+    }
+    bool guide = true;
+    std::set<int32_t> kinds;
+};
+
+TEST_F(IllustrateScenarioTest, AnHourOfANewGameFillsTheBookWithWhatWasMet) {
+    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
+    StepSeconds(8);
+    ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
+    RoleMgr& roles = RoleMgr::GetInstance();
+    for (int32_t second = 0; second < 60 * 60; ++second) {
+        if (second % 4 == 0 && roles.IsCanCreatePatient()) roles.ClickCreatePatient();
+        clock().Advance(engine::TimeSpan(0, 0, 1));
+        StepSeconds(1);
+    }
+    IllustrateMgr& book = IllustrateMgr::GetInstance();
+    ASSERT_GE(kinds.size(), 2u) << "patients of more than one kind came in an hour";
+    std::set<int32_t> fresh(book.NewIllustrateIdList().begin(), book.NewIllustrateIdList().end());
+    for (const int32_t kind : kinds) {
+        EXPECT_TRUE(book.IsHaveIllustrate(kind)) << kind;
+        EXPECT_TRUE(fresh.contains(kind)) << kind << " is new in this run";
+    }
+    DepartmentDataMgr& departments = DepartmentDataMgr::GetInstance();
+    int32_t open = 0;
+    for (const DepartmentType type : departments.GetAllDepartmentTypes()) {
+        if (!departments.GetDepartmentUnlock(type)) continue;
+        ++open;
+        const auto& key = departments.GetDepartmentData(type).ConfigID;
+        ASSERT_TRUE(key.has_value()) << engine::ToString(type);
+        EXPECT_TRUE(book.IsHaveIllustrate(*key)) << engine::ToString(type) << " is open";
+    }
+    EXPECT_GE(open, 1);
+    const size_t patientsKnown = static_cast<size_t>(std::count_if(
+        book.GetIllustrateData().IllustrateHashSet.begin(), book.GetIllustrateData().IllustrateHashSet.end(),
+        [](int32_t id) { return IllustrateMgr::GetIllustrateTypeById(id) == IllustrateType::Patient; }));
+    EXPECT_EQ(patientsKnown, kinds.size()) << "the book holds the kinds met and no other";
+
+    auto* menu = UIManager::GetInstance().GetPage<UIMainMenu>();
+    ASSERT_NE(menu, nullptr);
+    Tap(menu->m_btnIllus.Get());
+    auto* page = UIManager::GetInstance().GetPage<UIIllustrate>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsActive()) << "the collection book button opens the book";
+    EXPECT_TRUE(page->m_dotPatient->gameObject().activeSelf());
+    VerticalScrollMove* list = page->m_PatientList.Get();
+    ASSERT_NE(list, nullptr);
+    for (int32_t i = 0; i < static_cast<int32_t>(kinds.size()) && i < 6; ++i) {
+        auto* cell = list->GetItemByIndex<IllustratePatientCell>(i);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_TRUE(cell->m_configID.has_value());
+        EXPECT_TRUE(kinds.contains(std::stoi(*cell->m_configID))) << "the kinds met come first";
+        EXPECT_FALSE(cell->m_lockIcon->activeSelf());
+    }
+}
+
+}  // namespace

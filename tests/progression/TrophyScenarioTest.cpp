@@ -1,0 +1,114 @@
+// Trophies in the running hospital: two hours of a new game, tutorials off, make a trophy reward
+// claimable; the player collects it on the trophy page by tapping the trophy button, the row's
+// reward button and the pop-up's OK.
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+
+#include "characters/RoleMgr.h"
+#include "core/GameDefine.h"
+#include "core/PlayerMgr.h"
+#include "core/startup/StartupFixture.h"
+#include "engine/base/DateTime.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectLayout.h"
+#include "progression/TrophyItemCell.h"
+#include "progression/TrophyMgr.h"
+#include "progression/UITrophy.h"
+#include "progression/UITrophyRewards.h"
+#include "ui/UIMainMenu.h"
+#include "ui/UIManager.h"
+
+namespace {
+
+class TrophyScenarioTest : public StartupTest {
+  protected:
+    void SetUp() override {
+        StartupTest::SetUp();
+        m_guides = GameDefine::Current().EnableGuideStep;
+        GameDefine::Current().EnableGuideStep = false;
+    }
+    void TearDown() override {
+        GameDefine::Current().EnableGuideStep = m_guides;
+        StartupTest::TearDown();
+    }
+    UIManager& ui() { return UIManager::GetInstance(); }
+    static TrophyMgr& trophies() { return TrophyMgr::GetInstance(); }
+    void PlaySecond() {
+        clock().Advance(engine::TimeSpan(0, 0, 1));
+        StepSeconds(1);
+    }
+    // A finger on the middle of the button and off again, then time for its press animation.
+    void Tap(engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
+        engine::Vector3 corners[4];
+        engine::RectLayout::GetWorldCorners(*button->gameObject().rectTransform(), corners);
+        const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        engine::Input::Get().PointerDown(at);
+        StepFrames(1);
+        engine::Input::Get().PointerUp(at);
+        StepSeconds(1);
+    }
+    static std::string Counts() {
+        std::string out;
+        for (const std::string& key : trophies().GetTrophyKeyList())
+            if (const int32_t count = trophies().GetTrophyCount(key))
+                out += key + ":" + std::to_string(count) + " ";
+        return out;
+    }
+
+  private:
+    bool m_guides = true;
+};
+
+TEST_F(TrophyScenarioTest, TwoHoursOfANewGameMakeATrophyClaimedOnItsPage) {
+    ASSERT_TRUE(engine().scenes().LoadScene("Login"));
+    StepSeconds(8);
+    ASSERT_EQ(engine().scenes().activeScene().name(), "test03");
+    RoleMgr& roles = RoleMgr::GetInstance();
+    for (int32_t second = 0; second < 2 * 60 * 60; ++second) {
+        if (second % 4 == 0 && roles.IsCanCreatePatient()) roles.ClickCreatePatient();
+        PlaySecond();
+    }
+    std::cout << "trophy counts after two hours: " << Counts() << "\n";
+    EXPECT_GE(trophies().GetTrophyCount("100_-1"), 20) << "the first level of cures";
+    ASSERT_GE(trophies().GetAvailableItemCount(), 1);
+
+    auto* menu = ui().GetPage<UIMainMenu>();
+    ASSERT_NE(menu, nullptr);
+    Tap(menu->m_btnTrophy.Get());
+    UITrophy* page = ui().GetPage<UITrophy>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->IsActive()) << "the trophy button opens the page";
+
+    // The claimable trophies head the list.
+    const std::string key = trophies().GetTrophyKey(0);
+    ASSERT_TRUE(trophies().IsTrophyRewardAvailable(key)) << key;
+    const int32_t completed = trophies().GetTrophyLevel(0, true);
+    const int32_t reward = trophies().GetTrophyLevelReward(0, trophies().GetTrophyClaimedLevel(0) + 1).gold;
+    ASSERT_GT(reward, 0);
+    auto* row = page->m_achieveList->GetItemByIndex<TrophyItemCell>(0);
+    ASSERT_NE(row, nullptr);
+    engine::Transform* bonus = row->transform()->Find("reward_bg/img_light_bg/btn_bonus");
+    ASSERT_NE(bonus, nullptr);
+    Tap(bonus->gameObject().GetComponent<engine::Button>());
+    auto* popUp = ui().GetPage<UITrophyRewards>();
+    ASSERT_NE(popUp, nullptr);
+    ASSERT_TRUE(popUp->IsActive()) << "the reward button opens the pop-up";
+    EXPECT_EQ(popUp->m_maxRewardLv, completed);
+
+    const int64_t gold = PlayerMgr::GetInstance().GetData().gold;
+    Tap(popUp->m_btn_ok.Get());
+    StepSeconds(1);
+    EXPECT_EQ(trophies().GetTrophyClaimedLevel(key), completed) << key;
+    EXPECT_FALSE(trophies().IsTrophyRewardAvailable(key));
+    EXPECT_GE(PlayerMgr::GetInstance().GetData().gold, gold + reward) << "the levels pay their gold";
+    EXPECT_FALSE(popUp->isOpen);
+    EXPECT_TRUE(page->IsActive()) << "the list stays open, sorted again";
+}
+
+}  // namespace
