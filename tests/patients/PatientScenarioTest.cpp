@@ -126,16 +126,15 @@ TEST_F(PatientScenarioTest, HalfAnHourOfANewGameTreatsPatientsWhoPayAndLeave) {
     EXPECT_GT(seen.size(), byCar.size()) << "most walk in";
     EXPECT_GT(cured, 5);
     EXPECT_GT(tally.coins, 0);
-    // The level-ups' reward page still showing is claimed; each level-up pays its level's gold,
-    // and some a diamond.
-    if (UIManager::GetInstance().IsActive<UILevelUpRewards>()) {
-        UIManager::GetInstance().ClosePage<UILevelUpRewards>();
-        StepSeconds(1);
-    }
+    // Each level-up the reward page claimed pays its level's gold, and some a diamond; the one it
+    // still shows is not claimed yet.
+    const auto* levelUpPage = UIManager::GetInstance().GetPage<UILevelUpRewards>();
+    const int32_t pending = levelUpPage ? levelUpPage->m_rewardLevel : 0;
     int64_t levelGold = 0;
     int32_t levelDiamonds = 0;
     const int32_t pay = DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney();
     for (const int32_t level : tally.levelUps) {
+        if (level == pending) continue;
         const auto row = LevelMgr::GetInstance().GetLevelConfigCell(level - 1);
         ASSERT_NE(row, nullptr);
         levelGold += int64_t{row->money()} * pay;
