@@ -535,8 +535,9 @@ int PlayerDataValidator::Validate(PlayerData& data, const Limits& limits) {
         }
     }
     if (data.TimeTuresureData) {
+        // One past the last step: the day's chain is finished.
         c.Range("TimeTuresureData.Level", data.TimeTuresureData->Level, 1,
-                std::max(1, limits.maxTreasureLevel), 1);
+                std::max(1, limits.maxTreasureLevel) + 1, 1);
         c.Time("TimeTuresureData.LastStartTime", data.TimeTuresureData->LastStartTime,
                engine::DateTime::Now().Ticks());
     }

@@ -435,7 +435,11 @@ bool PlayerMgr::IsHaveHospitalData(int32_t hospitalId) const {
 
 TimeTuresureData& PlayerMgr::TimeTuresure() {
     PlayerData& data = GetData();
-    if (!data.TimeTuresureData) data.TimeTuresureData.emplace();
+    if (!data.TimeTuresureData) {
+        data.TimeTuresureData.emplace();
+        // The day's chain starts on the guarded clock, which the day test reads.
+        data.TimeTuresureData->LastStartTime = WallClockNow().Ticks();
+    }
     return *data.TimeTuresureData;
 }
 

@@ -28,6 +28,7 @@
 #include "progression/RedDotMgr.h"
 #include "progression/SpinMgr.h"
 #include "progression/TimeTuresure.h"
+#include "progression/UILevelUpRewards.h"
 #include "progression/UISignIn.h"
 #include "tutorial/GuideFingerMgr.h"
 #include "tutorial/GuideMgr.h"
@@ -470,13 +471,19 @@ void UIMainMenu::OnExpChanged(int32_t, const QEventSystem::Args&) {
     UpdateLevelProgress();
 }
 
+// During a tutorial the page stays away, but the level's reward is paid all the same.
 void UIMainMenu::OnPlayerLevelUp(int32_t, const QEventSystem::Args& args) {
-    if (GuideMgr::GetInstance().IsGuide()) return;
     if (args.empty() || !args[0].IsInt()) {
         engine::log::Error("UIMainMenu: PlayerLevelUp without a level");
         return;
     }
-    PageOpener::ShowIfBuilt("UILevelUpRewards", engine::Value(args[0].AsInt()));
+    const int32_t level = args[0].AsInt();
+    if (GuideMgr::GetInstance().IsGuide()) {
+        LevelMgr::GetInstance().ClaimLevelUpReward(level - 1);
+        PlayerMgr::GetInstance().SaveData();
+        return;
+    }
+    UIManager::GetInstance().ShowPage<UILevelUpRewards>(engine::Value(level));
 }
 
 void UIMainMenu::OnApplicationFocus(int32_t, const QEventSystem::Args&) {

@@ -12,9 +12,9 @@
 #include "hospital/DepartmentMgr.h"
 #include "progression/MissionsMgr.h"
 #include "progression/SpinMgr.h"
+#include "progression/UIOffline.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/MainMenuOffline.h"
-#include "ui/PageOpener.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 
@@ -71,7 +71,7 @@ void UIMainMenu::HandleOfflineReward(float minutes) {
         return;
     const int32_t reward = MainMenuOffline::RewardGold(
         minutes, DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney());
-    PageOpener::ShowIfBuilt("UIOffline", engine::Value(reward));
+    UIManager::GetInstance().ShowPage<UIOffline>(engine::Value(reward));
 }
 
 void UIMainMenu::HandleOfflineDecreaseHappyRate(float minutes) {

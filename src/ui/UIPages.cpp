@@ -7,10 +7,13 @@
 #include "progression/UIGetBuff.h"
 #include "progression/UIGetDebuff.h"
 #include "progression/UIGetMissionExpReward.h"
+#include "progression/UIGetRewards.h"
 #include "progression/UIIllustrate.h"
 #include "progression/UIIllustrateDepartmentDetails.h"
 #include "progression/UIIllustrateDetails.h"
+#include "progression/UILevelUpRewards.h"
 #include "progression/UIMission.h"
+#include "progression/UIOffline.h"
 #include "progression/UISignIn.h"
 #include "progression/UISignInGetReward.h"
 #include "progression/UISlot.h"
@@ -70,6 +73,7 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UIOverview>(manager);
     Page<UIMission>(manager);
     Page<UIGetMissionExpReward>(manager);
+    Page<UIGetRewards>(manager);
     Page<UIIllustrate>(manager);
     Page<UIIllustrateDetails>(manager);
     Page<UIIllustrateDepartmentDetails>(manager);
@@ -83,6 +87,8 @@ void RegisterPageClasses(UIManager& manager) {
     Page<UIChangeLanConfirm>(manager);
     Page<UIConfirm>(manager);
     Page<UITrophyRewards>(manager);
+    Page<UIOffline>(manager);
+    Page<UILevelUpRewards>(manager);
     Page<UILoadingProgress>(manager);
     Page<UISkillTips>(manager);
     Page<UIUnlockRegion>(manager);

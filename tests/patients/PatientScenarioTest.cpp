@@ -14,17 +14,21 @@
 #include "characters/RoleData.h"
 #include "characters/RoleMgr.h"
 #include "core/GameEvent.h"
+#include "core/LevelMgr.h"
 #include "core/PlayerDataJson.h"
 #include "core/PlayerMgr.h"
 #include "core/QEventSystem.h"
 #include "core/startup/StartupFixture.h"
+#include "hospital/DepartmentMgr.h"
 #include "hospital/GameSceneEventTarget.h"
 #include "incidents/TrashMgr.h"
 #include "patients/CureDeviceQueueCtrl.h"
 #include "patients/CureResultType.h"
 #include "patients/Patient.h"
 #include "progression/HistoryType.h"
+#include "progression/UILevelUpRewards.h"
 #include "support/LiveRole.h"
+#include "ui/UIManager.h"
 
 namespace {
 
@@ -35,6 +39,7 @@ struct Tally {
     int64_t gold = 0;
     int32_t litterCleaned = 0;
     int32_t diamondRewards = 0;
+    std::vector<int32_t> levelUps;  // the new levels, whose rewards the level-up page pays
 };
 Tally* s_tally = nullptr;
 
@@ -54,6 +59,9 @@ void OnReward(int32_t, const QEventSystem::Args& args) {
 void OnCleanTrash(int32_t, const QEventSystem::Args&) {
     ++s_tally->litterCleaned;
 }
+void OnLevelUp(int32_t, const QEventSystem::Args& args) {
+    if (!args.empty() && args[0].IsInt()) s_tally->levelUps.push_back(args[0].AsInt());
+}
 void OnDiamonds(int32_t, const QEventSystem::Args& args) {
     if (!args.empty() && args[0].IsInt() && args[0].AsInt() > 0) ++s_tally->diamondRewards;
 }
@@ -66,6 +74,7 @@ class PatientScenarioTest : public StartupTest {
         QEventSystem::UnRegisterEvent(GameEvent::GetCureReward, &OnReward);
         QEventSystem::UnRegisterEvent(GameEvent::CleanTrash, &OnCleanTrash);
         QEventSystem::UnRegisterEvent(GameEvent::DiamondChanged, &OnDiamonds);
+        QEventSystem::UnRegisterEvent(GameEvent::PlayerLevelUp, &OnLevelUp);
         s_tally = nullptr;
         StartupTest::TearDown();
     }
@@ -94,6 +103,7 @@ TEST_F(PatientScenarioTest, HalfAnHourOfANewGameTreatsPatientsWhoPayAndLeave) {
     QEventSystem::RegisterEvent(GameEvent::GetCureReward, &OnReward);
     QEventSystem::RegisterEvent(GameEvent::CleanTrash, &OnCleanTrash);
     QEventSystem::RegisterEvent(GameEvent::DiamondChanged, &OnDiamonds);
+    QEventSystem::RegisterEvent(GameEvent::PlayerLevelUp, &OnLevelUp);
     PlayerMgr& player = PlayerMgr::GetInstance();
     const int32_t goldBefore = player.Gold();
 
@@ -116,10 +126,24 @@ TEST_F(PatientScenarioTest, HalfAnHourOfANewGameTreatsPatientsWhoPayAndLeave) {
     EXPECT_GT(seen.size(), byCar.size()) << "most walk in";
     EXPECT_GT(cured, 5);
     EXPECT_GT(tally.coins, 0);
+    // Each level-up the reward page claimed pays its level's gold, and some a diamond; the one it
+    // still shows is not claimed yet.
+    const auto* levelUpPage = UIManager::GetInstance().GetPage<UILevelUpRewards>();
+    const int32_t pending = levelUpPage ? levelUpPage->m_rewardLevel : 0;
+    int64_t levelGold = 0;
+    int32_t levelDiamonds = 0;
+    const int32_t pay = DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney();
+    for (const int32_t level : tally.levelUps) {
+        if (level == pending) continue;
+        const auto row = LevelMgr::GetInstance().GetLevelConfigCell(level - 1);
+        ASSERT_NE(row, nullptr);
+        levelGold += int64_t{row->money()} * pay;
+        levelDiamonds += row->diamond() > 0;
+    }
     // Litter pays 100 gold a piece, or now and then diamonds instead.
-    const int64_t litterGold = 100 * int64_t{tally.litterCleaned - tally.diamondRewards};
-    EXPECT_EQ(player.Gold(), goldBefore + tally.gold + litterGold)
-        << "the coins collected and the litter cleaned are the gold earned";
+    const int64_t litterGold = 100 * int64_t{tally.litterCleaned - (tally.diamondRewards - levelDiamonds)};
+    EXPECT_EQ(player.Gold(), goldBefore + tally.gold + litterGold + levelGold)
+        << "the coins collected, the litter cleaned and the level-ups are the gold earned";
     EXPECT_LT(static_cast<int32_t>(LivePatients().size()), tally.arrivals) << "patients leave";
 
     // Reservations held now are held by live characters.

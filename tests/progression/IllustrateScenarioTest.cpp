@@ -18,6 +18,7 @@
 #include "progression/IllustrateMgr.h"
 #include "progression/IllustratePatientCell.h"
 #include "progression/UIIllustrate.h"
+#include "progression/UILevelUpRewards.h"
 #include "support/NewGame.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
@@ -72,6 +73,10 @@ TEST_F(IllustrateScenarioTest, AnHourOfANewGameFillsTheBookWithWhatWasMet) {
         book.GetIllustrateData().IllustrateHashSet.begin(), book.GetIllustrateData().IllustrateHashSet.end(),
         [](int32_t id) { return IllustrateMgr::GetIllustrateTypeById(id) == IllustrateType::Patient; }));
     EXPECT_EQ(patientsKnown, kinds.size()) << "the book holds the kinds met and no other";
+
+    // The play's level-ups left their reward page open over the screen: claim it first.
+    if (auto* levelUp = UIManager::GetInstance().GetPage<UILevelUpRewards>(); levelUp && levelUp->IsActive())
+        Tap(levelUp->m_btnOK.Get());
 
     auto* menu = UIManager::GetInstance().GetPage<UIMainMenu>();
     ASSERT_NE(menu, nullptr);

@@ -17,6 +17,7 @@
 #include "progression/MissionItemCell.h"
 #include "progression/MissionsMgr.h"
 #include "progression/UIGetMissionExpReward.h"
+#include "progression/UILevelUpRewards.h"
 #include "progression/UIMission.h"
 #include "support/NewGame.h"
 #include "ui/UIMainMenu.h"
@@ -59,6 +60,11 @@ TEST_F(MissionScenarioTest, AnHourOfANewGameClaimedOnThePageOpensTheFirstChest) 
     EXPECT_EQ(missions().GetUserMissionItem("103")->state, MissionState::Acceptable) << "30 cures in an hour";
     EXPECT_EQ(missions().GetUserMissionItem("110")->state, MissionState::Acceptable) << "5 litter cleaned";
     ASSERT_GE(reached.size(), 2u);
+
+    // The hour's level-ups left their reward page open over the screen: claim it first.
+    if (auto* levelUp = ui().GetPage<UILevelUpRewards>(); levelUp && levelUp->IsActive())
+        Tap(levelUp->m_btnOK.Get());
+    EXPECT_FALSE(ui().IsActive<UILevelUpRewards>());
 
     auto* menu = ui().GetPage<UIMainMenu>();
     ASSERT_NE(menu, nullptr);

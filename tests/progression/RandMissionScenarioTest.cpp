@@ -20,6 +20,7 @@
 #include "progression/HistoryType.h"
 #include "progression/RandMissionCtrl.h"
 #include "progression/RandMissionMgr.h"
+#include "progression/UILevelUpRewards.h"
 #include "support/NewGame.h"
 #include "ui/UIFurnitureLevelUp.h"
 #include "ui/UIMainMenu.h"
@@ -83,6 +84,10 @@ TEST_F(RandMissionScenarioTest, AnHourOfANewGameCompletesTheRandomMissionAndTheC
         waiting.clear();
         if (mgr.IsCurMissionCompleted() && ctrl->m_btnAccept &&
             ctrl->m_btnAccept->gameObject().activeInHierarchy()) {
+            // A level-up's reward page over the screen is claimed first, as the player would.
+            if (auto* levelUp = UIManager::GetInstance().GetPage<UILevelUpRewards>();
+                levelUp && levelUp->IsActive())
+                Tap(levelUp->m_btnOK.Get());
             const int32_t gold = player.Gold();
             Tap(ctrl->m_btnAccept.Get());
             paid += player.Gold() - gold;

@@ -17,6 +17,7 @@
 #include "engine/ui/RectLayout.h"
 #include "progression/TrophyItemCell.h"
 #include "progression/TrophyMgr.h"
+#include "progression/UILevelUpRewards.h"
 #include "progression/UITrophy.h"
 #include "progression/UITrophyRewards.h"
 #include "ui/UIMainMenu.h"
@@ -77,6 +78,10 @@ TEST_F(TrophyScenarioTest, TwoHoursOfANewGameMakeATrophyClaimedOnItsPage) {
     std::cout << "trophy counts after two hours: " << Counts() << "\n";
     EXPECT_GE(trophies().GetTrophyCount("100_-1"), 20) << "the first level of cures";
     ASSERT_GE(trophies().GetAvailableItemCount(), 1);
+
+    // The play's level-ups left their reward page open over the screen: claim it first.
+    if (auto* levelUp = UIManager::GetInstance().GetPage<UILevelUpRewards>(); levelUp && levelUp->IsActive())
+        Tap(levelUp->m_btnOK.Get());
 
     auto* menu = ui().GetPage<UIMainMenu>();
     ASSERT_NE(menu, nullptr);

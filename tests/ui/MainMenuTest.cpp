@@ -34,7 +34,9 @@
 #include "progression/RedDotMgr.h"
 #include "progression/SpinMgr.h"
 #include "progression/TrophyMgr.h"
+#include "progression/UILevelUpRewards.h"
 #include "progression/UIMission.h"
+#include "progression/UIOffline.h"
 #include "progression/UITrophy.h"
 #include "support/ClaimableTrophies.h"
 #include "support/GuideTestAccess.h"
@@ -53,17 +55,6 @@ using engine::DateTime;
 using engine::DateTimeKind;
 using engine::TimeSpan;
 using engine::Value;
-
-// A stand-in for the offline-earnings page: it keeps the amount it was shown with.
-class FakeOffline final : public UIBase {
-  public:
-    static constexpr std::string_view kClassName = "UIOffline";
-    FakeOffline() : UIBase(kClassName) {
-        m_pageType = PageType::PopUp;
-        m_bgScaleInOut = false;
-        m_bgShadeInOut = false;
-    }
-};
 
 // What the main screen's collaborators answer, set on their managers.
 struct Calls {
@@ -112,14 +103,6 @@ class MainMenuTest : public UITest {
         data().lastOffLineTime = DateTime::Now().Ticks();
         // The root turns the application's focus and pause into the leave and return of an absence.
         engine::GameObject::Create("GameRoot").AddComponent<GameRoot>();
-        engine().Service<engine::Assets>().AddRule("UIPage/UIOffline", [](std::string_view) {
-            return std::optional<nlohmann::json>(nlohmann::json::parse(R"({
-                "name": "UIOffline",
-                "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-                "components": [{"type": "UIView", "fields": {"showAnimation": "None", "hideAnimation": "None"}}]
-            })"));
-        });
-        ui().RegisterPageClass("UIOffline", [] { return std::make_unique<FakeOffline>(); });
     }
 
     PlayerMgr& player() { return PlayerMgr::GetInstance(); }
@@ -145,10 +128,10 @@ class MainMenuTest : public UITest {
     // Steps until `seconds` of game time have passed since the first show.
     void StepUntil(double seconds) { StepSeconds(awakeTime + seconds - engine::Time::GameTime()); }
 
-    FakeOffline* OfflinePage() { return ui().IsActive("UIOffline") ? ui().GetPage<FakeOffline>() : nullptr; }
+    UIOffline* OfflinePage() { return ui().IsActive<UIOffline>() ? ui().GetPage<UIOffline>() : nullptr; }
     void CloseOffline() {
         ui().ClosePage("UIOffline", nullptr);
-        StepFrames(3);
+        StepSeconds(0.5);  // the pop-out, then the pay
     }
     // The record as the last session left it, `span` before now.
     void LastSavedBefore(TimeSpan span) {
@@ -323,8 +306,12 @@ TEST_F(MainMenuTest, OfflinePageOpensFromTenMinutesAwayWithTheCappedReward) {
     };
     const Case cases[] = {
         {TimeSpan(0, 9, 59), false, 40, std::nullopt},
+        {TimeSpan(0, 9, 0), false, 40, std::nullopt},
         {TimeSpan(0, 10, 0), false, 40, 80},
         {TimeSpan::FromMinutes(137.6), false, 40, 1360},
+        {TimeSpan(0, 179, 0), false, 40, 1760},
+        {TimeSpan(0, 180, 0), false, 40, 1800},
+        {TimeSpan(0, 400, 0), false, 40, 1800},
         {TimeSpan(3, 0, 0, 0), false, 40, 1800},
         {TimeSpan(10, 0, 0), false, 0, 0},
         {TimeSpan(10, 0, 0), true, 40, std::nullopt},
@@ -335,14 +322,16 @@ TEST_F(MainMenuTest, OfflinePageOpensFromTenMinutesAwayWithTheCappedReward) {
         calls.averagePay = c.pay;
         AwayFor(c.away);
         StepFrames(3);
-        FakeOffline* page = OfflinePage();
+        UIOffline* page = OfflinePage();
         if (!c.reward) {
             EXPECT_EQ(page, nullptr);
             continue;
         }
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->m_pageData, Value(*c.reward));
+        const int32_t gold = data().gold;
         CloseOffline();
+        EXPECT_EQ(data().gold - gold, *c.reward) << "closing the page pays the amount";
     }
 }
 
@@ -389,7 +378,7 @@ TEST_F(MainMenuTest, AnAbsenceBeforeTheFirstSaveIsCounted) {
     ASSERT_LT(engine::Time::GameTime(), GameRoot::kNoSaveSeconds);
     AwayFor(TimeSpan(2, 0, 0));
     StepFrames(3);
-    FakeOffline* page = OfflinePage();
+    UIOffline* page = OfflinePage();
     ASSERT_NE(page, nullptr) << "the 2 hours away were lost";
     EXPECT_EQ(page->m_pageData, Value(1200));
 }
@@ -440,7 +429,10 @@ TEST_F(MainMenuTest, SpeedUpButtonShowsTheClockAndCountdownWhileSpeedCureRuns) {
     const float restY = clockIcon.localPosition().y;
     clock().Advance(TimeSpan(0, 1, 0));
     StepSeconds(1.25);
-    EXPECT_EQ(menu.m_speedCureTime->text, "03:59") << "the countdown refreshes every second";
+    // The jump counts once; the second played after it counts from whenever the clock was read
+    // first after the jump (the timed treasure reads it every second).
+    const std::string left(menu.m_speedCureTime->text);
+    EXPECT_TRUE(left == "03:59" || left == "03:58") << left << ": the countdown refreshes every second";
     EXPECT_NE(clockIcon.localPosition().y, restY) << "the clock bobs";
 
     player().EventRevenuesInfo().SpeedCureTime = 0;
@@ -676,12 +668,24 @@ TEST_F(MainMenuTest, OfferButtonsHideWithoutOffersAndUnbuiltPagesSayComingSoon) 
     QEventSystem::SendEvent(GameEvent::PlayerLevelUp, {Value(2)});
     StepFrames(1);
     EXPECT_TRUE(toasts().empty());
-    EXPECT_EQ(Asked("pages: 'UILevelUpRewards' is not built yet"), 1);
+    EXPECT_TRUE(ui().IsActive<UILevelUpRewards>()) << "a level-up opens its reward page";
+    ui().ClosePage<UILevelUpRewards>();
     // The sign-in page is built: a day not signed in opens it by itself.
     menu.OpenSignIn(true);
     StepSeconds(1);
     EXPECT_TRUE(toasts().empty());
     EXPECT_TRUE(ui().IsActive("UISignIn"));
+}
+
+TEST_F(MainMenuTest, ALevelUpDuringATutorialIsPaidWithoutItsPage) {
+    Open();
+    calls.guide = true;
+    const int32_t gold = data().gold;
+    QEventSystem::SendEvent(GameEvent::PlayerLevelUp, {Value(3)});
+    StepSeconds(1);
+    EXPECT_FALSE(ui().IsActive<UILevelUpRewards>()) << "no page over a tutorial";
+    EXPECT_EQ(data().gold - gold, 6 * 40) << "level 2's reward: 6 x the average pay";
+    calls.guide = false;
 }
 
 // ---- buff tooltips --------------------------------------------------------------------------

@@ -58,7 +58,11 @@ void GameObject::SetActive(bool active) {
     activeSelf_ = active;
     RefreshHierarchyActive();
     const bool after = activeInHierarchy();
-    if (before != after) ApplyActivation(after);
+    if (before == after) return;
+    // Marked itself: an object without components of its own would otherwise leave the layout
+    // pass keeping what lies below it.
+    transform_->MarkChanged();
+    ApplyActivation(after);
 }
 
 void GameObject::ApplyActivation(bool nowActive) {

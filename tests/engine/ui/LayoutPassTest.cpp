@@ -283,6 +283,8 @@ TEST_F(LayoutPassTest, WhatAPassKeepsIsWhatAFreshPassMakes) {
              holder.transform().SetLocalPosition({-30, -70, 0});
              RectOf(holder.transform().GetChild(0)->gameObject()).anchoredPosition = Vector2(-5, 0);
          }},
+        {"the holder hidden (its image goes with it)", [&] { holder.SetActive(false); }},
+        {"the holder shown again", [&] { holder.SetActive(true); }},
         {"a plain object put among the rows as a row moves",
          [&] {
              GameObject::Create("plain", &panel->transform(), false).transform().SetSiblingIndex(1);
