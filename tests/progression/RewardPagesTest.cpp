@@ -22,6 +22,7 @@
 #include "progression/UIOffline.h"
 #include "services/ADMgr.h"
 #include "support/BusRecorder.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/HospitalPagesFixture.h"
 
@@ -45,7 +46,10 @@ class RewardPagesTest : public HospitalPagesTest {
     static int32_t Queued() { return RoleMgr::GetInstance().QueuePatientNum; }
     static int32_t Pay() { return DepartmentMgr::GetInstance().GetAllUnlockDepartsAverageCurePayMoney(); }
     static void Guide(bool on) {
-        GuideMgr::GetInstance().currentGuideType = on ? GuideType::FixEquipment : GuideType::None;
+        if (on)
+            GuideMgrTestAccess::Run(GuideType::FixEquipment);
+        else
+            GuideMgrTestAccess::Stop();
     }
     static std::vector<Value> Offers() {
         std::vector<Value> amounts;

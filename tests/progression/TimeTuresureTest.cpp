@@ -18,6 +18,7 @@
 #include "progression/RewardType.h"
 #include "progression/TimeTuresure.h"
 #include "progression/UIGetRewards.h"
+#include "support/GuideTestAccess.h"
 #include "tutorial/GuideMgr.h"
 #include "ui/HospitalPagesFixture.h"
 
@@ -176,18 +177,17 @@ TEST_F(TimeTuresureTest, AClockSetBackAcrossMidnightDoesNotRestartTheChain) {
 }
 
 TEST_F(TimeTuresureTest, TutorialsHideTheChestAndLockItsButton) {
-    GuideMgr& guides = GuideMgr::GetInstance();
-    guides.currentGuideType = GuideType::WelcomeNew;
+    GuideMgrTestAccess::Run(GuideType::WelcomeNew);
     QEventSystem::SendEvent(GameEvent::StartGuide, {Value(GuideType::WelcomeNew)});
     MakeChest();
     EXPECT_FALSE(ChestShown()) << "no chest in the opening tutorial, even one begun before it";
 
     QEventSystem::SendEvent(GameEvent::EndGuide, {Value(GuideType::WelcomeNew)});
-    guides.currentGuideType = GuideType::CuredFirstPatient;
+    GuideMgrTestAccess::Run(GuideType::CuredFirstPatient);
     QEventSystem::SendEvent(GameEvent::StartGuide, {Value(GuideType::CuredFirstPatient)});
     StepSeconds(2);
     EXPECT_FALSE(ChestShown());
-    guides.currentGuideType = GuideType::None;
+    GuideMgrTestAccess::Stop();
     QEventSystem::SendEvent(GameEvent::EndGuide, {Value(GuideType::CuredFirstPatient)});
     StepSeconds(59);
     EXPECT_FALSE(ChestShown()) << "shown a minute after the first cure's tutorial";
@@ -197,11 +197,11 @@ TEST_F(TimeTuresureTest, TutorialsHideTheChestAndLockItsButton) {
     EXPECT_EQ(Countdown(), "01:00");
 
     RunOut();
-    guides.currentGuideType = GuideType::FixEquipment;
+    GuideMgrTestAccess::Run(GuideType::FixEquipment);
     QEventSystem::SendEvent(GameEvent::StartGuide, {Value(GuideType::FixEquipment)});
     EXPECT_FALSE(chest()->m_btn->interactable);
     EXPECT_FALSE(Claim()) << "no claim while a guide runs";
-    guides.currentGuideType = GuideType::None;
+    GuideMgrTestAccess::Stop();
     QEventSystem::SendEvent(GameEvent::EndGuide, {Value(GuideType::FixEquipment)});
     EXPECT_TRUE(chest()->m_btn->interactable);
     EXPECT_TRUE(ChestShown()) << "other tutorials leave the chest where it is";

@@ -665,16 +665,16 @@ TEST_F(MainMenuTest, OfferButtonsHideWithoutOffersAndUnbuiltPagesSayComingSoon) 
 
     // Pages the game opens by itself are skipped quietly: the player asked for nothing.
     StepSeconds(3);
-    QEventSystem::SendEvent(GameEvent::PlayerLevelUp, {Value(2)});
-    StepFrames(1);
-    EXPECT_TRUE(toasts().empty());
-    EXPECT_TRUE(ui().IsActive<UILevelUpRewards>()) << "a level-up opens its reward page";
-    ui().ClosePage<UILevelUpRewards>();
     // The sign-in page is built: a day not signed in opens it by itself.
     menu.OpenSignIn(true);
     StepSeconds(1);
     EXPECT_TRUE(toasts().empty());
     EXPECT_TRUE(ui().IsActive("UISignIn"));
+    ui().ClosePage("UISignIn", nullptr);
+    QEventSystem::SendEvent(GameEvent::PlayerLevelUp, {Value(2)});
+    StepFrames(1);
+    EXPECT_TRUE(toasts().empty());
+    EXPECT_TRUE(ui().IsActive<UILevelUpRewards>()) << "a level-up opens its reward page";
 }
 
 TEST_F(MainMenuTest, ALevelUpDuringATutorialIsPaidWithoutItsPage) {
