@@ -15,6 +15,7 @@
 #include "core/PlayerMgr.h"
 #include "engine/render/sdl/SdlApp.h"
 #include "localisation/LanguageId.h"
+#include "localisation/LanguageMgr.h"
 #include "render_sdl/RenderFixture.h"
 #include "support/OpeningPlayer.h"
 #include "tutorial/GuideMgr.h"
@@ -39,7 +40,8 @@ class OpeningShot : public render_test::RenderTest, public testing::WithParamInt
 
 TEST_P(OpeningShot, EveryStepOfTheOpeningShowsItsHoleFingerAndLine) {
     ASSERT_TRUE(attached());
-    PlayerMgr::GetInstance().GetData().curLanguage = static_cast<int32_t>(GetParam());
+    // A new game takes the device's language.
+    LanguageMgr::GetInstance().SetSystemLanguage(GetParam());
     ASSERT_TRUE(engine().scenes().LoadScene("Login"));
     StepSeconds(8);
     const std::filesystem::path dir = ShotDir();
