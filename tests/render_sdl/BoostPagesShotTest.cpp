@@ -17,26 +17,17 @@
 #include "progression/UISpeedUp.h"
 #include "progression/UIUnlockSpeedup.h"
 #include "progression/UnLockSpeedData.h"
+#include "render_sdl/PageShotDir.h"
 #include "support/EngineFixture.h"
 #include "support/HospitalWorld.h"
 #include "ui/UIManager.h"
 
 namespace {
 
-std::filesystem::path ShotDir() {
-    std::filesystem::path out = std::filesystem::temp_directory_path() / "hospital-page-shots";
-    if (const char* bin = std::getenv("HOSPITAL_TEST_BIN"); bin && *bin)
-        out = std::filesystem::path(bin) / "page-shots";
-    if (const char* dir = std::getenv("HOSPITAL_PAGE_SHOTS_DIR"); dir && *dir) out = dir;
-    std::filesystem::create_directories(out);
-    return out;
-}
-
 class BoostPagesShot : public testing_support::EngineTest, public ::testing::WithParamInterface<LanguageId> {
   protected:
     void Shot(const std::string& page) {
-        const std::string file =
-            (ShotDir() / (page + "_" + std::string(engine::ToString(GetParam())) + ".png")).string();
+        const std::string file = render_test::PageShotFile(page, GetParam());
         ASSERT_TRUE(engine::sdl::RenderScreenshot(engine(), file, {.frames = 1})) << file;
     }
 };

@@ -12,6 +12,7 @@
 
 #include "engine/render/sdl/PngWriter.h"
 #include "engine/ui/Image.h"
+#include "render_sdl/PageShotDir.h"
 #include "render_sdl/RenderFixture.h"
 #include "tutorial/GuideFingerMgr.h"
 #include "ui/PageType.h"
@@ -22,13 +23,6 @@ namespace {
 
 using engine::Vector2;
 using engine::sdl::RgbaImage;
-
-std::filesystem::path ShotDir() {
-    if (const char* dir = std::getenv("HOSPITAL_PAGE_SHOTS_DIR"); dir && *dir) return dir;
-    if (const char* bin = std::getenv("HOSPITAL_TEST_BIN"); bin && *bin)
-        return std::filesystem::path(bin) / "page-shots";
-    return std::filesystem::temp_directory_path() / "hospital-page-shots";
-}
 
 class GuideFingerShot : public render_test::RenderTest {
   protected:
@@ -86,7 +80,7 @@ TEST_F(GuideFingerShot, FingersShowOverTheMainScreenAndGoWhenStopped) {
         fingers.ShowFinger(s.t, s.dir, true, s.dir == Direction::Right);
     StepSeconds(1.0);  // faded in, at the end of the slide
     const RgbaImage shown = Frame();
-    const std::filesystem::path dir = ShotDir();
+    const std::filesystem::path dir = render_test::PageShotDir();
     std::filesystem::create_directories(dir);
     ASSERT_TRUE(engine::sdl::PngWriter::Write((dir / "GuideFinger.png").string(), shown));
 

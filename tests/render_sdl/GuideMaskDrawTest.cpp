@@ -11,6 +11,7 @@
 #include "engine/base/Math.h"
 #include "engine/render/sdl/PngWriter.h"
 #include "engine/ui/Image.h"
+#include "render_sdl/PageShotDir.h"
 #include "render_sdl/RenderFixture.h"
 #include "support/GuideTestAccess.h"
 #include "tutorial/GuidanceEventPenetrate.h"
@@ -23,13 +24,6 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
-
-std::filesystem::path ShotDir() {
-    if (const char* dir = std::getenv("HOSPITAL_PAGE_SHOTS_DIR"); dir && *dir) return dir;
-    if (const char* bin = std::getenv("HOSPITAL_TEST_BIN"); bin && *bin)
-        return std::filesystem::path(bin) / "page-shots";
-    return std::filesystem::temp_directory_path() / "hospital-page-shots";
-}
 
 // A plain yellow page under the mask (black at 70 %), the target a 300 x 200 widget at canvas
 // (200, -300), i.e. screen (740, 660).
@@ -66,7 +60,7 @@ class GuideMaskDrawTest : public render_test::RenderTest {
 
     engine::sdl::RgbaImage Shot(const std::string& name) {
         engine::sdl::RgbaImage image = Frame();
-        const std::filesystem::path dir = ShotDir();
+        const std::filesystem::path dir = render_test::PageShotDir();
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(engine::sdl::PngWriter::Write((dir / (name + ".png")).string(), image));
         return image;

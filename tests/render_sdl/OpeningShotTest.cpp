@@ -16,6 +16,7 @@
 #include "engine/render/sdl/SdlApp.h"
 #include "localisation/LanguageId.h"
 #include "localisation/LanguageMgr.h"
+#include "render_sdl/PageShotDir.h"
 #include "render_sdl/RenderFixture.h"
 #include "support/OpeningPlayer.h"
 #include "tutorial/GuideMgr.h"
@@ -23,15 +24,6 @@
 namespace {
 
 using testing_support::OpeningPlayer;
-
-std::filesystem::path ShotDir() {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "hospital-page-shots";
-    if (const char* bin = std::getenv("HOSPITAL_TEST_BIN"); bin && *bin)
-        dir = std::filesystem::path(bin) / "page-shots";
-    if (const char* set = std::getenv("HOSPITAL_PAGE_SHOTS_DIR"); set && *set) dir = set;
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 class OpeningShot : public render_test::RenderTest, public testing::WithParamInterface<LanguageId> {
   protected:
@@ -44,7 +36,7 @@ TEST_P(OpeningShot, EveryStepOfTheOpeningShowsItsHoleFingerAndLine) {
     LanguageMgr::GetInstance().SetSystemLanguage(GetParam());
     ASSERT_TRUE(engine().scenes().LoadScene("Login"));
     StepSeconds(8);
-    const std::filesystem::path dir = ShotDir();
+    const std::filesystem::path dir = render_test::PageShotDir();
     const std::pair<GuideType, int> opening[] = {{GuideType::WelcomeNew, 2},
                                                  {GuideType::CleanTrash, 6},
                                                  {GuideType::CuredFirstPatient, 2},

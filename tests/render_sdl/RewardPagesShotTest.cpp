@@ -17,6 +17,7 @@
 #include "progression/UIGetRewards.h"
 #include "progression/UILevelUpRewards.h"
 #include "progression/UIOffline.h"
+#include "render_sdl/PageShotDir.h"
 #include "support/EngineFixture.h"
 #include "support/HospitalWorld.h"
 #include "ui/UIMainMenu.h"
@@ -24,20 +25,10 @@
 
 namespace {
 
-std::filesystem::path ShotDir() {
-    std::filesystem::path out = std::filesystem::temp_directory_path() / "hospital-page-shots";
-    if (const char* bin = std::getenv("HOSPITAL_TEST_BIN"); bin && *bin)
-        out = std::filesystem::path(bin) / "page-shots";
-    if (const char* dir = std::getenv("HOSPITAL_PAGE_SHOTS_DIR"); dir && *dir) out = dir;
-    std::filesystem::create_directories(out);
-    return out;
-}
-
 class RewardPagesShot : public testing_support::EngineTest {
   protected:
     void Shoot(const std::string& name, LanguageId lang) {
-        const std::string file =
-            (ShotDir() / (name + "_" + std::string(engine::ToString(lang)) + ".png")).string();
+        const std::string file = render_test::PageShotFile(name, lang);
         ASSERT_TRUE(engine::sdl::RenderScreenshot(engine(), file, {.frames = 1}));
     }
     template <class T>
