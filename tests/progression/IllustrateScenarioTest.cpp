@@ -27,7 +27,6 @@ namespace {
 
 using testing_support::StartNewGame;
 using testing_support::Tap;
-using testing_support::TutorialOff;
 
 class IllustrateScenarioTest : public StartupTest {
   protected:
@@ -40,7 +39,6 @@ class IllustrateScenarioTest : public StartupTest {
         StartupTest::TearDown();
     }
     void OnPatient(int32_t, const QEventSystem::Args& args) { kinds.insert(args.at(1).AsInt()); }
-    TutorialOff tutorialOff_;
     std::set<int32_t> kinds;
 };
 

@@ -30,7 +30,6 @@ namespace {
 
 using testing_support::StartNewGame;
 using testing_support::Tap;
-using testing_support::TutorialOff;
 
 class RandMissionScenarioTest : public StartupTest {
   protected:
@@ -58,7 +57,6 @@ class RandMissionScenarioTest : public StartupTest {
   private:
     static inline std::vector<engine::Ref<RoleBase>>* s_waiting = nullptr;
     static inline std::vector<std::string>* s_rewards = nullptr;
-    TutorialOff tutorialOff_;
 };
 
 TEST_F(RandMissionScenarioTest, AnHourOfANewGameCompletesTheRandomMissionAndTheChestPays) {

@@ -15,6 +15,7 @@
 #include "progression/UISignInGetReward.h"
 #include "progression/UISlot.h"
 #include "progression/UISlotGetReward.h"
+#include "support/NewGame.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 
@@ -23,18 +24,7 @@ namespace {
 class SignInSlotScenarioTest : public StartupTest {
   protected:
     UIManager& ui() { return UIManager::GetInstance(); }
-    // A finger on the middle of the button and off again, then time for its press animation.
-    void Tap(engine::Button* button) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
-        engine::Vector3 corners[4];
-        engine::RectLayout::GetWorldCorners(*button->gameObject().rectTransform(), corners);
-        const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        engine::Input::Get().PointerDown(at);
-        StepFrames(1);
-        engine::Input::Get().PointerUp(at);
-        StepSeconds(1);
-    }
+    static void Tap(engine::Button* button) { testing_support::Tap(button); }
     engine::Button* MenuButton(const char* path) {
         engine::Transform* widget = ui().GetPage<UIMainMenu>()->GetWidget(path);
         return widget ? widget->gameObject().GetComponent<engine::Button>() : nullptr;

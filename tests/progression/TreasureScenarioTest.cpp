@@ -20,6 +20,7 @@
 #include "progression/UIGetRewards.h"
 #include "progression/UILevelUpRewards.h"
 #include "progression/UIOffline.h"
+#include "support/NewGame.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 
@@ -27,7 +28,6 @@ namespace {
 
 class TreasureScenarioTest : public HospitalRestartTest {
   protected:
-    ~TreasureScenarioTest() override { GameDefine::Current().EnableGuideStep = true; }
     UIManager& ui() { return UIManager::GetInstance(); }
     void PlaySeconds(int32_t seconds) {
         for (int32_t i = 0; i < seconds; ++i) {
@@ -35,18 +35,7 @@ class TreasureScenarioTest : public HospitalRestartTest {
             Play(1);
         }
     }
-    // A finger on the middle of the button and off again, then time for its press animation.
-    void Tap(engine::Button* button) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
-        engine::Vector3 corners[4];
-        engine::RectLayout::GetWorldCorners(*button->gameObject().rectTransform(), corners);
-        const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        engine::Input::Get().PointerDown(at);
-        engine::Engine::Current().StepFrames(1);
-        engine::Input::Get().PointerUp(at);
-        Play(1);
-    }
+    static void Tap(engine::Button* button) { testing_support::Tap(button); }
     // A level-up's reward page the play left open is claimed as the player would.
     void ClaimLevelUps() {
         if (auto* page = ui().GetPage<UILevelUpRewards>(); page && page->IsActive()) Tap(page->m_btnOK.Get());
@@ -62,7 +51,6 @@ class TreasureScenarioTest : public HospitalRestartTest {
 };
 
 TEST_F(TreasureScenarioTest, TheChestOpensThroughItsStepsAndThreeHoursAwayPayTheOfflineGold) {
-    GameDefine::Current().EnableGuideStep = false;
     Boot();
     ASSERT_TRUE(Chest().gameObject().activeSelf()) << "no tutorial hides the chest";
     EXPECT_EQ(Saved().Level, 1);
@@ -96,7 +84,7 @@ TEST_F(TreasureScenarioTest, TheChestOpensThroughItsStepsAndThreeHoursAwayPayThe
     ClaimLevelUps();
     PlayerMgr::GetInstance().SaveDataNow();  // as the game does when it quits
     clock().Advance(engine::TimeSpan(3, 0, 0));
-    Restart([] { GameDefine::Current().EnableGuideStep = false; });
+    Restart();
     Play(1);
     auto* offline = ui().GetPage<UIOffline>();
     ASSERT_TRUE(offline && offline->IsActive()) << "the return after three hours offers the offline gold";

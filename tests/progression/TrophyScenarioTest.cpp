@@ -20,6 +20,7 @@
 #include "progression/UILevelUpRewards.h"
 #include "progression/UITrophy.h"
 #include "progression/UITrophyRewards.h"
+#include "support/NewGame.h"
 #include "ui/UIMainMenu.h"
 #include "ui/UIManager.h"
 
@@ -27,33 +28,13 @@ namespace {
 
 class TrophyScenarioTest : public StartupTest {
   protected:
-    void SetUp() override {
-        StartupTest::SetUp();
-        m_guides = GameDefine::Current().EnableGuideStep;
-        GameDefine::Current().EnableGuideStep = false;
-    }
-    void TearDown() override {
-        GameDefine::Current().EnableGuideStep = m_guides;
-        StartupTest::TearDown();
-    }
     UIManager& ui() { return UIManager::GetInstance(); }
     static TrophyMgr& trophies() { return TrophyMgr::GetInstance(); }
     void PlaySecond() {
         clock().Advance(engine::TimeSpan(0, 0, 1));
         StepSeconds(1);
     }
-    // A finger on the middle of the button and off again, then time for its press animation.
-    void Tap(engine::Button* button) {
-        ASSERT_NE(button, nullptr);
-        ASSERT_TRUE(button->gameObject().activeInHierarchy()) << button->gameObject().name();
-        engine::Vector3 corners[4];
-        engine::RectLayout::GetWorldCorners(*button->gameObject().rectTransform(), corners);
-        const engine::Vector2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        engine::Input::Get().PointerDown(at);
-        StepFrames(1);
-        engine::Input::Get().PointerUp(at);
-        StepSeconds(1);
-    }
+    static void Tap(engine::Button* button) { testing_support::Tap(button); }
     static std::string Counts() {
         std::string out;
         for (const std::string& key : trophies().GetTrophyKeyList())
@@ -63,7 +44,6 @@ class TrophyScenarioTest : public StartupTest {
     }
 
   private:
-    bool m_guides = true;
 };
 
 TEST_F(TrophyScenarioTest, TwoHoursOfANewGameMakeATrophyClaimedOnItsPage) {

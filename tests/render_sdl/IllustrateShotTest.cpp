@@ -39,7 +39,6 @@ class IllustrateShot : public render_test::RenderTest {
         engine::Transform* item = cell && cell->transform() ? cell->transform()->Find("btn_item") : nullptr;
         return item ? item->gameObject().GetComponent<engine::Button>() : nullptr;
     }
-    testing_support::TutorialOff tutorialOff_;
 };
 
 TEST_F(IllustrateShot, TheBookAndItsCardsInFiveLanguages) {

@@ -27,8 +27,6 @@ namespace {
 class RandMissionShot : public testing_support::EngineTest {
   protected:
     void SetUp() override { engine().Service<engine::Assets>(); }
-
-    testing_support::TutorialOff tutorialOff_;
 };
 
 TEST_F(RandMissionShot, RunningAndCompleteInFiveLanguages) {

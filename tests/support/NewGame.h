@@ -1,10 +1,9 @@
 #pragma once
 // A new game as the player meets it, in the running engine: booted from the login scene into the
-// hospital, the tutorial off while a test wants it so, and a finger's tap on a button.
+// hospital, and a finger's tap on a button (tests run with the tutorial off unless they turn it on).
 
 #include <gtest/gtest.h>
 
-#include "core/GameDefine.h"
 #include "engine/base/Math.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
@@ -12,20 +11,6 @@
 #include "engine/ui/RectLayout.h"
 
 namespace testing_support {
-
-// The tutorial's guided steps are off for the guard's life and as they were after it.
-class TutorialOff {
-  public:
-    TutorialOff() : was_(GameDefine::Current().EnableGuideStep) {
-        GameDefine::Current().EnableGuideStep = false;
-    }
-    ~TutorialOff() { GameDefine::Current().EnableGuideStep = was_; }
-    TutorialOff(const TutorialOff&) = delete;
-    TutorialOff& operator=(const TutorialOff&) = delete;
-
-  private:
-    bool was_;
-};
 
 // A new game from the login scene into the hospital scene.
 inline void StartNewGame() {

@@ -3,7 +3,6 @@
 // anew (the hospital's start-up empties them into its index; the base fixture's reset forgets them).
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,13 +43,11 @@ class HospitalRestartTest : public StartupTest {
     }
     // A new game booted into the hospital scene.
     void Boot() { testing_support::StartNewGame(); }
-    // `beforeBoot` runs on the fresh process state, before the second run starts (its switches).
-    void Restart(const std::function<void()>& beforeBoot = {}) {
+    void Restart() {
         const std::string saved = engine::Platform::Get().store().GetString(PlayerMgr::kStoreKey);
         ASSERT_FALSE(saved.empty());
         Strake::Common::SingletonRegistry::DestroyAll();  // the tables too: the first run emptied some
         tutorials().Apply();
-        if (beforeBoot) beforeBoot();
         second_ = std::make_unique<engine::Engine>(engine::Engine::Options{true, 1.0 / 60.0, Seed()});
         second_->Service<engine::Assets>();
         engine::Platform::Get().store().SetString(PlayerMgr::kStoreKey, saved);
