@@ -181,7 +181,5 @@ void UIGetBuff::OnStartGuide(int32_t, const QEventSystem::Args&) {
 void UIGetBuff::OnUpdateAdBtnState(int32_t, const QEventSystem::Args&) {
     const bool playable = ADMgr::GetInstance().IsCanPlayVideo();
     TextExtension::SetText(m_btnDoubleText.Get(), playable ? "DoubleReward" : "Video_buffing_01");
-    if (engine::Button* button = m_btnDouble.Get())
-        PageWidgets::SetSprite(button->gameObject().GetComponent<engine::Image>(), AtlasType::buttons,
-                               playable ? "kq_button11" : "kq_button15");
+    PageWidgets::SetVideoButtonSprite(m_btnDouble.Get(), playable);
 }

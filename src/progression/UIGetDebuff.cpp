@@ -102,7 +102,5 @@ void UIGetDebuff::OnStartGuide(int32_t, const QEventSystem::Args&) {
 void UIGetDebuff::OnUpdateAdBtnState(int32_t, const QEventSystem::Args&) {
     const bool playable = ADMgr::GetInstance().IsCanPlayVideo();
     TextExtension::SetText(m_btnAdCancelText.Get(), playable ? "h_haoping_07" : "Video_buffing_01");
-    if (engine::Button* button = m_btnAdCancel.Get())
-        PageWidgets::SetSprite(button->gameObject().GetComponent<engine::Image>(), AtlasType::buttons,
-                               playable ? "kq_button11" : "kq_button15");
+    PageWidgets::SetVideoButtonSprite(m_btnAdCancel.Get(), playable);
 }

@@ -334,9 +334,7 @@ void UISlot::OnUpdateAdBtnState(int32_t, const QEventSystem::Args&) {
     const bool free =
         ADMgr::GetInstance().IsCanPlayVideo() || PlayerMgr::GetInstance().GetData().spinRewardNum > 0;
     TextExtension::SetText(m_imgVideoSlotText.Get(), free ? "kq_slot05" : "Video_buffing_01");
-    if (engine::Button* button = m_btnFreeSlot.Get())
-        PageWidgets::SetSprite(button->gameObject().GetComponent<engine::Image>(), AtlasType::buttons,
-                               free ? "kq_button11" : "kq_button15");
+    PageWidgets::SetVideoButtonSprite(m_btnFreeSlot.Get(), free);
 }
 
 void UISlot::ShowSlotItems(bool visible, const std::vector<int32_t>& exclude) {

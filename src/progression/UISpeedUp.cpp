@@ -129,7 +129,5 @@ void UISpeedUp::OnBtnClose(const std::string&) {
 void UISpeedUp::OnUpdateAdBtnState(int32_t, const QEventSystem::Args&) {
     const bool playable = ADMgr::GetInstance().IsCanPlayVideo();
     TextExtension::SetText(m_btnVideoText.Get(), playable ? "h_speedup_02" : "Video_buffing_01");
-    if (engine::Button* button = m_btnVideo.Get())
-        PageWidgets::SetSprite(button->gameObject().GetComponent<engine::Image>(), AtlasType::buttons,
-                               playable ? "kq_button11" : "kq_button15");
+    PageWidgets::SetVideoButtonSprite(m_btnVideo.Get(), playable);
 }

@@ -240,7 +240,5 @@ void UIUnlockSpeedup::OnUpdateAdBtnState(int32_t, const QEventSystem::Args&) {
                                std::to_string(Tuning().Accelate_building_video_time));
     else
         TextExtension::SetText(m_txtViedoDesc.Get(), "Video_buffing_01");
-    if (engine::Button* button = m_btnVideoSpeed.Get())
-        PageWidgets::SetSprite(button->gameObject().GetComponent<engine::Image>(), AtlasType::buttons,
-                               playable ? "kq_button11" : "kq_button15");
+    PageWidgets::SetVideoButtonSprite(m_btnVideoSpeed.Get(), playable);
 }

@@ -9,6 +9,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -39,6 +40,13 @@ inline void SetSprite(engine::Image* image, AtlasType atlas, const engine::Sprit
 }
 inline void SetSprite(engine::Image* image, AtlasType atlas, const std::string& name) {
     if (image) SetSprite(image, atlas, ResourceMgr::GetInstance().LoadSprite(atlas, name));
+}
+
+// A rewarded-video button's picture: lit while a video can be played, greyed while it loads.
+inline void SetVideoButtonSprite(engine::Button* button, bool playable) {
+    if (button)
+        SetSprite(button->gameObject().GetComponent<engine::Image>(), AtlasType::buttons,
+                  playable ? "kq_button11" : "kq_button15");
 }
 
 }  // namespace PageWidgets
